@@ -439,7 +439,6 @@ void AddGame(core::LinkList& list) {
         LINK(serviceIsInit);
     }
     list.AddObject<game::screen::ShopCalls>("ShopCalls.object");
-    list.AddObject<game::screen::FloorCalls>("FloorCalls.object");
     list.AddObject<game::screen::ShopTouchCalls>("ShopTouchCalls.object");
     list.AddObject<game::state::SceneLinks>("SceneLinks.object");
 }

@@ -7,6 +7,9 @@
 #include "framework/core/Config.h"
 #include "game/data/ShopObjects.h"
 #include "game/debug/DebugForm.h"
+#include "game/floor/Customers.h"
+#include "game/floor/Human.h"
+#include "game/floor/Roster.h"
 #include "game/making/OwnedItems.h"
 #include "game/making/ProductionAreas.h"
 #include "game/making/RecipeBox.h"
@@ -114,7 +117,6 @@ void GameForm::HourlySchedule(int32_t y, int32_t m, int32_t H) {
     state::AppData& app = *apdat_;
     state::WorldState& w = state::WorldState::Get();
     ShopCalls& shop = ShopCalls::Get();
-    FloorCalls& floor = FloorCalls::Get();
     auto talk = [this](const String& text) {
         OpenWindow(windows::SubForm::MakeTalkForm(text), windows::WindowKinds::TYPE_TALK, text);
     };
@@ -133,10 +135,11 @@ void GameForm::HourlySchedule(int32_t y, int32_t m, int32_t H) {
         const int32_t start = state::AppData::Random(6);
         for (int32_t k = 0; k < 6; ++k) {
             const int32_t i = (start + k) % 6;
-            if (!floor.ClerkPresent(i))
+            floor::Human* c = floor::ClerkAt(i);
+            if (!c || !c->exist_)
                 continue;
             const int32_t r = state::AppData::Random(3);
-            floor.SetClerkFukidashi(i, r == 2 ? b2 : r == 1 ? b1 : b0, kGreetingFrames, 0);
+            c->SetFukidashi(r == 2 ? b2 : r == 1 ? b1 : b0, kGreetingFrames, 0);
             return;
         }
     };
@@ -149,8 +152,8 @@ void GameForm::HourlySchedule(int32_t y, int32_t m, int32_t H) {
         travel::TripChecks::CheckMoveSaleAchievement(*this);
     if (H == 18 && m == 11)
         shop.CheckEntryAward(*this);
-    floor.AddShopHighEducate();
-    floor.AddShopSuperBoostSkill();
+    floor::AddShopHighEducate();
+    floor::AddShopSuperBoostSkill();
     // 5, 6: the opening, then its jingle and a save at 08:00.
     if (H == 7)
         shop.OpenInit(*this);
@@ -164,10 +167,10 @@ void GameForm::HourlySchedule(int32_t y, int32_t m, int32_t H) {
     if (H == 22) {
         greet(59, 58, 28);
         app.PlayJingle(24);
-        floor.ReduceAllShelfBonusPoint();
+        floor::ReduceAllShelfBonusPoint();
     }
     // 9, 10
-    floor.CulcPopFromAllShelf();
+    floor::CulcPopFromAllShelf();
     shop.CheckAllShelfAppearance();
     if (H >= 10 && H <= 21)
         shop.DoInvestDevelop();
@@ -236,7 +239,7 @@ void GameForm::HourlySchedule(int32_t y, int32_t m, int32_t H) {
     }
     // 17
     if (H == 20)
-        floor.CheckShopAddShelfExtend();
+        CheckShopAddShelfExtend();
     // 18: every contest conquered.
     if (H == 15 && !w.GetFlag(state::Flag::FLAG_LAST_CONCOUR_FLAG)) {
         bool all = true;
@@ -265,14 +268,14 @@ void GameForm::HourlySchedule(int32_t y, int32_t m, int32_t H) {
     }
     // 21: the morning preparation; the tick then starts the month.
     if (H == 6) {
-        floor.InitPreparePhase();
+        floor::InitPreparePhase();
         ChangeState(STATE_PREPARE, false);
         making::ChangeProduction();
     }
     // 22
     shop.CheckPublishNews(y + 1, m + 1, H);
     shop.CheckActEvent(y + 1, m + 1, H);
-    floor.UpdateMaterialInterest();
+    UpdateMaterialInterest();
     // 23
     if (H == 10 && !w.GetFlag(state::Flag::FLAG_ADD_KOKOROE) &&
         travel::Trip::GetMoveSaleLv() >= 19) {
@@ -284,11 +287,11 @@ void GameForm::HourlySchedule(int32_t y, int32_t m, int32_t H) {
     if (H == 5) {
         app.InitThisMonthComeAmount();
         app.SetSaveInt(state::AppData::SAVEI_NOW_BAND_AMOUNT_SUM,
-                       DrawBandAmount(floor.GetShopPopSum(), floor.CountShelfNewSweetsAmount()));
+                       DrawBandAmount(floor::GetShopPopSum(), CountShelfNewSweetsAmount()));
     }
     // 25
     if (H == 11)
-        floor.CheckHaveMochiMaker();
+        CheckHaveMochiMaker();
     // 26: the first hour of the month.
     if (H == 0) {
         data::ShopObjects& objects = data::ShopObjects::Get();
@@ -323,7 +326,7 @@ void GameForm::HourlySchedule(int32_t y, int32_t m, int32_t H) {
             ProductionContractCost(app.GetSaveInt(state::AppData::SAVEI_PRODUCTION));
         app.SubMoney(contract);
         app.AddThisMonthProductionContract(contract);
-        const int32_t shelves = floor.CulcAllShelfUpkeepCost();
+        const int32_t shelves = CulcAllShelfUpkeepCost();
         app.SubMoney(shelves);
         app.AddThisMonthShelfCost(shelves);
         const int32_t salaries = int32_t(app.GetRunningCostHuman());

@@ -2,6 +2,8 @@
 // the fakes record, then the steps that hang on a precondition.
 
 #include <climits>
+#include <functional>
+#include <map>
 #include <set>
 
 #include "game/data/ShopObjects.h"
@@ -13,6 +15,7 @@ namespace sweetshop::test {
 namespace {
 
 using Strings = std::vector<std::string>;
+using game::data::ShopObjects;
 
 class Schedule : public ScreenTest {
   protected:
@@ -25,10 +28,8 @@ class Schedule : public ScreenTest {
     // Without the steps that run every hour.
     Strings HourOnly(int32_t y, int32_t m, int32_t h) {
         static const char* every[] = {
-            "InvestConditionCheck",   "CheckNewInvest",        "AddShopHighEducate",
-            "AddShopSuperBoostSkill", "CulcPopFromAllShelf",   "CheckAllShelfAppearance",
-            "DoInvestDevelop",        "CheckPublishNews",      "CheckActEvent",
-            "UpdateMaterialInterest", "CheckEvolveGetTicket_1"};
+            "InvestConditionCheck", "CheckNewInvest", "CheckAllShelfAppearance", "DoInvestDevelop",
+            "CheckPublishNews",     "CheckActEvent",  "CheckEvolveGetTicket_1"};
         Strings out;
         for (const auto& line : Hour(y, m, h)) {
             bool skip = false;
@@ -50,21 +51,66 @@ class Schedule : public ScreenTest {
 
 TEST_F(Schedule, EachHourOfAPlainDay) {
     const std::map<int32_t, Strings> extra = {
-        {6, {"InitPreparePhase"}},
         {7, {"OpenInit"}},
         {8, {"jingle 25"}},
-        {11, {"CheckHaveMochiMaker"}},
         {17, {"CheckEnableReform"}},
-        {20, {"CheckShopAddShelfExtend"}},
-        {22, {"jingle 24", "ReduceAllShelfBonusPoint"}},
+        {22, {"jingle 24"}},
     };
     for (int32_t h = 0; h < 24; ++h) {
         auto it = extra.find(h);
+        // Every hour the popularity is summed again and the material
+        // interest is full again.
+        World().shopPopChild_man_ = -12345;
+        World().materialInterest_[0] = 40;
         EXPECT_EQ(HourOnly(0, 2, h), it == extra.end() ? Strings{} : it->second) << h;
+        EXPECT_NE(World().shopPopChild_man_, -12345) << h;
+        EXPECT_EQ(World().materialInterest_[0], 100) << h;
         EXPECT_EQ(Logged("DoInvestDevelop"), h >= 10 && h <= 21) << h;
         EXPECT_TRUE(Logged("CheckPublishNews 1 3 " + std::to_string(h))) << h;
         EXPECT_TRUE(Logged("CheckActEvent 1 3 " + std::to_string(h))) << h;
     }
+}
+
+// The floor's and the shelves' steps of one hour each: nothing the hour
+// before, their effect at their hour.
+TEST_F(Schedule, TheFloorsStepsActAtTheirHours) {
+    // Their talks open on the game's shop screen.
+    A().frmGame_ = screen;
+    auto& conveyor = ShopObjects::Get().sucretOnConveyor;
+    auto& bonus = ShopObjects::Get().shelf_[0].goods_.bonusTaste_;
+    struct Case {
+        const char* what;
+        int32_t hour;
+        std::function<void()> setUp;
+        std::function<bool()> acted;
+    };
+    const Case cases[] = {
+        {"the preparation empties the conveyor", 6,
+         [&conveyor] { conveyor.assign(1, game::data::TempSucret(0, 0, 1, false)); },
+         [&conveyor] { return conveyor.empty(); }},
+        {"the rare dough's first talks", 11, [] { Own(9); },
+         [this] {
+             return World().GetFlag(game::state::Flag::FLAG_FIRST_RARE_DOUGH) &&
+                    Only({"window"}).size() == 2;
+         }},
+        {"the merchant's shelf offer", 20,
+         [this] {
+             SetInt(AppData::SAVEI_TARROW_COME, 1);
+             SetInt(AppData::SAVEI_ALL_COOK_AMOUNT, 15);
+             SetInt(AppData::SAVEI_ADD_SHOP_SHELF_EXTEND_AMOUNT, 0);
+         },
+         [this] { return Int(AppData::SAVEI_ADD_SHOP_SHELF_EXTEND_AMOUNT) == 1; }},
+        {"the shelves' bonus fades at closing", 22, [&bonus] { bonus = 100; },
+         [&bonus] { return bonus == 70; }},
+    };
+    for (const Case& c : cases) {
+        for (int32_t h : {c.hour - 1, c.hour}) {
+            c.setUp();
+            Hour(0, 2, h);
+            EXPECT_EQ(c.acted(), h == c.hour) << c.what << " at " << h;
+        }
+    }
+    A().frmGame_ = nullptr;
 }
 
 TEST_F(Schedule, TheReservedProductionAreaTakesOverAtSix) {
@@ -80,13 +126,11 @@ TEST_F(Schedule, TheReservedProductionAreaTakesOverAtSix) {
 TEST_F(Schedule, TheStepsOfAnHourRunInTheirOrder) {
     A().SetReserveNow(1);
     EXPECT_EQ(Hour(4, 6, 6),
-              (Strings{"InvestConditionCheck", "CheckNewInvest", "AddShopHighEducate",
-                       "AddShopSuperBoostSkill", "CulcPopFromAllShelf", "CheckAllShelfAppearance",
+              (Strings{"InvestConditionCheck", "CheckNewInvest", "CheckAllShelfAppearance",
                        W(0,
                          "おはようございます!!\t店舗の改装工事にやってきました。息付く間もなく"
                          "一瞬でリフォームして差し上げましょう。そりゃ！"),
-                       "InitPreparePhase", "CheckPublishNews 5 7 6", "CheckActEvent 5 7 6",
-                       "UpdateMaterialInterest", "CheckEvolveGetTicket_1"}));
+                       "CheckPublishNews 5 7 6", "CheckActEvent 5 7 6", "CheckEvolveGetTicket_1"}));
     EXPECT_EQ(screen->reformFlash_, 20);
     EXPECT_EQ(A().GetReserveNow(), 0);
     EXPECT_EQ(screen->GetState(), GameForm::STATE_PREPARE);
@@ -97,7 +141,10 @@ TEST_F(Schedule, TheStepsOfAnHourRunInTheirOrder) {
 }
 
 TEST_F(Schedule, FromSevenFiftyNineToEightTheBillsTheJingleAndOneSave) {
-    calls.upkeep = 12000;
+    for (auto& shelf : ShopObjects::Get().shelf_)
+        shelf.available_ = false;
+    ShopObjects::Get().shelf_[0].available_ = true;
+    ShopObjects::Get().shelf_[0].upkeepCost_ = 12000;
     SetInt(AppData::SAVEI_PRODUCTION, 1);
     const int64_t money = A().GetNowMoney();
     At(0, 7, 59, 59);
@@ -116,7 +163,7 @@ TEST_F(Schedule, FromSevenFiftyNineToEightTheBillsTheJingleAndOneSave) {
     Step();
     EXPECT_EQ(A().GetNowMoney(), money - 12500);
     EXPECT_FALSE(World().autoSave_);
-    EXPECT_TRUE(Only({"jingle", "CheckPublishNews", "CulcPopFromAllShelf"}).empty());
+    EXPECT_TRUE(Only({"jingle", "CheckPublishNews"}).empty());
 }
 
 TEST_F(Schedule, TheProductionContractTable) {
@@ -135,11 +182,17 @@ TEST_F(Schedule, TheProductionContractTable) {
 }
 
 TEST_F(Schedule, GreetingsChooseOneClerkAndABalloon) {
-    // Nobody present: no balloon, and no draw of the line.
-    EXPECT_TRUE(Only({"Fukidashi"}).empty());
+    // Nobody present: no balloon.
+    auto balloons = [] {
+        std::vector<int32_t> out;
+        for (int32_t i = 0; i < 6; ++i)
+            out.push_back(ClerkEntry(i).fukidashi_);
+        return out;
+    };
+    const std::vector<int32_t> none(6, -1);
     for (int32_t h : {9, 22}) {
         Hour(0, 1, h);
-        EXPECT_TRUE(Only({"Fukidashi"}).empty()) << h;
+        EXPECT_EQ(balloons(), none) << h;
     }
     struct Case {
         int32_t hour, start, r, weather, balloon;
@@ -148,16 +201,19 @@ TEST_F(Schedule, GreetingsChooseOneClerkAndABalloon) {
         {9, 5, 2, 0, 18},  {9, 5, 2, 1, 57},  {9, 0, 1, 0, 57},  {9, 4, 0, 2, 8},
         {22, 5, 2, 0, 59}, {22, 3, 1, 0, 58}, {22, 2, 0, 0, 28},
     };
-    calls.clerks = {false, false, false, true, false, false};
+    ClerkEntry(3).exist_ = true;
     SetInt(AppData::SAVEI_MONTH, 1);  // the weather read is this month's
     for (const Case& c : cases) {
         SetInt(game::state::SaveI(AppData::SAVEI_WEATHER_MONTH_1 + 1), c.weather);
+        ClerkEntry(3).SetFukidashi(-1, -1, -1);
         ScriptRandom({c.start, c.r});
         Hour(0, 1, c.hour);
-        EXPECT_EQ(Only({"Fukidashi"}),
-                  Strings{"Fukidashi 3 " + std::to_string(c.balloon) + " 50 0"})
-            << c.hour << " " << c.r;
-        EXPECT_EQ(bounds, (std::vector<int32_t>{6, 3})) << c.hour;
+        std::vector<int32_t> expected = none;
+        expected[3] = c.balloon;
+        EXPECT_EQ(balloons(), expected) << c.hour << " " << c.r;
+        EXPECT_EQ(ClerkEntry(3).fukidashiWait_, 0);
+        // Then the hour's customer limit draws its own.
+        EXPECT_EQ(bounds, (std::vector<int32_t>{6, 3, 5})) << c.hour;
     }
 }
 
@@ -216,14 +272,16 @@ TEST_F(Schedule, TheAwardInvitationUsesTheLongTextOnce) {
 }
 
 TEST_F(Schedule, GroupCustomersOfTheMonth) {
-    // A popularity of 2,500 and no new sweets: exactly one, with no draw.
-    calls.popSum = 2500;
-    calls.newSweets = 0;
+    // A popularity of 2,500 (the boosts' alone: no shelf in use) and no new
+    // sweets: exactly one, with no draw but the hour's customer limit's.
+    for (auto& shelf : ShopObjects::Get().shelf_)
+        shelf.available_ = false;
+    World().shopPopChild_man_Boost = 2500;
     SetInt(AppData::SAVEI_THIS_MONTH_COME_AMOUNT, 9);
     Hour(0, 1, 5);
     EXPECT_EQ(Int(AppData::SAVEI_NOW_BAND_AMOUNT_SUM), 1);
     EXPECT_EQ(Int(AppData::SAVEI_THIS_MONTH_COME_AMOUNT), 0);
-    EXPECT_TRUE(bounds.empty());
+    EXPECT_EQ(bounds, std::vector<int32_t>{5});
 
     struct Case {
         int32_t p, n, draw, bound, amount;

@@ -59,6 +59,10 @@ TEST_F(LifeCycle, ChangeStateRestartsTheFrameAndForgetsTheDialog) {
 
 TEST_F(LifeCycle, TheOneTimePartRunsOncePerProcess) {
     World().jpEffect_[3] = 5;  // a jackpot sparkle of the screen before
+    // A friend whose looks were lost may not come again.
+    Human& friendLost = Person(Human::FRIEND_ID_FIRST);
+    friendLost.head_ = -1;
+    friendLost.comeAmountLimit_ = 1;
     ASSERT_TRUE(screen->Init());
     auto& w = World();
     EXPECT_TRUE(w.firstInit_);
@@ -76,20 +80,19 @@ TEST_F(LifeCycle, TheOneTimePartRunsOncePerProcess) {
     EXPECT_NE(game::screen::ScreenWorld::Get().offGameScreen_, nullptr);
     EXPECT_NE(GameContext::Current().resHead_, nullptr);
     EXPECT_NE(GameContext::Current().resBodyUpper_, nullptr);
-    EXPECT_EQ(Only({"CheckAndDestroyMissFriendAll"}),
-              (std::vector<std::string>{"CheckAndDestroyMissFriendAll"}));
+    EXPECT_EQ(friendLost.comeAmountLimit_, 0);
     EXPECT_EQ(w.jpEffect_[3], -1);  // every start clears the sparkles
 
     // Again, later in the same process: the menu, ovens and interest stay.
     auto* menu = screen->menu_.get();
     w.materialInterest_[3] = 40;
-    Take();
+    friendLost.comeAmountLimit_ = 1;
     w.jpEffect_[3] = 5;
     ASSERT_TRUE(screen->Init());
     EXPECT_EQ(screen->menu_.get(), menu);
     EXPECT_EQ(w.materialInterest_[3], 40);
     EXPECT_EQ(game::data::ShopObjects::Get().oven_.size(), 4u);
-    EXPECT_TRUE(Only({"CheckAndDestroyMissFriendAll"}).empty());
+    EXPECT_EQ(friendLost.comeAmountLimit_, 1);
     EXPECT_EQ(w.jpEffect_[3], -1);
     // A new screen object (after other screens) does not run it either.
     auto again = core::New<GameForm>();
