@@ -8,7 +8,6 @@
 
 #include "game/data/ShopObjects.h"
 #include "game/floor/FloorDraw.h"
-#include "game/floor/Progress.h"
 #include "game/floor/Roster.h"
 #include "game/save/SaveParts.h"
 #include "game/state/WorldState.h"
@@ -165,8 +164,6 @@ size_t SceneClerks(int32_t& from, std::span<SceneClerk> out) {
 }
 
 void InstallFloor() {
-    static ProgressLink progress;
-    screen::ShopCalls::Install(&progress);
     InstallPersonKinds();
     InstallFloorDrawing();
     InstallFloorTouch();

@@ -10,11 +10,11 @@
 #include "framework/core/Log.h"
 #include "game/floor/Customers.h"
 #include "game/floor/FloorLists.h"
+#include "game/floor/Progress.h"
 #include "game/floor/Roster.h"
 #include "game/making/RecipeBox.h"
 #include "game/screen/GameForm.h"
 #include "game/screen/LabBoard.h"
-#include "game/screen/ShopCalls.h"
 
 namespace game::screen {
 
@@ -46,7 +46,6 @@ void KeepMonthInRange(state::AppData& app) {
 void GameForm::ProgressTime(int32_t /*add*/, int32_t /*frameCount*/) {
     state::AppData& app = *apdat_;
     state::WorldState& w = state::WorldState::Get();
-    ShopCalls& shop = ShopCalls::Get();
 
     if (ClockPreSteps())
         return;
@@ -81,7 +80,7 @@ void GameForm::ProgressTime(int32_t /*add*/, int32_t /*frameCount*/) {
         shutter = true;
     }
     if (shutter && !w.setSweetsNow_ && !w.infoViewNow_)
-        shop.UpdateShutter();
+        floor::UpdateShutter();
 
     if (app.GetSaveInt(state::AppData::SAVEI_PREPARE_PHASE_NOW) == 1)
         f = w.selectChelfFlag_ ? 0 : PREPARE_FRAME_TIME;
@@ -99,7 +98,7 @@ void GameForm::ProgressTime(int32_t /*add*/, int32_t /*frameCount*/) {
         app.SetSaveInt(state::AppData::SAVEI_WEEK, app.GetSaveInt(state::AppData::SAVEI_WEEK) + 1);
         app.SetSaveInt(state::AppData::SAVEI_TIME,
                        app.GetSaveInt(state::AppData::SAVEI_TIME) - kWeekUnits);
-        shop.CheckAddNewConcour();
+        floor::CheckAddNewConcour();
         if (app.GetSaveInt(state::AppData::SAVEI_WEEK) >= 4) {
             app.SetSaveInt(state::AppData::SAVEI_WEEK, 0);
             const int32_t month = app.GetSaveInt(state::AppData::SAVEI_MONTH) + 1;
@@ -117,7 +116,7 @@ void GameForm::ProgressTime(int32_t /*add*/, int32_t /*frameCount*/) {
             w.salesAll2_.fill(2147483647);
             app.ResetAllYearSale();
             if (next == 1)
-                shop.OnNewInvestFlag(30);
+                floor::OnNewInvestFlag(30);
             if (next == 7)
                 floor::SetClerkAvailable(13);
         }

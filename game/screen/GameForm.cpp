@@ -18,7 +18,6 @@
 #include "game/boot/FormManager.h"
 #include "game/screen/ScreenWindows.h"
 #include "game/screen/ScreenWorld.h"
-#include "game/screen/ShopCalls.h"
 #include "game/screen/ShopSceneLinks.h"
 #include "game/state/DrawingSets.h"
 #include "game/state/StateTables.h"

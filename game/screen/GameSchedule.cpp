@@ -9,13 +9,13 @@
 #include "game/debug/DebugForm.h"
 #include "game/floor/Customers.h"
 #include "game/floor/Human.h"
+#include "game/floor/Progress.h"
 #include "game/floor/Roster.h"
 #include "game/making/OwnedItems.h"
 #include "game/making/ProductionAreas.h"
 #include "game/making/RecipeBox.h"
 #include "game/screen/GameForm.h"
 #include "game/screen/ScheduleTexts.h"
-#include "game/screen/ShopCalls.h"
 #include "game/sweets/WorldSweets.h"
 #include "game/travel/TripState.h"
 #include "game/travel/TripWindows.h"
@@ -91,15 +91,14 @@ int32_t GameForm::DrawBandAmount(int32_t p, int32_t n) {
 
 bool GameForm::ClockPreSteps() {
     state::WorldState& w = state::WorldState::Get();
-    ShopCalls& shop = ShopCalls::Get();
     // The developer menu's contest-talk test asks for one look.
     if (debug::DebugForm::contestConvCheckFlag_) {
-        shop.CheckAddNewConcour();
+        floor::CheckAddNewConcour();
         debug::DebugForm::contestConvCheckFlag_ = false;
     }
-    shop.CheckEvolveGetTicket_2();
-    shop.CheckGatyaAvailable();
-    shop.CheckUseItemAvail();
+    floor::CheckEvolveGetTicket_2();
+    floor::CheckGatyaAvailable();
+    floor::CheckUseItemAvail();
     if (w.continueMakePoint >= 1 && !w.sugorokuDialog) {
         auto dialog = windows::SubForm::MakeDialog(
             LT(String(schedule_texts::kContinueQuestion), int64_t(w.continueMakePoint)),
@@ -116,7 +115,6 @@ bool GameForm::ClockPreSteps() {
 void GameForm::HourlySchedule(int32_t y, int32_t m, int32_t H) {
     state::AppData& app = *apdat_;
     state::WorldState& w = state::WorldState::Get();
-    ShopCalls& shop = ShopCalls::Get();
     auto talk = [this](const String& text) {
         OpenWindow(windows::SubForm::MakeTalkForm(text), windows::WindowKinds::TYPE_TALK, text);
     };
@@ -146,17 +144,17 @@ void GameForm::HourlySchedule(int32_t y, int32_t m, int32_t H) {
 
     // 1, 2, 3, 4
     travel::TripChecks::CheckMoveLvAndGetInterior(*this);
-    shop.InvestConditionCheck();
-    shop.CheckNewInvest();
+    floor::InvestConditionCheck();
+    floor::CheckNewInvest();
     if (H >= 8 && H <= 22)
         travel::TripChecks::CheckMoveSaleAchievement(*this);
     if (H == 18 && m == 11)
-        shop.CheckEntryAward(*this);
+        CheckEntryAward();
     floor::AddShopHighEducate();
     floor::AddShopSuperBoostSkill();
     // 5, 6: the opening, then its jingle and a save at 08:00.
     if (H == 7)
-        shop.OpenInit(*this);
+        floor::OpenInit(*this);
     if (H == 8) {
         app.PlayJingle(25);
         w.SetAutoSave();
@@ -171,9 +169,9 @@ void GameForm::HourlySchedule(int32_t y, int32_t m, int32_t H) {
     }
     // 9, 10
     floor::CulcPopFromAllShelf();
-    shop.CheckAllShelfAppearance();
+    floor::CheckAllShelfAppearance();
     if (H >= 10 && H <= 21)
-        shop.DoInvestDevelop();
+        floor::DoInvestDevelop();
     // 11, 12: the money rescues, the second only from the fifth year on.
     const bool firstDone = w.GetFlag(state::Flag::FLAG_FIRST_MONEY_MINUS);
     if (y >= 4 && firstDone && !w.GetFlag(state::Flag::FLAG_FIRST_MONEY_MINUS_2) &&
@@ -199,7 +197,7 @@ void GameForm::HourlySchedule(int32_t y, int32_t m, int32_t H) {
         const int32_t entered = app.GetSaveInt(state::AppData::SAVEI_CHALLENGE_CONTEST_AMOUNT) + 1;
         app.SetSaveInt(state::AppData::SAVEI_CHALLENGE_CONTEST_AMOUNT, entered);
         if (entered == 3)
-            shop.OnNewInvestFlag(7);
+            floor::OnNewInvestFlag(7);
     }
     // 14
     if (H >= 10 && H <= 20) {
@@ -254,7 +252,7 @@ void GameForm::HourlySchedule(int32_t y, int32_t m, int32_t H) {
     }
     // 19
     if (H == 17)
-        shop.CheckEnableReform();
+        floor::CheckEnableReform();
     // 20: the shop-award invitation.
     if (H == 12 && m == 9) {
         if (!w.GetFlag(state::Flag::FLAG_AWARD_FIRST)) {
@@ -273,8 +271,8 @@ void GameForm::HourlySchedule(int32_t y, int32_t m, int32_t H) {
         making::ChangeProduction();
     }
     // 22
-    shop.CheckPublishNews(y + 1, m + 1, H);
-    shop.CheckActEvent(y + 1, m + 1, H);
+    floor::CheckPublishNews(y + 1, m + 1, H);
+    floor::CheckActEvent(y + 1, m + 1, H);
     UpdateMaterialInterest();
     // 23
     if (H == 10 && !w.GetFlag(state::Flag::FLAG_ADD_KOKOROE) &&
@@ -309,7 +307,7 @@ void GameForm::HourlySchedule(int32_t y, int32_t m, int32_t H) {
         app.SetSaveInt(state::AppData::SAVEI_NOW_BAND_AMOUNT, 0);
     }
     // 27, 28
-    shop.CheckEvolveGetTicket_1();
+    floor::CheckEvolveGetTicket_1();
     if (H == 6)
         app.ResetAllMonthSale();
     // 29: recipe discovery.

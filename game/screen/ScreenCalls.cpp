@@ -1,5 +1,4 @@
-// The neutral answers of the shop screen's neighbours, the default window
-// route and the stand-in drawing of the screen.
+// The default window route of the shop screen.
 
 #include <algorithm>
 
@@ -9,7 +8,6 @@
 #include "game/screen/GameForm.h"
 #include "game/screen/ScreenWindows.h"
 #include "game/screen/ScreenWorld.h"
-#include "game/screen/ShopCalls.h"
 #include "game/windows/SubForm.h"
 
 namespace game::screen {
@@ -28,19 +26,9 @@ namespace game::screen {
         Slot() = calls;               \
     }
 
-SWEETSHOP_SEAM(ShopCalls)
 SWEETSHOP_SEAM(ScreenWindows)
 
 #undef SWEETSHOP_SEAM
-
-void ShopCalls::CheckEntryAward(GameForm& form) {
-    form.CheckEntryAward();
-}
-
-void ShopCalls::OpenInit(GameForm& form) {
-    state::AppData::GetInstance()->SetSaveInt(state::AppData::SAVEI_PREPARE_PHASE_NOW, 0);
-    form.ChangeState(GameForm::STATE_MAIN, false);
-}
 
 void ScreenWindows::Open(GameForm& form, const core::Ref<windows::SubForm>& window, int32_t,
                          const core::String&) {

@@ -9,11 +9,11 @@
 #include "framework/core/Log.h"
 #include "game/data/ShopObjects.h"
 #include "game/floor/Customers.h"
+#include "game/floor/Progress.h"
 #include "game/making/RecipeBox.h"
 #include "game/screen/DialogTexts.h"
 #include "game/screen/GameForm.h"
 #include "game/screen/LabBoard.h"
-#include "game/screen/ShopCalls.h"
 #include "game/screen/TickTexts.h"
 #include "game/state/StateLinks.h"
 #include "game/sweets/WorldSweets.h"
@@ -175,7 +175,7 @@ bool GameForm::UpdateDialog() {
             openQuestion_ = false;
             w.dialogNow_ = false;
             if (yes)
-                ShopCalls::Get().OpenInit(*this);
+                floor::OpenInit(*this);
             return true;
         }
         if (w.useTicketToHealMakePoint_) {

@@ -82,32 +82,39 @@ TEST_F(Clock, AtNightTheClockWaitsForTheShopToEmpty) {
         int32_t id = 30;
         for (const Entry& p : c.people)
             Standing(id++, p.present, p.y);
-        Take();
+        // The shutter closing at night.
+        SetInt(AppData::SAVEI_SHUTTER_OPEN_FLAG, 0);
+        SetInt(AppData::SAVEI_DRAW_SHUTTER_FRAME, 50);
         const int32_t moved = Step();
         EXPECT_EQ(moved != 0, c.moves) << c.what;
-        // A held step runs nothing after the hold: no shutter, no arrivals.
+        // A held step runs nothing after the hold: the shutter stands.
         if (!c.moves) {
-            EXPECT_FALSE(Logged("UpdateShutter")) << c.what;
+            EXPECT_EQ(Int(AppData::SAVEI_DRAW_SHUTTER_FRAME), 50) << c.what;
         }
     }
 }
 
 TEST_F(Clock, WeeksMonthsAndYearsRollOver) {
-    // 05:59:59 plus a closed-shop step: the next week, and a contest look.
+    // 05:59:59 plus a closed-shop step: the next week, and a contest look,
+    // which invites to contest 12 once its five are won twice.
+    auto& contests = World().availConcours_;
+    for (int32_t won : {2, 3, 4, 8, 9})
+        contests[size_t(won)] = 3;
     At(4, 5, 59, 59);
     Step();
     EXPECT_EQ(Int(AppData::SAVEI_WEEK), 1);
     EXPECT_EQ(Int(AppData::SAVEI_MONTH), 4);
-    EXPECT_TRUE(Logged("CheckAddNewConcour"));
+    EXPECT_GE(contests[12], 1);
 
-    // The first step over 00:00 starts the new month and runs its hour 0.
-    Take();
+    // The first step over 00:00 starts the new month and runs its hour 0,
+    // which sums up the popularity again.
     SetInt(AppData::SAVEI_YEAR, 2);
     At(4, 23, 59, 59);
+    World().shopPopChild_man_ = -12345;
     Step();
     EXPECT_EQ(Int(AppData::SAVEI_MONTH), 5);
     EXPECT_EQ(Int(AppData::SAVEI_WEEK), 0);
-    EXPECT_EQ(Only({"CheckPublishNews"}), (std::vector<std::string>{"CheckPublishNews 3 6 0"}));
+    EXPECT_NE(World().shopPopChild_man_, -12345);
     // The new month's trend: June's.
     const auto& trend = *game::sweets::WorldSweets::Get().trendSweets_;
     EXPECT_EQ(trend.imageColor_, 3);
@@ -116,14 +123,15 @@ TEST_F(Clock, WeeksMonthsAndYearsRollOver) {
     // The yearly steps: plan 30 in the second year, clerk 13 in the eighth.
     const auto& hiring = game::state::WorldState::Get().availableClerkList_;
     ASSERT_LT(hiring[13], 0);
+    auto& offered = World().investAddFlag_;
     for (int32_t year : {0, 6}) {
-        Take();
+        offered[30] = 0;
         SetInt(AppData::SAVEI_YEAR, year);
         At(11, 23, 59, 59);
         Step();
         EXPECT_EQ(Int(AppData::SAVEI_YEAR), year + 1);
         EXPECT_EQ(Int(AppData::SAVEI_MONTH), 0);
-        EXPECT_EQ(Logged("OnNewInvestFlag 30"), year == 0);
+        EXPECT_EQ(offered[30] != 0, year == 0);  // and offered in the hour that follows
         EXPECT_EQ(hiring[13] > 0, year == 6) << year;
     }
 }
@@ -138,21 +146,16 @@ TEST_F(Clock, TheYearStopsBelowTheLargestInt) {
     }
 }
 
-TEST_F(Clock, TheNewYearClearsTheYearsFiguresBeforeItsFirstHour) {
+TEST_F(Clock, TheNewYearClearsTheYearsFigures) {
     World().salesAll2_.fill(1234);
     SetInt(AppData::SAVEI_THIS_YEAR_SALES_SUM, 99);
     SetInt(AppData::SAVEI_THIS_YEAR_SHELF_COST, 77);
-    int32_t salesSeen = -1, ledgerSeen = -1, shelfSeen = -1;
-    calls.probe = [&] {
-        salesSeen = World().salesAll2_[5];
-        ledgerSeen = Int(AppData::SAVEI_THIS_YEAR_SALES_SUM);
-        shelfSeen = Int(AppData::SAVEI_THIS_YEAR_SHELF_COST);
-    };
     At(11, 23, 59, 59);
     Step();
-    EXPECT_EQ(salesSeen, 2147483647);
-    EXPECT_EQ(ledgerSeen, 0);
-    EXPECT_EQ(shelfSeen, 0);
+    EXPECT_EQ(Int(AppData::SAVEI_MONTH), 0);
+    EXPECT_EQ(World().salesAll2_[5], 2147483647);
+    EXPECT_EQ(Int(AppData::SAVEI_THIS_YEAR_SALES_SUM), 0);
+    EXPECT_EQ(Int(AppData::SAVEI_THIS_YEAR_SHELF_COST), 0);
 }
 
 TEST_F(Clock, DuskAndDawnValuesAtTheBandEdges) {

@@ -1,5 +1,5 @@
-// The hourly schedule as a table of hours against the calls and windows
-// the fakes record, then the steps that hang on a precondition.
+// The hourly schedule as a table of hours against what each hour changes
+// and the windows it opens, then the steps that hang on a precondition.
 
 #include <climits>
 #include <functional>
@@ -25,21 +25,6 @@ class Schedule : public ScreenTest {
         screen->HourlySchedule(y, m, h);
         return calls.log;
     }
-    // Without the steps that run every hour.
-    Strings HourOnly(int32_t y, int32_t m, int32_t h) {
-        static const char* every[] = {
-            "InvestConditionCheck", "CheckNewInvest", "CheckAllShelfAppearance", "DoInvestDevelop",
-            "CheckPublishNews",     "CheckActEvent",  "CheckEvolveGetTicket_1"};
-        Strings out;
-        for (const auto& line : Hour(y, m, h)) {
-            bool skip = false;
-            for (const char* e : every)
-                skip = skip || line.rfind(e, 0) == 0;
-            if (!skip)
-                out.push_back(line);
-        }
-        return out;
-    }
     std::string LastPopup() {
         auto& buffer = A().popupBuffer_;
         return buffer.Size() ? buffer.ElementAt(buffer.Size() - 1)->text_.ToUtf8() : "";
@@ -50,25 +35,35 @@ class Schedule : public ScreenTest {
 };
 
 TEST_F(Schedule, EachHourOfAPlainDay) {
-    const std::map<int32_t, Strings> extra = {
-        {7, {"OpenInit"}},
-        {8, {"jingle 25"}},
-        {17, {"CheckEnableReform"}},
-        {22, {"jingle 24"}},
-    };
+    // A plain day opens nothing: the jingles are its only sounds.
+    const std::map<int32_t, Strings> heard = {{8, {"jingle 25"}}, {22, {"jingle 24"}}};
+    int32_t& plan = World().investAvailable_[0];
     for (int32_t h = 0; h < 24; ++h) {
-        auto it = extra.find(h);
-        // Every hour the popularity is summed again and the material
-        // interest is full again.
+        // Every hour sums up the popularity and fills the material interest
+        // again; from 10:00 to 21:00 a plan in development grows, and 07:00
+        // ends the preparation phase.
         World().shopPopChild_man_ = -12345;
         World().materialInterest_[0] = 40;
-        EXPECT_EQ(HourOnly(0, 2, h), it == extra.end() ? Strings{} : it->second) << h;
+        plan = WorldState::INVEST_USED + 1;
+        SetInt(AppData::SAVEI_PREPARE_PHASE_NOW, 1);
+        auto it = heard.find(h);
+        EXPECT_EQ(Hour(0, 2, h), it == heard.end() ? Strings{} : it->second) << h;
         EXPECT_NE(World().shopPopChild_man_, -12345) << h;
         EXPECT_EQ(World().materialInterest_[0], 100) << h;
-        EXPECT_EQ(Logged("DoInvestDevelop"), h >= 10 && h <= 21) << h;
-        EXPECT_TRUE(Logged("CheckPublishNews 1 3 " + std::to_string(h))) << h;
-        EXPECT_TRUE(Logged("CheckActEvent 1 3 " + std::to_string(h))) << h;
+        EXPECT_EQ(plan > WorldState::INVEST_USED + 1, h >= 10 && h <= 21) << h;
+        EXPECT_EQ(Int(AppData::SAVEI_PREPARE_PHASE_NOW), h == 7 ? 0 : 1) << h;
     }
+}
+
+// The news and events are looked up by the year and month counted from 1:
+// the shop paper's first issue comes at 17:00 of April of the first year.
+TEST_F(Schedule, TheHoursNewsComeByTheCalendarCountedFromOne) {
+    A().frmGame_ = screen;  // the paper opens on the shop screen
+    Hour(0, 3, 16);
+    EXPECT_TRUE(Only({"window"}).empty());
+    Hour(0, 3, 17);
+    EXPECT_EQ(Only({"window"}).size(), 1u);
+    A().frmGame_ = nullptr;
 }
 
 // The floor's and the shelves' steps of one hour each: nothing the hour
@@ -123,21 +118,23 @@ TEST_F(Schedule, TheReservedProductionAreaTakesOverAtSix) {
     EXPECT_EQ(A().GetReserveProduction(), -1);
 }
 
-TEST_F(Schedule, TheStepsOfAnHourRunInTheirOrder) {
+TEST_F(Schedule, AReservedRemodelIsDoneAtSixAndTheAwardLookedAtInDecember) {
     A().SetReserveNow(1);
     EXPECT_EQ(Hour(4, 6, 6),
-              (Strings{"InvestConditionCheck", "CheckNewInvest", "CheckAllShelfAppearance",
-                       W(0,
+              (Strings{W(0,
                          "おはようございます!!\t店舗の改装工事にやってきました。息付く間もなく"
-                         "一瞬でリフォームして差し上げましょう。そりゃ！"),
-                       "CheckPublishNews 5 7 6", "CheckActEvent 5 7 6", "CheckEvolveGetTicket_1"}));
+                         "一瞬でリフォームして差し上げましょう。そりゃ！")}));
     EXPECT_EQ(screen->reformFlash_, 20);
     EXPECT_EQ(A().GetReserveNow(), 0);
     EXPECT_EQ(screen->GetState(), GameForm::STATE_PREPARE);
-    // Month 11 at 18:00 looks at the award entry, other months do not.
-    EXPECT_EQ(HourOnly(0, 11, 18), Strings{"CheckEntryAward"});
-    EXPECT_EQ(HourOnly(0, 10, 18), Strings{});
-    EXPECT_EQ(HourOnly(0, 3, 15), Strings{});  // new items only in even months
+    // Month 11 at 18:00 gives the award's result of an entry, other months
+    // do not.
+    SetInt(AppData::SAVEI_ENTRY_AWARD, 1);
+    const Strings award = Hour(0, 11, 18);
+    ASSERT_EQ(award.size(), 2u);
+    EXPECT_EQ(award[1], W(WindowKinds::TYPE_SHOP_RANKING, ""));
+    EXPECT_EQ(Hour(0, 10, 18), Strings{});
+    EXPECT_EQ(Hour(0, 3, 15), Strings{});  // new items only in even months
 }
 
 TEST_F(Schedule, FromSevenFiftyNineToEightTheBillsTheJingleAndOneSave) {
@@ -324,7 +321,7 @@ TEST_F(Schedule, AnEnteredContestStartsAtTheNextFourteenHundred) {
     for (int32_t k = 2; k <= 4; ++k) {
         World().SetFlag(game::state::Flag::CONCOUR_REGIST, true);
         Hour(0, 4, 14);
-        EXPECT_EQ(Logged("OnNewInvestFlag 7"), k == 3) << k;
+        EXPECT_EQ(std::exchange(World().investAddFlag_[7], 0) == 1, k == 3) << k;
     }
 }
 

@@ -286,20 +286,10 @@ TEST_F(MonthRun, OneMonthFromANewGame) {
     for (int32_t h = start + 1; h < start + 25; ++h)
         every.push_back(h % 24);
     EXPECT_EQ(hours, every);
-    // The schedule's hours in order, from its news look-ups.
-    std::vector<std::string> news, expected;
-    for (const auto& line : calls.log)
-        if (line.rfind("CheckPublishNews", 0) == 0)
-            news.push_back(line);
-    for (int32_t h : every)
-        expected.push_back("CheckPublishNews 1 " + std::to_string(month + (h > start ? 1 : 2)) +
-                           " " + std::to_string(h));
-    EXPECT_EQ(news, expected);
     auto at = [&](const std::string& line) {
         return std::find(calls.log.begin(), calls.log.end(), line) - calls.log.begin();
     };
-    EXPECT_LT(at("jingle 24"), at("OpenInit"));
-    EXPECT_LT(at("OpenInit"), at("jingle 25"));
+    EXPECT_LT(at("jingle 24"), at("jingle 25"));
     EXPECT_LT(at("jingle 25"), std::ptrdiff_t(calls.log.size()));
     // The five opening talks and the weekday notice, the rescue at the
     // first hour, the material window of the sub-menu, the system menu

@@ -1,16 +1,14 @@
 #pragma once
-// The shop screen over a started game, with the progression the clock and
-// the schedule call replaced by one recorder: each call is written to a log
-// as a short line, and windows are recorded with their kind and source text
-// and dropped. The shop floor is the real one, empty until a test puts
-// persons and clerks on it. State builders put the clock at a month and an
-// hour.
+// The shop screen over a started game, its rules the real ones: windows are
+// recorded in a log with their kind and source text and dropped, and so are
+// the sounds and saves the test asks for. The shop floor is empty until a
+// test puts persons and clerks on it. State builders put the clock at a
+// month and an hour.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -22,7 +20,6 @@
 #include "game/save/SaveParts.h"
 #include "game/screen/GameForm.h"
 #include "game/screen/ScreenWindows.h"
-#include "game/screen/ShopCalls.h"
 #include "game/sweets/WorldSweets.h"
 #include "game/travel/TripState.h"
 #include "game/windows/SubForm.h"
@@ -33,7 +30,6 @@ namespace sweetshop::test {
 
 using game::screen::GameForm;
 using game::screen::ScreenWindows;
-using game::screen::ShopCalls;
 using game::state::WorldState;
 
 // Pool place id's person, the pool made on first use: the tests' floor
@@ -62,43 +58,14 @@ inline game::floor::Human& Shopping(int32_t id, bool on) {
     return h;
 }
 
-// Records every call into log; a call whose line starts with throwOn throws.
-class Recorder final : public ShopCalls, public ScreenWindows {
+// Records every window into log, and whatever a test logs itself.
+class Recorder final : public ScreenWindows {
   public:
     void Log(const std::string& line) {
-        if (!throwOn.empty() && line.rfind(throwOn, 0) == 0)
-            throw std::runtime_error("thrown by " + line);
         if (recording)
             log.push_back(line);
     }
     static std::string S(int32_t v) { return std::to_string(v); }
-
-    // ShopCalls
-    void CheckAddNewConcour() override { Log("CheckAddNewConcour"); }
-    void CheckEvolveGetTicket_1() override { Log("CheckEvolveGetTicket_1"); }
-    void CheckEvolveGetTicket_2() override { Log("CheckEvolveGetTicket_2"); }
-    void CheckGatyaAvailable() override { Log("CheckGatyaAvailable"); }
-    void CheckUseItemAvail() override { Log("CheckUseItemAvail"); }
-    void UpdateShutter() override { Log("UpdateShutter"); }
-    void OnNewInvestFlag(int32_t id) override { Log("OnNewInvestFlag " + S(id)); }
-    void InvestConditionCheck() override { Log("InvestConditionCheck"); }
-    void CheckNewInvest() override { Log("CheckNewInvest"); }
-    void DoInvestDevelop() override { Log("DoInvestDevelop"); }
-    void CheckEntryAward(GameForm&) override { Log("CheckEntryAward"); }
-    void CheckAllShelfAppearance() override { Log("CheckAllShelfAppearance"); }
-    void CheckEnableReform() override { Log("CheckEnableReform"); }
-    void CheckPublishNews(int32_t y, int32_t m, int32_t h) override {
-        if (probe)
-            probe();
-        Log("CheckPublishNews " + S(y) + " " + S(m) + " " + S(h));
-    }
-    void CheckActEvent(int32_t y, int32_t m, int32_t h) override {
-        Log("CheckActEvent " + S(y) + " " + S(m) + " " + S(h));
-    }
-    void OpenInit(GameForm& form) override {
-        Log("OpenInit");
-        ShopCalls::OpenInit(form);
-    }
 
     // ScreenWindows
     void Open(GameForm&, const core::Ref<game::windows::SubForm>& window, int32_t kind,
@@ -110,19 +77,13 @@ class Recorder final : public ShopCalls, public ScreenWindows {
     void Install() {
         current = this;
         Deliver({});
-        ShopCalls::Install(this);
         ScreenWindows::Install(this);
     }
-    static void Uninstall() {
-        ShopCalls::Install(nullptr);
-        ScreenWindows::Install(nullptr);
-    }
+    static void Uninstall() { ScreenWindows::Install(nullptr); }
 
     std::vector<std::string> log;
     std::vector<core::Ref<game::windows::SubForm>> windows;  // as opened
     bool recording = true;
-    std::string throwOn;
-    std::function<void()> probe;  // run as the hour's news are looked for
     // The answers of the parts not written yet (the waiting calls).
     static inline Recorder* current = nullptr;
     // The notification manager's pending values, oldest first.

@@ -293,7 +293,6 @@ TEST_F(ShopDialog, TheOpeningQuestionIsAnsweredAndTheShopGoesOn) {
             game::windows::SubForm::MakeDialog(String(u"開店しますか？"), String(u"はい\tいいえ"));
         Answer(answer);
         EXPECT_FALSE(World().dialogNow_);
-        EXPECT_EQ(Logged("OpenInit"), answer == YES);
         EXPECT_EQ(Int(AppData::SAVEI_PREPARE_PHASE_NOW), answer == YES ? 0 : 1);
     }
     // The tick runs again after the step.

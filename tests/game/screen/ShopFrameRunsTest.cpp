@@ -31,7 +31,6 @@ TEST_F(Soak, AStoredPreparationPhaseRunsUntilTheOpening) {
     // 05:00 to 07:00 at 70 units a frame.
     EXPECT_EQ(frames, (2 * 3600 * 4 + 69) / 70);
     EXPECT_EQ(A().GetTime() / 3600, 7);
-    EXPECT_EQ(Only({"OpenInit"}), (std::vector<std::string>{"OpenInit"}));
     EXPECT_EQ(screen->GetState(), GameForm::STATE_MAIN);
     units = Units();
     screen->Update();

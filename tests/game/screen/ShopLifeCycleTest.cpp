@@ -3,6 +3,7 @@
 // that must load, and the save lock around a frame that throws.
 
 #include <filesystem>
+#include <stdexcept>
 
 #include "framework/core/Exception.h"
 #include "framework/render/Graphics.h"
@@ -198,7 +199,8 @@ TEST_F(LifeCycle, ADamagedPersonSetEndsInit) {
 TEST_F(LifeCycle, AFrameThatThrowsLeavesTheSaveLockAsItWas) {
     ASSERT_TRUE(screen->Init());
     At(1, 9, 0);
-    calls.throwOn = "UpdateShutter";
+    // The device clock fails in the frame's reading of the date.
+    java::lang::JSystem::SetClockSource([]() -> int64_t { throw std::runtime_error("clock"); });
     for (int32_t held : {0, 2}) {
         for (int32_t i = 0; i < held; ++i)
             A().LockSave();
@@ -208,7 +210,7 @@ TEST_F(LifeCycle, AFrameThatThrowsLeavesTheSaveLockAsItWas) {
             A().UnlockSave();
     }
     // A frame that ends well releases it too, and the clock moved.
-    calls.throwOn.clear();
+    QuietShop();
     const int32_t before = Units();
     EXPECT_TRUE(screen->Update());
     EXPECT_EQ(A().SaveLockCount(), 0);
