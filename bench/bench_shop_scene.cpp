@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 #include "bench/CountingAllocator.h"
 #include "framework/render/Canvas.h"
@@ -25,11 +26,11 @@
 #include "framework/resource/ResourceSettings.h"
 #include "game/data/ShopObjects.h"
 #include "game/screen/GameForm.h"
-#include "game/screen/ShopCalls.h"
 #include "game/screen/ShopSceneLinks.h"
 #include "game/state/AppData.h"
 #include "tests/framework/render/RenderRig.h"
 #include "tests/game/drawing/BuiltSets.h"
+#include "tests/game/floor/PlacedFloor.h"
 #include "tests/game/screen/ShopHarness.h"
 
 namespace {
@@ -40,20 +41,17 @@ using game::state::WorldState;
 using tovel::vanta::ui::Graphics;
 using tovel::vanta::ui::ResourceManager;
 
-// Twenty people, each with four particles, and three clerks.
-struct Floor final : game::screen::FloorCalls {
-    int32_t PersonCount() override { return 20; }
-    bool PersonPresent(int32_t) override { return true; }
-    int32_t PersonX(int32_t i) override { return i * 12; }
-    int32_t PersonY(int32_t i) override { return 170 + i * 4; }
-    int32_t PersonFrame(int32_t) override { return 0; }
-    int32_t PersonBurstCount(int32_t) override { return 4; }
-    bool ClerkPresent(int32_t i) override { return i < 3; }
-    int32_t ClerkX(int32_t i) override { return 100 + 30 * i; }
-    int32_t ClerkY(int32_t) override { return 150; }
-    int32_t ClerkFukidashi(int32_t i) override { return i == 0 ? 18 : -1; }
-    int32_t GetShopPopSum() override { return 3000; }
-};
+// Twenty people, each with four particles, and three clerks, on the floor.
+void PlaceFloor() {
+    std::vector<sweetshop::test::floor::PlacedPerson> people;
+    for (int32_t i = 0; i < 20; ++i)
+        people.push_back({i * 12, 170 + i * 4, 0, 4});
+    sweetshop::test::floor::PlacePersons(people);
+    const sweetshop::test::floor::PlacedClerk clerks[] = {
+        {100, 150, 0, 0, 18}, {130, 150}, {160, 150}};
+    sweetshop::test::floor::PlaceClerks(clerks);
+    WorldState::Get().shopPopChild_man_ = 3000;
+}
 
 // The people as boxes and dots, the rest as the shop draws it.
 struct Art final : game::screen::ShopSceneLinks {
@@ -76,7 +74,6 @@ struct ShopFrame {
         tovel::vanta::ui::Image::InstallHooks();
         tovel::vanta::util::JarInflater::InstallHooks();
         game::state::SceneLinks::Install(&art);
-        game::screen::FloorCalls::Install(&floor);
         const auto data = std::filesystem::path(SWEETSHOP_ASSETS_DIR) / "Data";
         if (!sweetshop::test::LoadShopSets(data))
             std::abort();
@@ -85,6 +82,7 @@ struct ShopFrame {
         app->SetSaveData(AppData::NewSaveData());
         sweetshop::test::shop::NewGame(*app);
         sweetshop::test::shop::At(*app, 0, 19, 30);
+        PlaceFloor();
         app->SetSaveInt(AppData::SAVEI_WEATHER_MONTH_1, AppData::WEATHER_SNOW);
         screen = core::New<GameForm>();
 
@@ -123,7 +121,6 @@ struct ShopFrame {
         target = nullptr;
         screen = nullptr;
         game::state::SceneLinks::Install(nullptr);
-        game::screen::FloorCalls::Install(nullptr);
         WorldState::Reset();
         app = nullptr;
         game::state::GameContext::Rebuild();
@@ -146,7 +143,6 @@ struct ShopFrame {
 
     rendertest::Rig rig{240, 300};
     Art art;
-    Floor floor;
     core::Ref<AppData> app;
     core::Ref<GameForm> screen;
     core::Ref<tovel::vanta::ui::Offscreen> target;

@@ -1,7 +1,8 @@
 // One game year of the shop screen's frames at double speed on the headless
 // host with its virtual clock: the frame update with its two ticks each
-// (about 15,000 frames, 29,000 ticks), from a new game over the neutral
-// floor rules, every window the screen opens dropped as if answered at once.
+// (about 15,000 frames, 29,000 ticks), from a new game over the real rules
+// with an empty pool (this new game makes no persons), every window the
+// screen opens dropped as if answered at once.
 // The draw pass is not timed here (the scene renderer has its own
 // benchmark). Target: under 3 s a year on one core ("ratio_to_target" is
 // the median over 3,000 ms, below 1 meets it), and no heap allocation in
@@ -51,6 +52,8 @@ void BM_ShopYearOfFrames(benchmark::State& state) {
     {
         auto screen = core::New<GameForm>();
         screen->SeedRandom(1);
+        // The rules' talks open on the shop screen, where they are dropped too.
+        app->frmGame_ = screen;
         long quietAllocations = 0, quietFrames = 0, frames = 0;
         for (auto _ : state) {
             state.PauseTiming();
@@ -83,6 +86,7 @@ void BM_ShopYearOfFrames(benchmark::State& state) {
         state.counters["allocations_in_quiet_frames"] = double(quietAllocations);
         state.counters["quiet_frames"] = double(quietFrames) / double(state.iterations());
     }
+    app->frmGame_ = nullptr;
     game::screen::ScreenWindows::Install(nullptr);
     game::state::WorldState::Reset();
     app = nullptr;

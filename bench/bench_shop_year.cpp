@@ -1,10 +1,11 @@
 // One game year of the shop screen's clock step with its hourly schedule,
-// from a new game: about 29,000 steps over a quiet shop floor (the neutral
-// floor rules), with the windows the schedule opens dropped instead of
-// pushed. Target: under 20 ms a year on one core ("ratio_to_target" is the
+// from a new game: about 29,000 steps over a quiet shop floor (the real
+// rules with an empty pool), with the windows the schedule opens dropped
+// instead of pushed. Target: under 20 ms a year on one core ("ratio_to_target" is the
 // median over 20 ms, below 1 meets it), and no heap allocation in the steady
-// state: the steps within an hour ("allocations_within_hours"); the steps
-// that change the hour run its schedule, whose windows and pop-ups allocate.
+// state: the steps within an hour that open no window
+// ("allocations_within_hours"); the steps that change the hour run its
+// schedule, whose windows and pop-ups allocate, as the rules' talks do.
 
 #include <benchmark/benchmark.h>
 
@@ -57,6 +58,8 @@ void BM_ShopClockYear(benchmark::State& state) {
     {
         auto screen = core::New<GameForm>();
         screen->SeedRandom(1);
+        // The rules' talks open on the shop screen, where they are dropped too.
+        app->frmGame_ = screen;
         long quietAllocations = 0, quietSteps = 0, steps = 0;
         for (auto _ : state) {
             state.PauseTiming();
@@ -71,10 +74,11 @@ void BM_ShopClockYear(benchmark::State& state) {
             const int32_t first = months(), time = app->GetTime();
             while (months() - first < 12 || app->GetTime() < time) {
                 const long before = g_allocations.load(std::memory_order_relaxed);
+                const long opened = windows.opened;
                 const int32_t hour = app->GetTime() / 3600;
                 screen->ProgressTime(0, 0);
                 ++steps;
-                if (app->GetTime() / 3600 == hour) {
+                if (windows.opened == opened && app->GetTime() / 3600 == hour) {
                     quietAllocations += g_allocations.load(std::memory_order_relaxed) - before;
                     ++quietSteps;
                 }
@@ -84,6 +88,7 @@ void BM_ShopClockYear(benchmark::State& state) {
         state.counters["allocations_within_hours"] = double(quietAllocations);
         state.counters["steps_within_hours"] = double(quietSteps) / double(state.iterations());
     }
+    app->frmGame_ = nullptr;
     game::screen::ScreenWindows::Install(nullptr);
     game::state::WorldState::Reset();
     app = nullptr;

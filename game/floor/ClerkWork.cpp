@@ -3,7 +3,6 @@
 // hands, plus the skill tables the restocking commands read.
 
 #include "game/data/ShopObjects.h"
-#include "game/floor/FloorLink.h"
 #include "game/floor/FloorShared.h"
 #include "game/floor/Human.h"
 #include "game/floor/Roster.h"
@@ -168,10 +167,6 @@ bool Human::AnyClerkBoundForRegi() {
 bool Human::CustomerWaitsAtRegi() {
     return PoolPass().Find(INT32_MAX,
                            [](int32_t, const Human& h) { return h.waitRegiNowCount_ >= 1; });
-}
-
-void FloorLink::RemoveDough() {
-    making::RemoveDough();
 }
 
 }  // namespace game::floor

@@ -10,11 +10,11 @@
 #include "game/floor/CustomerGreetings.h"
 #include "game/floor/Customers.h"
 #include "game/floor/FloorShared.h"
+#include "game/floor/Progress.h"
 #include "game/floor/Roster.h"
 #include "game/making/KitchenLine.h"
 #include "game/making/ProductionAreas.h"
 #include "game/screen/GameForm.h"
-#include "game/screen/ShopCalls.h"
 #include "game/state/AppData.h"
 #include "game/state/WorldState.h"
 
@@ -251,7 +251,7 @@ void SetShopCustomerLimit() {
     for (const auto& plan : kPlans) {
         if (s < plan[0])
             break;
-        screen::ShopCalls::Get().OnNewInvestFlag(plan[1]);
+        OnNewInvestFlag(plan[1]);
     }
     int32_t limit = s / 110;
     if (AppData::Random(5) == 1)

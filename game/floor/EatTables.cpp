@@ -7,7 +7,6 @@
 #include "framework/core/Config.h"
 #include "framework/resource/ResourceManager.h"
 #include "game/data/Shelf.h"
-#include "game/floor/FloorLink.h"
 #include "game/floor/Human.h"
 #include "game/floor/Roster.h"
 #include "game/state/AppData.h"
@@ -193,14 +192,6 @@ void DrawSmileGauge(const state::Paint& g, Human& h) {
         DrawGain(g, h, x, y + (r >= 53 && r <= 58 ? kLift[r - 53] : -16));
     }
     DrawBar(g, h, x, y);
-}
-
-void FloorLink::DrawSucretOnTableAll(tovel::vanta::ui::Graphics* g) {
-    floor::DrawSucretOnTableAll(g);
-}
-
-void FloorLink::DrawSucretOnTableAllGauge(tovel::vanta::ui::Graphics* g) {
-    floor::DrawSucretOnTableAllGauge(g);
 }
 
 }  // namespace game::floor

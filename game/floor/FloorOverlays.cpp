@@ -15,7 +15,6 @@
 #include "game/floor/Customers.h"
 #include "game/floor/DendouJudge.h"
 #include "game/floor/FloorDraw.h"
-#include "game/floor/FloorLink.h"
 #include "game/floor/Human.h"
 #include "game/floor/Roster.h"
 #include "game/screen/GameForm.h"
@@ -257,10 +256,6 @@ void DrawCustomerFriendId(const state::Paint& g) {
         if (Human* h = pool[i])
             AppData::DrawNumImage(g, kDigitsDebugId, h->friendId_, 28, y);
     }
-}
-
-void FloorLink::DrawNewCustomerWindow() {
-    floor::DrawNewCustomerWindow();
 }
 
 void InstallFloorDrawing() {

@@ -5,7 +5,7 @@
 #include <array>
 
 #include "game/boot/TouchEffect.h"
-#include "game/floor/FloorLink.h"
+#include "game/floor/FloorLists.h"
 #include "game/floor/Human.h"
 #include "game/floor/Roster.h"
 #include "game/save/SaveParts.h"

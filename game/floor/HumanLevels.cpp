@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <string_view>
 
+#include "game/floor/Customers.h"
 #include "game/floor/Human.h"
 #include "game/making/OwnedItems.h"
-#include "game/screen/ShopCalls.h"
 #include "game/state/AppData.h"
 #include "game/state/WorldState.h"
 #include "game/sweets/SweetMaterial.h"
@@ -194,7 +194,7 @@ void Human::UseSkill(sweets::Material& mate) {
             made.CulcTemperature();
             break;
         case 7: {
-            const int32_t sum = screen::FloorCalls::Get().GetShopPopSum();
+            const int32_t sum = GetShopPopSum();
             const int32_t draw = AppData::Random(3);
             int32_t g = sum / 150 - draw;
             g = std::clamp(g, 0, 20);

@@ -9,7 +9,10 @@
 #include <cstdint>
 
 #include "framework/core/String.h"
-#include "game/screen/ShopCalls.h"
+
+namespace game::screen {
+class GameForm;
+}  // namespace game::screen
 
 namespace game::floor {
 
@@ -68,29 +71,5 @@ inline void DoEventEnergyDrink() {}
 inline void CheckAddShopMochiMochi() {}
 inline void CheckAddConcour234() {}
 inline void CheckCookAndEnableShelf() {}
-
-// The screen's calls answered by the functions above.
-class ProgressLink final : public screen::ShopCalls {
-  public:
-    void CheckAddNewConcour() override { floor::CheckAddNewConcour(); }
-    void CheckEvolveGetTicket_1() override { floor::CheckEvolveGetTicket_1(); }
-    void CheckEvolveGetTicket_2() override { floor::CheckEvolveGetTicket_2(); }
-    void CheckGatyaAvailable() override { floor::CheckGatyaAvailable(); }
-    void CheckUseItemAvail() override { floor::CheckUseItemAvail(); }
-    void UpdateShutter() override { floor::UpdateShutter(); }
-    void OnNewInvestFlag(int32_t id) override { floor::OnNewInvestFlag(id); }
-    void InvestConditionCheck() override { floor::InvestConditionCheck(); }
-    void CheckNewInvest() override { floor::CheckNewInvest(); }
-    void DoInvestDevelop() override { floor::DoInvestDevelop(); }
-    void CheckAllShelfAppearance() override { floor::CheckAllShelfAppearance(); }
-    void CheckEnableReform() override { floor::CheckEnableReform(); }
-    void CheckPublishNews(int32_t year, int32_t month, int32_t hour) override {
-        floor::CheckPublishNews(year, month, hour);
-    }
-    void CheckActEvent(int32_t year, int32_t month, int32_t hour) override {
-        floor::CheckActEvent(year, month, hour);
-    }
-    void OpenInit(screen::GameForm& form) override { floor::OpenInit(form); }
-};
 
 }  // namespace game::floor

@@ -33,7 +33,6 @@
 #include "game/making/MakingForm.h"
 #include "game/online/TovelService.h"
 #include "game/save/SaveParts.h"
-#include "game/screen/ShopCalls.h"
 #include "game/screen/ShopTouchCalls.h"
 #include "game/state/GameStartLinks.h"
 #include "game/state/SceneLinks.h"
@@ -432,8 +431,6 @@ void AddGame(core::LinkList& list) {
         LINK(bannerHeight);
         LINK(serviceIsInit);
     }
-    list.AddObject<game::screen::ShopCalls>("ShopCalls.object");
-    list.AddObject<game::screen::FloorCalls>("FloorCalls.object");
     list.AddObject<game::screen::ShopTouchCalls>("ShopTouchCalls.object");
     list.AddObject<game::state::SceneLinks>("SceneLinks.object");
 }

@@ -54,7 +54,7 @@
 #include "game/debug/HomeForm.h"
 #include "game/floor/Customers.h"
 #include "game/floor/FloorDraw.h"
-#include "game/floor/FloorLink.h"
+#include "game/floor/FloorLists.h"
 #include "game/floor/Human.h"
 #include "game/floor/Roster.h"
 #include "game/halloffame/ChallengeWindow.h"

@@ -3,8 +3,9 @@
 // and effect timers the tick counts down.
 
 #include "game/data/ShopObjects.h"
+#include "game/floor/Customers.h"
+#include "game/making/KitchenLine.h"
 #include "game/screen/GameForm.h"
-#include "game/screen/ShopCalls.h"
 #include "game/state/AppData.h"
 #include "game/state/WorldState.h"
 
@@ -58,8 +59,7 @@ int32_t GameForm::CommandMedalPrice(int32_t command) {
 }
 
 bool GameForm::CantUseCommandYobikomi() {
-    FloorCalls& floor = FloorCalls::Get();
-    return floor.GetExistCustomer() >= floor.GetAvailableCustomerAmount();
+    return floor::GetExistCustomer() >= floor::GetAvailableCustomerAmount();
 }
 
 void GameForm::ActMedalActAllShelf(int32_t command, bool noMedal) {
@@ -110,14 +110,13 @@ void GameForm::ActMedalActAllShelf(int32_t command, bool noMedal) {
 
 void GameForm::DoCommandAddRareMochi() {
     // An empty pile has nothing to take out: the new piece is only added.
-    FloorCalls::Get().RemoveDough();
+    making::RemoveDough();
     auto& pile = data::ShopObjects::Get().doughStock_;
     pile.emplace_back(25, 58, 8, int32_t(pile.size()), false, true, true);
 }
 
 void GameForm::DoCommandYobikomi(bool noMedal) {
-    FloorCalls& floor = FloorCalls::Get();
-    floor.ComeShop(floor.GetAbsolutelyComeAvailableId(), true, true, false, 0, noMedal);
+    floor::ComeShop(floor::GetAbsolutelyComeAvailableId(), true, true, false, 0, noMedal);
 }
 
 void GameForm::DoCommandCharge() {

@@ -12,12 +12,15 @@
 #include "framework/core/Log.h"
 #include "game/boot/FormManager.h"
 #include "game/boot/GameView.h"
+#include "game/floor/Customers.h"
+#include "game/floor/FloorDraw.h"
+#include "game/floor/FloorLists.h"
+#include "game/floor/Roster.h"
 #include "game/halloffame/ChallengeList.h"
 #include "game/making/OwnedItems.h"
 #include "game/making/ProductionAreas.h"
 #include "game/screen/FrameTexts.h"
 #include "game/screen/GameForm.h"
-#include "game/screen/ShopCalls.h"
 #include "game/travel/TripState.h"
 #include "game/windows/SubForm.h"
 
@@ -131,7 +134,6 @@ void GameForm::LoginPath(int32_t total) {
 bool GameForm::FrameUpdate() {
     state::AppData& app = *apdat_;
     state::WorldState& w = state::WorldState::Get();
-    FloorCalls& floor = FloorCalls::Get();
 
     // 1, 2. The forced end and the server time.
     if (w.forceEnd)
@@ -200,7 +202,7 @@ bool GameForm::FrameUpdate() {
     }
 
     // 10 - 13.
-    floor.AppearBandCustomer();
+    floor::AppearBandCustomer();
     w.frameSkipEnable_ = false;
     making::CheckNewProductionMakePoint();
     making::CheckNewProduction();
@@ -230,8 +232,8 @@ bool GameForm::FrameUpdate() {
     const int32_t year = app.GetSaveInt(state::AppData::SAVEI_YEAR);
     if (!w.GetFlag(state::Flag::FLAG_EMPLOYEE_TUT) &&
         (year > 0 || (year == 0 && app.GetSaveInt(state::AppData::SAVEI_MONTH) >= 4)) &&
-        floor.CheckAddClerkOK() && floor.GetCustomerRegiAmount() >= 1) {
-        const int32_t clerk = floor.RegisterClerkId();
+        floor::CheckAddClerkOK() && floor::GetCustomerRegiAmount() >= 1) {
+        const int32_t clerk = floor::RegisterClerkId();
         if (clerk >= 0)
             OpenWindow(
                 windows::SubForm::MakeTalkForm(clerk, true, Text(frame_texts::kRegisterBusy)),
@@ -250,7 +252,7 @@ bool GameForm::FrameUpdate() {
         w.frameSkipNow_ = false;
     const bool timing = Config::DEBUG && Config::COUNT_ENABLE;
     const int64_t started = timing ? java::lang::JSystem::CurrentTimeMillis() : 0;
-    floor.DrawNewCustomerWindow();
+    floor::DrawNewCustomerWindow();
 
     // 21. The bottom-menu entry handed to the game view.
     boot::GameView::beforeAndroidMenu = boot::GameView::nowAndroidMenu;

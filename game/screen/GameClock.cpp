@@ -8,11 +8,13 @@
 #include <cstdlib>
 
 #include "framework/core/Log.h"
+#include "game/floor/Customers.h"
+#include "game/floor/FloorLists.h"
+#include "game/floor/Progress.h"
 #include "game/floor/Roster.h"
 #include "game/making/RecipeBox.h"
 #include "game/screen/GameForm.h"
 #include "game/screen/LabBoard.h"
-#include "game/screen/ShopCalls.h"
 
 namespace game::screen {
 
@@ -44,8 +46,6 @@ void KeepMonthInRange(state::AppData& app) {
 void GameForm::ProgressTime(int32_t /*add*/, int32_t /*frameCount*/) {
     state::AppData& app = *apdat_;
     state::WorldState& w = state::WorldState::Get();
-    FloorCalls& floor = FloorCalls::Get();
-    ShopCalls& shop = ShopCalls::Get();
 
     if (ClockPreSteps())
         return;
@@ -74,13 +74,13 @@ void GameForm::ProgressTime(int32_t /*add*/, int32_t /*frameCount*/) {
         w.bottom_command_show = false;
         f = NIGHT_FRAME_TIME;
     } else {
-        if (floor.SomeoneInside() || (t >= At(22) && floor.GetCustomerAmount() > 0))
+        if (floor::SomeoneInside() || (t >= At(22) && floor::GetCustomerAmount() > 0))
             return;
         f = t >= At(1) && t < At(5) ? DEEP_NIGHT_FRAME_TIME : CLOSE_FRAME_TIME;
         shutter = true;
     }
     if (shutter && !w.setSweetsNow_ && !w.infoViewNow_)
-        shop.UpdateShutter();
+        floor::UpdateShutter();
 
     if (app.GetSaveInt(state::AppData::SAVEI_PREPARE_PHASE_NOW) == 1)
         f = w.selectChelfFlag_ ? 0 : PREPARE_FRAME_TIME;
@@ -98,7 +98,7 @@ void GameForm::ProgressTime(int32_t /*add*/, int32_t /*frameCount*/) {
         app.SetSaveInt(state::AppData::SAVEI_WEEK, app.GetSaveInt(state::AppData::SAVEI_WEEK) + 1);
         app.SetSaveInt(state::AppData::SAVEI_TIME,
                        app.GetSaveInt(state::AppData::SAVEI_TIME) - kWeekUnits);
-        shop.CheckAddNewConcour();
+        floor::CheckAddNewConcour();
         if (app.GetSaveInt(state::AppData::SAVEI_WEEK) >= 4) {
             app.SetSaveInt(state::AppData::SAVEI_WEEK, 0);
             const int32_t month = app.GetSaveInt(state::AppData::SAVEI_MONTH) + 1;
@@ -116,7 +116,7 @@ void GameForm::ProgressTime(int32_t /*add*/, int32_t /*frameCount*/) {
             w.salesAll2_.fill(2147483647);
             app.ResetAllYearSale();
             if (next == 1)
-                shop.OnNewInvestFlag(30);
+                floor::OnNewInvestFlag(30);
             if (next == 7)
                 floor::SetClerkAvailable(13);
         }
@@ -132,7 +132,7 @@ void GameForm::ProgressTime(int32_t /*add*/, int32_t /*frameCount*/) {
     const int32_t y = app.GetSaveInt(state::AppData::SAVEI_YEAR);
     const int32_t m = app.GetSaveInt(state::AppData::SAVEI_MONTH);
     const int32_t t2 = app.GetTime();
-    const int32_t p = floor.GetShopPopSum();
+    const int32_t p = floor::GetShopPopSum();
 
     int32_t n;
     if (t2 >= At(7) && t2 < At(9))
@@ -149,10 +149,10 @@ void GameForm::ProgressTime(int32_t /*add*/, int32_t /*frameCount*/) {
         n = CLOSE_PASSER_COUNT;
     w.errCode_ = 2013;
     // No count is below a bound of 0 or less: the pool walk is skipped then.
-    if (n > 0 && floor.GetExistCustomer() < n) {
+    if (n > 0 && floor::GetExistCustomer() < n) {
         const int32_t r = std::abs(NextScreenRandom() % 100);
         if (r < PASSER_RATIO)
-            floor.ComeShop(floor.GetComePasserId(), false, false, false, 0, false);
+            floor::ComeShop(floor::GetComePasserId(), false, false, false, 0, false);
     }
 
     w.errCode_ = 2014;
@@ -182,16 +182,16 @@ void GameForm::ProgressTime(int32_t /*add*/, int32_t /*frameCount*/) {
         const int32_t a = app.GetOccurrenceRatio();
         if (a != 0) {
             const int32_t i = app.GetOccurrenceInterval(true);
-            int32_t period = i * 100 / a + 5 - floor.GetMoreComeFromPop();
+            int32_t period = i * 100 / a + 5 - floor::GetMoreComeFromPop();
             if (w.sale_halfPrice_ >= 1)
                 period -= 5;
             if (period < 5)
                 period = 5;
             if (w.frame_ % period == 0) {
-                int32_t id = floor.GetComeAvailableId();
+                int32_t id = floor::GetComeAvailableId();
                 if (state::AppData::Random(1000) == 1)
                     id = 67 + state::AppData::Random(4);
-                floor.ComeShop(id, true, false, false, 0, false);
+                floor::ComeShop(id, true, false, false, 0, false);
             }
         }
     }

@@ -2,6 +2,7 @@
 // lock, states and text form.
 
 #include "game/screen/GameForm.h"
+#include "game/floor/Roster.h"
 #include "game/screen/LabBoard.h"
 
 #include <exception>
@@ -17,7 +18,6 @@
 #include "game/boot/FormManager.h"
 #include "game/screen/ScreenWindows.h"
 #include "game/screen/ScreenWorld.h"
-#include "game/screen/ShopCalls.h"
 #include "game/screen/ShopSceneLinks.h"
 #include "game/state/DrawingSets.h"
 #include "game/state/StateTables.h"
@@ -151,7 +151,7 @@ bool GameForm::Init() {
         w.developAvailableList_[17] = true;
         w.materialInterest_.fill(100);
         w.chargeAvailableShelf_.fill(true);
-        FloorCalls::Get().CheckAndDestroyMissFriendAll();
+        floor::CheckAndDestroyMissFriendAll();
         travel::Trip::CheckEquipAmountLimit();
         w.firstInit_ = true;
     }

@@ -8,8 +8,8 @@
 // (FrameUpdate.cpp, ShopTick.cpp), the answers to its questions
 // ShopDialog.cpp and its sub-menu actions SubMenuActions.cpp. The clock step
 // and the hourly schedule are GameClock.cpp and GameSchedule.cpp, the
-// remodel Remodel.cpp. What they call in later parts of the game goes
-// through the seams of ShopCalls.h.
+// remodel Remodel.cpp. The floor's walks and the year's progression they
+// call are game/floor's (FloorLists.h, Customers.h, Progress.h).
 
 #include <array>
 #include <cstdint>

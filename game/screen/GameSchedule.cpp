@@ -7,12 +7,15 @@
 #include "framework/core/Config.h"
 #include "game/data/ShopObjects.h"
 #include "game/debug/DebugForm.h"
+#include "game/floor/Customers.h"
+#include "game/floor/Human.h"
+#include "game/floor/Progress.h"
+#include "game/floor/Roster.h"
 #include "game/making/OwnedItems.h"
 #include "game/making/ProductionAreas.h"
 #include "game/making/RecipeBox.h"
 #include "game/screen/GameForm.h"
 #include "game/screen/ScheduleTexts.h"
-#include "game/screen/ShopCalls.h"
 #include "game/sweets/WorldSweets.h"
 #include "game/travel/TripState.h"
 #include "game/travel/TripWindows.h"
@@ -88,15 +91,14 @@ int32_t GameForm::DrawBandAmount(int32_t p, int32_t n) {
 
 bool GameForm::ClockPreSteps() {
     state::WorldState& w = state::WorldState::Get();
-    ShopCalls& shop = ShopCalls::Get();
     // The developer menu's contest-talk test asks for one look.
     if (debug::DebugForm::contestConvCheckFlag_) {
-        shop.CheckAddNewConcour();
+        floor::CheckAddNewConcour();
         debug::DebugForm::contestConvCheckFlag_ = false;
     }
-    shop.CheckEvolveGetTicket_2();
-    shop.CheckGatyaAvailable();
-    shop.CheckUseItemAvail();
+    floor::CheckEvolveGetTicket_2();
+    floor::CheckGatyaAvailable();
+    floor::CheckUseItemAvail();
     if (w.continueMakePoint >= 1 && !w.sugorokuDialog) {
         auto dialog = windows::SubForm::MakeDialog(
             LT(String(schedule_texts::kContinueQuestion), int64_t(w.continueMakePoint)),
@@ -113,8 +115,6 @@ bool GameForm::ClockPreSteps() {
 void GameForm::HourlySchedule(int32_t y, int32_t m, int32_t H) {
     state::AppData& app = *apdat_;
     state::WorldState& w = state::WorldState::Get();
-    ShopCalls& shop = ShopCalls::Get();
-    FloorCalls& floor = FloorCalls::Get();
     auto talk = [this](const String& text) {
         OpenWindow(windows::SubForm::MakeTalkForm(text), windows::WindowKinds::TYPE_TALK, text);
     };
@@ -133,27 +133,28 @@ void GameForm::HourlySchedule(int32_t y, int32_t m, int32_t H) {
         const int32_t start = state::AppData::Random(6);
         for (int32_t k = 0; k < 6; ++k) {
             const int32_t i = (start + k) % 6;
-            if (!floor.ClerkPresent(i))
+            floor::Human* c = floor::ClerkAt(i);
+            if (!c || !c->exist_)
                 continue;
             const int32_t r = state::AppData::Random(3);
-            floor.SetClerkFukidashi(i, r == 2 ? b2 : r == 1 ? b1 : b0, kGreetingFrames, 0);
+            c->SetFukidashi(r == 2 ? b2 : r == 1 ? b1 : b0, kGreetingFrames, 0);
             return;
         }
     };
 
     // 1, 2, 3, 4
     travel::TripChecks::CheckMoveLvAndGetInterior(*this);
-    shop.InvestConditionCheck();
-    shop.CheckNewInvest();
+    floor::InvestConditionCheck();
+    floor::CheckNewInvest();
     if (H >= 8 && H <= 22)
         travel::TripChecks::CheckMoveSaleAchievement(*this);
     if (H == 18 && m == 11)
-        shop.CheckEntryAward(*this);
-    floor.AddShopHighEducate();
-    floor.AddShopSuperBoostSkill();
+        CheckEntryAward();
+    floor::AddShopHighEducate();
+    floor::AddShopSuperBoostSkill();
     // 5, 6: the opening, then its jingle and a save at 08:00.
     if (H == 7)
-        shop.OpenInit(*this);
+        floor::OpenInit(*this);
     if (H == 8) {
         app.PlayJingle(25);
         w.SetAutoSave();
@@ -164,13 +165,13 @@ void GameForm::HourlySchedule(int32_t y, int32_t m, int32_t H) {
     if (H == 22) {
         greet(59, 58, 28);
         app.PlayJingle(24);
-        floor.ReduceAllShelfBonusPoint();
+        floor::ReduceAllShelfBonusPoint();
     }
     // 9, 10
-    floor.CulcPopFromAllShelf();
-    shop.CheckAllShelfAppearance();
+    floor::CulcPopFromAllShelf();
+    floor::CheckAllShelfAppearance();
     if (H >= 10 && H <= 21)
-        shop.DoInvestDevelop();
+        floor::DoInvestDevelop();
     // 11, 12: the money rescues, the second only from the fifth year on.
     const bool firstDone = w.GetFlag(state::Flag::FLAG_FIRST_MONEY_MINUS);
     if (y >= 4 && firstDone && !w.GetFlag(state::Flag::FLAG_FIRST_MONEY_MINUS_2) &&
@@ -196,7 +197,7 @@ void GameForm::HourlySchedule(int32_t y, int32_t m, int32_t H) {
         const int32_t entered = app.GetSaveInt(state::AppData::SAVEI_CHALLENGE_CONTEST_AMOUNT) + 1;
         app.SetSaveInt(state::AppData::SAVEI_CHALLENGE_CONTEST_AMOUNT, entered);
         if (entered == 3)
-            shop.OnNewInvestFlag(7);
+            floor::OnNewInvestFlag(7);
     }
     // 14
     if (H >= 10 && H <= 20) {
@@ -236,7 +237,7 @@ void GameForm::HourlySchedule(int32_t y, int32_t m, int32_t H) {
     }
     // 17
     if (H == 20)
-        floor.CheckShopAddShelfExtend();
+        CheckShopAddShelfExtend();
     // 18: every contest conquered.
     if (H == 15 && !w.GetFlag(state::Flag::FLAG_LAST_CONCOUR_FLAG)) {
         bool all = true;
@@ -251,7 +252,7 @@ void GameForm::HourlySchedule(int32_t y, int32_t m, int32_t H) {
     }
     // 19
     if (H == 17)
-        shop.CheckEnableReform();
+        floor::CheckEnableReform();
     // 20: the shop-award invitation.
     if (H == 12 && m == 9) {
         if (!w.GetFlag(state::Flag::FLAG_AWARD_FIRST)) {
@@ -265,14 +266,14 @@ void GameForm::HourlySchedule(int32_t y, int32_t m, int32_t H) {
     }
     // 21: the morning preparation; the tick then starts the month.
     if (H == 6) {
-        floor.InitPreparePhase();
+        floor::InitPreparePhase();
         ChangeState(STATE_PREPARE, false);
         making::ChangeProduction();
     }
     // 22
-    shop.CheckPublishNews(y + 1, m + 1, H);
-    shop.CheckActEvent(y + 1, m + 1, H);
-    floor.UpdateMaterialInterest();
+    floor::CheckPublishNews(y + 1, m + 1, H);
+    floor::CheckActEvent(y + 1, m + 1, H);
+    UpdateMaterialInterest();
     // 23
     if (H == 10 && !w.GetFlag(state::Flag::FLAG_ADD_KOKOROE) &&
         travel::Trip::GetMoveSaleLv() >= 19) {
@@ -284,11 +285,11 @@ void GameForm::HourlySchedule(int32_t y, int32_t m, int32_t H) {
     if (H == 5) {
         app.InitThisMonthComeAmount();
         app.SetSaveInt(state::AppData::SAVEI_NOW_BAND_AMOUNT_SUM,
-                       DrawBandAmount(floor.GetShopPopSum(), floor.CountShelfNewSweetsAmount()));
+                       DrawBandAmount(floor::GetShopPopSum(), CountShelfNewSweetsAmount()));
     }
     // 25
     if (H == 11)
-        floor.CheckHaveMochiMaker();
+        CheckHaveMochiMaker();
     // 26: the first hour of the month.
     if (H == 0) {
         data::ShopObjects& objects = data::ShopObjects::Get();
@@ -306,7 +307,7 @@ void GameForm::HourlySchedule(int32_t y, int32_t m, int32_t H) {
         app.SetSaveInt(state::AppData::SAVEI_NOW_BAND_AMOUNT, 0);
     }
     // 27, 28
-    shop.CheckEvolveGetTicket_1();
+    floor::CheckEvolveGetTicket_1();
     if (H == 6)
         app.ResetAllMonthSale();
     // 29: recipe discovery.
@@ -323,7 +324,7 @@ void GameForm::HourlySchedule(int32_t y, int32_t m, int32_t H) {
             ProductionContractCost(app.GetSaveInt(state::AppData::SAVEI_PRODUCTION));
         app.SubMoney(contract);
         app.AddThisMonthProductionContract(contract);
-        const int32_t shelves = floor.CulcAllShelfUpkeepCost();
+        const int32_t shelves = CulcAllShelfUpkeepCost();
         app.SubMoney(shelves);
         app.AddThisMonthShelfCost(shelves);
         const int32_t salaries = int32_t(app.GetRunningCostHuman());

@@ -11,7 +11,6 @@
 #include "game/data/ShopObjects.h"
 #include "game/making/OwnedItems.h"
 #include "game/screen/GameForm.h"
-#include "game/screen/ShopCalls.h"
 #include "game/sweets/ItemData.h"
 #include "game/sweets/WorldSweets.h"
 #include "game/windows/SubForm.h"
@@ -350,24 +349,6 @@ void GameForm::CheckHaveMochiMaker() {
     OpenTalk(windows::SubForm::MakeTalkForm(String(kRareDoughTalk1)), String(kRareDoughTalk1));
     OpenTalk(windows::SubForm::MakeTalkForm(String(kRareDoughTalk2)), String(kRareDoughTalk2));
     w.SetFlag(state::Flag::FLAG_FIRST_RARE_DOUGH);
-}
-
-// ---- the clock's calls into the floor, answered by the operations above
-
-void FloorCalls::UpdateMaterialInterest() {
-    GameForm::UpdateMaterialInterest();
-}
-int32_t FloorCalls::CountShelfNewSweetsAmount() {
-    return GameForm::CountShelfNewSweetsAmount();
-}
-void FloorCalls::CheckHaveMochiMaker() {
-    GameForm::CheckHaveMochiMaker();
-}
-int32_t FloorCalls::CulcAllShelfUpkeepCost() {
-    return GameForm::CulcAllShelfUpkeepCost();
-}
-void FloorCalls::CheckShopAddShelfExtend() {
-    GameForm::CheckShopAddShelfExtend();
 }
 
 }  // namespace game::screen

@@ -8,11 +8,12 @@
 
 #include "framework/core/Log.h"
 #include "game/data/ShopObjects.h"
+#include "game/floor/Customers.h"
+#include "game/floor/Progress.h"
 #include "game/making/RecipeBox.h"
 #include "game/screen/DialogTexts.h"
 #include "game/screen/GameForm.h"
 #include "game/screen/LabBoard.h"
-#include "game/screen/ShopCalls.h"
 #include "game/screen/TickTexts.h"
 #include "game/state/StateLinks.h"
 #include "game/sweets/WorldSweets.h"
@@ -85,12 +86,11 @@ bool GameForm::RemoveShelf(int32_t id) {
     if (inUse < 2)
         return false;
     state::WorldState& w = state::WorldState::Get();
-    FloorCalls& floor = FloorCalls::Get();
     auto& s = shelves[size_t(id)];
     s.available_ = false;
-    floor.EraseAllCustomerRootToShelf(id);
+    floor::EraseAllCustomerRootToShelf(id);
     if (LastKindStock(s.goods_.sucretKind_, 1))
-        floor.EraseAllTargetStock(s.goods_.sucretKind_);
+        floor::EraseAllTargetStock(s.goods_.sucretKind_);
     s.amountsOfGoods_ = 0;
     w.shelfReserve_[size_t(id)] = 0;
     s.goods_.SetRecipeId(kEmptyRecipe);
@@ -175,7 +175,7 @@ bool GameForm::UpdateDialog() {
             openQuestion_ = false;
             w.dialogNow_ = false;
             if (yes)
-                ShopCalls::Get().OpenInit(*this);
+                floor::OpenInit(*this);
             return true;
         }
         if (w.useTicketToHealMakePoint_) {

@@ -15,11 +15,12 @@
 #include "game/boot/FormManager.h"
 #include "game/boot/GameView.h"
 #include "game/data/ShopObjects.h"
+#include "game/floor/EatTables.h"
 #include "game/floor/FloorDraw.h"
+#include "game/floor/FloorLists.h"
 #include "game/making/OwnedItems.h"
 #include "game/screen/GameForm.h"
 #include "game/screen/LabBoard.h"
-#include "game/screen/ShopCalls.h"
 #include "game/state/GameContext.h"
 #include "game/state/SceneLinks.h"
 #include "game/state/StateLinks.h"
@@ -149,7 +150,6 @@ bool GameForm::RenderGameScreen(Graphics* g, tovel::vanta::ui::Offscreen*) {
     state::AppData& app = *state::AppData::GetInstance();
     state::WorldState& w = state::WorldState::Get();
     state::SceneLinks& links = state::SceneLinks::Get();
-    FloorCalls& floor = FloorCalls::Get();
     auto& shelves = data::ShopObjects::Get().shelf_;
     const int32_t W = GameForm::SurfaceW(), H = GameForm::SurfaceH();
 
@@ -206,9 +206,9 @@ bool GameForm::RenderGameScreen(Graphics* g, tovel::vanta::ui::Offscreen*) {
     // Each burst entry draws the person's whole list: k particles cost k
     // squared draws, which stays small at the burst sizes the floor makes.
     // The floor's reads come in batches (no room made per frame).
-    std::array<FloorCalls::ScenePerson, 32> persons;
+    std::array<floor::ScenePerson, 32> persons;
     size_t got = 0;
-    for (int32_t from = 0; (got = floor.ScenePersons(from, persons)) > 0;) {
+    for (int32_t from = 0; (got = floor::ScenePersons(from, persons)) > 0;) {
         for (const auto& p : std::span(persons.data(), got)) {
             for (int32_t k = 0; k < p.bursts; ++k)
                 app.InsertGameObject(state::AppData::GOBJTYPE_BURST_EFFECT, p.i, p.y - 19 - k, 0,
@@ -224,8 +224,8 @@ bool GameForm::RenderGameScreen(Graphics* g, tovel::vanta::ui::Offscreen*) {
     app.InsertGameObject(state::AppData::GOBJTYPE_DOUGH, 0, 30, 0, 0, 0, 0);
 
     // Every clerk of the list: a hired clerk keeps its place by id.
-    std::array<FloorCalls::SceneClerk, 8> clerks;
-    for (int32_t from = 0; (got = floor.SceneClerks(from, clerks)) > 0;) {
+    std::array<floor::SceneClerk, 8> clerks;
+    for (int32_t from = 0; (got = floor::SceneClerks(from, clerks)) > 0;) {
         for (const auto& c : std::span(clerks.data(), got)) {
             if (c.y < 210)
                 app.InsertGameObject(state::AppData::GOBJTYPE_CLERK, c.i,
@@ -246,7 +246,7 @@ bool GameForm::RenderGameScreen(Graphics* g, tovel::vanta::ui::Offscreen*) {
         app.DrawZSortObjects(g);
     }
 
-    floor.DrawSucretOnTableAllGauge(g);
+    floor::DrawSucretOnTableAllGauge(g);
     w.errCode_ = 130;
     floor::DrawAllFukidashi(g);
     DrawEffect(g);

@@ -1,8 +1,8 @@
 #include "game/screen/ShopSceneLinks.h"
+#include "game/floor/EatTables.h"
 
 #include "game/data/ShopObjects.h"
 #include "game/screen/GameForm.h"
-#include "game/screen/ShopCalls.h"
 #include "game/state/WorldState.h"
 
 namespace game::screen {
@@ -20,7 +20,7 @@ void ShopSceneLinks::DrawPart(Graphics* g, Part part, int32_t id, int32_t x, int
                 s.Draw(g);
             return;
         case Part::SucretOnTableAll:
-            FloorCalls::Get().DrawSucretOnTableAll(g);
+            floor::DrawSucretOnTableAll(g);
             return;
         case Part::Tyoutyo:
             GameForm::DrawTyoutyo(g);

@@ -15,15 +15,20 @@
 #include "game/boot/GameView.h"
 #include "game/data/ShopObjects.h"
 #include "game/debug/DebugForm.h"
+#include "game/floor/Customers.h"
+#include "game/floor/FloorLists.h"
+#include "game/floor/Human.h"
+#include "game/floor/Progress.h"
+#include "game/floor/Roster.h"
 #include "game/making/KitchenLine.h"
 #include "game/making/MakingForm.h"
 #include "game/making/OwnedItems.h"
 #include "game/promotion/Notify.h"
+#include "game/save/SaveParts.h"
 #include "game/screen/GameForm.h"
 #include "game/screen/LabBoard.h"
 #include "game/screen/MedalRoutines.h"
 #include "game/screen/NewsTexts.h"
-#include "game/screen/ShopCalls.h"
 #include "game/screen/TickTexts.h"
 #include "game/screen/TicketValue.h"
 #include "game/travel/TripState.h"
@@ -66,7 +71,6 @@ constexpr Letter kLetters[] = {{10000, tick_texts::kLetterC},
 bool GameForm::Tick(int32_t frameCount) {
     state::AppData& app = *apdat_;
     state::WorldState& w = state::WorldState::Get();
-    FloorCalls& floor = FloorCalls::Get();
     auto& shared = windows::SubForm::Shared();
     auto& shelves = data::ShopObjects::Get().shelf_;
     auto talk = [this](const char16_t* text) { Talk(String(std::u16string_view(text))); };
@@ -262,7 +266,7 @@ bool GameForm::Tick(int32_t frameCount) {
     const int32_t now = app.GetTime();
     if (w.selectChelfFlag_ &&
         (app.GetSaveInt(state::AppData::SAVEI_DRAW_SHUTTER_FRAME) > 50 || prepare != 0 ||
-         (now > 79199 && floor.GetCustomerAmount() == 0) || now < 32400))
+         (now > 79199 && floor::GetCustomerAmount() == 0) || now < 32400))
         SetSelectChelfFlag(false);
     if (prepare == 1)
         SetSoftLabels(0, 36, 47);
@@ -274,11 +278,11 @@ bool GameForm::Tick(int32_t frameCount) {
     if (w.enableAllUpdate_)
         return true;
 
-    floor.CheckDoubleClerk();
+    floor::CheckDoubleClerk();
     CheckInvesst8();
     if (w.frame_ % 5 == 0)
-        floor.CheckRegiWait0();
-    floor.ShopAddFriendUse();
+        floor::Human::CheckRegiWait0();
+    floor::ShopAddFriendUse();
     const int64_t end = travel::Trip::GetMoveSalesEndTime();
     const int64_t device = app.GetAppliTime();
     w.showMoveSellInfo_ =
@@ -325,7 +329,7 @@ bool GameForm::Tick(int32_t frameCount) {
     }
     if (w.ExamNow_)
         return other(windows::WindowKinds::TYPE_EXAM);
-    floor.CheckHumanRequest();
+    floor::CheckHumanRequest();
     w.errCode_ = 1004;
     w.errCode_ = 10;
     if (!w.debugSoundTestMode_)
@@ -363,9 +367,9 @@ bool GameForm::Tick(int32_t frameCount) {
             talk(tick_texts::kFirstMonthEnd2);
             w.SetFlag(state::Flag::FLAG_FIRST_HAVE_RECIPE);
         }
-        floor.CulcAndSetExistRegiClerk();
-        for (int32_t i = 0, n = floor.PersonCount(); i < n; ++i)
-            floor.UpdatePersonAndReset(i);
+        floor::CulcAndSetExistRegiClerk();
+        for (int32_t i = 0, n = int32_t(save::HeldWorld::Get().humans_.size()); i < n; ++i)
+            floor::UpdatePersonAndReset(i);
         ChangeState(STATE_MAIN, false);
     } else if (state_ == STATE_MAIN) {
         CheckSuddenEvent();
@@ -415,9 +419,9 @@ bool GameForm::Tick(int32_t frameCount) {
             app.GetSaveInt(state::AppData::SAVEI_PREPARE_PHASE_NOW) != 1) {
             w.errCode_ = 23;
             w.errCode_ = 25;
-            floor.CulcAndSetExistRegiClerk();
-            floor.UpdatePersons();
-            floor.UpdateClerks();
+            floor::CulcAndSetExistRegiClerk();
+            floor::UpdatePersons();
+            floor::UpdateClerks();
             w.errCode_ = 26;
         }
         if (!w.setSweetsNow_)
@@ -502,8 +506,9 @@ bool GameForm::Tick(int32_t frameCount) {
             w.debugCustomerSelect_ =
                 w.debugCustomerSelect_ <= 21 ? 70 : std::min(70, w.debugCustomerSelect_ - 1);
         if (w.debugCustomerLv_ && canvas_->CheckKeyRepeat(Canvas::KEY_SELECT)) {
-            floor.SetPersonMoneyLevel(w.debugCustomerSelect_, 10);
-            floor.CheckHumanRequest();
+            if (floor::Human* h = floor::PoolPerson(w.debugCustomerSelect_))
+                h->money_lv_ = 10;
+            floor::CheckHumanRequest();
         }
     }
     if (!(!w.debugDraw_ && w.debugRegiConfig_)) {
@@ -523,10 +528,10 @@ bool GameForm::Tick(int32_t frameCount) {
     }
     GameForm::UpdateEffect(true);
     screen::UpdateTrendPointEffect();
-    floor.UpdatePopular();
+    floor::UpdatePopular();
     screen::UpdateBurstMedal();
     making::CheckAndResetChargeTime();
-    floor.CustomerTrendMonth();
+    floor::CustomerTrendMonth();
     app.UpdateMedalFrame();
     app.UpdatePlatinumMedalFrame();
     if (drawMonthlySalesFrame_ > 0)
@@ -667,9 +672,8 @@ bool GameForm::CheckAutoDoorOpen() {
     if (apdat_->GetTime() <= 32800)
         return false;
     state::WorldState& w = state::WorldState::Get();
-    FloorCalls& floor = FloorCalls::Get();
     // A door already opening needs no one waiting: the pool walk is skipped.
-    if (!w.doorOpenFlag_ && floor.AnyPersonInState(kDoorWaitState))
+    if (!w.doorOpenFlag_ && floor::AnyPersonInState(kDoorWaitState))
         w.doorOpenFlag_ = true;
     UpdateAutoDoor();
     return false;

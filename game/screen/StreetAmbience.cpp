@@ -9,8 +9,8 @@
 
 #include "framework/app/Graph.h"
 #include "framework/render/Graphics.h"
+#include "game/floor/Customers.h"
 #include "game/screen/GameForm.h"
-#include "game/screen/ShopCalls.h"
 #include "game/state/SceneLinks.h"
 
 namespace game::screen {
@@ -227,7 +227,7 @@ void GameForm::UpdateTyoutyo() {
             InitTyoutyo(i);
     }
     const int32_t month = Month(), t = Time();
-    if ((month == 6 || month == 7) && DayTime(t) && FloorCalls::Get().GetShopPopSum() >= 500) {
+    if ((month == 6 || month == 7) && DayTime(t) && floor::GetShopPopSum() >= 500) {
         if (R(300) == 1)
             SetTyoutyo(-10, TYOUTYO_DEF_F);
         if (R(300) == 1)
@@ -246,7 +246,7 @@ void GameForm::UpdateVarPass() {
         if (w.varPass_[k] == 0)
             InitVarPass(i);
     }
-    if (DayTime(Time()) && FloorCalls::Get().GetShopPopSum() >= 500 && R(4800) == 1) {
+    if (DayTime(Time()) && floor::GetShopPopSum() >= 500 && R(4800) == 1) {
         // Start x and kind: the first three enter from the right and walk
         // left, the others from the left.
         static constexpr int32_t kStart[6][2] = {{260, 4}, {260, 5}, {260, 6},
@@ -301,7 +301,7 @@ void GameForm::UpdateSuzume() {
 
     const int32_t month = Month(), t = Time();
     const bool season = month == 0 || month == 2 || month >= 9;
-    const int32_t p = FloorCalls::Get().GetShopPopSum();
+    const int32_t p = floor::GetShopPopSum();
     if (!season || t < 14400 || t >= 25200 || p < 1000)
         return;
     const int32_t b = p < 2000 ? 14 : p < 2500 ? 13 : p < 3000 ? 12 : 11;

@@ -11,6 +11,8 @@
 #include "framework/render/Canvas.h"
 #include "game/boot/GameView.h"
 #include "game/data/ShopObjects.h"
+#include "game/floor/Human.h"
+#include "game/floor/Roster.h"
 #include "game/halloffame/ChallengeList.h"
 #include "game/making/OwnedItems.h"
 #include "game/making/ProductionAreas.h"
@@ -18,7 +20,6 @@
 #include "game/screen/GameForm.h"
 #include "game/screen/MedalRoutines.h"
 #include "game/screen/MenuTexts.h"
-#include "game/screen/ShopCalls.h"
 #include "game/travel/TripState.h"
 #include "game/windows/SubForm.h"
 
@@ -82,7 +83,8 @@ void GameForm::SetSelectChelfFlag(bool set) {
 
 void GameForm::CheckInvesst8() {
     state::WorldState& w = state::WorldState::Get();
-    if (FloorCalls::Get().PersonComeLimit(51) > 0 && w.investAvailable_[33] == 0)
+    const floor::Human* h = floor::PoolPerson(51);
+    if (h && h->comeAmountLimit_ > 0 && w.investAvailable_[33] == 0)
         w.investAvailable_[33] = kInvestUsed;
 }
 

@@ -12,7 +12,7 @@
 #include "framework/core/JavaPlugin.h"
 #include "framework/core/Log.h"
 #include "framework/core/ZoneOffsetTable.h"
-#include "game/floor/FloorLink.h"
+#include "game/floor/FloorLists.h"
 #include "game/state/AppData.h"
 #include "game/state/Weather.h"
 #include "game/travel/TripState.h"

@@ -6,7 +6,7 @@
 #include "framework/core/Log.h"
 #include "framework/core/StringUtil.h"
 #include "framework/serial/StreamUtil.h"
-#include "game/floor/FloorLink.h"
+#include "game/floor/FloorLists.h"
 #include "game/state/AppData.h"
 
 namespace game::state {

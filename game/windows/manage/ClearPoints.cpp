@@ -1,4 +1,5 @@
 #include "game/windows/manage/ClearPoints.h"
+#include "game/floor/Customers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +10,6 @@
 #include "game/boot/MyFormBase.h"
 #include "game/floor/Roster.h"
 #include "game/making/MaterialLists.h"
-#include "game/screen/ShopCalls.h"
 #include "game/state/AppData.h"
 #include "game/state/DrawingSets.h"
 #include "game/state/Painter.h"
@@ -211,7 +211,7 @@ String RankLetter(int32_t rank) {
 
 core::Ref<SubForm> MakeClearPointForm() {
     auto w = owned::MakeManageWindow(WindowKinds::TYPE_CLEARPOINT);
-    screen::FloorCalls::Get().CulcPopFromAllShelf();
+    floor::CulcPopFromAllShelf();
     return w;
 }
 

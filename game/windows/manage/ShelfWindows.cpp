@@ -9,9 +9,9 @@
 #include "game/boot/MyFormBase.h"
 #include "game/data/Shelf.h"
 #include "game/data/ShopObjects.h"
+#include "game/floor/Customers.h"
 #include "game/making/OwnedItems.h"
 #include "game/screen/GameForm.h"
-#include "game/screen/ShopCalls.h"
 #include "game/state/AppData.h"
 #include "game/state/StateTables.h"
 #include "game/state/WorldState.h"
@@ -177,7 +177,7 @@ bool UpdateShelfChange(SubForm& w) {
         if (replacing) {
             Talk(w, u"棚を入れ替えました");
             shelf.amountsOfGoods_ = 0;
-            screen::FloorCalls::Get().EraseAllCustomerRootToShelf(s);
+            floor::EraseAllCustomerRootToShelf(s);
             WorldState::Get().shelfReserve_[size_t(s)] = 0;
             w.Pop();
         } else {

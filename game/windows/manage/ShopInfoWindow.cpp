@@ -13,12 +13,12 @@
 #include "game/data/Character.h"
 #include "game/data/SalesDraw.h"
 #include "game/data/ShopObjects.h"
+#include "game/floor/Customers.h"
 #include "game/floor/Human.h"
 #include "game/floor/Roster.h"
 #include "game/making/MaterialLists.h"
 #include "game/making/ProductionAreas.h"
 #include "game/screen/GameForm.h"
-#include "game/screen/ShopCalls.h"
 #include "game/state/AppData.h"
 #include "game/state/StateTables.h"
 #include "game/travel/TripState.h"
@@ -194,7 +194,7 @@ bool SetupShopInfo(SubForm& w) {
     w.select_ = 0;
     w.page_ = 0;
     w.scrollValue_ = 0;
-    screen::FloorCalls::Get().CulcPopFromAllShelf();
+    floor::CulcPopFromAllShelf();
     return true;
 }
 

@@ -467,11 +467,17 @@ TEST_F(DebugMenu, EachContestTalkCaseOpensItsContests) {
 }
 
 TEST_F(DebugMenu, TheShopClockLooksForNewContestsOnceAfterTheTest) {
+    // Contest 12 is offered once its five contests are won twice: the look
+    // finds it the first time only.
+    auto& contests = WorldState::Get().availConcours_;
+    for (int32_t won : {2, 3, 4, 8, 9})
+        contests[size_t(won)] = 3;
     DebugForm::SetConvCheck(2);
-    Take();
     screen->ClockPreSteps();
+    EXPECT_GE(contests[12], 1);
+    contests[12] = 0;
     screen->ClockPreSteps();
-    EXPECT_EQ(std::count(calls.log.begin(), calls.log.end(), "CheckAddNewConcour"), 1);
+    EXPECT_EQ(contests[12], 0);
     EXPECT_FALSE(DebugForm::contestConvCheckFlag_);
 }
 

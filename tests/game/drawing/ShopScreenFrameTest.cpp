@@ -4,7 +4,8 @@
 // frames (08:30 with blossoms, 13:00 with snow and sparrows, 19:30 with
 // rain and the lamps, 23:30 with fallen leaves) are written as pictures to
 // the test's folder (and to $SWEETSHOP_SHOP_FRAMES, a folder) to look at.
-// The people are the fake floor's: boxes where the scene list puts them.
+// The people stand on the floor where the test puts them each frame: boxes
+// where the scene list puts them.
 // A fifth frame (09:55) shows the top bar's clock and the command window.
 
 #include <gtest/gtest.h>
@@ -23,13 +24,13 @@
 #include "game/making/OwnedItems.h"
 #include "game/screen/GameForm.h"
 #include "game/screen/ScreenWorld.h"
-#include "game/screen/ShopCalls.h"
 #include "game/screen/ShopSceneLinks.h"
 #include "game/state/AppData.h"
 #include "game/windows/WindowLinks.h"
 #include "tests/framework/render/RenderRig.h"
 #include "tests/game/drawing/BuiltSets.h"
 #include "tests/game/drawing/ShopFrame.h"
+#include "tests/game/floor/PlacedFloor.h"
 #include "tests/game/screen/ShopHarness.h"
 
 namespace sweetshop::test {
@@ -44,24 +45,20 @@ using tovel::vanta::ui::ResourceManager;
 
 // The floor's people walking the street and standing in the shop, some
 // with particles, and two clerks.
-class WalkingFloor final : public game::screen::FloorCalls {
+class WalkingFloor {
   public:
-    int32_t PersonCount() override { return 20; }
-    bool PersonPresent(int32_t) override { return true; }
-    int32_t PersonX(int32_t i) override { return (i * 53 + frame * (i % 2 ? 2 : -2)) % 260 + 0; }
-    // After closing everyone is out on the street: one inside would hold
-    // the night's clock.
-    int32_t PersonY(int32_t i) override {
-        return i < 14 || closed ? 232 + i % 4 * 6 : 176 + i % 3 * 10;
+    void Place() const {
+        std::vector<floor::PlacedPerson> people;
+        for (int32_t i = 0; i < 20; ++i)
+            // After closing everyone is out on the street: one inside would
+            // hold the night's clock.
+            people.push_back({(i * 53 + frame * (i % 2 ? 2 : -2)) % 260,
+                              i < 14 || closed ? 232 + i % 4 * 6 : 176 + i % 3 * 10, frame,
+                              i % 5 == 0 ? 3 : 0});
+        floor::PlacePersons(people);
+        const floor::PlacedClerk clerks[] = {{120, 150, 0, frame}, {160, 150, 0, frame}};
+        floor::PlaceClerks(clerks);
     }
-    int32_t PersonFrame(int32_t) override { return frame; }
-    int32_t PersonBurstCount(int32_t i) override { return i % 5 == 0 ? 3 : 0; }
-    int32_t ClerkCount() override { return 2; }
-    bool ClerkPresent(int32_t i) override { return i < 2; }
-    int32_t ClerkX(int32_t i) override { return 120 + 40 * i; }
-    int32_t ClerkY(int32_t) override { return 150; }
-    int32_t ClerkFrame(int32_t) override { return frame; }
-    int32_t GetShopPopSum() override { return 3000; }
     int32_t frame = 0;
     bool closed = false;
 };
@@ -110,7 +107,6 @@ class ShopScreenFrames : public ::testing::Test {
         tovel::vanta::ui::Image::InstallHooks();
         tovel::vanta::util::JarInflater::InstallHooks();
         game::state::SceneLinks::Install(&art);
-        game::screen::FloorCalls::Install(&floor);
     }
     ~ShopScreenFrames() override {
         if (target)
@@ -119,7 +115,6 @@ class ShopScreenFrames : public ::testing::Test {
         game::state::WorldState::Reset();
         screen = nullptr;
         game::state::SceneLinks::Install(nullptr);
-        game::screen::FloorCalls::Install(nullptr);
         game::state::StateLinks::Reset();
         game::state::GameContext::Rebuild();
     }
@@ -131,6 +126,9 @@ class ShopScreenFrames : public ::testing::Test {
         app->InitSystemSaveData();
         app->SetSaveData(AppData::NewSaveData());
         shop::NewGame(*app);
+        // A busy street: the popularity each hour sums up from.
+        WorldState::Get().shopPopChild_man_Boost = WorldState::Get().shopPopChild_man_ = 3000;
+        floor.Place();
         // Today's login counted and the opening behind: the frames tick.
         app->serverUnixTime_ = AppData::GetNowTime();
         app->SetTodayWeek();
@@ -184,6 +182,7 @@ class ShopScreenFrames : public ::testing::Test {
                 }
             }
             ++floor.frame;
+            floor.Place();
         }
         EXPECT_GE(app->GetTime(), target) << "the clock held";
     }

@@ -17,7 +17,7 @@
 #include "framework/resource/JarInflater.h"
 #include "framework/resource/ResourceManager.h"
 #include "framework/resource/ResourceSettings.h"
-#include "game/floor/FloorLink.h"
+#include "game/floor/FloorLists.h"
 #include "game/floor/Roster.h"
 #include "game/save/SaveParts.h"
 #include "game/screen/GameForm.h"
@@ -71,7 +71,6 @@ class TastingFrames : public ::testing::Test {
         target = nullptr;
         screen = nullptr;
         game::state::SceneLinks::Install(nullptr);
-        game::screen::FloorCalls::Install(nullptr);
         game::save::RecordKinds::Reset();
         WorldState::Reset();
         game::state::StateLinks::Reset();
@@ -122,9 +121,7 @@ TEST_F(TastingFrames, TheShopAtNoonWithEveryTableInUse) {
     rendertest::Rig rig(240, 300);
     ASSERT_TRUE(Load());
     People people;
-    game::floor::FloorLink floor;
     game::state::SceneLinks::Install(&people);
-    game::screen::FloorCalls::Install(&floor);
     screen = core::New<GameForm>();
     shop::At(*app, 5, 12, 0);
     struct Seat {

@@ -2,10 +2,10 @@
 // month, walking past before opening or at the limit, bands, who may come,
 // the popularity figure, the greetings and the preparation phase.
 
+#include <algorithm>
 #include <set>
 
 #include "game/screen/GameForm.h"
-#include "game/screen/ShopCalls.h"
 #include "tests/game/floor/VisitFixture.h"
 
 namespace sweetshop::test {
@@ -19,11 +19,11 @@ void Popularity(int32_t eachOfSix) {
         w.shopPopElder_man_ = w.shopPopElder_woman_ = eachOfSix;
 }
 
-class PlanRecorder final : public game::screen::ShopCalls {
-  public:
-    void OnNewInvestFlag(int32_t id) override { plans.push_back(id); }
-    std::vector<int32_t> plans;
-};
+// The business plans newly offered.
+size_t PlansOffered() {
+    const auto& flags = WorldState::Get().investAddFlag_;
+    return size_t(std::count(flags.begin(), flags.end(), 1));
+}
 
 TEST_F(Arrival, CustomerLimitByPopularityHourAndSales) {
     struct Case {
@@ -41,8 +41,6 @@ TEST_F(Arrival, CustomerLimitByPopularityHourAndSales) {
         // 5 for the running sale and 2 more for it being half price.
         {5500 / 6, 15, 0, true, 22, 13},
     };
-    PlanRecorder plans;
-    game::screen::ShopCalls::Install(&plans);
     for (const Case& c : cases) {
         Popularity(c.popEach);
         if (c.popEach == 1100 / 6)
@@ -51,14 +49,13 @@ TEST_F(Arrival, CustomerLimitByPopularityHourAndSales) {
             W().shopPopChild_man_ += 5500 - 6 * (5500 / 6);
         W().sale_halfPrice_ = c.halfPrice ? 100 : 0;
         shop::At(A(), 4, c.hour, 30);
-        plans.plans.clear();
+        W().investAddFlag_.fill(0);
         Draws({c.draw});
         fl::SetShopCustomerLimit();
         EXPECT_EQ(W().shopCustomerLimit_, c.limit) << c.popEach * 6 << " draw " << c.draw;
         EXPECT_EQ(bounds, std::vector<int32_t>{5});
-        EXPECT_EQ(plans.plans.size(), c.plans);
+        EXPECT_EQ(PlansOffered(), c.plans);
     }
-    game::screen::ShopCalls::Install(nullptr);
 }
 
 TEST_F(Arrival, EntryTestCountsTheMonthsBonusAndTheBaseTwice) {

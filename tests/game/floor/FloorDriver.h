@@ -1,10 +1,9 @@
 #pragma once
 // The shop floor run headless, for whole visits, business days and soaks:
 // the shop screen's clock (GameForm::ProgressTime: arrivals, passers-by,
-// the hour's schedule) and the floor calls of the simulation tick in its
-// order, answered by the floor (FloorLink, Human::Update), the door among
-// them; a register clerk at the counter; and the invariant checker, run
-// after every tick.
+// the hour's schedule) and the floor's steps of the simulation tick in its
+// order (the walks of FloorLists.h, Human::Update), the door among them; a register clerk at the
+// counter; and the invariant checker, run after every tick.
 //
 // By default the clerks are not updated, so a register clerk placed with
 // RegisterClerk stays at the counter; with workingClerks set they work as
@@ -24,13 +23,12 @@
 
 #include "game/data/ShopObjects.h"
 #include "game/floor/Customers.h"
-#include "game/floor/FloorLink.h"
+#include "game/floor/FloorLists.h"
 #include "game/floor/FloorShared.h"
 #include "game/floor/Human.h"
 #include "game/floor/Roster.h"
 #include "game/making/KitchenLine.h"
 #include "game/screen/GameForm.h"
-#include "game/screen/ShopCalls.h"
 #include "game/state/AppData.h"
 #include "game/state/GameContext.h"
 #include "game/state/WorldState.h"
@@ -152,14 +150,10 @@ inline std::vector<std::string> FloorProblems(bool shelvesUntouched = true) {
 class FloorDriver {
   public:
     explicit FloorDriver(AppData& app) : app_(app), screen_(core::New<GameForm>()) {
-        game::screen::FloorCalls::Install(&calls);
         app_.frmGame_ = screen_;
         Seed(1);
     }
-    ~FloorDriver() {
-        game::screen::FloorCalls::Install(nullptr);
-        app_.frmGame_ = nullptr;
-    }
+    ~FloorDriver() { app_.frmGame_ = nullptr; }
     FloorDriver(const FloorDriver&) = delete;
     FloorDriver& operator=(const FloorDriver&) = delete;
 
@@ -217,11 +211,12 @@ class FloorDriver {
     // One tick: the frame's band arrival, then the tick's floor calls in
     // their order, the clock among them.
     void Tick() {
+        namespace fl = game::floor;
         game::state::WorldState& w = game::state::WorldState::Get();
-        calls.AppearBandCustomer();
-        calls.CheckDoubleClerk();
+        fl::AppearBandCustomer();
+        fl::CheckDoubleClerk();
         if (w.frame_ % 5 == 0)
-            calls.CheckRegiWait0();
+            Human::CheckRegiWait0();
         w.frame_ = w.frame_ == INT32_MAX ? 0 : w.frame_ + 1;
         const int64_t before = app_.GetNowMoney();
         const int32_t sales = app_.GetThisMonth(AppData::Ledger::Sales);
@@ -230,23 +225,19 @@ class FloorDriver {
         clockMoney += app_.GetNowMoney() - before;
         clockSales += app_.GetThisMonth(AppData::Ledger::Sales) - sales;
         clockMaterial += app_.GetThisMonth(AppData::Ledger::MaterialCost) - material;
-        calls.CulcAndSetExistRegiClerk();
-        for (int32_t i = 0; i < calls.PersonCount(); ++i) {
-            if (!calls.PersonPresent(i))
-                continue;
-            calls.UpdatePerson(i);
-            const int32_t x = calls.PersonX(i);
-            if ((x >= 270 || x <= -30) && calls.PersonPresent(i))
-                calls.SendPersonHome(i);
-        }
+        fl::CulcAndSetExistRegiClerk();
+        // Present persons only: an absent one keeps its particles here.
+        for (int32_t i = 0; i < fl::kPoolSize; ++i)
+            if (const Human* h = fl::PoolPerson(i); h && h->exist_)
+                fl::UpdatePersonAndReset(i);
         if (workingClerks)
-            for (int32_t i = 0; i < calls.ClerkCount(); ++i) {
-                if (!calls.ClerkPresent(i))
+            for (int32_t i = 0; fl::ClerkAt(i); ++i) {
+                Human& c = *fl::ClerkAt(i);
+                if (!c.exist_)
                     continue;
-                calls.UpdateClerk(i);
-                const int32_t x = calls.ClerkX(i);
-                if (x > 240 || x < 0)
-                    calls.RemoveClerk(i);
+                c.Update();
+                if (fl::ClerkOffScreen(c.GetDrawX()))
+                    fl::RemoveClerk(i);
             }
         screen_->CheckAutoDoorOpen();
         if (workingClerks) {
@@ -256,14 +247,13 @@ class FloorDriver {
             game::making::UpdateSucretStock();
             game::making::CheckAndResetChargeTime();
         }
-        calls.UpdatePopular();
-        calls.CustomerTrendMonth();
+        fl::UpdatePopular();
+        fl::CustomerTrendMonth();
         ++ticks;
     }
 
     GameForm& Screen() { return *screen_; }
 
-    game::floor::FloorLink calls;
     WindowStack windows;
     int64_t clockMoney = 0;     // what the clock's steps moved
     int64_t clockSales = 0;     // and booked as sales

@@ -3,7 +3,6 @@
 // with the game's random draws scripted.
 #include <deque>
 
-#include "game/screen/ShopCalls.h"
 #include "game/state/AppData.h"
 #include "game/sweets/SweetMaterial.h"
 #include "game/sweets/Sweets.h"

@@ -49,8 +49,6 @@ YearLog RunYear(ProgressYear& t, int64_t seed) {
     shop::At(app, 3, 10);
     W().salesAll2_.fill(2147483647);
     floor::FloorDriver d(app);
-    game::floor::ProgressLink progress;
-    game::screen::ShopCalls::Install(&progress);
     d.Seed(seed);
     const int32_t prices[4] = {250, 400, 600, 900};
     for (int32_t s = 0; s < 4; ++s)
@@ -114,7 +112,6 @@ YearLog RunYear(ProgressYear& t, int64_t seed) {
     }
     const Human& h = *fl::PoolPerson(26);
     log.requestsOf26 = {h.requestDoneA_, h.requestDoneB_, h.requestDoneC_, h.requestDoneD_};
-    game::screen::ShopCalls::Install(nullptr);
     EXPECT_EQ(months, 12) << "the year did not end";
     return log;
 }

@@ -2,7 +2,7 @@
 // one who walked off screen goes home, absent ones only lose their
 // particles, a clerk past the edge leaves the list, and the merchant's talk
 // opens on the shop screen.
-#include "game/floor/FloorLink.h"
+#include "game/floor/FloorLists.h"
 #include "game/floor/Roster.h"
 #include "game/save/SaveParts.h"
 #include "tests/game/floor/FloorFixture.h"
@@ -13,7 +13,6 @@ namespace {
 
 using game::save::HeldWorld;
 using game::save::RecordKinds;
-using game::screen::FloorCalls;
 using game::screen::GameForm;
 namespace fl = game::floor;
 

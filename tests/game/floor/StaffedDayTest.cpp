@@ -97,7 +97,7 @@ TEST_F(StaffedDay, EveryQueuedCustomerIsServedAndTheBooksAgree) {
             // Closed: the queue empty and nobody left inside.
             closedChecked = true;
             EXPECT_EQ(Int(AppData::SAVEI_REGI_WAIT_COUNT), 0);
-            EXPECT_EQ(d.calls.GetCustomerAmount(), 0);
+            EXPECT_EQ(game::floor::GetCustomerAmount(), 0);
         }
         if (nextDay && t >= 7 * 3600)
             break;
@@ -116,7 +116,7 @@ TEST_F(StaffedDay, TheCustomerCallBringsInOneWhoMayComeAndIsRefusedWhenAllAreIn)
     for (int32_t id = 21; id < fl::kPoolSize; ++id)
         P(id).comeAmountLimit_ = 0;
     d.Regulars(30, 31, 4000);
-    EXPECT_EQ(d.calls.GetAvailableCustomerAmount(), 2);
+    EXPECT_EQ(game::floor::GetAvailableCustomerAmount(), 2);
     ASSERT_FALSE(GameForm::CantUseCommandYobikomi());
 
     GameForm::DoCommandYobikomi(true);
@@ -127,7 +127,7 @@ TEST_F(StaffedDay, TheCustomerCallBringsInOneWhoMayComeAndIsRefusedWhenAllAreIn)
 
     GameForm::DoCommandYobikomi(true);
     EXPECT_TRUE(P(30).exist_ && P(31).exist_);
-    EXPECT_EQ(d.calls.GetAbsolutelyComeAvailableId(), -1);
+    EXPECT_EQ(game::floor::GetAbsolutelyComeAvailableId(), -1);
     EXPECT_TRUE(GameForm::CantUseCommandYobikomi()) << "everyone who may come is in";
 }
 

@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "framework/app/AppHookDefaults.h"
+#include "framework/app/FormHooks.h"
 #include "framework/core/Hooks.h"
 #include "framework/core/Links.h"
 #include "framework/render/Image.h"
 #include "game/main/LinkList.h"
 #include "game/main/StartUp.h"
-#include "game/screen/ShopCalls.h"
 #include "game/state/StateLinks.h"
 
 namespace sweetshop::test {
@@ -52,7 +52,7 @@ TEST(LinkCheck, AMissingInstallIsNamedAndRefusesTheStart) {
         {"StateLinks.soundPlay", [] { game::state::StateLinks::Get().soundPlay = nullptr; }},
         {"Hooks.translateText",
          [] { core::Hooks::Get().translateText = core::DefaultHooks().translateText; }},
-        {"ShopCalls.object", [] { game::screen::ShopCalls::Install(nullptr); }},
+        {"FormHooks.object", [] { tovel::vanta::form::FormHooks::Install(nullptr); }},
         // Set ahead of the application object, which does not exist yet.
         {"AppHooks.formManager",
          [] {

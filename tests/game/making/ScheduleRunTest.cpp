@@ -57,7 +57,8 @@ TEST_F(ScheduleRunTest, DiscoveryAtThirteenAndSetsInEvenMonths) {
     ScriptRandom({0});
     screen->HourlySchedule(0, 8, 15);
     EXPECT_EQ(mk::GetShopItemAmount(42), 4);
-    EXPECT_EQ(bounds, std::vector<int32_t>{1});
+    // The hour's customer limit draws first, then the set its one.
+    EXPECT_EQ(bounds, (std::vector<int32_t>{5, 1}));
 }
 
 }  // namespace

@@ -71,11 +71,12 @@ TEST_F(BusinessCommands, PricesRefusalsAndWhatARunCommandShows) {
          GameForm::COMMAND_CHARGE, true, 0},
         {"every shelf full", [] { InUse(7, 0); }, GameForm::COMMAND_CHARGE, false, -1},
         {"free restock, every shelf full", [] { InUse(7, 0); }, GameForm::COMMAND_CHARGE, true, -1},
-        {"customer call", [this] { calls.mayCome = 5; }, GameForm::COMMAND_YOBIKOMI, false, 1},
+        {"customer call", [] { Person(44).comeAmountLimit_ = 1; }, GameForm::COMMAND_YOBIKOMI,
+         false, 1},
         {"every customer who may come present",
-         [this] {
-             calls.mayCome = 5;
-             calls.onStreet = 5;
+         [] {
+             Person(44).comeAmountLimit_ = 1;
+             Person(44).exist_ = true;
          },
          GameForm::COMMAND_YOBIKOMI, false, -1},
         {"coffee at 998", [this] { A().AddCoffeeStock(998); }, GameForm::COMMAND_COFFEE, false, 5},
@@ -91,7 +92,7 @@ TEST_F(BusinessCommands, PricesRefusalsAndWhatARunCommandShows) {
             s.jumpTime_ = 0;
         }
         A().ClearCoffeeStock();
-        calls.mayCome = calls.onStreet = 0;
+        game::save::HeldWorld::Get().humans_.clear();
         screen->pushCommand_Mochi = screen->pushCommand_Customer = 0;
         screen->pushCommand_Charge = screen->pushCommand_Coffee = 0;
         WorldState::Get().showCommandEffect_ = false;
@@ -123,7 +124,9 @@ TEST_F(BusinessCommands, PricesRefusalsAndWhatARunCommandShows) {
             EXPECT_TRUE(WorldState::Get().makeCoffeeEffect);
         }
         if (c.command == GameForm::COMMAND_YOBIKOMI) {
-            EXPECT_EQ(Take(), std::vector<std::string>{"ComeShop 44 enter force"});
+            // The one who may come walks in at once.
+            EXPECT_TRUE(Person(44).exist_);
+            EXPECT_EQ(Person(44).enterForced_, 9);
         }
     }
 }
@@ -137,7 +140,16 @@ TEST_F(BusinessCommands, TheRareDoughReplacesTheFirstPieceOrIsOnlyAddedToAnEmpty
     EXPECT_EQ(pile[0].endPos_, 0);
     EXPECT_EQ(pile[0].x_, 25);
     EXPECT_EQ(pile[0].y_, 58);
-    EXPECT_EQ(Take(), std::vector<std::string>{"RemoveDough"});
+
+    // A pile with pieces: the first taken out, the rest moved up a place.
+    pile.clear();
+    for (int32_t place : {0, 1})
+        pile.emplace_back(25, 58, place, place, true, false);
+    GameForm::DoCommandAddRareMochi();
+    ASSERT_EQ(pile.size(), 2u);
+    EXPECT_FALSE(pile[0].rare_);
+    EXPECT_EQ(pile[0].endPos_, 0);
+    EXPECT_TRUE(pile[1].rare_);
 }
 
 TEST_F(BusinessCommands, ARestockDeliversShelfByShelfOneShelfUpdateApart) {

@@ -131,13 +131,28 @@ TEST_F(FrameUpdate, DoubleSpeedRunsTwoTicksOnlyWhileTheClockRuns) {
         {GameForm::STATE_INFO_VIEW, 1, 1}, {GameForm::STATE_SELECT_SHELF, 1, 1},
         {GameForm::STATE_MAIN, 7, 1},  // a stored game's odd speed: one tick
     };
+    // Each tick hands one customer whose level reached a request its
+    // reward: the rewarded count the ticks.
+    auto rewarded = [] {
+        int32_t n = 0;
+        for (int32_t id = 21; id <= 23; ++id)
+            n += std::exchange(Person(id).requestDoneA_, false);
+        return n;
+    };
+    for (int32_t id = 21; id <= 23; ++id) {
+        Human& h = Person(id);
+        h.comeAmountLimit_ = 1;
+        h.money_lv_ = 5;
+        h.requestLvA_ = 1;
+        h.requestLvB_ = h.requestLvC_ = h.requestLvD_ = 100;
+    }
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.state) + " " + std::to_string(c.speed));
         screen->ChangeState(c.state);
         SetInt(AppData::SAVEI_GAME_SPEED, c.speed);
-        Take();
+        rewarded();
         screen->Update();
-        EXPECT_EQ(Only({"CheckHumanRequest"}).size(), size_t(c.ticks));
+        EXPECT_EQ(rewarded(), c.ticks);
     }
 }
 

@@ -14,6 +14,14 @@ namespace {
 
 using Clock = ScreenTest;
 
+// The game's draws that make the arrival pick customer id: one draw of 20
+// per customer 21..84, 1 for the one who may come.
+std::vector<int32_t> ArrivalOf(int32_t id) {
+    std::vector<int32_t> draws(64, 0);
+    draws[size_t(id - 21)] = 1;
+    return draws;
+}
+
 TEST_F(Clock, FrameTimePerBandAndCustomerLimit) {
     struct Case {
         int32_t hh, mm, limit, units;
@@ -45,53 +53,68 @@ TEST_F(Clock, ThePreparationPhaseRunsAtSeventyUnitsInAnyBandAndStopsWhileAShelfI
 }
 
 TEST_F(Clock, AtNightTheClockWaitsForTheShopToEmpty) {
+    struct Entry {
+        bool present;
+        float y;
+    };
     struct Case {
         const char* what;
-        int32_t hh, mm, inside;
-        std::vector<Recorder::Person> people;
+        int32_t hh, mm;
+        bool shopping;  // a customer at a shelf, lower than the door
+        std::vector<Entry> people;
         bool moves;
     };
     const Case cases[] = {
-        {"empty shop at 22:30", 22, 30, 0, {}, true},
-        {"a customer inside at 22:30", 22, 30, 1, {}, false},
-        {"the same customer at 00:30", 0, 30, 1, {}, true},
-        {"someone at y 180 at 00:30", 0, 30, 0, {{true, 180}}, false},
-        {"someone at y 180 at 22:30", 22, 30, 0, {{true, 180}}, false},
-        {"someone on the door line", 3, 0, 0, {{true, 170}}, true},
-        {"someone on the street", 5, 0, 0, {{true, 185}}, true},
-        {"an absent entry inside", 23, 0, 0, {{false, 100}}, true},
-        {"the door line and one inside", 23, 0, 0, {{true, 170}, {true, 90}}, false},
+        {"empty shop at 22:30", 22, 30, false, {}, true},
+        {"a customer inside at 22:30", 22, 30, true, {}, false},
+        {"the same customer at 00:30", 0, 30, true, {}, true},
+        {"someone at y 180 at 00:30", 0, 30, false, {{true, 180}}, false},
+        {"someone at y 180 at 22:30", 22, 30, false, {{true, 180}}, false},
+        {"someone on the door line", 3, 0, false, {{true, 170}}, true},
+        {"someone on the street", 5, 0, false, {{true, 185}}, true},
+        {"an absent entry inside", 23, 0, false, {{false, 100}}, true},
+        {"the door line and one inside", 23, 0, false, {{true, 170}, {true, 90}}, false},
     };
     for (const Case& c : cases) {
         At(1, c.hh, c.mm);
-        calls.customersInside = c.inside;
-        calls.people = c.people;
-        Take();
+        game::save::HeldWorld::Get().humans_.clear();
+        Shopping(21, c.shopping);
+        int32_t id = 30;
+        for (const Entry& p : c.people)
+            Standing(id++, p.present, p.y);
+        // The shutter closing at night.
+        SetInt(AppData::SAVEI_SHUTTER_OPEN_FLAG, 0);
+        SetInt(AppData::SAVEI_DRAW_SHUTTER_FRAME, 50);
         const int32_t moved = Step();
         EXPECT_EQ(moved != 0, c.moves) << c.what;
-        // A held step runs nothing after the hold: no shutter, no arrivals.
+        // A held step runs nothing after the hold: the shutter stands.
         if (!c.moves) {
-            EXPECT_FALSE(Logged("UpdateShutter")) << c.what;
+            EXPECT_EQ(Int(AppData::SAVEI_DRAW_SHUTTER_FRAME), 50) << c.what;
         }
     }
 }
 
 TEST_F(Clock, WeeksMonthsAndYearsRollOver) {
-    // 05:59:59 plus a closed-shop step: the next week, and a contest look.
+    // 05:59:59 plus a closed-shop step: the next week, and a contest look,
+    // which invites to contest 12 once its five are won twice.
+    auto& contests = World().availConcours_;
+    for (int32_t won : {2, 3, 4, 8, 9})
+        contests[size_t(won)] = 3;
     At(4, 5, 59, 59);
     Step();
     EXPECT_EQ(Int(AppData::SAVEI_WEEK), 1);
     EXPECT_EQ(Int(AppData::SAVEI_MONTH), 4);
-    EXPECT_TRUE(Logged("CheckAddNewConcour"));
+    EXPECT_GE(contests[12], 1);
 
-    // The first step over 00:00 starts the new month and runs its hour 0.
-    Take();
+    // The first step over 00:00 starts the new month and runs its hour 0,
+    // which sums up the popularity again.
     SetInt(AppData::SAVEI_YEAR, 2);
     At(4, 23, 59, 59);
+    World().shopPopChild_man_ = -12345;
     Step();
     EXPECT_EQ(Int(AppData::SAVEI_MONTH), 5);
     EXPECT_EQ(Int(AppData::SAVEI_WEEK), 0);
-    EXPECT_EQ(Only({"CheckPublishNews"}), (std::vector<std::string>{"CheckPublishNews 3 6 0"}));
+    EXPECT_NE(World().shopPopChild_man_, -12345);
     // The new month's trend: June's.
     const auto& trend = *game::sweets::WorldSweets::Get().trendSweets_;
     EXPECT_EQ(trend.imageColor_, 3);
@@ -100,14 +123,15 @@ TEST_F(Clock, WeeksMonthsAndYearsRollOver) {
     // The yearly steps: plan 30 in the second year, clerk 13 in the eighth.
     const auto& hiring = game::state::WorldState::Get().availableClerkList_;
     ASSERT_LT(hiring[13], 0);
+    auto& offered = World().investAddFlag_;
     for (int32_t year : {0, 6}) {
-        Take();
+        offered[30] = 0;
         SetInt(AppData::SAVEI_YEAR, year);
         At(11, 23, 59, 59);
         Step();
         EXPECT_EQ(Int(AppData::SAVEI_YEAR), year + 1);
         EXPECT_EQ(Int(AppData::SAVEI_MONTH), 0);
-        EXPECT_EQ(Logged("OnNewInvestFlag 30"), year == 0);
+        EXPECT_EQ(offered[30] != 0, year == 0);  // and offered in the hour that follows
         EXPECT_EQ(hiring[13] > 0, year == 6) << year;
     }
 }
@@ -122,21 +146,16 @@ TEST_F(Clock, TheYearStopsBelowTheLargestInt) {
     }
 }
 
-TEST_F(Clock, TheNewYearClearsTheYearsFiguresBeforeItsFirstHour) {
+TEST_F(Clock, TheNewYearClearsTheYearsFigures) {
     World().salesAll2_.fill(1234);
     SetInt(AppData::SAVEI_THIS_YEAR_SALES_SUM, 99);
     SetInt(AppData::SAVEI_THIS_YEAR_SHELF_COST, 77);
-    int32_t salesSeen = -1, ledgerSeen = -1, shelfSeen = -1;
-    calls.probe = [&] {
-        salesSeen = World().salesAll2_[5];
-        ledgerSeen = Int(AppData::SAVEI_THIS_YEAR_SALES_SUM);
-        shelfSeen = Int(AppData::SAVEI_THIS_YEAR_SHELF_COST);
-    };
     At(11, 23, 59, 59);
     Step();
-    EXPECT_EQ(salesSeen, 2147483647);
-    EXPECT_EQ(ledgerSeen, 0);
-    EXPECT_EQ(shelfSeen, 0);
+    EXPECT_EQ(Int(AppData::SAVEI_MONTH), 0);
+    EXPECT_EQ(World().salesAll2_[5], 2147483647);
+    EXPECT_EQ(Int(AppData::SAVEI_THIS_YEAR_SALES_SUM), 0);
+    EXPECT_EQ(Int(AppData::SAVEI_THIS_YEAR_SHELF_COST), 0);
 }
 
 TEST_F(Clock, DuskAndDawnValuesAtTheBandEdges) {
@@ -171,34 +190,35 @@ TEST_F(Clock, DuskAndDawnValuesAtTheBandEdges) {
 TEST_F(Clock, CustomersArriveEveryPeriodWithAFloorOfFive) {
     SetInt(AppData::SAVEI_PREPARE_PHASE_NOW, 1);
     World().selectChelfFlag_ = true;
+    Person(40).comeAmountLimit_ = 1;
+    // Whether customer 40, who may come and is drawn, is sent at hh:30 on a
+    // frame.
+    auto sent = [this](int32_t hh, int32_t frame) {
+        Person(40).exist_ = false;
+        ScriptRandom(ArrivalOf(40));
+        At(1, hh, 30);
+        World().frame_ = frame;
+        Step();
+        return Person(40).exist_;
+    };
     // The first frame after 0 on which a customer is sent, at 09:30.
-    auto period = [this] {
-        for (int32_t frame = 1; frame < 500; ++frame) {
-            Take();
-            At(1, 9, 30);
-            World().frame_ = frame;
-            Step();
-            if (!Only({"ComeShop"}).empty())
+    auto period = [&sent] {
+        for (int32_t frame = 1; frame < 500; ++frame)
+            if (sent(9, frame))
                 return frame;
-        }
         return -1;
     };
     const int32_t base = 50 * 100 / game::state::tables::CUSTOMER_MORNING_RATIO + 5;
     EXPECT_EQ(period(), base);
     World().sale_halfPrice_ = 1;
     EXPECT_EQ(period(), base - 5);
-    calls.moreFromPop = 1000;
+    // The largest popularity brings the period down to its floor.
+    World().shopPopChild_man_ = 30000;
     EXPECT_EQ(period(), 5);
-    EXPECT_EQ(Only({"ComeShop"}), std::vector<std::string>{"ComeShop 40 enter"});
 
     // Outside 07:00 .. 20:59 nobody is sent.
-    for (int32_t hh : {6, 21, 23}) {
-        Take();
-        At(1, hh, 30);
-        World().frame_ = 50;
-        Step();
-        EXPECT_TRUE(Only({"ComeShop"}).empty()) << hh;
-    }
+    for (int32_t hh : {6, 21, 23})
+        EXPECT_FALSE(sent(hh, 50)) << hh;
 }
 
 TEST_F(Clock, OneInAThousandArrivalsIsASpecialCustomer) {
@@ -206,15 +226,20 @@ TEST_F(Clock, OneInAThousandArrivalsIsASpecialCustomer) {
     World().selectChelfFlag_ = true;
     At(1, 10, 0);
     World().frame_ = 0;
-    ScriptRandom({1, 2});
+    // Nobody drawn, then the one in a thousand: customers 67 .. 70.
+    std::vector<int32_t> draws(64, 0);
+    draws.insert(draws.end(), {1, 2});
+    ScriptRandom(draws);
+    ASSERT_FALSE(Person(69).exist_);
     Step();
-    EXPECT_EQ(Only({"ComeShop"}), std::vector<std::string>{"ComeShop 69 enter"});
+    EXPECT_TRUE(Person(69).exist_);
 }
 
 TEST_F(Clock, PassersByDrawFromTheScreensOwnRandom) {
-    std::vector<int32_t> draws;
+    // The case's draw first; the arrival's own side and lane draws after it.
+    int32_t draw = 0;
     size_t used = 0;
-    screen->randomScript_ = [&] { return draws[used++]; };
+    screen->randomScript_ = [&] { return used++ == 0 ? draw : 0; };
     struct Case {
         int32_t hh, popSum, onStreet, draw;
         bool drawn, sent;
@@ -230,19 +255,20 @@ TEST_F(Clock, PassersByDrawFromTheScreensOwnRandom) {
         {20, 300, 1, 0, true, true},     // 300 / 150 is two
         {23, 5000, 0, 0, false, false},  // none at night
     };
+    // Customer 30 is the only passer who may come; customer 80 stands on the
+    // street when a case has one there.
+    Person(30).comeAmountLimit_ = 1;
     for (const Case& c : cases) {
-        draws = {c.draw};
+        draw = c.draw;
         used = 0;
-        Take();
         At(1, c.hh, 30);
-        calls.popSum = c.popSum;
-        calls.onStreet = c.onStreet;
+        World().shopPopChild_man_ = c.popSum;
+        Person(30).exist_ = false;
+        Person(80).exist_ = c.onStreet > 0;
         World().frame_ = 1;  // not an arrival frame
         Step();
-        EXPECT_EQ(used, c.drawn ? 1u : 0u) << c.hh << " " << c.popSum;
-        EXPECT_EQ(Only({"ComeShop"}), c.sent ? std::vector<std::string>{"ComeShop 30 pass"}
-                                             : std::vector<std::string>{})
-            << c.hh << " " << c.popSum;
+        EXPECT_EQ(used > 0, c.drawn) << c.hh << " " << c.popSum;
+        EXPECT_EQ(Person(30).exist_, c.sent) << c.hh << " " << c.popSum;
     }
 }
 

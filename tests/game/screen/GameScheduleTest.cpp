@@ -1,7 +1,9 @@
-// The hourly schedule as a table of hours against the calls and windows
-// the fakes record, then the steps that hang on a precondition.
+// The hourly schedule as a table of hours against what each hour changes
+// and the windows it opens, then the steps that hang on a precondition.
 
 #include <climits>
+#include <functional>
+#include <map>
 #include <set>
 
 #include "game/data/ShopObjects.h"
@@ -13,6 +15,7 @@ namespace sweetshop::test {
 namespace {
 
 using Strings = std::vector<std::string>;
+using game::data::ShopObjects;
 
 class Schedule : public ScreenTest {
   protected:
@@ -21,23 +24,6 @@ class Schedule : public ScreenTest {
         Take();
         screen->HourlySchedule(y, m, h);
         return calls.log;
-    }
-    // Without the steps that run every hour.
-    Strings HourOnly(int32_t y, int32_t m, int32_t h) {
-        static const char* every[] = {
-            "InvestConditionCheck",   "CheckNewInvest",        "AddShopHighEducate",
-            "AddShopSuperBoostSkill", "CulcPopFromAllShelf",   "CheckAllShelfAppearance",
-            "DoInvestDevelop",        "CheckPublishNews",      "CheckActEvent",
-            "UpdateMaterialInterest", "CheckEvolveGetTicket_1"};
-        Strings out;
-        for (const auto& line : Hour(y, m, h)) {
-            bool skip = false;
-            for (const char* e : every)
-                skip = skip || line.rfind(e, 0) == 0;
-            if (!skip)
-                out.push_back(line);
-        }
-        return out;
     }
     std::string LastPopup() {
         auto& buffer = A().popupBuffer_;
@@ -49,22 +35,77 @@ class Schedule : public ScreenTest {
 };
 
 TEST_F(Schedule, EachHourOfAPlainDay) {
-    const std::map<int32_t, Strings> extra = {
-        {6, {"InitPreparePhase"}},
-        {7, {"OpenInit"}},
-        {8, {"jingle 25"}},
-        {11, {"CheckHaveMochiMaker"}},
-        {17, {"CheckEnableReform"}},
-        {20, {"CheckShopAddShelfExtend"}},
-        {22, {"jingle 24", "ReduceAllShelfBonusPoint"}},
-    };
+    // A plain day opens nothing: the jingles are its only sounds.
+    const std::map<int32_t, Strings> heard = {{8, {"jingle 25"}}, {22, {"jingle 24"}}};
+    int32_t& plan = World().investAvailable_[0];
     for (int32_t h = 0; h < 24; ++h) {
-        auto it = extra.find(h);
-        EXPECT_EQ(HourOnly(0, 2, h), it == extra.end() ? Strings{} : it->second) << h;
-        EXPECT_EQ(Logged("DoInvestDevelop"), h >= 10 && h <= 21) << h;
-        EXPECT_TRUE(Logged("CheckPublishNews 1 3 " + std::to_string(h))) << h;
-        EXPECT_TRUE(Logged("CheckActEvent 1 3 " + std::to_string(h))) << h;
+        // Every hour sums up the popularity and fills the material interest
+        // again; from 10:00 to 21:00 a plan in development grows, and 07:00
+        // ends the preparation phase.
+        World().shopPopChild_man_ = -12345;
+        World().materialInterest_[0] = 40;
+        plan = WorldState::INVEST_USED + 1;
+        SetInt(AppData::SAVEI_PREPARE_PHASE_NOW, 1);
+        auto it = heard.find(h);
+        EXPECT_EQ(Hour(0, 2, h), it == heard.end() ? Strings{} : it->second) << h;
+        EXPECT_NE(World().shopPopChild_man_, -12345) << h;
+        EXPECT_EQ(World().materialInterest_[0], 100) << h;
+        EXPECT_EQ(plan > WorldState::INVEST_USED + 1, h >= 10 && h <= 21) << h;
+        EXPECT_EQ(Int(AppData::SAVEI_PREPARE_PHASE_NOW), h == 7 ? 0 : 1) << h;
     }
+}
+
+// The news and events are looked up by the year and month counted from 1:
+// the shop paper's first issue comes at 17:00 of April of the first year.
+TEST_F(Schedule, TheHoursNewsComeByTheCalendarCountedFromOne) {
+    A().frmGame_ = screen;  // the paper opens on the shop screen
+    Hour(0, 3, 16);
+    EXPECT_TRUE(Only({"window"}).empty());
+    Hour(0, 3, 17);
+    EXPECT_EQ(Only({"window"}).size(), 1u);
+    A().frmGame_ = nullptr;
+}
+
+// The floor's and the shelves' steps of one hour each: nothing the hour
+// before, their effect at their hour.
+TEST_F(Schedule, TheFloorsStepsActAtTheirHours) {
+    // Their talks open on the game's shop screen.
+    A().frmGame_ = screen;
+    auto& conveyor = ShopObjects::Get().sucretOnConveyor;
+    auto& bonus = ShopObjects::Get().shelf_[0].goods_.bonusTaste_;
+    struct Case {
+        const char* what;
+        int32_t hour;
+        std::function<void()> setUp;
+        std::function<bool()> acted;
+    };
+    const Case cases[] = {
+        {"the preparation empties the conveyor", 6,
+         [&conveyor] { conveyor.assign(1, game::data::TempSucret(0, 0, 1, false)); },
+         [&conveyor] { return conveyor.empty(); }},
+        {"the rare dough's first talks", 11, [] { Own(9); },
+         [this] {
+             return World().GetFlag(game::state::Flag::FLAG_FIRST_RARE_DOUGH) &&
+                    Only({"window"}).size() == 2;
+         }},
+        {"the merchant's shelf offer", 20,
+         [this] {
+             SetInt(AppData::SAVEI_TARROW_COME, 1);
+             SetInt(AppData::SAVEI_ALL_COOK_AMOUNT, 15);
+             SetInt(AppData::SAVEI_ADD_SHOP_SHELF_EXTEND_AMOUNT, 0);
+         },
+         [this] { return Int(AppData::SAVEI_ADD_SHOP_SHELF_EXTEND_AMOUNT) == 1; }},
+        {"the shelves' bonus fades at closing", 22, [&bonus] { bonus = 100; },
+         [&bonus] { return bonus == 70; }},
+    };
+    for (const Case& c : cases) {
+        for (int32_t h : {c.hour - 1, c.hour}) {
+            c.setUp();
+            Hour(0, 2, h);
+            EXPECT_EQ(c.acted(), h == c.hour) << c.what << " at " << h;
+        }
+    }
+    A().frmGame_ = nullptr;
 }
 
 TEST_F(Schedule, TheReservedProductionAreaTakesOverAtSix) {
@@ -77,27 +118,30 @@ TEST_F(Schedule, TheReservedProductionAreaTakesOverAtSix) {
     EXPECT_EQ(A().GetReserveProduction(), -1);
 }
 
-TEST_F(Schedule, TheStepsOfAnHourRunInTheirOrder) {
+TEST_F(Schedule, AReservedRemodelIsDoneAtSixAndTheAwardLookedAtInDecember) {
     A().SetReserveNow(1);
     EXPECT_EQ(Hour(4, 6, 6),
-              (Strings{"InvestConditionCheck", "CheckNewInvest", "AddShopHighEducate",
-                       "AddShopSuperBoostSkill", "CulcPopFromAllShelf", "CheckAllShelfAppearance",
-                       W(0,
+              (Strings{W(0,
                          "おはようございます!!\t店舗の改装工事にやってきました。息付く間もなく"
-                         "一瞬でリフォームして差し上げましょう。そりゃ！"),
-                       "InitPreparePhase", "CheckPublishNews 5 7 6", "CheckActEvent 5 7 6",
-                       "UpdateMaterialInterest", "CheckEvolveGetTicket_1"}));
+                         "一瞬でリフォームして差し上げましょう。そりゃ！")}));
     EXPECT_EQ(screen->reformFlash_, 20);
     EXPECT_EQ(A().GetReserveNow(), 0);
     EXPECT_EQ(screen->GetState(), GameForm::STATE_PREPARE);
-    // Month 11 at 18:00 looks at the award entry, other months do not.
-    EXPECT_EQ(HourOnly(0, 11, 18), Strings{"CheckEntryAward"});
-    EXPECT_EQ(HourOnly(0, 10, 18), Strings{});
-    EXPECT_EQ(HourOnly(0, 3, 15), Strings{});  // new items only in even months
+    // Month 11 at 18:00 gives the award's result of an entry, other months
+    // do not.
+    SetInt(AppData::SAVEI_ENTRY_AWARD, 1);
+    const Strings award = Hour(0, 11, 18);
+    ASSERT_EQ(award.size(), 2u);
+    EXPECT_EQ(award[1], W(WindowKinds::TYPE_SHOP_RANKING, ""));
+    EXPECT_EQ(Hour(0, 10, 18), Strings{});
+    EXPECT_EQ(Hour(0, 3, 15), Strings{});  // new items only in even months
 }
 
 TEST_F(Schedule, FromSevenFiftyNineToEightTheBillsTheJingleAndOneSave) {
-    calls.upkeep = 12000;
+    for (auto& shelf : ShopObjects::Get().shelf_)
+        shelf.available_ = false;
+    ShopObjects::Get().shelf_[0].available_ = true;
+    ShopObjects::Get().shelf_[0].upkeepCost_ = 12000;
     SetInt(AppData::SAVEI_PRODUCTION, 1);
     const int64_t money = A().GetNowMoney();
     At(0, 7, 59, 59);
@@ -116,7 +160,7 @@ TEST_F(Schedule, FromSevenFiftyNineToEightTheBillsTheJingleAndOneSave) {
     Step();
     EXPECT_EQ(A().GetNowMoney(), money - 12500);
     EXPECT_FALSE(World().autoSave_);
-    EXPECT_TRUE(Only({"jingle", "CheckPublishNews", "CulcPopFromAllShelf"}).empty());
+    EXPECT_TRUE(Only({"jingle", "CheckPublishNews"}).empty());
 }
 
 TEST_F(Schedule, TheProductionContractTable) {
@@ -135,11 +179,17 @@ TEST_F(Schedule, TheProductionContractTable) {
 }
 
 TEST_F(Schedule, GreetingsChooseOneClerkAndABalloon) {
-    // Nobody present: no balloon, and no draw of the line.
-    EXPECT_TRUE(Only({"Fukidashi"}).empty());
+    // Nobody present: no balloon.
+    auto balloons = [] {
+        std::vector<int32_t> out;
+        for (int32_t i = 0; i < 6; ++i)
+            out.push_back(ClerkEntry(i).fukidashi_);
+        return out;
+    };
+    const std::vector<int32_t> none(6, -1);
     for (int32_t h : {9, 22}) {
         Hour(0, 1, h);
-        EXPECT_TRUE(Only({"Fukidashi"}).empty()) << h;
+        EXPECT_EQ(balloons(), none) << h;
     }
     struct Case {
         int32_t hour, start, r, weather, balloon;
@@ -148,16 +198,19 @@ TEST_F(Schedule, GreetingsChooseOneClerkAndABalloon) {
         {9, 5, 2, 0, 18},  {9, 5, 2, 1, 57},  {9, 0, 1, 0, 57},  {9, 4, 0, 2, 8},
         {22, 5, 2, 0, 59}, {22, 3, 1, 0, 58}, {22, 2, 0, 0, 28},
     };
-    calls.clerks = {false, false, false, true, false, false};
+    ClerkEntry(3).exist_ = true;
     SetInt(AppData::SAVEI_MONTH, 1);  // the weather read is this month's
     for (const Case& c : cases) {
         SetInt(game::state::SaveI(AppData::SAVEI_WEATHER_MONTH_1 + 1), c.weather);
+        ClerkEntry(3).SetFukidashi(-1, -1, -1);
         ScriptRandom({c.start, c.r});
         Hour(0, 1, c.hour);
-        EXPECT_EQ(Only({"Fukidashi"}),
-                  Strings{"Fukidashi 3 " + std::to_string(c.balloon) + " 50 0"})
-            << c.hour << " " << c.r;
-        EXPECT_EQ(bounds, (std::vector<int32_t>{6, 3})) << c.hour;
+        std::vector<int32_t> expected = none;
+        expected[3] = c.balloon;
+        EXPECT_EQ(balloons(), expected) << c.hour << " " << c.r;
+        EXPECT_EQ(ClerkEntry(3).fukidashiWait_, 0);
+        // Then the hour's customer limit draws its own.
+        EXPECT_EQ(bounds, (std::vector<int32_t>{6, 3, 5})) << c.hour;
     }
 }
 
@@ -216,14 +269,16 @@ TEST_F(Schedule, TheAwardInvitationUsesTheLongTextOnce) {
 }
 
 TEST_F(Schedule, GroupCustomersOfTheMonth) {
-    // A popularity of 2,500 and no new sweets: exactly one, with no draw.
-    calls.popSum = 2500;
-    calls.newSweets = 0;
+    // A popularity of 2,500 (the boosts' alone: no shelf in use) and no new
+    // sweets: exactly one, with no draw but the hour's customer limit's.
+    for (auto& shelf : ShopObjects::Get().shelf_)
+        shelf.available_ = false;
+    World().shopPopChild_man_Boost = 2500;
     SetInt(AppData::SAVEI_THIS_MONTH_COME_AMOUNT, 9);
     Hour(0, 1, 5);
     EXPECT_EQ(Int(AppData::SAVEI_NOW_BAND_AMOUNT_SUM), 1);
     EXPECT_EQ(Int(AppData::SAVEI_THIS_MONTH_COME_AMOUNT), 0);
-    EXPECT_TRUE(bounds.empty());
+    EXPECT_EQ(bounds, std::vector<int32_t>{5});
 
     struct Case {
         int32_t p, n, draw, bound, amount;
@@ -266,7 +321,7 @@ TEST_F(Schedule, AnEnteredContestStartsAtTheNextFourteenHundred) {
     for (int32_t k = 2; k <= 4; ++k) {
         World().SetFlag(game::state::Flag::CONCOUR_REGIST, true);
         Hour(0, 4, 14);
-        EXPECT_EQ(Logged("OnNewInvestFlag 7"), k == 3) << k;
+        EXPECT_EQ(std::exchange(World().investAddFlag_[7], 0) == 1, k == 3) << k;
     }
 }
 

@@ -211,7 +211,8 @@ TEST_F(MonthRun, OneMonthFromANewGame) {
     int32_t taps = 0;
     while (!(monthsIn() == 1 && Time() / 3600 >= start) && frames < 20000) {
         const int32_t t = Time();
-        calls.customersInside = !customerLeft && t >= 21 * 3600 + 1800 ? 1 : 0;
+        const bool customerInside = !customerLeft && t >= 21 * 3600 + 1800;
+        Shopping(21, customerInside);
         const bool onTop = AppData::IsTopForm(screen.get());
         // At 14:00 a sub-menu entry is confirmed through the fields the
         // touch input sets (page 0, its second entry: the material window).
@@ -260,12 +261,12 @@ TEST_F(MonthRun, OneMonthFromANewGame) {
             hours.push_back(now / 3600);
             lastHour = now / 3600;
         }
-        if (calls.customersInside && t >= 22 * 3600) {
+        if (customerInside && t >= 22 * 3600) {
             EXPECT_EQ(now, t);
             customerLeft = ++customerHeld >= 300;
         }
         const bool waiting = now == t && AppData::IsTopForm(screen.get());
-        held = waiting && calls.customersInside == 0 ? held + 1 : 0;
+        held = waiting && !customerInside ? held + 1 : 0;
         longestHold = std::max(longestHold, held);
         if (nextShot < std::size(shots) && monthsIn() == shots[nextShot].months &&
             now >= shots[nextShot].time) {
@@ -285,21 +286,10 @@ TEST_F(MonthRun, OneMonthFromANewGame) {
     for (int32_t h = start + 1; h < start + 25; ++h)
         every.push_back(h % 24);
     EXPECT_EQ(hours, every);
-    // The schedule's hours in order, from its news look-ups.
-    std::vector<std::string> news, expected;
-    for (const auto& line : calls.log)
-        if (line.rfind("CheckPublishNews", 0) == 0)
-            news.push_back(line);
-    for (int32_t h : every)
-        expected.push_back("CheckPublishNews 1 " + std::to_string(month + (h > start ? 1 : 2)) +
-                           " " + std::to_string(h));
-    EXPECT_EQ(news, expected);
     auto at = [&](const std::string& line) {
         return std::find(calls.log.begin(), calls.log.end(), line) - calls.log.begin();
     };
-    EXPECT_LT(at("jingle 24"), at("InitPreparePhase"));
-    EXPECT_LT(at("InitPreparePhase"), at("OpenInit"));
-    EXPECT_LT(at("OpenInit"), at("jingle 25"));
+    EXPECT_LT(at("jingle 24"), at("jingle 25"));
     EXPECT_LT(at("jingle 25"), std::ptrdiff_t(calls.log.size()));
     // The five opening talks and the weekday notice, the rescue at the
     // first hour, the material window of the sub-menu, the system menu

@@ -20,6 +20,7 @@
 #include "game/making/OwnedItems.h"
 #include "game/save/SaveParts.h"
 #include "game/screen/ShopSceneLinks.h"
+#include "tests/game/floor/PlacedFloor.h"
 #include "tests/game/screen/ScreenFixture.h"
 
 namespace sweetshop::test {
@@ -113,34 +114,16 @@ class SceneProbe final : public game::data::effect::SweetContext {
     static inline SceneProbe* current_ = nullptr;
 };
 
-// People and clerks on the floor.
-class FakeFloor final : public game::screen::FloorCalls {
-  public:
-    struct Person {
-        int32_t x = 0, y = 0, frame = 0, bursts = 0;
-    };
-    struct Clerk {
-        int32_t x = 0, y = 0, state = 0, frame = 0, balloon = -1, wait = 0;
-    };
-    int32_t PersonCount() override { return int32_t(people.size()); }
-    bool PersonPresent(int32_t) override { return true; }
-    int32_t PersonY(int32_t i) override { return people[size_t(i)].y; }
-    int32_t PersonX(int32_t i) override { return people[size_t(i)].x; }
-    int32_t PersonFrame(int32_t i) override { return people[size_t(i)].frame; }
-    int32_t PersonBurstCount(int32_t i) override { return people[size_t(i)].bursts; }
-    int32_t ClerkCount() override { return int32_t(clerks.size()); }
-    bool ClerkPresent(int32_t i) override { return size_t(i) < clerks.size(); }
-    int32_t ClerkX(int32_t i) override { return clerks[size_t(i)].x; }
-    int32_t ClerkY(int32_t i) override { return clerks[size_t(i)].y; }
-    int32_t ClerkState(int32_t i) override { return clerks[size_t(i)].state; }
-    int32_t ClerkFrame(int32_t i) override { return clerks[size_t(i)].frame; }
-    int32_t ClerkFukidashi(int32_t i) override { return clerks[size_t(i)].balloon; }
-    int32_t ClerkFukidashiWait(int32_t i) override { return clerks[size_t(i)].wait; }
-    int32_t GetShopPopSum() override { return popSum; }
-
+// People and clerks put on the real floor as each frame is drawn.
+struct FakeFloor {
+    using Person = floor::PlacedPerson;
+    using Clerk = floor::PlacedClerk;
+    void Place() const {
+        floor::PlacePersons(people);
+        floor::PlaceClerks(clerks);
+    }
     std::vector<Person> people;
     std::vector<Clerk> clerks;
-    int32_t popSum = 0;
 };
 
 class SceneTestBase : public ScreenTest {
@@ -150,7 +133,6 @@ class SceneTestBase : public ScreenTest {
   protected:
     SceneTestBase() {
         SceneLinks::Install(&links);
-        game::screen::FloorCalls::Install(&floor);
         shop::NewGame(A());
         World().frame_ = 0;
         image =
@@ -164,10 +146,12 @@ class SceneTestBase : public ScreenTest {
         graphics = nullptr;
         image = nullptr;
         SceneLinks::Install(nullptr);
-        game::screen::FloorCalls::Install(nullptr);
     }
     static game::data::ShopObjects& Shop() { return game::data::ShopObjects::Get(); }
-    bool Render() { return screen->RenderGameScreen(g, nullptr); }
+    bool Render() {
+        floor.Place();
+        return screen->RenderGameScreen(g, nullptr);
+    }
     // The scene list as it was drawn (sorted), as (type, id, depth).
     std::vector<Row> Scene() {
         std::vector<Row> out;

@@ -1,26 +1,25 @@
 #pragma once
-// The shop screen over a started game, with every neighbour the clock and
-// the schedule call replaced by one recorder: each call is written to a log
-// as a short line, windows are recorded with their kind and source text and
-// dropped, and the shop floor is a fake whose people, customers, clerks and
-// popularity the test sets. State builders put the clock at a month and an
-// hour.
+// The shop screen over a started game, its rules the real ones: windows are
+// recorded in a log with their kind and source text and dropped, and so are
+// the sounds and saves the test asks for. The shop floor is empty until a
+// test puts persons and clerks on it. State builders put the clock at a
+// month and an hour.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "framework/core/JSystem.h"
+#include "game/floor/Human.h"
+#include "game/floor/Roster.h"
 #include "game/making/OwnedItems.h"
 #include "game/promotion/Notify.h"
 #include "game/save/SaveParts.h"
 #include "game/screen/GameForm.h"
 #include "game/screen/ScreenWindows.h"
-#include "game/screen/ShopCalls.h"
 #include "game/sweets/WorldSweets.h"
 #include "game/travel/TripState.h"
 #include "game/windows/SubForm.h"
@@ -29,128 +28,44 @@
 
 namespace sweetshop::test {
 
-using game::screen::FloorCalls;
 using game::screen::GameForm;
 using game::screen::ScreenWindows;
-using game::screen::ShopCalls;
 using game::state::WorldState;
 
-// Records every call into log; a call whose line starts with throwOn throws.
-class Recorder final : public ShopCalls, public FloorCalls, public ScreenWindows {
-  public:
-    struct Person {
-        bool present = true;
-        int32_t y = 0;
-        int32_t x = 100, dx = 0;  // each update adds dx to x
-        int32_t state = 0;
-    };
-    struct Clerk {
-        bool present = true;
-        int32_t x = 100, dx = 0;
-    };
+// Pool place id's person, the pool made on first use: the tests' floor
+// starts empty.
+inline game::floor::Human& PoolEntry(int32_t id) {
+    if (game::save::HeldWorld::Get().humans_.empty())
+        game::floor::CreateAllCharaData();
+    return *game::floor::PoolPerson(id);
+}
+// Pool place id present (or not) at y, waiting where it stands.
+inline game::floor::Human& Standing(int32_t id, bool present, float y) {
+    game::floor::Human& h = PoolEntry(id);
+    h.exist_ = present;
+    h.x_ = 100;
+    h.y_ = y;
+    if (h.scriptLength_ == 0)
+        h.AddScript(game::floor::SCR_WAIT, 1000000);
+    return h;
+}
+// Customer id at a shelf (or gone): inside the shop for the closing, but
+// low enough (y 200) that it does not count as standing at the door.
+inline game::floor::Human& Shopping(int32_t id, bool on) {
+    game::floor::Human& h = Standing(id, on, 200);
+    h.enterShopNow_ = on;
+    h.nowShelfID_ = on ? 0 : -1;
+    return h;
+}
 
+// Records every window into log, and whatever a test logs itself.
+class Recorder final : public ScreenWindows {
+  public:
     void Log(const std::string& line) {
-        if (!throwOn.empty() && line.rfind(throwOn, 0) == 0)
-            throw std::runtime_error("thrown by " + line);
         if (recording)
             log.push_back(line);
     }
     static std::string S(int32_t v) { return std::to_string(v); }
-
-    // ShopCalls
-    void CheckAddNewConcour() override { Log("CheckAddNewConcour"); }
-    void CheckEvolveGetTicket_1() override { Log("CheckEvolveGetTicket_1"); }
-    void CheckEvolveGetTicket_2() override { Log("CheckEvolveGetTicket_2"); }
-    void CheckGatyaAvailable() override { Log("CheckGatyaAvailable"); }
-    void CheckUseItemAvail() override { Log("CheckUseItemAvail"); }
-    void UpdateShutter() override { Log("UpdateShutter"); }
-    void OnNewInvestFlag(int32_t id) override { Log("OnNewInvestFlag " + S(id)); }
-    void InvestConditionCheck() override { Log("InvestConditionCheck"); }
-    void CheckNewInvest() override { Log("CheckNewInvest"); }
-    void DoInvestDevelop() override { Log("DoInvestDevelop"); }
-    void CheckEntryAward(GameForm&) override { Log("CheckEntryAward"); }
-    void CheckAllShelfAppearance() override { Log("CheckAllShelfAppearance"); }
-    void CheckEnableReform() override { Log("CheckEnableReform"); }
-    void CheckPublishNews(int32_t y, int32_t m, int32_t h) override {
-        if (probe)
-            probe();
-        Log("CheckPublishNews " + S(y) + " " + S(m) + " " + S(h));
-    }
-    void CheckActEvent(int32_t y, int32_t m, int32_t h) override {
-        Log("CheckActEvent " + S(y) + " " + S(m) + " " + S(h));
-    }
-    void OpenInit(GameForm& form) override {
-        Log("OpenInit");
-        ShopCalls::OpenInit(form);
-    }
-
-    // FloorCalls
-    int32_t PersonCount() override { return int32_t(people.size()); }
-    bool PersonPresent(int32_t i) override { return people[size_t(i)].present; }
-    int32_t PersonY(int32_t i) override { return people[size_t(i)].y; }
-    void UpdatePerson(int32_t i) override {
-        people[size_t(i)].x += people[size_t(i)].dx;
-        Log("UpdatePerson " + S(i));
-    }
-    int32_t PersonX(int32_t i) override {
-        return size_t(i) < people.size() ? people[size_t(i)].x : 0;
-    }
-    int32_t PersonState(int32_t i) override { return people[size_t(i)].state; }
-    void SendPersonHome(int32_t i) override {
-        people[size_t(i)].present = false;
-        Log("SendPersonHome " + S(i));
-    }
-    int32_t ClerkCount() override { return int32_t(clerkList.size()); }
-    void UpdateClerk(int32_t i) override {
-        clerkList[size_t(i)].x += clerkList[size_t(i)].dx;
-        Log("UpdateClerk " + S(clerkList[size_t(i)].x));
-    }
-    int32_t ClerkX(int32_t i) override {
-        return size_t(i) < clerkList.size() ? clerkList[size_t(i)].x : 0;
-    }
-    void RemoveClerk(int32_t i) override {
-        Log("RemoveClerk " + S(i));
-        clerkList.erase(clerkList.begin() + i);
-    }
-    int32_t PersonComeLimit(int32_t i) override { return i == 51 ? comeLimit51 : 0; }
-    void EraseAllCustomerRootToShelf(int32_t shelf) override {
-        Log("EraseAllCustomerRootToShelf " + S(shelf));
-    }
-    void EraseAllTargetStock(int32_t kind) override { Log("EraseAllTargetStock " + S(kind)); }
-    void CheckHumanRequest() override { Log("CheckHumanRequest"); }
-    int32_t GetCustomerAmount() override { return customersInside; }
-    int32_t GetExistCustomer() override { return onStreet; }
-    int32_t GetShopPopSum() override { return popSum; }
-    void ComeShop(int32_t id, bool enter, bool force, bool ignore, int32_t band,
-                  bool noMedal) override {
-        Log("ComeShop " + S(id) + (enter ? " enter" : " pass") + (force ? " force" : "") +
-            (ignore ? " ignore" : "") + (band ? " band" : "") + (noMedal ? " noMedal" : ""));
-    }
-    int32_t GetComePasserId() override { return 30; }
-    int32_t GetComeAvailableId() override { return 40; }
-    int32_t GetMoreComeFromPop() override { return moreFromPop; }
-    int32_t GetAvailableCustomerAmount() override { return mayCome; }
-    int32_t GetAbsolutelyComeAvailableId() override { return 44; }
-    void RemoveDough() override { Log("RemoveDough"); }
-    bool ClerkPresent(int32_t i) override {
-        if (clerkList.empty())
-            return clerks[size_t(i)];
-        return size_t(i) < clerkList.size() && clerkList[size_t(i)].present;
-    }
-    void SetClerkFukidashi(int32_t i, int32_t balloon, int32_t frames, int32_t delay) override {
-        Log("Fukidashi " + S(i) + " " + S(balloon) + " " + S(frames) + " " + S(delay));
-    }
-    void AddShopHighEducate() override { Log("AddShopHighEducate"); }
-    void AddShopSuperBoostSkill() override { Log("AddShopSuperBoostSkill"); }
-    void ReduceAllShelfBonusPoint() override { Log("ReduceAllShelfBonusPoint"); }
-    void CulcPopFromAllShelf() override { Log("CulcPopFromAllShelf"); }
-    void InitPreparePhase() override { Log("InitPreparePhase"); }
-    void UpdateMaterialInterest() override { Log("UpdateMaterialInterest"); }
-    int32_t CountShelfNewSweetsAmount() override { return newSweets; }
-    void CheckHaveMochiMaker() override { Log("CheckHaveMochiMaker"); }
-    int32_t CulcAllShelfUpkeepCost() override { return upkeep; }
-    void CheckShopAddShelfExtend() override { Log("CheckShopAddShelfExtend"); }
-    void CheckAndDestroyMissFriendAll() override { Log("CheckAndDestroyMissFriendAll"); }
 
     // ScreenWindows
     void Open(GameForm&, const core::Ref<game::windows::SubForm>& window, int32_t kind,
@@ -162,28 +77,13 @@ class Recorder final : public ShopCalls, public FloorCalls, public ScreenWindows
     void Install() {
         current = this;
         Deliver({});
-        ShopCalls::Install(this);
-        FloorCalls::Install(this);
         ScreenWindows::Install(this);
     }
-    static void Uninstall() {
-        ShopCalls::Install(nullptr);
-        FloorCalls::Install(nullptr);
-        ScreenWindows::Install(nullptr);
-    }
+    static void Uninstall() { ScreenWindows::Install(nullptr); }
 
     std::vector<std::string> log;
     std::vector<core::Ref<game::windows::SubForm>> windows;  // as opened
     bool recording = true;
-    std::string throwOn;
-    std::vector<Person> people;
-    int32_t customersInside = 0, onStreet = 0, popSum = 0, moreFromPop = 0;
-    int32_t mayCome = 0;  // customers who may come at all
-    std::array<bool, 6> clerks{};
-    int32_t newSweets = 0, upkeep = 0;
-    std::function<void()> probe;   // run as the hour's news are looked for
-    std::vector<Clerk> clerkList;  // the clerk_ list, when a test walks it
-    int32_t comeLimit51 = 0;
     // The answers of the parts not written yet (the waiting calls).
     static inline Recorder* current = nullptr;
     // The notification manager's pending values, oldest first.
@@ -237,6 +137,7 @@ class ScreenTest : public WindowsTest {
         Recorder::Uninstall();
         GameContext::Current().randomScript_ = nullptr;
     }
+    using Human = game::floor::Human;
     AppData& A() { return *app_; }
     // The player's own things, as the kitchen, the trip and the recipe box
     // keep them.
@@ -265,6 +166,13 @@ class ScreenTest : public WindowsTest {
         events.clear();
         if (on)
             events.push_back(core::New<game::travel::MoveSellOccurence>());
+    }
+    static Human& Person(int32_t id) { return PoolEntry(id); }
+    // Clerk list entry i, the twenty clerks made on first use, none present.
+    static Human& ClerkEntry(int32_t i) {
+        if (game::save::HeldWorld::Get().clerk_.empty())
+            game::floor::CreateAllClerkData();
+        return *game::floor::ClerkAt(i);
     }
     int32_t Int(game::state::SaveI slot) { return app_->GetSaveInt(slot); }
     void SetInt(game::state::SaveI slot, int32_t v) { app_->SetSaveInt(slot, v); }

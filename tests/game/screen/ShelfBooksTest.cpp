@@ -216,10 +216,8 @@ TEST_F(ShelfBooks, MaterialInterestFallsPerPieceNotBelowZeroAndReturnsWithTheHou
     EXPECT_EQ(w.materialInterest_[size_t(c)], 100);
     EXPECT_EQ(w.materialInterest_[size_t(ignored)], 100);
 
-    // The hour's schedule puts every entry back (through the floor's calls).
-    FloorCalls::Install(nullptr);
+    // The hour's schedule puts every entry back.
     screen->HourlySchedule(0, 3, 11);
-    FloorCalls::Install(&calls);
     EXPECT_EQ(w.materialInterest_[size_t(a)], 100);
     EXPECT_EQ(w.materialInterest_[size_t(b)], 100);
 

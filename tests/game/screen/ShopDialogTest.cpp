@@ -161,21 +161,33 @@ TEST_F(ShelfRemoval, TheStockAndTheOnSaleMarkStayWhileAnotherShelfSellsThem) {
     Shelf(2, 2, 5);
     World().selectShelf_ = 0;
     World().shelfReserve_[0] = 9;
+    // A customer at shelf 0, and sweets of kinds 3 and 5 on the conveyor.
+    Human& customer = Shopping(21, true);
+    auto& conveyor = ShopObjects::Get().sucretOnConveyor;
+    conveyor.clear();
+    for (int32_t kind : {3, 5})
+        conveyor.emplace_back(0, 0, kind, false);
+    auto onConveyor = [&conveyor] {
+        std::vector<int32_t> kinds;
+        for (const auto& sweet : conveyor)
+            kinds.push_back(sweet.sucretKind_);
+        return kinds;
+    };
     Answer(YES);
     const auto& s = ShopObjects::Get().shelf_[0];
     EXPECT_FALSE(s.available_);
     EXPECT_EQ(s.amountsOfGoods_, 0);
     EXPECT_EQ(s.goods_.recipeId_, 100);
     EXPECT_EQ(World().shelfReserve_[0], 0);
-    EXPECT_TRUE(Logged("EraseAllCustomerRootToShelf 0"));
-    EXPECT_FALSE(Logged("EraseAllTargetStock 3"));
+    EXPECT_TRUE(customer.goHomeNow_) << "the shelf's customer leaves";
+    EXPECT_EQ(onConveyor(), (std::vector<int32_t>{3, 5}));
     EXPECT_TRUE(Selling(1));  // still on shelf 1
     EXPECT_EQ(Windows(), std::vector<std::string>{"0 棚を撤去しました。"});
 
     // The last shelf of kind 5 and recipe 2 takes both along.
     World().selectShelf_ = 2;
     Answer(YES);
-    EXPECT_TRUE(Logged("EraseAllTargetStock 5"));
+    EXPECT_EQ(onConveyor(), std::vector<int32_t>{3});
     EXPECT_FALSE(Selling(2));
     EXPECT_TRUE(Selling(1));
 }
@@ -281,7 +293,6 @@ TEST_F(ShopDialog, TheOpeningQuestionIsAnsweredAndTheShopGoesOn) {
             game::windows::SubForm::MakeDialog(String(u"開店しますか？"), String(u"はい\tいいえ"));
         Answer(answer);
         EXPECT_FALSE(World().dialogNow_);
-        EXPECT_EQ(Logged("OpenInit"), answer == YES);
         EXPECT_EQ(Int(AppData::SAVEI_PREPARE_PHASE_NOW), answer == YES ? 0 : 1);
     }
     // The tick runs again after the step.

@@ -3,6 +3,7 @@
 // that must load, and the save lock around a frame that throws.
 
 #include <filesystem>
+#include <stdexcept>
 
 #include "framework/core/Exception.h"
 #include "framework/render/Graphics.h"
@@ -59,6 +60,10 @@ TEST_F(LifeCycle, ChangeStateRestartsTheFrameAndForgetsTheDialog) {
 
 TEST_F(LifeCycle, TheOneTimePartRunsOncePerProcess) {
     World().jpEffect_[3] = 5;  // a jackpot sparkle of the screen before
+    // A friend whose looks were lost may not come again.
+    Human& friendLost = Person(Human::FRIEND_ID_FIRST);
+    friendLost.head_ = -1;
+    friendLost.comeAmountLimit_ = 1;
     ASSERT_TRUE(screen->Init());
     auto& w = World();
     EXPECT_TRUE(w.firstInit_);
@@ -76,20 +81,19 @@ TEST_F(LifeCycle, TheOneTimePartRunsOncePerProcess) {
     EXPECT_NE(game::screen::ScreenWorld::Get().offGameScreen_, nullptr);
     EXPECT_NE(GameContext::Current().resHead_, nullptr);
     EXPECT_NE(GameContext::Current().resBodyUpper_, nullptr);
-    EXPECT_EQ(Only({"CheckAndDestroyMissFriendAll"}),
-              (std::vector<std::string>{"CheckAndDestroyMissFriendAll"}));
+    EXPECT_EQ(friendLost.comeAmountLimit_, 0);
     EXPECT_EQ(w.jpEffect_[3], -1);  // every start clears the sparkles
 
     // Again, later in the same process: the menu, ovens and interest stay.
     auto* menu = screen->menu_.get();
     w.materialInterest_[3] = 40;
-    Take();
+    friendLost.comeAmountLimit_ = 1;
     w.jpEffect_[3] = 5;
     ASSERT_TRUE(screen->Init());
     EXPECT_EQ(screen->menu_.get(), menu);
     EXPECT_EQ(w.materialInterest_[3], 40);
     EXPECT_EQ(game::data::ShopObjects::Get().oven_.size(), 4u);
-    EXPECT_TRUE(Only({"CheckAndDestroyMissFriendAll"}).empty());
+    EXPECT_EQ(friendLost.comeAmountLimit_, 1);
     EXPECT_EQ(w.jpEffect_[3], -1);
     // A new screen object (after other screens) does not run it either.
     auto again = core::New<GameForm>();
@@ -195,7 +199,8 @@ TEST_F(LifeCycle, ADamagedPersonSetEndsInit) {
 TEST_F(LifeCycle, AFrameThatThrowsLeavesTheSaveLockAsItWas) {
     ASSERT_TRUE(screen->Init());
     At(1, 9, 0);
-    calls.throwOn = "UpdateShutter";
+    // The device clock fails in the frame's reading of the date.
+    java::lang::JSystem::SetClockSource([]() -> int64_t { throw std::runtime_error("clock"); });
     for (int32_t held : {0, 2}) {
         for (int32_t i = 0; i < held; ++i)
             A().LockSave();
@@ -205,7 +210,7 @@ TEST_F(LifeCycle, AFrameThatThrowsLeavesTheSaveLockAsItWas) {
             A().UnlockSave();
     }
     // A frame that ends well releases it too, and the clock moved.
-    calls.throwOn.clear();
+    QuietShop();
     const int32_t before = Units();
     EXPECT_TRUE(screen->Update());
     EXPECT_EQ(A().SaveLockCount(), 0);

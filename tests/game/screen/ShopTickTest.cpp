@@ -182,39 +182,20 @@ TEST(NewsArticles, TheProjectsTwoArticlesKeepTheTownPapersForm) {
 }
 
 TEST_F(ShopTick, InThePreparationPhasePeopleStandStillWhileTheShopMoves) {
-    calls.people = {{true, 100, 100, 5}};
+    Human& h = Person(30);
+    h.exist_ = true;
+    h.x_ = h.y_ = 100;
+    h.frame_ = 0;
+    h.AddScript(game::floor::SCR_WAIT, 1000);
     SetInt(AppData::SAVEI_PREPARE_PHASE_NOW, 1);
     auto& conveyor = game::data::ShopObjects::Get().sucretOnConveyor;
     conveyor.assign(1, game::data::TempSucret(0, 0, 0, false));
     screen->Tick(0);
-    EXPECT_FALSE(Logged("UpdatePerson 0"));
+    EXPECT_EQ(h.frame_, 0);
     EXPECT_EQ(conveyor.at(0).frame_, 1);  // the conveyor moved
-    Take();
     SetInt(AppData::SAVEI_PREPARE_PHASE_NOW, 0);
     screen->Tick(0);
-    EXPECT_TRUE(Logged("UpdatePerson 0"));
-}
-
-TEST_F(ShopTick, AClerkLeavingShiftsTheNextIntoItsIndexWhichWaitsForTheNextTick) {
-    calls.clerkList = {{true, 5, -10}, {true, 100, 1}, {true, 120, 1}, {true, 300, 0}};
-    screen->Tick(0);
-    // The first walks off the left edge; the second takes index 0 and is
-    // not updated; the third is; the fourth stands past 240 and leaves.
-    EXPECT_EQ(Only({"UpdateClerk", "RemoveClerk"}),
-              (std::vector<std::string>{"UpdateClerk -5", "RemoveClerk 0", "UpdateClerk 121",
-                                        "UpdateClerk 300", "RemoveClerk 2"}));
-    ASSERT_EQ(calls.clerkList.size(), 2u);
-    EXPECT_EQ(calls.clerkList[0].x, 100);
-}
-
-TEST_F(ShopTick, ACustomerOffEitherEdgeGoesHomeButStaysInTheList) {
-    calls.people = {{true, 100, 265, 10}, {true, 100, -25, -10}, {true, 100, 100, 1}};
-    screen->Tick(0);
-    EXPECT_EQ(Only({"SendPersonHome"}),
-              (std::vector<std::string>{"SendPersonHome 0", "SendPersonHome 1"}));
-    EXPECT_EQ(calls.people.size(), 3u);
-    EXPECT_FALSE(calls.people[0].present);
-    EXPECT_TRUE(calls.people[2].present);
+    EXPECT_EQ(h.frame_, 1);
 }
 
 TEST_F(ShopTick, AContestOrTrialWindowComesBeforeTheClock) {

@@ -327,7 +327,9 @@ class ShopCommands : public ShopTouch {
     ShopCommands() {
         World().nowBottomInfoMode = WorldState::BOTTOM_DATA_MODE_EIGYOU;
         World().command_select = 0;
-        calls.mayCome = 10;
+        // Ten customers who may come: the call brings one in at once.
+        for (int32_t id = 21; id <= 30; ++id)
+            Person(id).comeAmountLimit_ = 1;
         AppData::Context().nowWeek_ = AppData::WEEK_SUNDAY;
     }
     static constexpr int32_t kY = kH - 20;
@@ -335,10 +337,13 @@ class ShopCommands : public ShopTouch {
         A().SubMedal(A().GetMedal());
         A().AddMedal(n);
     }
+    // The customers the calls brought in since the last look; they leave.
     int32_t ComeShops() {
         int32_t n = 0;
-        for (const auto& l : Take())
-            n += l.rfind("ComeShop", 0) == 0;
+        for (int32_t id = 21; id <= 30; ++id) {
+            n += Person(id).exist_;
+            Person(id).exist_ = false;
+        }
         return n;
     }
 };
@@ -366,8 +371,10 @@ TEST_F(ShopCommands, OnTheSecondRunWeekdayTheCallRunsTwiceAndTheRestockOnce) {
     Medals(1);
     Tap(90, kY);
     Tap(90, kY);
-    EXPECT_EQ(Only({"ComeShop"}), (std::vector<std::string>{"ComeShop 44 enter force",
-                                                            "ComeShop 44 enter force noMedal"}));
+    // Two customers at the door, the second by the free run (a lane lower).
+    ASSERT_TRUE(Person(21).exist_ && Person(22).exist_);
+    EXPECT_EQ(Person(22).y_ - Person(21).y_, 3);
+    EXPECT_EQ(ComeShops(), 2);
     EXPECT_EQ(A().GetMedal(), 0);
     Take();
     // The restock of two shelves short of goods costs one medal, once.

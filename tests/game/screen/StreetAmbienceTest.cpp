@@ -99,7 +99,10 @@ TEST_F(AmbienceTest, SpawningWindowsByMonthTimeAndPopularity) {
         GameForm::InitVarPassAll();
         GameForm::InitSuzumeAll();
         At(c.month, c.hh, c.mm);
-        floor.popSum = c.pop;
+        // The six group popularities add up to P.
+        World().shopPopChild_man_ = c.pop;
+        World().shopPopChild_woman_ = World().shopPopYoung_man_ = World().shopPopYoung_woman_ = 0;
+        World().shopPopElder_man_ = World().shopPopElder_woman_ = 0;
         GameForm::UpdateTyoutyo();
         GameForm::UpdateVarPass();
         GameForm::UpdateSuzume();

@@ -29,11 +29,12 @@
 #include "game/boot/FormManager.h"
 #include "game/boot/GameView.h"
 #include "game/data/ShopObjects.h"
+#include "game/floor/Customers.h"
+#include "game/floor/FloorLists.h"
 #include "game/floor/FloorShared.h"
 #include "game/floor/Human.h"
 #include "game/floor/Roster.h"
 #include "game/screen/GameForm.h"
-#include "game/screen/ShopCalls.h"
 #include "game/state/AppData.h"
 #include "game/state/StateLinks.h"
 #include "game/state/WorldState.h"
@@ -512,24 +513,15 @@ class SoakRun {
     // Someone the night hold waits for: a person in the shop, or any
     // customer still about.
     static bool Inside() {
-        auto& floor = game::screen::FloorCalls::Get();
-        if (floor.GetCustomerAmount() > 0)
-            return true;
-        for (int32_t i = 0, n = floor.PersonCount(); i < n; ++i)
-            if (floor.PersonPresent(i) && floor.PersonY(i) < 185 && floor.PersonY(i) != 170)
-                return true;
-        return false;
+        return game::floor::GetCustomerAmount() > 0 || game::floor::SomeoneInside();
     }
     static std::string InsideList() {
-        auto& floor = game::screen::FloorCalls::Get();
         std::string out;
-        for (int32_t i = 0, n = floor.PersonCount(); i < n; ++i)
-            if (floor.PersonPresent(i) && floor.PersonY(i) < 185 && floor.PersonY(i) != 170) {
-                const game::floor::Human* p = game::floor::PoolPerson(i);
-                out += " " + std::to_string(i) + "@(" + std::to_string(floor.PersonX(i)) + "," +
-                       std::to_string(floor.PersonY(i)) + ") state " +
-                       std::to_string(p ? p->state_ : -1);
-            }
+        for (int32_t i = 0; i < game::floor::kPoolSize; ++i)
+            if (const game::floor::Human* p = game::floor::PoolPerson(i);
+                p && p->exist_ && game::floor::InsideY(p->GetDrawY()))
+                out += " " + std::to_string(i) + "@(" + std::to_string(p->GetDrawX()) + "," +
+                       std::to_string(p->GetDrawY()) + ") state " + std::to_string(p->state_);
         return out;
     }
     // What the screen is doing, for a problem's line.
@@ -542,8 +534,7 @@ class SoakRun {
                std::to_string(w.setSweetsNow_) + ", info view " + std::to_string(w.infoViewNow_) +
                ", contest " + std::to_string(w.contestNow_) + ", menu " +
                std::to_string(w.mainMenuOn_) + ", top form " + std::to_string(TopId()) +
-               ", customers " +
-               std::to_string(game::screen::FloorCalls::Get().GetCustomerAmount()) + ", inside" +
+               ", customers " + std::to_string(game::floor::GetCustomerAmount()) + ", inside" +
                InsideList();
     }
     uint64_t FrameHash() {

@@ -1,6 +1,6 @@
-// The shop screen's calls answered by the real pool and clerk list: the
-// tick's walk updates the persons, resets one who walked off screen, and
-// removes a clerk by shifting the later ones down.
+// The pool's and the clerk list's walks: the tick's walk updates the
+// persons, resets one who walked off screen, and removes a clerk by shifting
+// the later ones down.
 #include <array>
 #include <functional>
 #include <span>
@@ -8,7 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "game/floor/FloorLink.h"
+#include "game/floor/FloorLists.h"
+#include "game/floor/Progress.h"
 #include "game/floor/Roster.h"
 #include "game/save/SaveParts.h"
 #include "game/state/AppData.h"
@@ -20,12 +21,11 @@ namespace {
 
 using game::save::HeldWorld;
 using game::save::RecordKinds;
-using game::screen::FloorCalls;
 namespace fl = game::floor;
 
-class FloorLinkTest : public StateTest {
+class FloorListsTest : public StateTest {
   protected:
-    FloorLinkTest() { Build(); }
+    FloorListsTest() { Build(); }
     void Build() {
         WorldState::Reset();
         Game();
@@ -34,80 +34,31 @@ class FloorLinkTest : public StateTest {
         fl::CreateAllCharaData();
         fl::CreateAllClerkData();
     }
-    ~FloorLinkTest() override {
-        FloorCalls::Install(nullptr);
+    ~FloorListsTest() override {
         RecordKinds::Reset();
         WorldState::Reset();
     }
 };
 
-TEST_F(FloorLinkTest, TheTicksWalkReachesTheRealPersons) {
-    FloorCalls& floor = FloorCalls::Get();
-    ASSERT_EQ(floor.PersonCount(), 85);
-    ASSERT_EQ(floor.ClerkCount(), 20);
+TEST_F(FloorListsTest, AVisitEndsWithItsScriptPurchaseAndBalloonCleared) {
     Human& h = *fl::PoolPerson(12);
     h.exist_ = true;
-    h.x_ = 271.75f;
-    h.y_ = -3.5f;
-    h.frame_ = 4;
     h.AddScript(game::floor::SCR_WAIT, 1000);
-    EXPECT_TRUE(floor.PersonPresent(12));
-    EXPECT_FALSE(floor.PersonPresent(13));
-    floor.UpdatePerson(12);
-    EXPECT_EQ(h.frame_, 5);
-    EXPECT_EQ(floor.PersonFrame(12), 5);
-    EXPECT_EQ(floor.PersonX(12), 271);
-    EXPECT_EQ(floor.PersonY(12), -3);
-
     h.purchaseAmount_ = 2;
     h.pickSucretFlag_ = true;
     h.dashNow_ = true;
     h.SetFukidashi(game::floor::FUKIDASHI_KAEROU, 10, 0);
-    floor.SendPersonHome(12);
+    fl::SendPersonHome(12);
     EXPECT_FALSE(h.exist_);
     EXPECT_EQ(h.scriptLength_, 0);
     EXPECT_EQ(h.purchaseAmount_, 0);
     EXPECT_FALSE(h.pickSucretFlag_);
     EXPECT_FALSE(h.dashNow_);
     EXPECT_EQ(h.fukidashi_, -1);
-
-    // Out of range: the neutral answers.
-    EXPECT_FALSE(floor.PersonPresent(85));
-    EXPECT_EQ(floor.ClerkFukidashi(-1), -1);
-    floor.UpdatePerson(85);
+    // Out of range: nothing to update or send home.
+    fl::SendPersonHome(85);
+    fl::UpdatePersonAndReset(-1);
 }
-
-TEST_F(FloorLinkTest, ClerksAreUpdatedAndARemovalShiftsTheLaterOnesDown) {
-    FloorCalls& floor = FloorCalls::Get();
-    Human& c = *fl::ClerkAt(1);
-    c.exist_ = true;
-    c.frame_ = 0;
-    floor.UpdateClerk(1);
-    EXPECT_EQ(floor.ClerkFrame(1), 1);
-    EXPECT_TRUE(floor.ClerkPresent(1));
-    floor.SetClerkFukidashi(1, game::floor::FUKIDASHI_OHAYOU, 30, 4);
-    EXPECT_EQ(floor.ClerkFukidashi(1), FUKIDASHI_OHAYOU);
-    EXPECT_EQ(floor.ClerkFukidashiWait(1), 4);
-    floor.RemoveClerk(0);
-    EXPECT_EQ(floor.ClerkCount(), 19);
-    EXPECT_EQ(fl::ClerkAt(0)->id_, 2);
-    EXPECT_EQ(floor.ClerkFukidashi(0), FUKIDASHI_OHAYOU);
-}
-
-// The screen's own walks, entry by entry, over the same floor.
-class PerEntryWalks final : public fl::FloorLink {
-  public:
-    void UpdatePersons() override { FloorCalls::UpdatePersons(); }
-    void UpdateClerks() override { FloorCalls::UpdateClerks(); }
-    bool AnyPersonInState(int32_t s) override { return FloorCalls::AnyPersonInState(s); }
-    bool SomeoneInside() override { return FloorCalls::SomeoneInside(); }
-    size_t ScenePersons(int32_t& from, std::span<ScenePerson> out) override {
-        return FloorCalls::ScenePersons(from, out);
-    }
-    size_t SceneClerks(int32_t& from, std::span<SceneClerk> out) override {
-        return FloorCalls::SceneClerks(from, out);
-    }
-};
 
 Human& Placed(Human* h, bool present, float x, float y) {
     h->exist_ = present;
@@ -117,56 +68,24 @@ Human& Placed(Human* h, bool present, float x, float y) {
     return *h;
 }
 
-// What the walks change of every person and clerk, in list order.
-std::vector<std::string> Floor() {
-    std::vector<std::string> out;
-    auto one = [&out](const char* list, int32_t i, const Human* h) {
-        out.push_back(std::string(list) + std::to_string(i) + " id " + std::to_string(h->id_) +
-                      " exist " + std::to_string(h->exist_) + " x " + std::to_string(h->x_) +
-                      " frame " + std::to_string(h->frame_) + " bursts " +
-                      std::to_string(h->effectBurst_.size()) + " script " +
-                      std::to_string(h->scriptLength_));
-    };
-    for (int32_t i = 0; i < fl::kPoolSize; ++i)
-        one("person ", i, fl::PoolPerson(i));
-    for (int32_t i = 0; fl::ClerkAt(i); ++i)
-        one("clerk ", i, fl::ClerkAt(i));
-    return out;
-}
-
-TEST_F(FloorLinkTest, TheTicksWalksFindEachEntryAsThePerEntryCallsDo) {
-    // Each walk's floor after every tick, from the same start.
-    auto run = [this](FloorCalls& walks) {
-        Build();
-        // Walking off the right edge: sent home on the tick its update takes
-        // it past x 270.
-        Placed(fl::PoolPerson(3), true, 262, 150).AddScript(game::floor::SCR_MOVE, 300, 150, 240);
-        // Absent with particles left: emptied, not updated.
-        Placed(fl::PoolPerson(4), false, 100, 150).effectBurst_.resize(2);
-        Placed(fl::PoolPerson(5), true, 100, 150).AddScript(game::floor::SCR_WAIT, 1000);
-        Placed(fl::PoolPerson(6), true, 280, 150).AddScript(game::floor::SCR_WAIT, 1000);
-        // Off screen: removed, and the clerk shifted into its index waits for
-        // the next tick.
-        Placed(fl::ClerkAt(0), true, 250, 150);
-        Placed(fl::ClerkAt(1), true, 100, 150);
-        Placed(fl::ClerkAt(2), false, 100, 150).effectBurst_.resize(3);
-        Placed(fl::ClerkAt(3), true, 120, 150);
-        std::vector<std::vector<std::string>> ticks;
-        for (int t = 0; t < 6; ++t) {
-            walks.UpdatePersons();
-            walks.UpdateClerks();
-            ticks.push_back(Floor());
-        }
-        return ticks;
-    };
-    PerEntryWalks perEntry;
-    const auto expected = run(perEntry);
-    const auto got = run(FloorCalls::Get());
-    ASSERT_EQ(got.size(), expected.size());
-    for (size_t t = 0; t < got.size(); ++t)
-        EXPECT_EQ(got[t], expected[t]) << "tick " << t;
-
-    // The rules themselves, on the floor's walk.
+TEST_F(FloorListsTest, TheTicksWalksUpdateResetAndRemoveAsTheyReachEachEntry) {
+    // Walking off the right edge: sent home on the tick its update takes it
+    // past x 270.
+    Placed(fl::PoolPerson(3), true, 262, 150).AddScript(game::floor::SCR_MOVE, 300, 150, 240);
+    // Absent with particles left: emptied, not updated.
+    Placed(fl::PoolPerson(4), false, 100, 150).effectBurst_.resize(2);
+    Placed(fl::PoolPerson(5), true, 100, 150).AddScript(game::floor::SCR_WAIT, 1000);
+    Placed(fl::PoolPerson(6), true, 280, 150).AddScript(game::floor::SCR_WAIT, 1000);
+    // Off screen: removed, and the clerk shifted into its index waits for the
+    // next tick.
+    Placed(fl::ClerkAt(0), true, 250, 150);
+    Placed(fl::ClerkAt(1), true, 100, 150);
+    Placed(fl::ClerkAt(2), false, 100, 150).effectBurst_.resize(3);
+    Placed(fl::ClerkAt(3), true, 120, 150);
+    for (int t = 0; t < 6; ++t) {
+        fl::UpdatePersons();
+        fl::UpdateClerks();
+    }
     Human& walker = *fl::PoolPerson(3);
     EXPECT_FALSE(walker.exist_);
     EXPECT_GE(walker.x_, 270);
@@ -181,7 +100,7 @@ TEST_F(FloorLinkTest, TheTicksWalksFindEachEntryAsThePerEntryCallsDo) {
     EXPECT_EQ(fl::ClerkAt(2)->frame_, 6);
 }
 
-TEST_F(FloorLinkTest, TheDoorAndTheNightAskEveryPersonOfThePool) {
+TEST_F(FloorListsTest, TheDoorAndTheNightAskEveryPersonOfThePool) {
     struct Case {
         bool present;
         float y;
@@ -196,20 +115,17 @@ TEST_F(FloorLinkTest, TheDoorAndTheNightAskEveryPersonOfThePool) {
         {true, 170.5f, 1, false, false}, {true, 169.5f, 1, false, true},
         {false, 100, 1, false, false},
     };
-    PerEntryWalks perEntry;
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.present << " " << c.y << " " << c.state);
         for (int32_t i = 0; i < fl::kPoolSize; ++i)
             Placed(fl::PoolPerson(i), false, 100, 200).state_ = Human::STATE_MOVE;
         Placed(fl::PoolPerson(60), c.present, 100, c.y).state_ = c.state;
-        for (FloorCalls* walks : {&FloorCalls::Get(), static_cast<FloorCalls*>(&perEntry)}) {
-            EXPECT_EQ(walks->AnyPersonInState(Human::STATE_WAIT_AUTO_DOOR), c.inState2);
-            EXPECT_EQ(walks->SomeoneInside(), c.inside);
-        }
+        EXPECT_EQ(fl::AnyPersonInState(Human::STATE_WAIT_AUTO_DOOR), c.inState2);
+        EXPECT_EQ(fl::SomeoneInside(), c.inside);
     }
 }
 
-TEST_F(FloorLinkTest, TheScenesReadsComeInBatchesOfThePresentEntriesInListOrder) {
+TEST_F(FloorListsTest, TheScenesReadsComeInBatchesOfThePresentEntriesInListOrder) {
     for (int32_t i : {1, 5, 6, 7, 84}) {
         Placed(fl::PoolPerson(i), true, 10.5f * float(i), 150.75f).frame_ = i;
         fl::PoolPerson(i)->effectBurst_.resize(size_t(i % 3));
@@ -220,10 +136,10 @@ TEST_F(FloorLinkTest, TheScenesReadsComeInBatchesOfThePresentEntriesInListOrder)
         c.SetFukidashi(i == 2 ? game::floor::FUKIDASHI_OHAYOU : -1, 20, i);
     }
     // Batches of two, so that a walk resumes where the last one stopped.
-    auto persons = [](FloorCalls& calls) {
+    auto persons = [] {
         std::vector<std::string> out;
-        std::array<FloorCalls::ScenePerson, 2> batch;
-        for (int32_t from = 0; size_t n = calls.ScenePersons(from, batch);) {
+        std::array<fl::ScenePerson, 2> batch;
+        for (int32_t from = 0; size_t n = fl::ScenePersons(from, batch);) {
             out.push_back("to " + std::to_string(from));
             for (const auto& p : std::span(batch.data(), n))
                 out.push_back(std::to_string(p.i) + " " + std::to_string(p.x) + " " +
@@ -232,10 +148,10 @@ TEST_F(FloorLinkTest, TheScenesReadsComeInBatchesOfThePresentEntriesInListOrder)
         }
         return out;
     };
-    auto clerks = [](FloorCalls& calls) {
+    auto clerks = [] {
         std::vector<std::string> out;
-        std::array<FloorCalls::SceneClerk, 2> batch;
-        for (int32_t from = 0; size_t n = calls.SceneClerks(from, batch);) {
+        std::array<fl::SceneClerk, 2> batch;
+        for (int32_t from = 0; size_t n = fl::SceneClerks(from, batch);) {
             out.push_back("to " + std::to_string(from));
             for (const auto& c : std::span(batch.data(), n))
                 out.push_back(std::to_string(c.i) + " " + std::to_string(c.x) + " " +
@@ -245,16 +161,11 @@ TEST_F(FloorLinkTest, TheScenesReadsComeInBatchesOfThePresentEntriesInListOrder)
         }
         return out;
     };
-    PerEntryWalks perEntry;
-    const std::vector<std::string> expected{"to 6",  "1 10 150 1 1",   "5 52 150 5 2",
-                                            "to 8",  "6 63 150 6 0",   "7 73 150 7 1",
-                                            "to 85", "84 882 150 84 0"};
-    EXPECT_EQ(persons(FloorCalls::Get()), expected);
-    EXPECT_EQ(persons(perEntry), expected);
-    EXPECT_EQ(clerks(FloorCalls::Get()), clerks(perEntry));
-    EXPECT_EQ(clerks(FloorCalls::Get()),
-              (std::vector<std::string>{"to 3", "0 20 90 0 0 -1 0", "2 22 90 2 0 57 2", "to 20",
-                                        "19 39 90 19 0 -1 19"}));
+    EXPECT_EQ(persons(), (std::vector<std::string>{"to 6", "1 10 150 1 1", "5 52 150 5 2", "to 8",
+                                                   "6 63 150 6 0", "7 73 150 7 1", "to 85",
+                                                   "84 882 150 84 0"}));
+    EXPECT_EQ(clerks(), (std::vector<std::string>{"to 3", "0 20 90 0 0 -1 0", "2 22 90 2 0 57 2",
+                                                  "to 20", "19 39 90 19 0 -1 19"}));
 }
 
 // What a title's stand-in or a damaged load can leave in a list.
@@ -263,27 +174,25 @@ struct OtherRecord final : game::save::SavedRecord {
     void Deserialize(java::io::InputStream&) override {}
 };
 
-TEST_F(FloorLinkTest, ARecordOfAnotherKindInAListIsNoPerson) {
+TEST_F(FloorListsTest, ARecordOfAnotherKindInAListIsNoPerson) {
     auto& held = HeldWorld::Get();
     held.humans_[7] = core::New<OtherRecord>();
     held.clerk_[3] = core::New<OtherRecord>();
     EXPECT_EQ(fl::PoolPerson(7), nullptr);
     EXPECT_EQ(fl::ClerkAt(3), nullptr);
     ASSERT_NE(fl::PoolPerson(6), nullptr);
-    FloorCalls& floor = FloorCalls::Get();
-    EXPECT_FALSE(floor.PersonPresent(7));
-    EXPECT_FALSE(floor.AnyPersonInState(Human::STATE_WAIT_AUTO_DOOR));
+    EXPECT_FALSE(fl::AnyPersonInState(Human::STATE_WAIT_AUTO_DOOR));
     for (int32_t i = 0; i < fl::kPoolSize; ++i)
         if (Human* h = fl::PoolPerson(i))
             h->state_ = Human::STATE_MOVE;
-    EXPECT_TRUE(floor.AnyPersonInState(0));  // the other record answers as an empty place
-    floor.UpdatePersons();
-    floor.UpdateClerks();
-    floor.CheckHumanRequest();
-    EXPECT_EQ(floor.ClerkCount(), 20);
+    EXPECT_TRUE(fl::AnyPersonInState(0));  // the other record answers as an empty place
+    fl::UpdatePersons();
+    fl::UpdateClerks();
+    fl::CheckHumanRequest();
+    EXPECT_EQ(HeldWorld::Get().clerk_.size(), 20u);
 }
 
-TEST_F(FloorLinkTest, APoolPassFindsInPlaceOrderWithinItsPlacesSkippingOtherRecords) {
+TEST_F(FloorListsTest, APoolPassFindsInPlaceOrderWithinItsPlacesSkippingOtherRecords) {
     HeldWorld::Get().humans_[2] = core::New<OtherRecord>();
     HeldWorld::Get().humans_[4] = nullptr;
     struct Case {
@@ -311,7 +220,7 @@ TEST_F(FloorLinkTest, APoolPassFindsInPlaceOrderWithinItsPlacesSkippingOtherReco
 
 // A pass keeps the persons it found for the next one: every change of the
 // list since must show, with or without a record made or destroyed.
-TEST_F(FloorLinkTest, APoolPassSeesEveryChangeOfTheListSinceTheLastPass) {
+TEST_F(FloorListsTest, APoolPassSeesEveryChangeOfTheListSinceTheLastPass) {
     auto& pool = HeldWorld::Get().humans_;
     const std::vector<std::pair<const char*, std::function<void()>>> steps{
         {"as built", [] {}},
@@ -347,16 +256,16 @@ TEST_F(FloorLinkTest, APoolPassSeesEveryChangeOfTheListSinceTheLastPass) {
     }
 }
 
-TEST_F(FloorLinkTest, TheRegisterClerkIsTheFirstRosterSlotsHallClerk) {
+TEST_F(FloorListsTest, TheRegisterClerkIsTheFirstRosterSlotsHallClerk) {
     auto& roster = WorldState::Get().clerkManage_;
     roster = {-1, 9, 4, 2, -1, -1};
     fl::SeekClerkFromId(9)->role_ = Human::ROLE_KITCHEN;
-    EXPECT_EQ(FloorCalls::Get().RegisterClerkId(), 4);
+    EXPECT_EQ(fl::RegisterClerkId(), 4);
     roster = {9, -1, -1, -1, -1, -1};
-    EXPECT_EQ(FloorCalls::Get().RegisterClerkId(), -1);
+    EXPECT_EQ(fl::RegisterClerkId(), -1);
 }
 
-TEST_F(FloorLinkTest, TheWagesArePaidForThePresentClerks) {
+TEST_F(FloorListsTest, TheWagesArePaidForThePresentClerks) {
     for (int32_t i : {0, 3, 7}) {
         fl::ClerkAt(i)->salary_ = 1000 * (i + 1);
         fl::ClerkAt(i)->exist_ = i != 7;
@@ -364,7 +273,7 @@ TEST_F(FloorLinkTest, TheWagesArePaidForThePresentClerks) {
     EXPECT_EQ(app_->GetRunningCostHuman(), 1000 + 4000);
 }
 
-TEST_F(FloorLinkTest, TheStartUpPutsPersonsBehindTheGameRecordsPools) {
+TEST_F(FloorListsTest, TheStartUpPutsPersonsBehindTheGameRecordsPools) {
     const RecordKinds& kinds = RecordKinds::Get();
     ASSERT_TRUE(kinds.customer);
     ASSERT_TRUE(kinds.clerk);
