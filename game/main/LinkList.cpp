@@ -36,7 +36,6 @@
 #include "game/screen/ShopCalls.h"
 #include "game/screen/ShopTouchCalls.h"
 #include "game/state/GameStartLinks.h"
-#include "game/state/SceneLinks.h"
 #include "game/state/StateLinks.h"
 #include "game/travel/TripLinks.h"
 #include "game/util/Lib.h"
@@ -441,7 +440,6 @@ void AddGame(core::LinkList& list) {
     list.AddObject<game::screen::ShopCalls>("ShopCalls.object");
     list.AddObject<game::screen::FloorCalls>("FloorCalls.object");
     list.AddObject<game::screen::ShopTouchCalls>("ShopTouchCalls.object");
-    list.AddObject<game::state::SceneLinks>("SceneLinks.object");
 }
 
 #undef GROUP_LINK
