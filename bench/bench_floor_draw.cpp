@@ -33,7 +33,6 @@
 #include "game/floor/FloorDraw.h"
 #include "game/floor/Human.h"
 #include "game/screen/GameForm.h"
-#include "game/screen/ShopSceneLinks.h"
 #include "game/state/AppData.h"
 #include "game/state/Painter.h"
 #include "tests/framework/render/RenderRig.h"
@@ -62,7 +61,6 @@ struct FloorFrame {
         game::state::StateLinks::Reset();
         tovel::vanta::ui::Image::InstallHooks();
         tovel::vanta::util::JarInflater::InstallHooks();
-        game::state::SceneLinks::Install(&links);
         const auto data = std::filesystem::path(SWEETSHOP_ASSETS_DIR) / "Data";
         auto& c = game::state::GameContext::Current();
         c.resCom_ = LoadSet(data / "com.dat");
@@ -163,7 +161,6 @@ struct FloorFrame {
     }
 
     rendertest::Rig rig{240, 300};
-    game::screen::ShopSceneLinks links;
     core::Ref<AppData> app;
     std::vector<std::unique_ptr<Human>> people;
 };

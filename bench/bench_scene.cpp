@@ -1,5 +1,5 @@
 // The shop screen's share of a frame and of a tick: 300 scene rows inserted,
-// sorted and drawn through stand-ins that only count the calls, and a game
+// sorted and drawn with pictures that only count the calls, and a game
 // year of pop-up steps with five notices queued. Heap allocations per frame
 // are counted by the replaced global operator new.
 
@@ -41,12 +41,9 @@ std::string TempFolder() {
 }
 
 struct CountingScene final : SceneLinks {
-    void DrawPart(Graphics*, Part, int32_t, int32_t, int32_t, int32_t) override { ++calls; }
     void DrawSeb(Graphics*, Res, int32_t, int32_t, float, float) override { ++calls; }
     void DrawSebFrame(Graphics*, Res, int32_t, int32_t, float, float) override { ++calls; }
     void DrawImage(Graphics*, Res, int32_t, float, float) override { ++calls; }
-    bool NotDraw() override { return false; }
-    int32_t PersonY(int32_t id) override { return 150 + id % 100; }
     int64_t calls = 0;
 };
 

@@ -25,8 +25,8 @@
 #include "framework/resource/ResourceManager.h"
 #include "framework/resource/ResourceSettings.h"
 #include "game/data/ShopObjects.h"
+#include "game/floor/Roster.h"
 #include "game/screen/GameForm.h"
-#include "game/screen/ShopSceneLinks.h"
 #include "game/state/AppData.h"
 #include "tests/framework/render/RenderRig.h"
 #include "tests/game/drawing/BuiltSets.h"
@@ -53,29 +53,20 @@ void PlaceFloor() {
     WorldState::Get().shopPopChild_man_ = 3000;
 }
 
-// The people as boxes and dots, the rest as the shop draws it.
-struct Art final : game::screen::ShopSceneLinks {
-    void DrawPart(Graphics* g, Part part, int32_t id, int32_t x, int32_t y,
-                  int32_t frame) override {
-        if (part == Part::Human || part == Part::Clerk)
-            g->FillRect(float(x - 5), float(y - 22), 10, 24, int32_t(0xFF4060C0u));
-        else if (part == Part::EffectBurst)
-            for (int32_t k = 0; k < 4; ++k)
-                g->FillRect(float(x - 8 + 5 * k), float(y - 30), 3, 3, int32_t(0xFFFFD700u));
-        else
-            game::screen::ShopSceneLinks::DrawPart(g, part, id, x, y, frame);
-    }
-};
-
 struct ShopFrame {
     ShopFrame() {
         game::state::GameContext::Rebuild();
         game::state::StateLinks::Reset();
         tovel::vanta::ui::Image::InstallHooks();
         tovel::vanta::util::JarInflater::InstallHooks();
-        game::state::SceneLinks::Install(&art);
         const auto data = std::filesystem::path(SWEETSHOP_ASSETS_DIR) / "Data";
         if (!sweetshop::test::LoadShopSets(data))
+            std::abort();
+        auto& c = game::state::GameContext::Current();
+        c.resHead_ = sweetshop::test::LoadBuiltSet(data / "head.dat");
+        c.resBodyUpper_ = sweetshop::test::LoadBuiltSet(data / "body_upper.dat");
+        c.resBodyLower_ = sweetshop::test::LoadBuiltSet(data / "body_lower.dat");
+        if (!c.resHead_ || !c.resBodyUpper_ || !c.resBodyLower_)
             std::abort();
         app = AppData::Create({});
         app->InitSystemSaveData();
@@ -142,7 +133,6 @@ struct ShopFrame {
     int32_t Entries() const { return app->GetGameObjectSize(); }
 
     rendertest::Rig rig{240, 300};
-    Art art;
     core::Ref<AppData> app;
     core::Ref<GameForm> screen;
     core::Ref<tovel::vanta::ui::Offscreen> target;

@@ -16,6 +16,10 @@
 #include "framework/core/Object.h"
 #include "framework/core/String.h"
 
+namespace tovel::vanta::ui {
+class Graphics;
+}  // namespace tovel::vanta::ui
+
 namespace game::state {
 class Paint;
 }  // namespace game::state
@@ -109,9 +113,21 @@ void DrawCustomerAll(const state::Paint& g);
 // Debug builds only: the friend customers' ids.
 void DrawCustomerFriendId(const state::Paint& g);
 
-// At start-up (from InstallFloor): the persons, their particles and balloons
-// and the street's ambience behind the shop scene's entries, and the
-// overlays behind the scene's calls.
+// The scene list's people (FloorOverlays.cpp): a pool person, a clerk and a
+// pool person's particles (nothing where the place holds no person), and the
+// own y of a pool person (0 without one).
+void DrawPoolPerson(tovel::vanta::ui::Graphics* g, int32_t place, int32_t x, int32_t y,
+                    int32_t frame);
+void DrawClerkAt(tovel::vanta::ui::Graphics* g, int32_t index, int32_t x, int32_t y, int32_t frame);
+void DrawPoolPersonBurst(tovel::vanta::ui::Graphics* g, int32_t place);
+int32_t PoolPersonY(int32_t place);
+
+// A notice's own person: one no notice holds, made new again, else a new one
+// (kept for the notices after while the kept ones are few).
+core::Ref<Human> NoticePerson();
+
+// At start-up (from InstallFloor): the notices' persons, made before any
+// shop hour so that a notice takes no heap, and the judges' drawing.
 void InstallFloorDrawing();
 
 }  // namespace game::floor

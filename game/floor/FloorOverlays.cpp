@@ -18,7 +18,6 @@
 #include "game/floor/Human.h"
 #include "game/floor/Roster.h"
 #include "game/screen/GameForm.h"
-#include "game/screen/ShopSceneLinks.h"
 #include "game/state/AppData.h"
 #include "game/state/Painter.h"
 #include "game/state/WorldState.h"
@@ -54,84 +53,21 @@ void EachPerson(F&& f) {
     });
 }
 
-// The persons, their particles and the balloons behind the scene's entries;
-// the shelves, ovens, conveyor, dough and animals stay the shop's.
-class FloorSceneLinks final : public screen::ShopSceneLinks {
-  public:
-    void DrawPart(Graphics* g, Part part, int32_t id, int32_t x, int32_t y,
-                  int32_t frame) override {
-        switch (part) {
-            case Part::Human:
-                if (Human* h = PoolPerson(id))
-                    h->Draw(g, x, y, frame);
-                return;
-            case Part::Clerk:
-                if (Human* h = ClerkAt(id))
-                    h->Draw(g, x, y, frame);
-                return;
-            case Part::EffectBurst:
-                if (Human* h = PoolPerson(id))
-                    h->DrawEffectBurst(g);
-                return;
-            case Part::Fukidashi:
-                AppData::GetInstance()->DrawFukidashi(g, x, y, id);
-                return;
-            case Part::CoffeeStock:
-                floor::DrawCoffeeStock(g, x, y);
-                return;
-            default:
-                screen::ShopSceneLinks::DrawPart(g, part, id, x, y, frame);
-        }
-    }
-    int32_t HaveTableAmount() override { return GetHaveTableAmount(); }
-    int32_t PersonY(int32_t id) override {
-        Human* h = PoolPerson(id);
-        return h ? h->GetDrawY() : 0;
-    }
-    // Every notice has a person of its own, the fixed ones too: persons for
-    // them and for the notices kept for the next ones (which hold theirs) are
-    // made with the links, before any shop hour.
-    FloorSceneLinks() {
-        noticePersons_.reserve(kKeptPersons);
-        for (int32_t i = 0; i < state::AppData::POPUP_END + 8; ++i)
-            noticePersons_.push_back(core::New<Human>());
-    }
-    // The level-up pop-up keeps a figure of its own: one no notice holds,
-    // made new again, else a new one kept for the notices after.
-    core::Ref<core::Object> NewPerson() override {
-        for (const core::Ref<Human>& h : noticePersons_)
-            if (h->RefCount() == 1) {
-                h->ResetToNew();
-                return h;
-            }
-        auto made = core::New<Human>();
-        if (noticePersons_.size() < kKeptPersons)
-            noticePersons_.push_back(made);
-        return made;
-    }
-    void CopyLevelUpPerson(core::Object* into, core::Object* from) override {
-        auto* dst = dynamic_cast<Human*>(into);
-        auto* src = dynamic_cast<Human*>(from);
-        if (!dst || !src)
-            return;
-        src->CopyHuman(*dst);
-        dst->direction_ = Human::DIRECTION_DOWN;
-        dst->exist_ = true;
-    }
-    core::String PersonName(core::Object* person) override {
-        auto* h = dynamic_cast<Human*>(person);
-        return h ? h->name_ : core::String();
-    }
-    void DrawPerson(Graphics* g, core::Object* person, int32_t x, int32_t y,
-                    int32_t frame) override {
-        if (auto* h = dynamic_cast<Human*>(person))
-            h->Draw(g, x, y, frame);
-    }
+// The notices' persons: every notice has one of its own, the fixed ones
+// too, and so do the notices kept for the next ones.
+constexpr size_t kKeptPersons = 32;
 
-  private:
-    static constexpr size_t kKeptPersons = 32;
-    std::vector<core::Ref<Human>> noticePersons_;
-};
+std::vector<core::Ref<Human>>& NoticePersons() {
+    static std::vector<core::Ref<Human>> persons;
+    return persons;
+}
+
+void PrepareNoticePersons() {
+    auto& persons = NoticePersons();
+    persons.reserve(kKeptPersons);
+    while (persons.size() < size_t(state::AppData::POPUP_END + 8))
+        persons.push_back(core::New<Human>());
+}
 
 }  // namespace
 
@@ -258,9 +194,43 @@ void DrawCustomerFriendId(const state::Paint& g) {
     }
 }
 
+void DrawPoolPerson(tovel::vanta::ui::Graphics* g, int32_t place, int32_t x, int32_t y,
+                    int32_t frame) {
+    if (Human* h = PoolPerson(place))
+        h->Draw(g, x, y, frame);
+}
+
+void DrawClerkAt(tovel::vanta::ui::Graphics* g, int32_t index, int32_t x, int32_t y,
+                 int32_t frame) {
+    if (Human* h = ClerkAt(index))
+        h->Draw(g, x, y, frame);
+}
+
+void DrawPoolPersonBurst(tovel::vanta::ui::Graphics* g, int32_t place) {
+    if (Human* h = PoolPerson(place))
+        h->DrawEffectBurst(g);
+}
+
+int32_t PoolPersonY(int32_t place) {
+    Human* h = PoolPerson(place);
+    return h ? h->GetDrawY() : 0;
+}
+
+core::Ref<Human> NoticePerson() {
+    auto& persons = NoticePersons();
+    for (const core::Ref<Human>& h : persons)
+        if (h->RefCount() == 1) {
+            h->ResetToNew();
+            return h;
+        }
+    auto made = core::New<Human>();
+    if (persons.size() < kKeptPersons)
+        persons.push_back(made);
+    return made;
+}
+
 void InstallFloorDrawing() {
-    static FloorSceneLinks links;
-    state::SceneLinks::Install(&links);
+    PrepareNoticePersons();
     InstallJudgeDraws();
 }
 

@@ -35,7 +35,6 @@
 #include "game/save/SaveParts.h"
 #include "game/screen/ShopTouchCalls.h"
 #include "game/state/GameStartLinks.h"
-#include "game/state/SceneLinks.h"
 #include "game/state/StateLinks.h"
 #include "game/travel/TripLinks.h"
 #include "game/util/Lib.h"
@@ -432,7 +431,6 @@ void AddGame(core::LinkList& list) {
         LINK(serviceIsInit);
     }
     list.AddObject<game::screen::ShopTouchCalls>("ShopTouchCalls.object");
-    list.AddObject<game::state::SceneLinks>("SceneLinks.object");
 }
 
 #undef GROUP_LINK

@@ -18,7 +18,6 @@
 #include "game/boot/FormManager.h"
 #include "game/screen/ScreenWindows.h"
 #include "game/screen/ScreenWorld.h"
-#include "game/screen/ShopSceneLinks.h"
 #include "game/state/DrawingSets.h"
 #include "game/state/StateTables.h"
 #include "game/travel/TripState.h"
@@ -87,7 +86,6 @@ core::Ref<tovel::vanta::form::FormBase> GameForm::Create() {
 
 void GameForm::Install(state::AppDataSetup& setup) {
     setup.gameForm = &GameForm::Create;
-    state::SceneLinks::Install(&ShopSceneLinks::Instance());
 }
 
 core::String GameForm::ToString() const {

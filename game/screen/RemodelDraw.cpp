@@ -11,11 +11,11 @@
 #include "framework/render/Graphics.h"
 #include "framework/text/TextFormat.h"
 #include "game/boot/GameView.h"
+#include "game/floor/Customers.h"
 #include "game/screen/GameForm.h"
 #include "game/screen/InteriorDraw.h"
 #include "game/state/DrawingSets.h"
 #include "game/state/FormattedText.h"
-#include "game/state/SceneLinks.h"
 #include "game/state/StateTables.h"
 #include "game/windows/SubForm.h"
 
@@ -278,7 +278,7 @@ void GameForm::DrawShopBack(const state::Paint& g, bool marker) {
         for (int32_t part : {interior::PART_GENKAN, interior::PART_YANE, interior::PART_HASHIRA,
                              interior::PART_HISASHI, interior::PART_KADAN})
             DrawStyle(p, 0, 0, FurnitureOf(part), ShownStyle(part));
-        const int32_t tables = state::SceneLinks::Get().HaveTableAmount();
+        const int32_t tables = floor::GetHaveTableAmount();
         DrawTableSet(p, ShownStyle(interior::PART_TABLE), tables);
         if (!marker)
             return;

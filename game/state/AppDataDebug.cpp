@@ -6,6 +6,7 @@
 #include "framework/core/Config.h"
 #include "framework/render/Graphics.h"
 #include "game/state/AppData.h"
+#include "game/state/WorldState.h"
 
 namespace game::state {
 
@@ -38,7 +39,7 @@ void AppData::DebugDraw(Graphics* g) {
     if (!Config::DEBUG)
         return;
     SceneLinks& links = SceneLinks::Get();
-    const bool fps = Config::SHOW_FPS && links.DrawDebugInfo();
+    const bool fps = Config::SHOW_FPS && WorldState::Get().drawDebugInfo_;
     if (links.CanvasHeight() < 260) {
         if (fps)
             Number(g, Fps(), 240, 200);

@@ -12,8 +12,13 @@
 #include "framework/render/Graphics.h"
 #include "framework/serial/StreamUtil.h"
 #include "framework/text/TextLayout.h"
+#include "game/data/Shelf.h"
+#include "game/floor/FloorDraw.h"
 #include "game/floor/Human.h"
 #include "game/state/AppData.h"
+#include "game/state/SceneLinks.h"
+#include "game/state/WorldState.h"
+#include "game/sweets/SweetMaterial.h"
 
 namespace game::state {
 
@@ -44,11 +49,29 @@ int32_t PlateFrame(int32_t type) {
     }
 }
 
-// A notice's own person: the floor's, else the state's maker's, else none.
 core::Ref<core::Object> TakePerson() {
-    if (auto made = SceneLinks::Get().NewPerson())
-        return made;
-    return core::New<floor::Human>();
+    return floor::NoticePerson();
+}
+
+floor::Human* PersonOf(core::Object* o) {
+    return dynamic_cast<floor::Human*>(o);
+}
+
+// A notice's material: genre, kind and id 0 for none.
+const sweets::Material* MaterialOf(core::Object* o) {
+    return dynamic_cast<const sweets::Material*>(o);
+}
+int32_t MaterialGenre(core::Object* o) {
+    const sweets::Material* m = MaterialOf(o);
+    return m ? m->genre_ : 0;
+}
+int32_t MaterialKind(core::Object* o) {
+    const sweets::Material* m = MaterialOf(o);
+    return m ? m->sucretKind_ : 0;
+}
+int32_t MaterialId(core::Object* o) {
+    const sweets::Material* m = MaterialOf(o);
+    return m ? m->id_ : 0;
 }
 
 // Notices that ended are made new again for the next ones, so a notice in
@@ -189,28 +212,31 @@ void AppData::AddPopupCharaLevelUp(const core::String& text, int32_t lvupMoney,
                                    core::Object* charaTemp, int32_t frameEnd) {
     if (ExistPopup(text))
         return;
-    SceneLinks& links = SceneLinks::Get();
     auto p = NewPopup();
     p->type_ = Popup::TYPE_CHARA_LVUP;
     p->text_ = text;
     p->frame_ = 0;
     p->frameEnd_ = frameEnd;
     p->lvupMoney_ = lvupMoney;
-    p->charaName_ = links.PersonName(charaTemp);
-    links.CopyLevelUpPerson(p->lvupChara.get(), charaTemp);
+    floor::Human* from = PersonOf(charaTemp);
+    p->charaName_ = from ? from->name_ : core::String();
+    if (floor::Human* into = PersonOf(p->lvupChara.get()); into && from) {
+        from->CopyHuman(*into);
+        into->direction_ = floor::Human::DIRECTION_DOWN;
+        into->exist_ = true;
+    }
     popupBuffer_.Add(p);
 }
 
 void AppData::AddPopupMaterialLv(const core::String& text, int32_t frameEnd,
                                  const core::Ref<core::Object>& material) {
-    SceneLinks& links = SceneLinks::Get();
     auto p = NewPopup();
     p->type_ = Popup::TYPE_MATERIAL_LV;
     p->text_ = text;
     p->frame_ = 0;
     p->frameEnd_ = frameEnd;
     p->material_ = material;
-    p->drawIconId_ = links.ShelfMaterialDrawId(links.MaterialId(material.get()));
+    p->drawIconId_ = data::Shelf::GetShelfMaterialDrawID(MaterialId(material.get()));
     popupBuffer_.Add(p);
 }
 
@@ -227,7 +253,7 @@ void AppData::AddPopupSales(const core::String& text, int32_t frameEnd,
 
 void AppData::PreparePopups() {
     // Kept without a person: reuse takes one, and an idle notice holding
-    // one would leave the links' persons short for the notices in use.
+    // one would leave the floor's notice persons short for the notices in use.
     while (KeptPopups().size() < kKeptPopups) {
         auto p = core::New<Popup>();
         p->lvupChara = nullptr;
@@ -329,7 +355,7 @@ void AppData::DrawPopup(Graphics* g, int32_t x, int32_t y, Popup* popup) {
             case Popup::TYPE_MATERIAL_LV:
             case Popup::TYPE_SALES: {
                 core::Object* material = popup->material_.get();
-                switch (links.MaterialGenre(material)) {
+                switch (MaterialGenre(material)) {
                     case 1:  // deco
                         links.DrawSeb(g, Res::Box, 1, 1, fx + 8, fy + 8);
                         break;
@@ -343,7 +369,7 @@ void AppData::DrawPopup(Graphics* g, int32_t x, int32_t y, Popup* popup) {
                         links.DrawSeb(g, Res::Box, 0,
                                       popup->type_ == Popup::TYPE_MATERIAL_LV
                                           ? popup->drawIconId_
-                                          : links.MaterialKind(material),
+                                          : MaterialKind(material),
                                       fx + 8, fy + 8);
                         break;
                 }
@@ -352,13 +378,14 @@ void AppData::DrawPopup(Graphics* g, int32_t x, int32_t y, Popup* popup) {
             }
             case Popup::TYPE_CHARA_LVUP: {
                 const int32_t bandY =
-                    links.GameHeight() - 75 - (links.ShowTresureEventNow() ? 18 : 0);
+                    links.GameHeight() - 75 - (WorldState::Get().showTresureEventNow_ ? 18 : 0);
                 const int32_t* c = g->GetClip();
                 const float old[4] = {float(c[0]), float(c[1]), float(c[2]), float(c[3])};
-                g->ClipRect(0, float(bandY), float(links.ViewW()), 22);
-                links.DrawPerson(g, popup->lvupChara.get(), x + 229, y + 29, 0);
+                g->ClipRect(0, float(bandY), float(WorldState::Get().VIEW_W), 22);
+                if (floor::Human* h = PersonOf(popup->lvupChara.get()))
+                    h->Draw(g, x + 229, y + 29, 0);
                 g->SetClip(old[0], old[1], old[2], old[3]);
-                g->ClipRect(0, float(bandY), float(links.ViewW()), 22);
+                g->ClipRect(0, float(bandY), float(WorldState::Get().VIEW_W), 22);
                 g->SetColor(0xFF000000);
                 g->DrawString(popup->charaName_, fx + 43, fy + 6, Graphics::ANCHOR_CENTER);
                 const core::String label = Language::TranslateText(core::String(u"所持金"));

@@ -9,12 +9,17 @@
 #include "framework/core/IntMath.h"
 #include "framework/render/Graphics.h"
 #include "framework/render/MeshManager.h"
+#include "game/floor/Customers.h"
+#include "game/floor/EatTables.h"
+#include "game/floor/FloorDraw.h"
+#include "game/screen/GameForm.h"
+#include "game/screen/ShopSceneRows.h"
 #include "game/state/AppData.h"
+#include "game/state/WorldState.h"
 
 namespace game::state {
 
 using tovel::vanta::ui::Graphics;
-using Part = SceneLinks::Part;
 using Res = SceneLinks::Res;
 
 namespace {
@@ -55,29 +60,6 @@ int32_t PersonRatio(int32_t t, int32_t d) {
         r = float(d) * 1.15f;
     return std::min(core::FloatToInt(r), 255);
 }
-
-// The row kinds that only hand their part to the links, with the row's id,
-// position and frame; -1 for the others.
-constexpr auto kPlainParts = [] {
-    std::array<int8_t, AppData::GOBJTYPE_BACKGROUND_SHOPGENKAN + 1> parts{};
-    parts.fill(-1);
-    auto set = [&parts](int32_t type, Part part) { parts[size_t(type)] = int8_t(part); };
-    set(AppData::GOBJTYPE_FUKIDASHI, Part::Fukidashi);
-    set(AppData::GOBJTYPE_CLERK, Part::Clerk);
-    set(AppData::GOBJTYPE_STOCK_BOX, Part::Stock);
-    set(AppData::GOBJTYPE_BURST_EFFECT, Part::EffectBurst);
-    set(AppData::GOBJTYPE_SHELF_GREENFRAME, Part::ShelfGreenSquare);
-    set(AppData::GOBJTYPE_CONVEYOR_SUCRET, Part::SucretOnConveyor);
-    set(AppData::GOBJTYPE_OVEN, Part::Oven);
-    set(AppData::GOBJTYPE_DOUGH, Part::DoughAll);
-    set(AppData::GOBJTYPE_SHELF_REDFRAME, Part::ShelfRedSquare);
-    set(AppData::GOBJTYPE_EAT_ON_TABLE, Part::SucretOnTableAll);
-    set(AppData::GOBJTYPE_TYOUTYO, Part::Tyoutyo);
-    set(AppData::GOBJTYPE_VARIOUS_PASSER, Part::VarPass);
-    set(AppData::GOBJTYPE_SUZUME, Part::Suzume);
-    set(AppData::GOBJTYPE_SUCRET_AND_TOREI, Part::SucretStockAndTorei);
-    return parts;
-}();
 
 constexpr int32_t kNight = 35999;  // the last second before 10:00
 constexpr int32_t kOpen = 36000;   // 10:00
@@ -171,12 +153,13 @@ void AppData::Zsort() {
 
 void AppData::DrawZSortObjects(Graphics* g) {
     SceneLinks& links = SceneLinks::Get();
-    if (tovel::common::cfg::Config::DEBUG && links.EnableDrawZSort())
+    const WorldState& w = WorldState::Get();
+    if (tovel::common::cfg::Config::DEBUG && w.enableDrawZSort)
         return;
     DrawZSortObjects(g, false, 0);
 
     const int32_t t = GetTime();
-    if (t > kNight || !links.AlphaEnable())
+    if (t > kNight || !w.alphaEnable_)
         return;
     const int32_t d = GetSaveInt(SAVEI_DARK_RATIO);
     const float ox = g->GetOriginFX(), oy = g->GetOriginFY();
@@ -196,32 +179,65 @@ void AppData::DrawZSortObjects(Graphics* g, bool, int32_t) {
         const GameObjectRow& row = gameObjects_[size_t(k)];
         if (meshes)
             meshes->SetDepth(row[GOBJP_DEPTH] * 1200, false);
-        // Most rows only name a part: drawn here, without a call of their own.
-        const auto type = uint32_t(row[GOBJP_TYPE]);
-        if (type < kPlainParts.size() && kPlainParts[type] >= 0)
-            SceneLinks::Get().DrawPart(g, Part(kPlainParts[type]), row[GOBJP_ID], row[GOBJP_X],
-                                       row[GOBJP_Y], row[GOBJP_FRAME]);
-        else
-            DrawZSortRow(g, row, t, d);
+        DrawZSortRow(g, row, t, d);
     }
     if (meshes)
         meshes->SetDepthFront();
 }
 
-// The kinds of kPlainParts never come here.
+// The shop's wall layers (AppData::DrawShopBack, DrawShopInnerBack and
+// DrawShopBackGenkan), the floor frame, the boxes and the tray stock are not
+// drawn from the list yet: their rows draw only the pictures around them.
 void AppData::DrawZSortRow(Graphics* g, const GameObjectRow& row, int32_t t, int32_t d) {
     SceneLinks& links = SceneLinks::Get();
+    const WorldState& w = WorldState::Get();
     const int32_t id = row[GOBJP_ID], frame = row[GOBJP_FRAME];
     const int32_t x = row[GOBJP_X], y = row[GOBJP_Y];
     const int32_t month = GetSaveInt(SAVEI_MONTH);
     const bool open = t >= kOpen;
 
     switch (row[GOBJP_TYPE]) {
+        case GOBJTYPE_FUKIDASHI:
+            DrawFukidashi(g, x, y, id);
+            break;
+        case GOBJTYPE_CLERK:
+            floor::DrawClerkAt(g, id, x, y, frame);
+            break;
+        case GOBJTYPE_BURST_EFFECT:
+            floor::DrawPoolPersonBurst(g, id);
+            break;
+        case GOBJTYPE_SHELF_GREENFRAME:
+            screen::DrawShelfGreenSquare(g, id);
+            break;
+        case GOBJTYPE_SHELF_REDFRAME:
+            screen::DrawShelfRedSquare(g, id);
+            break;
+        case GOBJTYPE_CONVEYOR_SUCRET:
+            screen::DrawSucretOnConveyor(g);
+            break;
+        case GOBJTYPE_OVEN:
+            screen::DrawOvens(g);
+            break;
+        case GOBJTYPE_DOUGH:
+            screen::DrawDoughAll(g);
+            break;
+        case GOBJTYPE_EAT_ON_TABLE:
+            floor::DrawSucretOnTableAll(g);
+            break;
+        case GOBJTYPE_TYOUTYO:
+            screen::GameForm::DrawTyoutyo(g);
+            break;
+        case GOBJTYPE_VARIOUS_PASSER:
+            screen::GameForm::DrawVarPass(g, x, y, frame, id);
+            break;
+        case GOBJTYPE_SUZUME:
+            screen::GameForm::DrawSuzume(g);
+            break;
         case GOBJTYPE_HUMAN: {
-            const bool evening = t >= 64800 && links.PersonY(id) > 210;
-            if (evening && !links.NotDraw() && links.AlphaEnable())
+            const bool evening = t >= 64800 && floor::PoolPersonY(id) > 210;
+            if (evening && !w.notDraw_ && w.alphaEnable_)
                 Dim(g, PersonRatio(t, d));
-            links.DrawPart(g, Part::Human, id, x, y, frame);
+            floor::DrawPoolPerson(g, id, x, y, frame);
             if (evening)
                 Restore(g);
             break;
@@ -230,19 +246,19 @@ void AppData::DrawZSortRow(Graphics* g, const GameObjectRow& row, int32_t t, int
             const bool alphaQuality = GetSaveInt(SAVEI_QUALITY) == 1 && alphaRectPossible_;
             if (alphaQuality && t >= 3600 && t <= 28799 && GetSaveInt(SAVEI_PREPARE_PHASE_NOW) == 0)
                 Dim(g, d);
-            links.DrawPart(g, Part::Shelf, id, x, y, frame);
+            screen::DrawShelf(g, id, x, y, frame);
             if (alphaQuality)
                 Restore(g);
             break;
         }
         case GOBJTYPE_DOOR: {
-            const bool drawn = !links.NotDraw();
+            const bool drawn = !w.notDraw_;
             if (drawn) {
-                links.DrawPart(g, Part::AutoDoor, id, x, y, frame);
+                screen::GameForm::DrawAutoDoor(g);
                 if (t >= 79216)
                     Dim(g, DoorRatio(d));
             }
-            links.DrawPart(g, Part::Shutter, id, x, y, frame);
+            screen::GameForm::DrawShutter(g);
             if (open)
                 Restore(g);
             break;
@@ -252,7 +268,6 @@ void AppData::DrawZSortRow(Graphics* g, const GameObjectRow& row, int32_t t, int
                 Dim(g, d);
             links.DrawSeb(g, Res::Back, RESBACK_SEB_SHOP_BACK, month == 11 || month == 0 ? 1 : 0, 0,
                           0);
-            links.DrawPart(g, Part::ShopBack, id, x, y, frame);
             Restore(g);
             if (month == 11) {
                 links.DrawImage(g, Res::Back, RESBACK_IMG_XMAS_LIGHT, 0, 25);
@@ -269,16 +284,15 @@ void AppData::DrawZSortRow(Graphics* g, const GameObjectRow& row, int32_t t, int
             break;
         case GOBJTYPE_BACKGROUND_SHOP_INSIDE:
             g->SetClip(0, 23, 240, 217);
-            links.DrawPart(g, Part::ShopInnerBack, id, x, y, frame);
             // Hour 0 gives frame -1, which draws nothing: kept as the clock shows it.
             links.DrawSeb(g, Res::Com, RESCOM_SEB_TOKEI, (t / 3600 - 1) % 12, 195, 47);
             g->ClearClip();
-            if (!links.NotDraw() && GetSaveInt(SAVEI_PREPARE_PHASE_NOW) == 0)
+            if (!w.notDraw_ && GetSaveInt(SAVEI_PREPARE_PHASE_NOW) == 0)
                 links.DrawImage(g, Res::Back, 5, 0, 41);
             break;
         case GOBJTYPE_SHOP_ENTRANCE_LIGHT:
             g->SetClip(0, 163, 240, 100);
-            if ((t < 3600 || t >= 28800) && links.AlphaEnable()) {
+            if ((t < 3600 || t >= 28800) && w.alphaEnable_) {
                 int32_t light = -1;
                 if (t >= 64800)
                     light = 1;
@@ -329,7 +343,7 @@ void AppData::DrawZSortRow(Graphics* g, const GameObjectRow& row, int32_t t, int
             const float py = table ? 174 : 165;
             const int32_t xs[4] = {table ? 16 : 35, table ? 60 : 77, table ? 156 : 151,
                                    table ? 200 : 193};
-            const int32_t tables = links.HaveTableAmount();
+            const int32_t tables = floor::GetHaveTableAmount();
             const int32_t style = GetInteriorTable();
             if (tables >= 3)
                 links.DrawSeb(g, Res::Furniture, seb, style, float(xs[0]), py);
@@ -351,11 +365,7 @@ void AppData::DrawZSortRow(Graphics* g, const GameObjectRow& row, int32_t t, int
                 Restore(g);
             break;
         case GOBJTYPE_COFFEE_STOCK:
-            links.DrawPart(g, Part::CoffeeStock, id, 146, 90, frame);
-            break;
-        case GOBJTYPE_DRAW_SHOP_INFO_FRAME:
-            links.DrawPart(g, Part::FlashShopArea, id, x, y, frame);
-            links.DrawPart(g, Part::ShopInfoFrame, id, x, y, frame);
+            floor::DrawCoffeeStock(g, 146, 90);
             break;
         case GOBJTYPE_BACKGROUND_SHOP_OUTSIDE_OPTION: {
             int32_t option = 2;
@@ -370,10 +380,7 @@ void AppData::DrawZSortRow(Graphics* g, const GameObjectRow& row, int32_t t, int
             break;
         }
         case GOBJTYPE_BACKGROUND_SHOPGENKAN:
-            if (open)
-                Dim(g, d);
-            links.DrawPart(g, Part::ShopBackGenkan, id, x, y, frame);
-            Restore(g);
+            Restore(g);  // the plain mode, as after its dimmed layer
             break;
         default:
             break;  // kinds that draw nothing

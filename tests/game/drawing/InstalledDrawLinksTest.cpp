@@ -17,7 +17,6 @@
 #include "game/making/MakingDraw.h"
 #include "game/making/MakingForm.h"
 #include "game/screen/GameForm.h"
-#include "game/screen/ShopSceneLinks.h"
 #include "game/state/AppData.h"
 #include "game/state/Painter.h"
 #include "game/state/WorldState.h"

@@ -14,7 +14,6 @@
 #include "game/boot/GameView.h"
 #include "game/data/ShopObjects.h"
 #include "game/screen/GameForm.h"
-#include "game/screen/ShopSceneLinks.h"
 #include "game/state/AppData.h"
 #include "game/sweets/Sweets.h"
 #include "game/windows/SubForm.h"
@@ -31,11 +30,6 @@ using game::state::WorldState;
 using tovel::vanta::ui::Canvas;
 using tovel::vanta::ui::Graphics;
 
-class FourTables final : public game::screen::ShopSceneLinks {
-  public:
-    int32_t HaveTableAmount() override { return 4; }
-};
-
 class RemodelFrames : public ::testing::Test {
   protected:
     RemodelFrames() {
@@ -43,7 +37,6 @@ class RemodelFrames : public ::testing::Test {
         game::state::StateLinks::Reset();
         tovel::vanta::ui::Image::InstallHooks();
         tovel::vanta::util::JarInflater::InstallHooks();
-        game::state::SceneLinks::Install(&links);
     }
     ~RemodelFrames() override {
         manager->RemoveAllForms();
@@ -61,6 +54,7 @@ class RemodelFrames : public ::testing::Test {
         app->InitSystemSaveData();
         app->SetSaveData(AppData::NewSaveData());
         shop::NewGame(*app);
+        WorldState::Get().eatTableAvailable = {0, 0, 0, 0};  // all four tables bought
         game::boot::GameView::GetInstance()->SetHeight(300);
         screen = core::New<GameForm>();
         manager->Push(screen);
@@ -90,7 +84,6 @@ class RemodelFrames : public ::testing::Test {
             Save(rig, name);
     }
 
-    FourTables links;
     // Made before the screen, which takes the current manager as its own.
     core::Ref<game::boot::FormManager> manager = core::New<game::boot::FormManager>();
     core::Ref<AppData> app;

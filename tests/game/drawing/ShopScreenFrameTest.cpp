@@ -4,8 +4,8 @@
 // frames (08:30 with blossoms, 13:00 with snow and sparrows, 19:30 with
 // rain and the lamps, 23:30 with fallen leaves) are written as pictures to
 // the test's folder (and to $SWEETSHOP_SHOP_FRAMES, a folder) to look at.
-// The people stand on the floor where the test puts them each frame: boxes
-// where the scene list puts them.
+// The people are the floor's own persons over the person sheets, placed on
+// the street and in the shop each frame, with two clerks.
 // A fifth frame (09:55) shows the top bar's clock and the command window.
 
 #include <gtest/gtest.h>
@@ -20,17 +20,19 @@
 #include "framework/resource/JarInflater.h"
 #include "framework/resource/ResourceManager.h"
 #include "framework/resource/ResourceSettings.h"
+#include "game/data/Character.h"
 #include "game/data/ShopObjects.h"
+#include "game/floor/Human.h"
+#include "game/floor/Roster.h"
 #include "game/making/OwnedItems.h"
+#include "game/save/SaveParts.h"
 #include "game/screen/GameForm.h"
 #include "game/screen/ScreenWorld.h"
-#include "game/screen/ShopSceneLinks.h"
 #include "game/state/AppData.h"
 #include "game/windows/WindowLinks.h"
 #include "tests/framework/render/RenderRig.h"
 #include "tests/game/drawing/BuiltSets.h"
 #include "tests/game/drawing/ShopFrame.h"
-#include "tests/game/floor/PlacedFloor.h"
 #include "tests/game/screen/ShopHarness.h"
 
 namespace sweetshop::test {
@@ -43,60 +45,38 @@ using tovel::vanta::ui::Canvas;
 using tovel::vanta::ui::Graphics;
 using tovel::vanta::ui::ResourceManager;
 
-// The floor's people walking the street and standing in the shop, some
-// with particles, and two clerks.
-class WalkingFloor {
-  public:
-    void Place() const {
-        std::vector<floor::PlacedPerson> people;
-        for (int32_t i = 0; i < 20; ++i)
-            // After closing everyone is out on the street: one inside would
-            // hold the night's clock.
-            people.push_back({(i * 53 + frame * (i % 2 ? 2 : -2)) % 260,
-                              i < 14 || closed ? 232 + i % 4 * 6 : 176 + i % 3 * 10, frame,
-                              i % 5 == 0 ? 3 : 0});
-        floor::PlacePersons(people);
-        const floor::PlacedClerk clerks[] = {{120, 150, 0, frame}, {160, 150, 0, frame}};
-        floor::PlaceClerks(clerks);
+using game::floor::Human;
+
+// The floor's persons walking the street and standing in the shop, some
+// with particles, and two clerks behind the counter; after closing everyone
+// is out on the street (one inside would hold the night's clock).
+struct WalkingFloor {
+    void Place() {
+        auto& pool = game::save::HeldWorld::Get().humans_;
+        for (int32_t i = 0; i < 20 && size_t(kFirst + i) < pool.size(); ++i) {
+            Human* h = game::floor::PoolPerson(kFirst + i);
+            if (!h)
+                continue;
+            h->exist_ = true;
+            h->state_ = Human::STATE_MOVE;
+            h->direction_ = i % 2 ? Human::DIRECTION_RIGHT : Human::DIRECTION_LEFT;
+            h->x_ = float((i * 53 + frame * (i % 2 ? 2 : -2)) % 260);
+            h->y_ = float(i < 14 || closed ? 232 + i % 4 * 6 : 176 + i % 3 * 10);
+            h->frame_ = frame;
+        }
+        for (int32_t i = 0; i < 2; ++i)
+            if (Human* c = game::floor::ClerkAt(i)) {
+                c->exist_ = true;
+                c->direction_ = Human::DIRECTION_DOWN;
+                c->x_ = float(120 + 40 * i);
+                c->y_ = 150;
+                c->frame_ = frame;
+            }
     }
+    // The first place of a customer with looks of their own.
+    static constexpr int32_t kFirst = 30;
     int32_t frame = 0;
     bool closed = false;
-};
-
-// The fake floor's drawing: a box per person, dots for its particles, and
-// the animals of the street.
-class FloorArt final : public game::screen::ShopSceneLinks {
-  public:
-    void DrawPart(Graphics* g, Part part, int32_t id, int32_t x, int32_t y,
-                  int32_t frame) override {
-        const WorldState& w = WorldState::Get();
-        switch (part) {
-            case Part::Human:
-                g->FillRect(float(x - 5), float(y - 22), 10, 24,
-                            Graphics::GetColorOfRGB(40 + id * 10, 90, 200 - id * 6));
-                break;
-            case Part::Clerk:
-                g->FillRect(float(x - 5), float(y - 22), 10, 24,
-                            Graphics::GetColorOfRGB(250, 250, 250));
-                break;
-            case Part::EffectBurst:
-                for (int32_t k = 0; k < 3; ++k)
-                    g->FillRect(float(x - 8 + 8 * k), float(y - 30 - (frame + 7 * k) % 14), 3, 3,
-                                Graphics::GetColorOfRGB(255, 215, 0));
-                break;
-            case Part::Suzume:
-                for (size_t k = 0; k < w.suzume_.size(); ++k)
-                    if (w.suzume_[k] > 0)
-                        g->FillRect(float(int32_t(w.suzumeX_[k])), float(int32_t(w.suzumeY_[k])), 5,
-                                    4, Graphics::GetColorOfRGB(120, 80, 40));
-                break;
-            case Part::VarPass:
-                g->FillRect(float(x), float(y), 12, 8, Graphics::GetColorOfRGB(90, 90, 90));
-                break;
-            default:
-                ShopSceneLinks::DrawPart(g, part, id, x, y, frame);
-        }
-    }
 };
 
 class ShopScreenFrames : public ::testing::Test {
@@ -106,7 +86,6 @@ class ShopScreenFrames : public ::testing::Test {
         game::state::StateLinks::Reset();
         tovel::vanta::ui::Image::InstallHooks();
         tovel::vanta::util::JarInflater::InstallHooks();
-        game::state::SceneLinks::Install(&art);
     }
     ~ShopScreenFrames() override {
         if (target)
@@ -122,6 +101,12 @@ class ShopScreenFrames : public ::testing::Test {
         const auto data = std::filesystem::path(SWEETSHOP_ASSETS_DIR) / "Data";
         if (!LoadShopSets(data))
             return false;
+        auto& c = game::state::GameContext::Current();
+        c.resHead_ = LoadBuiltSet(data / "head.dat");
+        c.resBodyUpper_ = LoadBuiltSet(data / "body_upper.dat");
+        c.resBodyLower_ = LoadBuiltSet(data / "body_lower.dat");
+        if (!c.resHead_ || !c.resBodyUpper_ || !c.resBodyLower_)
+            return false;
         app = AppData::Create({});
         app->InitSystemSaveData();
         app->SetSaveData(AppData::NewSaveData());
@@ -136,6 +121,8 @@ class ShopScreenFrames : public ::testing::Test {
         app->SetSaveInt(AppData::SAVEI_FLAG_FIRST_CONV, 1);
         game::state::WorldState::Get().showWeeklyBonus_ = true;
         game::state::StateLinks::Get().saveGame = [](bool) {};
+        game::data::Character::InitCharacter();
+        game::floor::CreateAllCharaData();  // the customers and clerks as the game makes them
         screen = core::New<GameForm>();
         GameForm::InitBlossomAll();
         GameForm::InitTyoutyoAll();
@@ -189,6 +176,7 @@ class ShopScreenFrames : public ::testing::Test {
     // The scene rendered into the screen's off-screen target, then the
     // screen's drawing shows it.
     void Draw(rendertest::Rig& rig, const std::string& name) {
+        floor.Place();
         if (!target)
             target = tovel::vanta::ui::Offscreen::CreateOffscreen(
                 [this](Graphics* g, tovel::vanta::ui::Offscreen* o) {
@@ -210,7 +198,6 @@ class ShopScreenFrames : public ::testing::Test {
             rig.host.SaveFramePng(std::string(out) + "/" + name);
     }
 
-    FloorArt art;
     WalkingFloor floor;
     core::Ref<AppData> app;
     core::Ref<GameForm> screen;
@@ -275,6 +262,60 @@ TEST_F(ShopScreenFrames, TheTopBarAndTheCommandWindowOverTheGeneratedSets) {
     // The business panel at the bottom, the description in white over it.
     EXPECT_GT(Count(rig, 0xFFCC80u, 0, 247, 240, 300), 3000);
     EXPECT_GT(Count(rig, 0xFFFFFFu, 60, 276, 234, 296), 20);
+}
+
+// A person on the street (below y 210) is dimmed from 18:00 by the dark
+// ratio, brighter in the first two evening hours (x 1.3, then x 1.15, at
+// most 255); one in the shop is not, nor anyone while the shop screen is not
+// drawn. The figure's light, summed, follows the ratio.
+TEST_F(ShopScreenFrames, PeopleOnTheStreetDimInTheEvening) {
+    rendertest::Rig rig(240, 300);
+    ASSERT_TRUE(Load());
+    Human* h = game::floor::PoolPerson(WalkingFloor::kFirst);
+    ASSERT_NE(h, nullptr);
+    h->exist_ = true;
+    h->state_ = Human::STATE_WAIT;
+    h->direction_ = Human::DIRECTION_DOWN;
+    // The figure's summed light with the row at (120, y), the clock at h:m.
+    auto light = [&](int32_t hh, int32_t mm, int32_t dark, int32_t y) {
+        shop::At(*app, 5, hh, mm);
+        app->SetSaveInt(AppData::SAVEI_DARK_RATIO, dark);
+        h->x_ = 120;
+        h->y_ = float(y);
+        app->ClearZSortObjects();
+        app->InsertGameObject(AppData::GOBJTYPE_HUMAN, WalkingFloor::kFirst, y, 0, 0, 120, y);
+        rig.ClearScreen(0);
+        Graphics* g = Canvas::GetInstance()->BeginPaint();
+        app->DrawZSortObjects(g, false, 0);
+        Canvas::GetInstance()->EndPaint();
+        int64_t sum = 0;
+        for (int yy = y - 60; yy < y + 10; ++yy)
+            for (int x = 90; x < 150; ++x) {
+                const uint32_t p = rig.Rgb(x, yy);
+                sum += (p >> 16 & 255) + (p >> 8 & 255) + (p & 255);
+            }
+        return sum;
+    };
+    const int64_t plain = light(17, 59, 150, 230);
+    ASSERT_GT(plain, 10000) << "the figure is drawn";
+    struct Case {
+        int32_t hh, mm, dark, y, ratio;
+        bool shopDrawn;
+    };
+    const Case cases[] = {
+        {18, 30, 150, 230, 195, true},                                  // 150 x 1.3
+        {19, 30, 200, 230, 230, true},                                  // 200 x 1.15
+        {20, 30, 200, 230, 200, true},  {18, 30, 200, 230, 255, true},  // capped
+        {18, 30, 150, 200, 255, true},                                  // in the shop
+        {19, 30, 150, 230, 255, false},
+    };
+    for (const Case& c : cases) {
+        WorldState::Get().notDraw_ = !c.shopDrawn;
+        const double got = double(light(c.hh, c.mm, c.dark, c.y)) /
+                           double(c.y == 230 ? plain : light(17, 59, 150, c.y));
+        EXPECT_NEAR(got, c.ratio / 255.0, 0.02) << c.hh << ":" << c.mm << " d" << c.dark;
+    }
+    WorldState::Get().notDraw_ = false;
 }
 
 }  // namespace

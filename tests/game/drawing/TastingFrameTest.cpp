@@ -2,7 +2,7 @@
 // with all four eat-in tables in use (a challenge judge's tasting is drawn
 // by the hall-of-fame run through the making screen itself). Pictures go to
 // the test's folder (and to $SWEETSHOP_TASTING_FRAMES, a folder) to look at.
-// Persons are boxes until the person drawing lands.
+// The eaters are the floor's own persons, drawn over the person sheets.
 
 #include <gtest/gtest.h>
 
@@ -17,12 +17,11 @@
 #include "framework/resource/JarInflater.h"
 #include "framework/resource/ResourceManager.h"
 #include "framework/resource/ResourceSettings.h"
-#include "game/floor/FloorLists.h"
+#include "game/data/Character.h"
 #include "game/floor/Roster.h"
 #include "game/save/SaveParts.h"
 #include "game/screen/GameForm.h"
 #include "game/screen/ScreenWorld.h"
-#include "game/screen/ShopSceneLinks.h"
 #include "game/state/AppData.h"
 #include "game/state/Painter.h"
 #include "tests/framework/render/RenderRig.h"
@@ -40,22 +39,6 @@ using game::state::WorldState;
 using tovel::vanta::ui::Canvas;
 using tovel::vanta::ui::Graphics;
 using tovel::vanta::ui::ResourceManager;
-
-// A person as a box standing on its feet.
-void Box(Graphics* g, int32_t x, int32_t y, int32_t rgb) {
-    g->FillRect(float(x - 6), float(y - 26), 12, 26, int32_t(0xFF000000u | uint32_t(rgb)));
-}
-
-class People final : public game::screen::ShopSceneLinks {
-  public:
-    void DrawPart(Graphics* g, Part part, int32_t id, int32_t x, int32_t y,
-                  int32_t frame) override {
-        if (part == Part::Human)
-            Box(g, x, y, 0x3F51B5 + id * 0x0A0000);
-        else
-            ShopSceneLinks::DrawPart(g, part, id, x, y, frame);
-    }
-};
 
 class TastingFrames : public ::testing::Test {
   protected:
@@ -86,14 +69,18 @@ class TastingFrames : public ::testing::Test {
         c.resEffect_ = LoadBuiltSet(data / "effect.dat");
         c.resShelf_ = LoadBuiltSet(data / "shelf.dat");
         c.resMaterial_ = LoadBuiltSet(data / "material.dat");
+        c.resHead_ = LoadBuiltSet(data / "head.dat");
+        c.resBodyUpper_ = LoadBuiltSet(data / "body_upper.dat");
+        c.resBodyLower_ = LoadBuiltSet(data / "body_lower.dat");
         if (!c.resCom_ || !c.resBack_ || !c.resFurniture_ || !c.resBox_ || !c.resEffect_ ||
-            !c.resShelf_ || !c.resMaterial_)
+            !c.resShelf_ || !c.resMaterial_ || !c.resHead_ || !c.resBodyUpper_ || !c.resBodyLower_)
             return false;
         app = AppData::Create({});
         app->InitSystemSaveData();
         app->SetSaveData(AppData::NewSaveData());
         shop::NewGame(*app);
         game::save::RecordKinds::Reset();
+        game::data::Character::InitCharacter();
         game::floor::CreateAllCharaData();
         game::state::StateLinks::Get().saveGame = [](bool) {};
         return true;
@@ -120,8 +107,6 @@ int32_t Count(rendertest::Rig& rig, uint32_t rgb, int x0, int y0, int x1, int y1
 TEST_F(TastingFrames, TheShopAtNoonWithEveryTableInUse) {
     rendertest::Rig rig(240, 300);
     ASSERT_TRUE(Load());
-    People people;
-    game::state::SceneLinks::Install(&people);
     screen = core::New<GameForm>();
     shop::At(*app, 5, 12, 0);
     struct Seat {

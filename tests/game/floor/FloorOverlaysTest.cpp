@@ -9,7 +9,6 @@
 #include "game/boot/MyFormBase.h"
 #include "game/screen/GameForm.h"
 #include "game/state/DrawingSets.h"
-#include "game/state/SceneLinks.h"
 #include "game/windows/SubForm.h"
 #include "tests/CountingNew.h"
 #include "tests/game/floor/DrawFixture.h"
@@ -186,7 +185,6 @@ TEST_F(FloorOverlaysTest, DueNoticesOneAfterTheOtherInPoolOrderWithNamesAsText) 
 // the same persons serve the notices after, each showing nothing of the last.
 TEST_F(FloorOverlaysTest, ANoticeTakesThePersonAnEndedOneLetGoMadeNew) {
     game::floor::InstallFloorDrawing();
-    auto& links = game::state::SceneLinks::Get();
     Human& leveled = Present(3, 40, 150);
     leveled.head_ = 21;
     leveled.item_boost_speed = 5;
@@ -195,10 +193,12 @@ TEST_F(FloorOverlaysTest, ANoticeTakesThePersonAnEndedOneLetGoMadeNew) {
     std::vector<core::Ref<core::Object>> held;
     std::vector<const core::Object*> kept;
     for (int i = 0; i < 64; ++i) {
-        held.push_back(links.NewPerson());
+        held.push_back(game::floor::NoticePerson());
         auto* h = dynamic_cast<Human*>(held.back().get());
         ASSERT_NE(h, nullptr);
-        links.CopyLevelUpPerson(h, &leveled);
+        leveled.CopyHuman(*h);  // as a level-up notice takes its figure
+        h->direction_ = Human::DIRECTION_DOWN;
+        h->exist_ = true;
         h->showFriendMark_ = 7;
         if (h->RefCount() == 1)
             break;
@@ -210,7 +210,7 @@ TEST_F(FloorOverlaysTest, ANoticeTakesThePersonAnEndedOneLetGoMadeNew) {
     EXPECT_EQ(std::adjacent_find(kept.begin(), kept.end()), kept.end());  // none twice
     held.clear();                                                         // the notices end
     for (size_t i = 0; i < kept.size(); ++i) {
-        held.push_back(links.NewPerson());
+        held.push_back(game::floor::NoticePerson());
         const auto* h = dynamic_cast<const Human*>(held.back().get());
         ASSERT_NE(h, nullptr);
         EXPECT_TRUE(std::binary_search(kept.begin(), kept.end(), held.back().get()));
@@ -220,22 +220,21 @@ TEST_F(FloorOverlaysTest, ANoticeTakesThePersonAnEndedOneLetGoMadeNew) {
         EXPECT_EQ(h->direction_, 0);
         EXPECT_EQ(h->showFriendMark_, 0);
     }
-    game::state::SceneLinks::Install(nullptr);
 }
 
-// Every notice takes a person, the application's sixteen fixed ones for
-// good: those and the eight notices kept for the next ones find theirs made
-// before any shop hour, new, and one let go serves again without the heap.
+// Every notice takes a person, the game state's sixteen fixed ones for good
+// (the fixture's hold theirs): with those, the eight notices kept for the
+// next ones find theirs made before any shop hour, new, and one let go
+// serves again without the heap.
 TEST_F(FloorOverlaysTest, TheFixedNoticesAndAFewInFlightTakeReadyPersons) {
     game::floor::InstallFloorDrawing();
-    auto& links = game::state::SceneLinks::Get();
     std::vector<core::Ref<core::Object>> held;
-    held.reserve(game::state::AppData::POPUP_END + 8);
+    held.reserve(8);
     const int64_t before = allocations.load();
-    for (int32_t i = 0; i < game::state::AppData::POPUP_END + 8; ++i)
-        held.push_back(links.NewPerson());
+    for (int32_t i = 0; i < 8; ++i)
+        held.push_back(game::floor::NoticePerson());
     held.pop_back();  // a notice ends
-    held.push_back(links.NewPerson());
+    held.push_back(game::floor::NoticePerson());
     EXPECT_EQ(allocations.load() - before, 0);
     for (const auto& p : held) {
         const auto* h = dynamic_cast<const Human*>(p.get());
@@ -244,7 +243,6 @@ TEST_F(FloorOverlaysTest, TheFixedNoticesAndAFewInFlightTakeReadyPersons) {
         EXPECT_EQ(h->head_, -1);
     }
     held.clear();
-    game::state::SceneLinks::Install(nullptr);
 }
 
 // The customer list page: the top bar, the title centred, then the names of

@@ -18,11 +18,12 @@ namespace {
 constexpr int32_t kDoorTex = 0, kPanelTex = 1, kBadgeTex = 2, kDigitTex = 3, kStripTex = 5,
                   kPopTex = 6;
 
-class TableLinks final : public ShopSceneLinks {
-  public:
-    int32_t HaveTableAmount() override { return tables; }
-    int32_t tables = 2;
-};
+// Tables 0 .. n - 1 bought, the others not.
+void HaveTables(int32_t n) {
+    auto& tables = game::state::WorldState::Get().eatTableAvailable;
+    for (size_t i = 0; i < tables.size(); ++i)
+        tables[i] = int32_t(i) < n ? 0 : game::state::WorldState::DONT_HAVE_TABLE;
+}
 
 // Nothing chosen in the remodel windows.
 auto& NothingChosen() {
@@ -36,7 +37,8 @@ auto& NothingChosen() {
 class RemodelDraw : public SceneTestBase {
   protected:
     RemodelDraw() {
-        SceneLinks::Install(&tables);
+        SceneLinks::Install(nullptr);  // the pictures of the sets below
+        HaveTables(2);
         auto& c = GameContext::Current();
         c.resFurniture_ = SpriteSets::Make(13, 13);
         for (int32_t anim : {1, 5, 6, 7, 8, 9, 10, 11})
@@ -74,10 +76,7 @@ class RemodelDraw : public SceneTestBase {
         A().SetReserveNow(0);
         NothingChosen();
     }
-    ~RemodelDraw() override {
-        NothingChosen();
-        SceneLinks::Install(nullptr);
-    }
+    ~RemodelDraw() override { NothingChosen(); }
     static auto& Manage() { return game::windows::SubForm::Shared().manage; }
     // The images of one picture ("3" the image "#3", "f3" the furniture's),
     // as "x y u".
@@ -106,7 +105,6 @@ class RemodelDraw : public SceneTestBase {
         return out;
     }
 
-    TableLinks tables;
     RecordingPainter p;
 };
 
@@ -139,7 +137,7 @@ TEST_F(RemodelDraw, TablesByCountDrawnAndMarkedWithThePulsingFill) {
     };
     World().reformSelect_ = 6;
     for (const Case& c : cases) {
-        tables.tables = c.tables;
+        HaveTables(c.tables);
         GameForm::DrawShopBack(p, true);
         EXPECT_EQ(Of("f1"), c.chairs) << c.tables;
         EXPECT_EQ(Of("f11"), c.boards) << c.tables;

@@ -1,8 +1,8 @@
 #pragma once
 // The shop scene over the screen fixture: scene links that write every
-// picture drawn as a line (the shelves drawn for real through the shop's
-// own links), the scene's neighbours as a recorder with a settable surface,
-// a fake floor of people and clerks, and an image target to draw into.
+// picture drawn as a line (the shop's things drawn for real), the scene's
+// neighbours as a recorder with a settable surface, a fake floor of people
+// and clerks, and an image target to draw into.
 
 #include <gtest/gtest.h>
 
@@ -19,18 +19,17 @@
 #include "game/data/effect/SweetContext.h"
 #include "game/making/OwnedItems.h"
 #include "game/save/SaveParts.h"
-#include "game/screen/ShopSceneLinks.h"
+#include "game/state/SceneLinks.h"
 #include "tests/game/floor/PlacedFloor.h"
 #include "tests/game/screen/ScreenFixture.h"
 
 namespace sweetshop::test {
 
-using game::screen::ShopSceneLinks;
 using game::state::SceneLinks;
 
 // Every picture as "seb com 42 f~ (10,10)"; never reads the Graphics, so a
 // recording painter's null one is fine.
-class SceneLog final : public ShopSceneLinks {
+class SceneLog final : public SceneLinks {
   public:
     static const char* ResName(Res r) {
         static const char* names[] = {"com", "back", "furniture", "box", "effect", "shelf"};
@@ -41,11 +40,6 @@ class SceneLog final : public ShopSceneLinks {
     }
     static std::string At(float x, float y) {
         return " (" + std::to_string(int(x)) + "," + std::to_string(int(y)) + ")";
-    }
-    void DrawPart(Graphics* g, Part part, int32_t id, int32_t x, int32_t y,
-                  int32_t frame) override {
-        lines.push_back("part " + std::to_string(int(part)) + " #" + std::to_string(id));
-        ShopSceneLinks::DrawPart(g, part, id, x, y, frame);
     }
     void DrawSeb(Graphics*, Res res, int32_t seb, int32_t frame, float x, float y) override {
         lines.push_back(std::string("seb ") + ResName(res) + " " + std::to_string(seb) +

@@ -156,8 +156,6 @@ TEST_F(ShopSceneTest, ThreeParticlesGiveThreeBurstEntriesAtSuccessiveDepths) {
     ASSERT_TRUE(Render());
     EXPECT_EQ(SceneOf({19, 1}),
               (std::vector<Row>{{19, 0, 209}, {19, 0, 210}, {19, 0, 211}, {1, 0, 212}}));
-    // Each burst entry draws the person's whole list.
-    EXPECT_EQ(links.Only("part 3 #0").size(), 3u);
 }
 
 TEST_F(ShopSceneTest, BackgroundTilesOnlyAboveThePreparationStateAndNoneOnALowSurface) {

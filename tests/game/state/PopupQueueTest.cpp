@@ -1,5 +1,8 @@
 #include "framework/lang/Language.h"
 #include "framework/render/RenderHooks.h"
+#include "game/floor/Human.h"
+#include "game/state/WorldState.h"
+#include "game/sweets/SweetMaterial.h"
 #include "tests/game/state/StateSceneFixture.h"
 
 namespace sweetshop::test {
@@ -9,6 +12,21 @@ using core::String;
 using Lines = std::vector<std::string>;
 using Popup = AppData::Popup;
 using tovel::vanta::ui::RenderHooks;
+
+// A clerk named ミカ, as a level-up notice is given one.
+core::Ref<game::floor::Human> Mika() {
+    auto clerk = core::New<game::floor::Human>();
+    clerk->name_ = String(u"ミカ");
+    return clerk;
+}
+
+core::Ref<game::sweets::Material> MaterialOf(int32_t id, int32_t genre, int32_t kind) {
+    auto m = core::New<game::sweets::Material>();
+    m->id_ = id;
+    m->genre_ = genre;
+    m->sucretKind_ = kind;
+    return m;
+}
 
 class PopupTest : public SceneTest {
   protected:
@@ -141,7 +159,7 @@ TEST_F(PopupTest, DuplicatesByTextAndByIdentity) {
     EXPECT_EQ(app->popupBuffer_.Size(), 1) << "queued again once the first is gone";
 
     // A level-up carries the empty text, so a second one is dropped.
-    auto clerk = core::New<core::Object>();
+    auto clerk = Mika();
     app->AddPopupCharaLevelUp(String(u""), 1200, clerk.get(), 90);
     app->AddPopupCharaLevelUp(String(u""), 3400, clerk.get(), 90);
     EXPECT_EQ(app->popupBuffer_.Size(), 2);
@@ -150,8 +168,9 @@ TEST_F(PopupTest, DuplicatesByTextAndByIdentity) {
     EXPECT_EQ(lvup->lvupMoney_, 1200);
     EXPECT_EQ(lvup->charaName_, u"ミカ");
 
-    // Material entries are never dropped.
-    auto material = core::New<core::Object>();
+    // Material entries are never dropped; the icon is the shelf's of the
+    // material (id 47: box 17).
+    core::Ref<core::Object> material = MaterialOf(47, 3, 0);
     app->AddPopupMaterialLv(String(u"いちごがLv.2になりました"), 60, material);
     app->AddPopupMaterialLv(String(u"いちごがLv.2になりました"), 60, material);
     EXPECT_EQ(app->popupBuffer_.Size(), 4);
@@ -171,7 +190,7 @@ TEST_F(PopupTest, DuplicatesByTextAndByIdentity) {
 // A notice that ended is made new for the next one, which shows nothing of
 // it: every field as a new notice has it but those its entry sets.
 TEST_F(PopupTest, ANoticeThatEndedServesTheNextAsANewOne) {
-    auto clerk = core::New<core::Object>();
+    auto clerk = Mika();
     auto material = core::New<core::Object>();
     app->AddPopupCharaLevelUp(String(u""), 12345, clerk.get(), 12);
     Popup* used = Head();
@@ -246,7 +265,6 @@ TEST_F(PopupTest, ShortLaterEntryThatEndsFirstIsTheOneRemoved) {
 }
 
 TEST_F(PopupTest, EachKindDrawsItsPlateAndContent) {
-    auto material = core::New<core::Object>();
     struct Case {
         int32_t type;
         int genre;
@@ -280,38 +298,42 @@ TEST_F(PopupTest, EachKindDrawsItsPlateAndContent) {
          3,
          {"seb com 60 f1 (10,200)", "seb box 0 f5 (18,208)", "text 'x' (32,206) a1 #141414"}},
     };
-    scene.kind = 5;
     for (const Case& c : cases) {
         auto p = Entry(c.type, u"x", 40);
-        p->material_ = material;
+        p->material_ = MaterialOf(12, c.genre, 5);
         p->drawIconId_ = 8;
-        scene.genre = c.genre;
         EXPECT_EQ(Draw(p.get()), c.want) << "type " << c.type << " genre " << c.genre;
     }
 }
 
-TEST_F(PopupTest, LevelUpDrawsThePersonInTheBandAndTheBlueMoney) {
-    auto clerk = core::New<core::Object>();
+TEST_F(PopupTest, LevelUpDrawsInTheBandWithTheBlueMoney) {
+    auto clerk = Mika();
+    clerk->head_ = 21;
     app->AddPopupCharaLevelUp(String(u""), 12345, clerk.get(), 90);
     const int32_t band = 300 - 75;
     EXPECT_EQ(Draw(Head()),
-              (Lines{"seb com 60 f0 (10,200)",
-                     "person (239,229) f0 clip0," + std::to_string(band) + ",240,22",
-                     "text 'ミカ' (53,206) a2 #000000",
+              (Lines{"seb com 60 f0 (10,200)", "text 'ミカ' (53,206) a2 #000000",
                      "text '<co=0000ff>所持金</co>12,345Ｇ' (224,206) a4 #000000",
                      "seb com 59 f~ (89,206) clip0," + std::to_string(band) + ",240,22"}));
-    scene.treasure = true;  // the band sits 18 higher
+    // The notice's figure is its own copy of the clerk, facing down.
+    const auto* figure = dynamic_cast<const game::floor::Human*>(Head()->lvupChara.get());
+    ASSERT_NE(figure, nullptr);
+    EXPECT_NE(figure, clerk.get());
+    EXPECT_EQ(figure->head_, 21);
+    EXPECT_EQ(figure->direction_, game::floor::Human::DIRECTION_DOWN);
+    EXPECT_TRUE(figure->exist_);
+    game::state::WorldState::Get().showTresureEventNow_ = true;  // the band sits 18 higher
     g->ClearClip();
-    EXPECT_EQ(Draw(Head())[1],
-              "person (239,229) f0 clip0," + std::to_string(band - 18) + ",240,22");
+    EXPECT_EQ(Draw(Head()).back(),
+              "seb com 59 f~ (89,206) clip0," + std::to_string(band - 18) + ",240,22");
 }
 
 // The money line is kept from frame to frame: it must follow the figure and
 // the text its label translates to.
 TEST_F(PopupTest, LevelUpMoneyLineFollowsTheFigureAndItsLabel) {
-    auto clerk = core::New<core::Object>();
+    auto clerk = Mika();
     app->AddPopupCharaLevelUp(String(u""), 12345, clerk.get(), 90);
-    auto money = [&] { return Draw(Head())[3]; };
+    auto money = [&] { return Draw(Head())[2]; };
     EXPECT_EQ(money(), "text '<co=0000ff>所持金</co>12,345Ｇ' (224,206) a4 #000000");
     EXPECT_EQ(money(), "text '<co=0000ff>所持金</co>12,345Ｇ' (224,206) a4 #000000");
     Head()->lvupMoney_ = 678;
@@ -330,7 +352,7 @@ TEST_F(PopupTest, LevelUpMoneyLineFollowsTheFigureAndItsLabel) {
 // is made for a notice paying it again; other sums, and a label too long to
 // keep, read as they always did.
 TEST_F(PopupTest, ALevelUpSumShownBeforeIsShownFromTheSameLine) {
-    auto clerk = core::New<core::Object>();
+    auto clerk = Mika();
     auto shown = [&](int32_t money) {
         app->popupBuffer_.RemoveAllElements();
         app->AddPopupCharaLevelUp(String(u""), money, clerk.get(), 90);

@@ -1,11 +1,12 @@
 // A whole shop frame drawn headless: every type of row that draws, two
 // notices in the band, once in the morning and once on a December evening.
-// The shop screen's routines are stand-ins that draw labelled boxes; the
-// frames are written as PNGs beside the test for a look.
+// The pictures are labelled boxes, the shelves the shop's own (four put up);
+// the frames are written as PNGs beside the test for a look.
 
 #include <filesystem>
 
 #include "framework/render/Canvas.h"
+#include "game/data/ShopObjects.h"
 #include "tests/game/state/StateSceneFixture.h"
 
 namespace sweetshop::test {
@@ -30,18 +31,6 @@ struct BoxScene : RecordingScene {
         if (label)
             g->DrawString(core::String::FromUtf8(label), x + 2, y + 2);
     }
-    void DrawPart(Graphics* g, Part part, int32_t id, int32_t x, int32_t y, int32_t) override {
-        ++parts;
-        switch (part) {
-            case Part::ShopBack:
-            case Part::ShopInnerBack:
-            case Part::ShopBackGenkan:
-                Box(g, 0, part == Part::ShopBack ? 0 : 140, 240, 40, int32_t(part), PartName(part));
-                break;
-            default:
-                Box(g, float(x), float(y), 34, 14, int32_t(part) + id, PartName(part));
-        }
-    }
     void DrawSeb(Graphics* g, Res res, int32_t seb, int32_t frame, float x, float y) override {
         ++pictures;
         if (res == Res::Back && seb == A::RESBACK_SEB_SHOP_NIGHT_BLACK) {
@@ -53,6 +42,8 @@ struct BoxScene : RecordingScene {
             Box(g, x, y, 220, 20, 3 + frame, nullptr);
             return;
         }
+        if (res == Res::Shelf)
+            ++shelves;
         Box(g, x, y, 12, 8, seb + frame, nullptr);
     }
     void DrawSebFrame(Graphics* g, Res, int32_t seb, int32_t, float x, float y) override {
@@ -63,12 +54,19 @@ struct BoxScene : RecordingScene {
         ++pictures;
         Box(g, x, y, 16, 10, image, nullptr);
     }
-    int parts = 0, pictures = 0;
+    int pictures = 0, shelves = 0;
 };
 
 class SceneFrameTest : public SceneTest {
   protected:
-    SceneFrameTest() { SceneLinks::Install(&boxes); }
+    SceneFrameTest() {
+        SceneLinks::Install(&boxes);
+        for (size_t id = 0; id < 4; ++id) {
+            auto& s = game::data::ShopObjects::Get().shelf_[id];
+            s.available_ = true;
+            s.kind_ = int32_t(id);
+        }
+    }
     ~SceneFrameTest() override { SceneLinks::Install(&scene); }
 
     void Fill() {
@@ -119,7 +117,7 @@ TEST_F(SceneFrameTest, MorningAndDecemberEvening) {
     SetDark(255);  // the shade at its top place
     Paint("scene_0900.png");
     const uint32_t morningFloor = rig.Rgb(120, 296);
-    EXPECT_GT(boxes.parts, 20);
+    EXPECT_EQ(boxes.shelves, 1) << "the one shelf row, of shelf 0..3";
     EXPECT_GT(boxes.pictures, 30);
 
     SetClock(19, 30);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <random>
 
+#include "game/data/ShopObjects.h"
 #include "tests/game/state/StateSceneFixture.h"
 
 namespace sweetshop::test {
@@ -10,6 +11,24 @@ namespace {
 
 using Lines = std::vector<std::string>;
 using A = AppData;
+using game::state::WorldState;
+
+// Shelf id put up with shelf kind kind at its place: drawn, it shows the
+// shelf sprite of its kind 20 above the row's y.
+void PutUpShelf(int32_t id, int32_t kind) {
+    game::data::Shelf& s = game::data::ShopObjects::Get().shelf_[size_t(id)];
+    s.available_ = true;
+    s.kind_ = kind;
+    s.amountsOfGoods_ = 0;
+    s.jumpTime_ = 0;
+}
+
+// Tables 0 .. n - 1 in the shop, the others not bought.
+void HaveTables(int32_t n) {
+    auto& tables = WorldState::Get().eatTableAvailable;
+    for (size_t i = 0; i < tables.size(); ++i)
+        tables[i] = int32_t(i) < n ? 0 : WorldState::DONT_HAVE_TABLE;
+}
 
 // ---- the list and its order
 
@@ -143,13 +162,13 @@ TEST_F(SceneTest, LateRowsOfALongListReachTheNextDepth) {
 
 TEST_F(SceneTest, EveryRowDrawsAtItsDepthTimes1200) {
     scene.recordDepth = true;
-    app->InsertGameObject(A::GOBJTYPE_CLERK, 1, 30, 0, 0, 0, 0);
-    app->InsertGameObject(A::GOBJTYPE_CLERK, 2, -4, 0, 0, 0, 0);
+    app->InsertGameObject(A::GOBJTYPE_BACKGROUND_KITCHEN, 1, 30, 0, 0, 0, 0);
+    app->InsertGameObject(A::GOBJTYPE_REGI, 2, -4, 0, 0, 0, 0);
     app->InsertGameObject(A::GOBJTYPE_MAPCHIP, 3, 500, 0, 0, 0, 0);
-    app->InsertGameObject(A::GOBJTYPE_CLERK, 4, 7, 0, 0, 0, 0);
+    app->InsertGameObject(A::GOBJTYPE_BACKGROUND_KITCHEN_TABLE, 4, 7, 0, 0, 0, 0);
     app->Zsort();
-    EXPECT_EQ(DrawRows(), (Lines{"Clerk #2 (0,0) f0 z-4800", "Clerk #4 (0,0) f0 z8400",
-                                 "Clerk #1 (0,0) f0 z36000"}));
+    EXPECT_EQ(DrawRows(), (Lines{"img back 7 (146,126) z-4800", "img back 2 (147,107) z-4800",
+                                 "img back 8 (59,91) z8400", "img back 1 (18,46) z36000"}));
 }
 
 // Each type at 12:00 in June, d 200, quality 1: what it draws, where, with
@@ -161,6 +180,7 @@ TEST_F(SceneTest, EachTypeDrawsItsPicturesAndRoutines) {
     app->SetSaveInt(A::SAVEI_QUALITY, 1);
     app->SetSaveInt(A::SAVEI_PREPARE_PHASE_NOW, 0);
     app->SetInteriorTable(2);
+    HaveTables(2);
     Lines conveyor, tate;
     for (int x = 49; x <= 193; x += 9)
         conveyor.push_back("frame com 64 f4 (" + std::to_string(x) + ",81)");
@@ -168,41 +188,25 @@ TEST_F(SceneTest, EachTypeDrawsItsPicturesAndRoutines) {
         tate.push_back("frame com 88 f4 (" + std::to_string(199 + 2 * i) + "," +
                        std::to_string(81 + 6 * i) + ")");
     const std::pair<int32_t, Lines> cases[] = {
-        {0, {"Fukidashi #3 (11,22) f4"}},
-        {1, {"Human #3 (11,22) f4"}},
-        {9, {"Shelf #3 (11,22) f4"}},
-        {10, {"AutoDoor #3 (11,22) f4", "Shutter #3 (11,22) f4"}},
-        {12, {"Clerk #3 (11,22) f4"}},
-        {13, {"seb back 5 f0 (0,0) r200", "ShopBack #3 (11,22) f4 r200"}},
+        {13, {"seb back 5 f0 (0,0) r200"}},
         {14, {"img back 1 (18,46)"}},
-        {15, {"Stock #3 (11,22) f4"}},
         {16, {"img back 7 (146,126)", "img back 2 (147,107)"}},
-        {17,
-         {"ShopInnerBack #3 (11,22) f4 clip0,23,240,217",
-          "seb com 231 f11 (195,47) clip0,23,240,217", "img back 5 (0,41)"}},
+        {17, {"seb com 231 f11 (195,47) clip0,23,240,217", "img back 5 (0,41)"}},
         {18, {}},  // no light at noon
-        {19, {"EffectBurst #3 (11,22) f4"}},
-        {22, {"GreenSquare #3 (11,22) f4"}},
         {23, {"seb com 146 f0 (0,104) r200"}},
         {25, conveyor},
-        {26, {"SucretOnConveyor #3 (11,22) f4"}},
-        {27, {"Oven #3 (11,22) f4"}},
         {28, {"img back 8 (59,91)"}},
-        {29, {"DoughAll #3 (11,22) f4"}},
         {31, tate},
         {33, {"seb furniture 11 f2 (60,174)", "seb furniture 11 f2 (156,174) flip1"}},
         {34, {"seb furniture 1 f2 (77,165)", "seb furniture 1 f2 (151,165) flip1"}},
         {35, {"seb com 136 f~ (155,189) r200"}},
-        {37, {"RedSquare #3 (11,22) f4"}},
-        {38, {"SucretOnTable #3 (11,22) f4"}},
-        {39, {"CoffeeStock #3 (146,90) f4"}},
-        {40, {"Tyoutyo #3 (11,22) f4"}},
-        {41, {"VarPass #3 (11,22) f4"}},
-        {42, {"Suzume #3 (11,22) f4"}},
-        {43, {"FlashShopArea #3 (11,22) f4", "ShopInfoFrame #3 (11,22) f4"}},
         {44, {"seb back 8 f0 (0,258) r200"}},
-        {45, {"SucretStockAndTorei #3 (11,22) f4"}},
-        {46, {"ShopBackGenkan #3 (11,22) f4 r200"}},
+        // The wall layers' kinds (their pictures aside), the floor frame,
+        // the boxes and the tray stock: nothing of theirs yet.
+        {15, {}},
+        {43, {}},
+        {45, {}},
+        {46, {}},
         // Kinds with no drawing, named and unnamed.
         {2, {}},
         {11, {}},
@@ -218,7 +222,7 @@ TEST_F(SceneTest, EachTypeDrawsItsPicturesAndRoutines) {
         EXPECT_TRUE(std::equal(c, c + 4, scene.plainClip)) << "type " << type;
     }
 
-    scene.tables = 4;
+    HaveTables(4);
     EXPECT_EQ(DrawOne(33), (Lines{"seb furniture 11 f2 (16,174)", "seb furniture 11 f2 (60,174)",
                                   "seb furniture 11 f2 (156,174) flip1",
                                   "seb furniture 11 f2 (200,174) flip1"}));
@@ -233,33 +237,28 @@ TEST_F(SceneTest, NoDrawingKindLeavesTheRenderModeAsItWas) {
     }
 }
 
-TEST_F(SceneTest, PeopleDimInTheEvening) {
-    scene.personY = {{1, 211}, {2, 200}};
-    struct Case {
-        int h, m, d, id;
-        bool shopDrawn;
-        const char* want;
-    };
-    // A ratio of 255 is the plain mode, so it shows as no ratio.
-    const Case cases[] = {
-        {18, 30, 200, 1, true, "Human #1 (11,22) f4"},       // 200 * 1.3 capped at 255
-        {18, 30, 150, 1, true, "Human #1 (11,22) f4 r195"},  // 150 * 1.3
-        {19, 30, 200, 1, true, "Human #1 (11,22) f4 r230"},  // 200 * 1.15
-        {20, 30, 200, 1, true, "Human #1 (11,22) f4 r200"},
-        {18, 30, 150, 2, true, "Human #2 (11,22) f4"},  // at y 200: never dimmed
-        {17, 59, 150, 1, true, "Human #1 (11,22) f4"},
-        {19, 30, 150, 1, false, "Human #1 (11,22) f4"},  // shop screen not drawn
-    };
-    for (const Case& c : cases) {
-        SetClock(c.h, c.m);
-        SetDark(c.d);
-        scene.notDraw = !c.shopDrawn;
-        EXPECT_EQ(DrawOne(A::GOBJTYPE_HUMAN, c.id), Lines{c.want}) << c.h << ":" << c.m;
-        EXPECT_EQ(g->GetRenderModeSrcRatio(), 255);
-    }
+// The shop's own things draw themselves at the row's place: a shelf put up
+// shows its kind's sprite 20 above the row, and its frames while shelves are
+// being chosen; an empty shelf place, person place or clerk place draws
+// nothing.
+TEST_F(SceneTest, ShopThingsDrawThemselvesAtTheirRows) {
+    PutUpShelf(3, 2);
+    auto& shelf = game::data::ShopObjects::Get().shelf_[3];
+    shelf.x_ = 40;
+    shelf.y_ = 90;
+    EXPECT_EQ(DrawOne(A::GOBJTYPE_SHELF), Lines{"seb shelf 0 f2 (11,2)"});
+    EXPECT_TRUE(DrawOne(A::GOBJTYPE_SHELF_GREENFRAME).empty()) << "no shelf being chosen";
+    WorldState::Get().selectChelfFlag_ = true;
+    EXPECT_EQ(DrawOne(A::GOBJTYPE_SHELF_GREENFRAME), Lines{"seb com 177 f0 (40,57)"});
+    EXPECT_EQ(DrawOne(A::GOBJTYPE_SHELF_REDFRAME), Lines{"seb com 177 f1 (40,57)"});
+    EXPECT_TRUE(DrawOne(A::GOBJTYPE_SHELF, 2).empty()) << "shelf 2 is not put up";
+    EXPECT_TRUE(DrawOne(A::GOBJTYPE_SHELF_REDFRAME, 9).empty()) << "the shop has no shelf 9";
+    for (int32_t type : {A::GOBJTYPE_HUMAN, A::GOBJTYPE_CLERK, A::GOBJTYPE_BURST_EFFECT})
+        EXPECT_TRUE(DrawOne(type, 7).empty()) << type;
 }
 
 TEST_F(SceneTest, ShelvesDimOnlyInTheSmallHours) {
+    PutUpShelf(3, 4);
     SetDark(150);
     app->SetSaveInt(A::SAVEI_QUALITY, 1);
     const std::pair<int32_t, bool> times[] = {
@@ -268,30 +267,41 @@ TEST_F(SceneTest, ShelvesDimOnlyInTheSmallHours) {
         app->SetSaveInt(A::SAVEI_WEEK, t / 21600);
         app->SetSaveInt(A::SAVEI_TIME, t % 21600 * 4);
         EXPECT_EQ(DrawOne(A::GOBJTYPE_SHELF),
-                  Lines{dimmed ? "Shelf #3 (11,22) f4 r150" : "Shelf #3 (11,22) f4"})
+                  Lines{dimmed ? "seb shelf 0 f4 (11,2) r150" : "seb shelf 0 f4 (11,2)"})
             << t;
     }
     // Not while preparing, nor at another quality.
     app->SetSaveInt(A::SAVEI_TIME, 4 * 4000);
     app->SetSaveInt(A::SAVEI_PREPARE_PHASE_NOW, 1);
-    EXPECT_EQ(DrawOne(A::GOBJTYPE_SHELF), Lines{"Shelf #3 (11,22) f4"});
+    EXPECT_EQ(DrawOne(A::GOBJTYPE_SHELF), Lines{"seb shelf 0 f4 (11,2)"});
     app->SetSaveInt(A::SAVEI_PREPARE_PHASE_NOW, 0);
     app->SetSaveInt(A::SAVEI_QUALITY, 0);
-    EXPECT_EQ(DrawOne(A::GOBJTYPE_SHELF), Lines{"Shelf #3 (11,22) f4"});
+    EXPECT_EQ(DrawOne(A::GOBJTYPE_SHELF), Lines{"seb shelf 0 f4 (11,2)"});
 }
 
+// The shutter, a white sheet over the shop front, is dimmed after 22:00:15
+// by the door's ratio of the darkness: its grey is the ratio. The door
+// itself only while the shop screen is drawn, and undimmed.
 TEST_F(SceneTest, DoorRatioFollowsTheDarkness) {
+    ShutterAndDoorInWhite();
+    app->SetSaveInt(A::SAVEI_DRAW_SHUTTER_FRAME, 100);  // down over the front
     app->SetSaveInt(A::SAVEI_WEEK, 3);
     app->SetSaveInt(A::SAVEI_TIME, (79216 - 3 * 21600) * 4);
-    const std::pair<int32_t, int32_t> ratios[] = {{140, 128}, {141, 145}, {200, 190}, {241, 250}};
+    const std::pair<int32_t, uint32_t> ratios[] = {{140, 128}, {141, 145}, {200, 190}, {241, 250}};
     for (auto [d, r] : ratios) {
         SetDark(d);
-        EXPECT_EQ(DrawOne(A::GOBJTYPE_DOOR),
-                  (Lines{"AutoDoor #3 (11,22) f4", "Shutter #3 (11,22) f4 r" + std::to_string(r)}))
-            << d;
+        EXPECT_EQ(PaintRowPixel(A::GOBJTYPE_DOOR, 120, 100) >> 16, r) << d;
     }
-    scene.notDraw = true;  // only the shutter, undimmed
-    EXPECT_EQ(DrawOne(A::GOBJTYPE_DOOR), Lines{"Shutter #3 (11,22) f4"});
+    SetDark(140);
+    app->SetSaveInt(A::SAVEI_TIME, (79215 - 3 * 21600) * 4);
+    EXPECT_EQ(PaintRowPixel(A::GOBJTYPE_DOOR, 120, 100), 0xFFFFFFu) << "a second before";
+
+    // Shutter up: the door halves, white at the door's place, only while the
+    // shop screen is drawn.
+    app->SetSaveInt(A::SAVEI_DRAW_SHUTTER_FRAME, 0);
+    EXPECT_EQ(PaintRowPixel(A::GOBJTYPE_DOOR, 100, 140), 0xFFFFFFu);
+    WorldState::Get().notDraw_ = true;
+    EXPECT_EQ(PaintRowPixel(A::GOBJTYPE_DOOR, 100, 140), 0u);
 }
 
 TEST_F(SceneTest, SeasonsOfTheBackgroundTreesAndOutsideOption) {
@@ -328,8 +338,7 @@ TEST_F(SceneTest, DecemberLightsBlinkInTheEvening) {
     SetDark(200);
     app->frameCount_ = 40;  // (40 / 40) odd: image 34
     EXPECT_EQ(DrawOne(A::GOBJTYPE_BACKGROUND_SHOP),
-              (Lines{"seb back 5 f1 (0,0) r200", "ShopBack #3 (11,22) f4 r200",
-                     "img back 33 (0,25)", "img back 34 (0,10)"}));
+              (Lines{"seb back 5 f1 (0,0) r200", "img back 33 (0,25)", "img back 34 (0,10)"}));
     app->frameCount_ = 80;
     EXPECT_EQ(DrawOne(A::GOBJTYPE_BACKGROUND_SHOP).back(), "img back 35 (0,10)");
     SetClock(18, 59);
@@ -338,10 +347,10 @@ TEST_F(SceneTest, DecemberLightsBlinkInTheEvening) {
 
 TEST_F(SceneTest, WallClockAndEntranceLight) {
     SetClock(0, 30);  // hour 0: frame -1, a frame before the first
-    EXPECT_EQ(DrawOne(A::GOBJTYPE_BACKGROUND_SHOP_INSIDE)[1],
+    EXPECT_EQ(DrawOne(A::GOBJTYPE_BACKGROUND_SHOP_INSIDE)[0],
               "seb com 231 f-1 (195,47) clip0,23,240,217");
     SetClock(13, 0);
-    EXPECT_EQ(DrawOne(A::GOBJTYPE_BACKGROUND_SHOP_INSIDE)[1],
+    EXPECT_EQ(DrawOne(A::GOBJTYPE_BACKGROUND_SHOP_INSIDE)[0],
               "seb com 231 f0 (195,47) clip0,23,240,217");
 
     const std::pair<int, Lines> lights[] = {
@@ -358,7 +367,7 @@ TEST_F(SceneTest, WallClockAndEntranceLight) {
         SetClock(minutes / 60, minutes % 60);
         EXPECT_EQ(DrawOne(A::GOBJTYPE_SHOP_ENTRANCE_LIGHT), want) << minutes / 60;
     }
-    scene.alphaEnable = false;
+    WorldState::Get().alphaEnable_ = false;
     SetClock(19, 0);
     EXPECT_TRUE(DrawOne(A::GOBJTYPE_SHOP_ENTRANCE_LIGHT).empty());
 }
@@ -383,7 +392,7 @@ TEST_F(SceneTest, NightShadeSlidesAwayWithTheDark) {
         EXPECT_EQ(g->GetOriginX(), 5);
         EXPECT_EQ(g->GetOriginY(), 7);
     }
-    scene.alphaEnable = false;
+    WorldState::Get().alphaEnable_ = false;
     SetClock(6, 0);
     scene.log.clear();
     app->DrawZSortObjects(g.get());
@@ -392,13 +401,13 @@ TEST_F(SceneTest, NightShadeSlidesAwayWithTheDark) {
 
 TEST_F(SceneTest, DeveloperSwitchHidesTheListInDebugBuildsOnly) {
     SetClock(6, 0);
-    app->InsertGameObject(A::GOBJTYPE_CLERK, 1, 0, 0, 0, 0, 0);
-    scene.enableDrawZSort = true;
+    app->InsertGameObject(A::GOBJTYPE_BACKGROUND_KITCHEN, 1, 0, 0, 0, 0, 0);
+    WorldState::Get().enableDrawZSort = true;
     for (bool debug : {false, true}) {
         tovel::common::cfg::Config::DEBUG = debug;
         scene.log.clear();
         app->DrawZSortObjects(g.get());
-        EXPECT_EQ(scene.log.size(), debug ? 0u : 2u) << debug;
+        EXPECT_EQ(scene.log.size(), debug ? 0u : 2u) << debug;  // the row and the shade
     }
     // The forms without the check draw anyway.
     EXPECT_EQ(DrawRows().size(), 1u);

@@ -53,7 +53,7 @@ TEST_F(SceneTest, EqualCellsAndBoundsChecks) {
     EXPECT_FALSE(
         AppData::CheckLength(static_cast<const java::util::Vector<core::Object>*>(nullptr), 0));
 
-    EXPECT_FALSE(AppData::CheckInstance()) << "a bare object is not the published one";
+    EXPECT_NE(AppData::Published(), app.get()) << "a bare object is not the published one";
 }
 
 TEST(SharedRoutines, NumberListsAndTheFrameCounter) {
@@ -193,7 +193,7 @@ class DebugOverlayTest : public SceneTest {
         Config::DEBUG = true;
         Config::SHOW_FPS = Config::SHOW_MEM = true;
         cfg::MyConfig::SHOW_IMG_INFO = true;
-        scene.debugInfo = true;
+        game::state::WorldState::Get().drawDebugInfo_ = true;
         scene.freeMemory = 3145728;
     }
     ~DebugOverlayTest() override {
@@ -236,7 +236,7 @@ TEST_F(DebugOverlayTest, StripLayoutOnATallCanvas) {
         << "later drawing is clipped as before";
 
     // The frame rate also needs the shop screen's own switch.
-    scene.debugInfo = false;
+    game::state::WorldState::Get().drawDebugInfo_ = false;
     Config::SHOW_MEM = false;
     cfg::MyConfig::SHOW_IMG_INFO = false;
     g->ClearClip();

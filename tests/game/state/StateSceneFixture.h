@@ -1,15 +1,15 @@
 #pragma once
 // A game-state object with a fresh game record over a headless renderer, and
-// stand-ins for the shop screen that write every call they get, with the
-// drawing state it was made in, as one line of a log.
+// pictures and view measures that write every picture asked for, with the
+// drawing state it was asked in, as one line of a log.
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 #include <vector>
 
 #include "framework/core/Config.h"
+#include "framework/render/Canvas.h"
 #include "framework/render/Graphics.h"
 #include "framework/render/Image.h"
 #include "framework/render/MeshManager.h"
@@ -17,7 +17,9 @@
 #include "game/state/GameContext.h"
 #include "game/state/SceneLinks.h"
 #include "game/state/StateLinks.h"
+#include "game/state/WorldState.h"
 #include "tests/framework/render/RenderRig.h"
+#include "tests/game/state/DrawingFixture.h"
 
 namespace sweetshop::test {
 
@@ -31,39 +33,6 @@ class RecordingScene : public SceneLinks {
         static const char* names[] = {"com", "back", "furniture", "box", "effect", "shelf"};
         return names[int(r)];
     }
-    static const char* PartName(Part p) {
-        static const char* names[] = {"Fukidashi",
-                                      "Human",
-                                      "Clerk",
-                                      "EffectBurst",
-                                      "Shelf",
-                                      "GreenSquare",
-                                      "RedSquare",
-                                      "AutoDoor",
-                                      "Shutter",
-                                      "Stock",
-                                      "SucretOnConveyor",
-                                      "Oven",
-                                      "DoughAll",
-                                      "SucretOnTable",
-                                      "CoffeeStock",
-                                      "Tyoutyo",
-                                      "VarPass",
-                                      "Suzume",
-                                      "FlashShopArea",
-                                      "ShopInfoFrame",
-                                      "SucretStockAndTorei",
-                                      "ShopBack",
-                                      "ShopBackGenkan",
-                                      "ShopInnerBack"};
-        return names[int(p)];
-    }
-
-    void DrawPart(Graphics* g, Part part, int32_t id, int32_t x, int32_t y,
-                  int32_t frame) override {
-        Note(g, std::string(PartName(part)) + " #" + std::to_string(id) + At(x, y) + " f" +
-                    std::to_string(frame));
-    }
     void DrawSeb(Graphics* g, Res res, int32_t seb, int32_t frame, float x, float y) override {
         Note(g, std::string("seb ") + ResName(res) + " " + std::to_string(seb) + Frame(frame) +
                     At(int(x), int(y)));
@@ -76,27 +45,9 @@ class RecordingScene : public SceneLinks {
         Note(g,
              std::string("img ") + ResName(res) + " " + std::to_string(image) + At(int(x), int(y)));
     }
-    void DrawPerson(Graphics* g, core::Object*, int32_t x, int32_t y, int32_t frame) override {
-        Note(g, "person" + At(x, y) + " f" + std::to_string(frame));
-    }
-
-    bool NotDraw() override { return notDraw; }
-    bool AlphaEnable() override { return alphaEnable; }
-    bool EnableDrawZSort() override { return enableDrawZSort; }
-    bool ShowTresureEventNow() override { return treasure; }
-    int32_t HaveTableAmount() override { return tables; }
-    bool DrawDebugInfo() override { return debugInfo; }
     int32_t GameWidth() override { return gameW; }
     int32_t GameHeight() override { return gameH; }
     int32_t SideSoftWidth() override { return side; }
-    int32_t PersonY(int32_t id) override {
-        auto it = personY.find(id);
-        return it == personY.end() ? 0 : it->second;
-    }
-    int32_t MaterialGenre(core::Object*) override { return genre; }
-    int32_t MaterialKind(core::Object*) override { return kind; }
-    int32_t ShelfMaterialDrawId(int32_t) override { return 17; }
-    core::String PersonName(core::Object*) override { return core::String(u"ミカ"); }
     int64_t FreeMemory() override { return freeMemory; }
     int32_t CanvasHeight() override { return canvasH; }
 
@@ -126,11 +77,8 @@ class RecordingScene : public SceneLinks {
     std::vector<std::string> log;
     int32_t plainClip[4] = {0, 0, 0, 0};
     bool recordDepth = false;
-    bool notDraw = false, alphaEnable = true, enableDrawZSort = false, treasure = false;
-    bool debugInfo = false;
-    int32_t tables = 2, gameW = 240, gameH = 300, side = 0, genre = 0, kind = 0, canvasH = 300;
+    int32_t gameW = 240, gameH = 300, side = 0, canvasH = 300;
     int64_t freeMemory = 0;
-    std::map<int32_t, int32_t> personY;
 };
 
 class SceneTest : public ::testing::Test {
@@ -141,6 +89,8 @@ class SceneTest : public ::testing::Test {
         SceneLinks::Install(&scene);
         app = core::New<AppData>();
         app->SetSaveData(AppData::NewSaveData());
+        // The people and the shutter read the published game state's record.
+        AppData::GetInstance()->SetSaveData(AppData::NewSaveData());
         SetClock(10, 0);
         image =
             tovel::vanta::ui::Image::CreateImage(240, 300, tovel::vanta::ui::Image::Format::ARGB32,
@@ -178,6 +128,41 @@ class SceneTest : public ::testing::Test {
         app->ClearZSortObjects();
         app->InsertGameObject(type, id, 5, 0, frame, x, y);
         return DrawRows();
+    }
+
+    // The shutter's sprite (set 10 of the furniture, every style) and the
+    // door's halves (sprite 242 of the common set) as white sheets.
+    void ShutterAndDoorInWhite() {
+        auto& c = game::state::GameContext::Current();
+        c.resFurniture_ = SpriteSets::Make(13);
+        SpriteSets::Put(*c.resFurniture_, 10, Sheet(8, 240, 300));
+        c.resCom_ = SpriteSets::Make(243);
+        SpriteSets::Put(*c.resCom_, 242, Sheet(1, 20, 40));
+    }
+    static std::string Sheet(int32_t frames, int32_t w, int32_t h) {
+        std::string t = "frames " + std::to_string(frames) + "\nlayer\n";
+        for (int32_t f = 0; f < frames; ++f)
+            t += "key " + std::to_string(f) + " tex=-2 x=0 y=0 w=" + std::to_string(w) +
+                 " h=" + std::to_string(h) + " color=ffffffff\n";
+        return t;
+    }
+    // The screen's pixel (x, y) as 0xRRGGBB after one row of type is drawn
+    // over black.
+    uint32_t PaintRowPixel(int32_t type, int32_t x, int32_t y) {
+        if (AppData* shown = AppData::GetInstance(); shown != app.get())
+            shown->SetSaveInt(AppData::SAVEI_DRAW_SHUTTER_FRAME,
+                              app->GetSaveInt(AppData::SAVEI_DRAW_SHUTTER_FRAME));
+        app->ClearZSortObjects();
+        app->InsertGameObject(type, 0, 5, 0, 0, 0, 0);
+        SceneLinks::Install(nullptr);  // the game context's sets
+        auto* canvas = tovel::vanta::ui::Canvas::GetInstance();
+        Graphics* screen = canvas->BeginPaint();
+        screen->SetColor(int32_t(0xFF000000));
+        screen->FillRect(0, 0, 240, 300);
+        app->DrawZSortObjects(screen, false, 0);
+        canvas->EndPaint();
+        SceneLinks::Install(&scene);
+        return rig.Rgb(x, y);
     }
 
     rendertest::Rig rig;
