@@ -23,7 +23,7 @@ SCANNED = "game"
 SOURCE_EXTENSIONS = (".cpp", ".h")
 UNSORTED = "Unsorted"
 
-ENTRY = re.compile(r"^- (\S+) `(.*)`(?: - (.*))?$")
+ENTRY = re.compile(r"^- (\S+) `(.*?)`(?: - (.*))?$")
 HEADING = re.compile(r"^## (.*?)(?: \((\d+)\))?$")
 TOTAL = re.compile(r"\b(\d+) in all\b")
 
@@ -205,7 +205,9 @@ class Scope:
     NAMESPACE, CLASS, CODE = "namespace", "class", "code"
 
     def __init__(self, kind, body):
-        self.kind, self.body = kind, body  # body: a function's or class's, not an initializer's
+        # body: a function's, class's or namespace's; else an initializer's,
+        # which hands the statement it interrupted back when it closes.
+        self.kind, self.body, self.resume = kind, body, None
 
 
 def classify_brace(head, inside):
@@ -248,7 +250,7 @@ def first_line(text, start):
     return " ".join(line.split())
 
 
-def holders_of(path, src):
+def holders_of(src):
     """The declarations of holders in one file, by their first line."""
     code, text = blank_literals(src)
     scan, macro_lines = without_preprocessor(code)
@@ -297,7 +299,7 @@ def holders_of(path, src):
             head, stmt_start = [], None
         elif ch == "}":
             closed = stack.pop() if len(stack) > 1 else stack[0]
-            if not closed.body and hasattr(closed, "resume"):
+            if closed.resume is not None:
                 head, stmt_start = closed.resume
                 head.append("}")
             else:
@@ -328,7 +330,7 @@ def tree_holders(root):
                 path = os.path.join(folder, f)
                 rel = os.path.relpath(path, root).replace(os.sep, "/")
                 with open(path, encoding="utf-8") as fh:
-                    for decl in holders_of(rel, fh.read()):
+                    for decl in holders_of(fh.read()):
                         holders[(rel, decl)] += 1
     return holders
 
@@ -467,7 +469,7 @@ def main(argv):
     for p in problems:
         print(p, file=sys.stderr)
     if problems:
-        print(f"(tools/check_state_holders.py --print says what to change)", file=sys.stderr)
+        print("(tools/check_state_holders.py --print says what to change)", file=sys.stderr)
     return 1 if problems else 0
 
 
