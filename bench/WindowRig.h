@@ -101,7 +101,7 @@ class Workload {
         c.resBox_ = Set("box", "box.dat");
         game::state::WorldState::Get().titleNow_ = false;
         GameView::SetInstance(&view);
-        GameView::ResetForTest();
+        GameView::ForgetProcess();
         sweetshop::test::LoadViewArt();  // the page arrows and buttons, as the game loads them
         view.SetLocation(0, 0);
         view.SetSize(240, 300);
@@ -121,7 +121,7 @@ class Workload {
                 (*set)->Dispose();
                 *set = nullptr;
             }
-        GameView::ResetForTest();
+        GameView::ForgetProcess();
         GameView::SetInstance(nullptr);
         tovel::vanta::ui::ResetInputHooks();
         game::boot::MyFormBase::apdat_ = nullptr;

@@ -46,7 +46,7 @@ class ViewWorkload {
         rendertest::ResetRenderStatics();
         tovel::vanta::ui::ResetInputHooks();
         GameView::SetInstance(&view);
-        GameView::ResetForTest();
+        GameView::ForgetProcess();
         view.SetLocation(0, 0);
         view.SetSize(240, 300);
         view.SetScaleRatio(100);
@@ -61,7 +61,7 @@ class ViewWorkload {
         input = static_cast<host::headless::ScriptedInput*>(&host.GetInput());
     }
     ~ViewWorkload() {
-        GameView::ResetForTest();
+        GameView::ForgetProcess();
         GameView::SetInstance(nullptr);
         tovel::vanta::ui::ResetInputHooks();
         rendertest::ResetRenderStatics();

@@ -76,8 +76,8 @@ class KeypadWorkload {
         app->SetSaveData(AppData::NewSaveData());
         app->SetSysInt(game::state::SYSSAVEI_PADMODE, mode);
         GameView::SetInstance(&view);
-        GameView::ResetForTest();
-        GamePad::ResetForTest();
+        GameView::ForgetProcess();
+        GamePad::ForgetProcess();
         pad = std::make_unique<GamePad>();
         GamePad::SetInstance(pad.get());
         if (pictures) {
@@ -89,7 +89,7 @@ class KeypadWorkload {
                 core::New<tovel::vanta::util::JarInflater>(sweetshop::test::Bytes(w.Build()));
             GamePad::Load(*jar);
         }
-        SurfaceManager::ResetForTest();
+        SurfaceManager::ForgetProcess();
         SurfaceManager::Setup();
         manager->Push(form);
         manager->Execute();
@@ -102,10 +102,10 @@ class KeypadWorkload {
     ~KeypadWorkload() {
         manager->RemoveAllForms();
         manager->Execute();
-        SurfaceManager::ResetForTest();
+        SurfaceManager::ForgetProcess();
         GamePad::SetInstance(nullptr);
-        GamePad::ResetForTest();
-        GameView::ResetForTest();
+        GamePad::ForgetProcess();
+        GameView::ForgetProcess();
         GameView::SetInstance(nullptr);
         rendertest::ResetRenderStatics();
     }

@@ -125,16 +125,16 @@ void BM_NewsLoadFromCache(benchmark::State& state) {
     tovel::vanta::net::TovelBase::SetOfflineMode(true);
     size_t shown = 0;
     for (auto _ : state) {
-        NewsForm::ResetForTest();
+        NewsForm::ForgetProcess();
         NewsForm::GetInstance()->GetNewsData();
         const auto snap = NewsForm::GetInstance()->Snapshot();
         shown = snap ? snap->images.size() : 0;
     }
     if (shown != 5)
         state.SkipWithError("the kept copy was not loaded");
-    NewsForm::ResetForTest();
+    NewsForm::ForgetProcess();
     tovel::vanta::net::TovelBase::SetOfflineMode(false);
-    game::online::TovelService::ResetForTest();
+    game::online::TovelService::ForgetProcess();
 }
 
 // One frame of the friends' shops on a friend's empty page, its update and

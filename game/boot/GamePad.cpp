@@ -124,7 +124,7 @@ void GamePad::SetInstance(GamePad* pad) {
     installedPad = pad;
 }
 
-void GamePad::ResetForTest() {
+void GamePad::ForgetProcess() {
     Images() = {};
     IMAGE_WIDTH = {512, 512, 128};
     COMPONENTS = kComponents;

@@ -96,7 +96,7 @@ class GamePad : public tovel::vanta::ui::SurfaceBase {
     // Installs pad (not owned; null puts the built-in one back).
     static void SetInstance(GamePad* pad);
     // The class-wide state back to its start (pictures, widths, switches).
-    static void ResetForTest();
+    static void ForgetProcess();
 
     GamePad();
     ~GamePad() override;

@@ -101,7 +101,7 @@ void SurfaceManager::Setup() {
     m.surfaceList_.push_back(Banner());
 }
 
-void SurfaceManager::ResetForTest() {
+void SurfaceManager::ForgetProcess() {
     if (instance_) {
         tovel::vanta::ui::SetSurfaceManager(nullptr);
         delete instance_;

@@ -32,8 +32,9 @@ class SurfaceManager : public tovel::vanta::ui::SurfaceManagerBase {
     // Once, at the game state's start; a second call does nothing.
     static void Setup();
     static SurfaceManager* GetInstance() { return instance_; }
-    // Tests: the manager gone (Canvas no longer feeds it), the switches off.
-    static void ResetForTest();
+    // For a start-up after another in this process: the manager gone (Canvas
+    // no longer feeds it), the switches off.
+    static void ForgetProcess();
 
     void AdjustSurfaceLayout() override;
     void UpdateAdMobView();

@@ -125,7 +125,7 @@ GameView::~GameView() {
         m->RemoveSurface(this);
 }
 
-void GameView::ResetForTest() {
+void GameView::ForgetProcess() {
     for (GameView* v : {installedView, builtInView}) {
         if (!v)
             continue;
@@ -141,7 +141,7 @@ void GameView::ResetForTest() {
     duplicateOptionCount_ = 0;
     GamePad::hide_ = GamePad::visibleTouchRange_ = false;
     ResetImages();
-    TouchEffectManager::ResetForTest();
+    TouchEffectManager::ForgetProcess();
 }
 
 // ---- the AddTouch family ----

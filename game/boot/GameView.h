@@ -168,7 +168,7 @@ class GameView : public tovel::vanta::ui::SurfaceBase {
     static void SetInstance(GameView* view);
     // The class-wide state back to its start: marker, pass counter, the
     // bottom-menu fields, the textures, the tap effects.
-    static void ResetForTest();
+    static void ForgetProcess();
 
     // Points the surface set-up (StateLinks) and the form base's removal of
     // tap effects (FormLinks) at the view; once at start-up.

@@ -268,7 +268,7 @@ int32_t ConnectForm::MadeCount() {
     return CS().made;
 }
 
-void ConnectForm::ResetForTest() {
+void ConnectForm::ForgetProcess() {
     ConnectStatics& s = CS();
     s.form = core::Ref<ConnectForm>();
     s.frame = 0;

@@ -117,7 +117,7 @@ class ConnectForm : public MyFormBase {
     // The packaged set, loaded once (nothing draws from it).
     static core::Ref<tovel::vanta::ui::ResourceManager> Resources();
     static int32_t MadeCount();
-    static void ResetForTest();
+    static void ForgetProcess();
 
   private:
     void DrawBody(Graphics* g);

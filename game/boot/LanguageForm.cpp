@@ -346,7 +346,7 @@ bool LanguageForm::OnButtonTouchEvent(tovel::vanta::ui::TouchEvent& e) {
     return false;
 }
 
-void LanguageForm::ResetForTest() {
+void LanguageForm::ForgetProcess() {
     S() = Statics{};
     LanguageLinks::Reset();
 }

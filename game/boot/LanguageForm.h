@@ -103,7 +103,7 @@ class LanguageForm : public game::boot::MyFormBase {
     const core::JArray<core::JArray<core::String>>& Languages() const { return languages_; }
     int32_t Mode() const { return mode_; }
 
-    static void ResetForTest();
+    static void ForgetProcess();
 
   private:
     void Start();

@@ -171,7 +171,7 @@ TouchEffectManager* TouchEffectManager::GetInstance() {
     return m;
 }
 
-void TouchEffectManager::ResetForTest() {
+void TouchEffectManager::ForgetProcess() {
     if (TouchEffectManager* m = Slot()) {
         m->Clear();
         m->clock_ = nullptr;

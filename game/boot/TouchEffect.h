@@ -91,7 +91,7 @@ class TouchEffectManager {
 
     static TouchEffectManager* GetInstance();
     // Every effect gone and the clock back to the system's (the objects stay).
-    static void ResetForTest();
+    static void ForgetProcess();
 
     // The time base; null: JSystem::CurrentTimeMillis. Not owned.
     void SetClock(const host::Clock* clock) { clock_ = clock; }

@@ -87,29 +87,29 @@ void GameSession::End() {
     // Let go rather than remade: the next use makes them.
     state::WorldState::Swap(nullptr);
     state::GameContext::Drop();
-    util::BasicLib<false>::ResetForTest();
-    util::BasicLib<true>::ResetForTest();
-    promotion::GameBanner::ResetForTest();
-    promotion::MyInstall::ResetForTest();
-    promotion::MyTapjoy::ResetForTest();
+    util::BasicLib<false>::ForgetProcess();
+    util::BasicLib<true>::ForgetProcess();
+    promotion::GameBanner::ForgetProcess();
+    promotion::MyInstall::ForgetProcess();
+    promotion::MyTapjoy::ForgetProcess();
     // The lineup is made by the services' start, and read back from its
     // preferences there.
     tovel::vanta::lineup::LineupManager::ResetForTest();
-    save::GameSave::ResetForTest();
+    save::GameSave::ForgetProcess();
     state::AppData::DefaultSetup() = {};
     // The services' and the online forms' own.
-    online::TovelService::ResetForTest();
-    online::NewsForm::ResetForTest();
-    online::MyFriend::ResetForTest();
-    online::ui::Migration::ResetForTest();
-    online::LoginForm::ResetForTest();
-    online::RankingForm::ResetForTest();
-    boot::LanguageForm::ResetForTest();
-    boot::ConnectForm::ResetForTest();
+    online::TovelService::ForgetProcess();
+    online::NewsForm::ForgetProcess();
+    online::MyFriend::ForgetProcess();
+    online::ui::Migration::ForgetProcess();
+    online::LoginForm::ForgetProcess();
+    online::RankingForm::ForgetProcess();
+    boot::LanguageForm::ForgetProcess();
+    boot::ConnectForm::ForgetProcess();
     // The surfaces and the view are set up once per start-up.
-    boot::SurfaceManager::ResetForTest();
-    boot::GameView::ResetForTest();
-    boot::GamePad::ResetForTest();
+    boot::SurfaceManager::ForgetProcess();
+    boot::GameView::ForgetProcess();
+    boot::GamePad::ForgetProcess();
     boot::FormManager::Reset();
     BootForm::ForgetClassLoad();
     // The wiring, which the start-up installs.

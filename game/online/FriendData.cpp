@@ -524,7 +524,7 @@ MyFriend* MyFriend::GetInstance() {
     return MadeFriend().get();
 }
 
-void MyFriend::ResetForTest() {
+void MyFriend::ForgetProcess() {
     std::lock_guard lock(MadeLock());
     SetInstance(nullptr);
     MadeFriend().reset();

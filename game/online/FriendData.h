@@ -167,8 +167,8 @@ class FriendData {
 class MyFriend final : public FriendData {
   public:
     static MyFriend* GetInstance();
-    // Forgets the service (tests).
-    static void ResetForTest();
+    // Forgets the service; the next start-up makes its own.
+    static void ForgetProcess();
 
     FriendList CgiGetFriendList() override;
 

@@ -367,7 +367,7 @@ bool LoginForm::OnButtonTouchEvent(TouchEvent& e) {
     }
 }
 
-void LoginForm::ResetForTest() {
+void LoginForm::ForgetProcess() {
     S() = Statics{};
 }
 

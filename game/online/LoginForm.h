@@ -74,7 +74,7 @@ class LoginForm : public game::boot::MyFormBase {
 
     // The last error text shown.
     static String LastMessage();
-    static void ResetForTest();
+    static void ForgetProcess();
 
   private:
     // An error step: the text in a dialog with "了解"; the routine ends.

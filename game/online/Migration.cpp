@@ -120,13 +120,13 @@ Migration* Migration::GetInstance() {
     return instance.get();
 }
 
-void Migration::ResetForTest() {
+void Migration::ForgetProcess() {
     Instance().reset();
     app_ = nullptr;
     fm_ = nullptr;
     apdat_ = nullptr;
     Box() = BoxText{};
-    MigrationForm::ResetForTest();
+    MigrationForm::ForgetProcess();
 }
 
 Ref<SecureProperty> Migration::Fresh() {

@@ -114,7 +114,7 @@ class Migration {
 
     int32_t CANCEL_SOFT_KEY = 3;
 
-    static void ResetForTest();
+    static void ForgetProcess();
 
   protected:
     Migration();

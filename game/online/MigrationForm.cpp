@@ -103,7 +103,7 @@ MigrationForm::MigrationForm() : boot::MyFormBase(FORMID_MIGRATION) {
 
 MigrationForm::~MigrationForm() = default;
 
-void MigrationForm::ResetForTest() {
+void MigrationForm::ForgetProcess() {
     mig_ = nullptr;
     migrationReboot_ = false;
     TextsOfRun() = Texts{};

@@ -91,7 +91,7 @@ class MigrationForm : public game::boot::MyFormBase {
     int32_t Selection() const { return migrationSelect_; }
     bool OneShot() const { return thExeOrderMode_ != -1; }
 
-    static void ResetForTest();
+    static void ForgetProcess();
 
   private:
     void SetStateSoftLabel();

@@ -72,7 +72,7 @@ NewsForm* NewsForm::GetInstance() {
     return news.get();
 }
 
-void NewsForm::ResetForTest() {
+void NewsForm::ForgetProcess() {
     std::lock_guard lock(InstanceLock());
     Instance() = nullptr;
 }

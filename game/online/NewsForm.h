@@ -42,8 +42,8 @@ class NewsForm : public boot::MyFormBase {
 
     NewsForm();
     static NewsForm* GetInstance();
-    // Forgets the holder and its snapshot (tests; the holder lives for the run).
-    static void ResetForTest();
+    // Forgets the holder and its snapshot (the holder lives for the start-up).
+    static void ForgetProcess();
 
     core::String ToString() const override { return String(u"NewsForm"); }
     // The platform and the picture address; nothing of the form base, since

@@ -98,7 +98,7 @@ String RankingForm::LastMessage() {
     return S().msg;
 }
 
-void RankingForm::ResetForTest() {
+void RankingForm::ForgetProcess() {
     S() = Statics{};
 }
 

@@ -64,7 +64,7 @@ class RankingForm : public game::boot::MyFormBase {
     // The last registration reply and error text.
     static String LastReply();
     static String LastMessage();
-    static void ResetForTest();
+    static void ForgetProcess();
 
   private:
     void Fail(const char16_t* code);

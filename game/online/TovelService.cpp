@@ -192,12 +192,12 @@ TovelService* TovelService::GetInstance() {
     return Made().get();
 }
 
-void TovelService::ResetForTest() {
+void TovelService::ForgetProcess() {
     std::lock_guard lock(Lock());
     SetInstance(nullptr);
     Made().reset();
-    online::MyMigration::ResetForTest();
-    MyFriend::ResetForTest();
+    online::MyMigration::ForgetProcess();
+    MyFriend::ForgetProcess();
 }
 
 void TovelService::Save() {

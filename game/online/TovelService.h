@@ -49,8 +49,8 @@ class TovelService : public tovel::vanta::net::TovelBase {
     // Made once, and from then on what TovelBase::GetInstance answers.
     static TovelService* GetInstance();
     TovelService();
-    // Forgets the made service (tests).
-    static void ResetForTest();
+    // Forgets the made service; the next start-up makes its own.
+    static void ForgetProcess();
 
     void OnInit() override;
     // The forced update, the nickname entry and the friends, the lineup

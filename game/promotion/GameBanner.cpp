@@ -51,7 +51,7 @@ GameBanner* GameBanner::GetInstance() {
     return Made().get();
 }
 
-void GameBanner::ResetForTest() {
+void GameBanner::ForgetProcess() {
     Made().reset();
     image_ = nullptr;
 }

@@ -28,8 +28,8 @@ class GameBanner final : public tovel::vanta::ui::SurfaceBase {
 
     // The surface, made on the first call.
     static GameBanner* GetInstance();
-    // Tests: the surface and its picture gone.
-    static void ResetForTest();
+    // The surface and its picture gone; the next start-up makes its own.
+    static void ForgetProcess();
 
     void Draw(tovel::vanta::ui::Graphics* g) override;
     bool Visible();

@@ -378,7 +378,7 @@ MyInstall* MyInstall::GetInstance() {
     return static_cast<MyInstall*>(instance_.load());
 }
 
-void MyInstall::ResetForTest() {
+void MyInstall::ForgetProcess() {
     instance_.store(nullptr);
 }
 

@@ -156,8 +156,8 @@ class InstallManager : public core::Object {
 class MyInstall final : public InstallManager {
   public:
     static MyInstall* GetInstance();
-    // Forgets the made manager (tests).
-    static void ResetForTest();
+    // Forgets the made manager; the next start-up makes its own.
+    static void ForgetProcess();
 
     RateTable GetBonusItemRateTable() override;
     void Init() override;

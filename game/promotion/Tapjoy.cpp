@@ -366,7 +366,7 @@ MyTapjoy* MyTapjoy::GetInstance() {
     return Made().get();
 }
 
-void MyTapjoy::ResetForTest() {
+void MyTapjoy::ForgetProcess() {
     std::lock_guard lock(MadeLock());
     Made().reset();
 }

@@ -101,8 +101,8 @@ class MyTapjoy final : public Tapjoy {
     static constexpr char16_t OFFEREALL_NAME[] = u"GetFreeTicket";
     // The stored component, else a new one (which stores itself).
     static MyTapjoy* GetInstance();
-    // Forgets the made component (tests).
-    static void ResetForTest();
+    // Forgets the made component; the next start-up makes its own.
+    static void ForgetProcess();
 
     void OnGetCurrencyBalanceResponse(const std::string& currency, int32_t balance) override;
 

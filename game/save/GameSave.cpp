@@ -669,7 +669,7 @@ void GameSave::ForgetGame() {
     s.coinBytes = ByteArray();
 }
 
-void GameSave::ResetForTest() {
+void GameSave::ForgetProcess() {
     State& s = S();
     s.pending.reset();
     s.last = LoadReport();

@@ -80,7 +80,7 @@ class GameSave {
     // the next game's first save.
     static void ForgetGame();
     // Forgets the held load, the kept-aside duty and the blob-99 cache.
-    static void ResetForTest();
+    static void ForgetProcess();
 
     // Blob bytes of the running game for one entry (tests, the world diff).
     static core::ByteArray WriteBlob(state::AppData& app, const BlobEntry& entry);

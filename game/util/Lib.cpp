@@ -88,7 +88,7 @@ LibState& BasicLib<Ext>::S() {
 }
 
 template <bool Ext>
-void BasicLib<Ext>::ResetForTest() {
+void BasicLib<Ext>::ForgetProcess() {
     HeldState<Ext>().reset();
 }
 

@@ -122,7 +122,7 @@ class BasicLib {
     using State = LibState;
     // This copy's state, made on first use.
     static State& S();
-    static void ResetForTest();
+    static void ForgetProcess();
 
     // ---- setup and texts
     static void Setup(core::Ref<core::Object> apdat) { S().apdat_ = std::move(apdat); }

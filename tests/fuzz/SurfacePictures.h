@@ -30,7 +30,7 @@ inline void RunSurfacePictureLoaders(const uint8_t* data, size_t size) {
     if (widths != std::array<int32_t, 3>{512, 512, 128} &&
         widths != std::array<int32_t, 3>{484, 405, 128})
         std::abort();
-    GamePad::ResetForTest();
+    GamePad::ForgetProcess();
 }
 
 }  // namespace fuzz

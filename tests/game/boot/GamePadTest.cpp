@@ -66,7 +66,7 @@ TEST(GamePadDivision, CellsOfARangeWithTheIndexClamped) {
 TEST_F(PadRig, AFirstPictureOfAnUnexpectedWidthSwitchesToTheOtherDesign) {
     LoadPadArt(640);
     EXPECT_EQ(P::IMAGE_WIDTH, (std::array<int32_t, 3>{484, 405, 128}));
-    P::ResetForTest();
+    P::ForgetProcess();
     LoadPadArt(768);
     EXPECT_EQ(P::IMAGE_WIDTH, (std::array<int32_t, 3>{512, 512, 128}));
 }
@@ -90,8 +90,8 @@ TEST_F(PadRig, ADamagedArchiveOrPictureLeavesTheFrameRunningWithoutPictures) {
                  return name == core::String(u"system.dat") ? Bytes(c.bytes) : core::ByteArray();
              },
              [](const core::String& name) { return name == core::String(u"system.dat"); }});
-        P::ResetForTest();
-        SurfaceManager::ResetForTest();
+        P::ForgetProcess();
+        SurfaceManager::ForgetProcess();
         SurfaceManager::Setup();
         Start(LabelledForm(u"メニュー", u"戻る"));
         EXPECT_EQ(PadAreas(P::ID_SOFT2).size(), 1u) << c.name;
@@ -224,7 +224,7 @@ TEST_F(PadRig, AnOsReleaseBeginningWithThreeDropsTheOuterArrowMargins) {
     for (const auto& [release, margin] : {std::pair{"3.2", 0}, std::pair{"4.4", 30}}) {
         rig.host->Phone().SetParam("os.release", release);
         tovel::vanta::native::TovelPlugin::ResetForTest();
-        P::ResetForTest();
+        P::ForgetProcess();
         P frame;
         EXPECT_EQ(P::COMPONENTS[P::ID_LEFT].l, margin) << release;
         EXPECT_EQ(P::COMPONENTS[P::ID_RIGHT].r, margin) << release;

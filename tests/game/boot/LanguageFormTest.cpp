@@ -43,7 +43,7 @@ std::string Pack(const std::string& title, const std::string& code) {
 class LanguageFormTest : public FormsTest {
   protected:
     LanguageFormTest() {
-        LanguageForm::ResetForTest();
+        LanguageForm::ForgetProcess();
         Config::DEBUG = false;
         Config::OUTPUT_CSV_NAME = core::String(u"Fennic Parlor");
         // As Language::InstallHooks puts it behind the bridge.
@@ -85,7 +85,7 @@ class LanguageFormTest : public FormsTest {
     }
     ~LanguageFormTest() override {
         tovel::vanta::native::PluginHooks::Get().saveNewLanguage = [] {};
-        LanguageForm::ResetForTest();
+        LanguageForm::ForgetProcess();
         Language::ResetForTest();
     }
 

@@ -115,7 +115,7 @@ class LanguageRun : public ::testing::Test {
         StateLinks::Reset();
         FormLinks::Reset();
         game::state::WorldState::Reset();
-        LanguageForm::ResetForTest();
+        LanguageForm::ForgetProcess();
         Shown().clear();
         tovel::common::cfg::Config::LANGUAGE = Language::JAPANESE;
         rig.AppHooksDefaultFormManager();
@@ -151,7 +151,7 @@ class LanguageRun : public ::testing::Test {
         tovel::vanta::ui::ResetInputHooks();
         FormLinks::Reset();
         StateLinks::Reset();
-        LanguageForm::ResetForTest();
+        LanguageForm::ForgetProcess();
         tovel::vanta::native::PluginHooks::Get().saveNewLanguage = [] {};
         Language::ResetForTest();
         rendertest::ResetRenderStatics();

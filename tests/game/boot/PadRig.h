@@ -132,18 +132,18 @@ class PadRig : public ViewRig {
             return plugin;
         };
         tovel::common::cfg::Config::DEBUG = false;  // positions of a release build
-        game::boot::GamePad::ResetForTest();
+        game::boot::GamePad::ForgetProcess();
         pad = std::make_unique<game::boot::GamePad>();
         game::boot::GamePad::SetInstance(pad.get());
-        SurfaceManager::ResetForTest();
+        SurfaceManager::ForgetProcess();
         SurfaceManager::Setup();
     }
     ~PadRig() override {
         manager->RemoveAllForms();
         rig.host->Run(2);
-        SurfaceManager::ResetForTest();
+        SurfaceManager::ForgetProcess();
         game::boot::GamePad::SetInstance(nullptr);
-        game::boot::GamePad::ResetForTest();
+        game::boot::GamePad::ForgetProcess();
         tovel::vanta::ui::Canvas::GetInstance()->SetSoftLabel(core::String(), core::String(),
                                                               core::String(), core::String());
     }

@@ -24,7 +24,7 @@ struct Screen : PadRig {
     void Sideways(bool setUp) {
         rig.host->GetScreen().SetOrientation(host::Orientation::LandscapeLeft);
         if (setUp) {
-            SurfaceManager::ResetForTest();
+            SurfaceManager::ForgetProcess();
             SurfaceManager::Setup();
         }
         Run(2);

@@ -155,7 +155,7 @@ class ViewRig : public ::testing::Test {
             return rig.host->FrameCount() + 100;
         };
         GameView::SetInstance(&view);
-        GameView::ResetForTest();
+        GameView::ForgetProcess();
         TouchEffectManager::GetInstance()->SetClock(&rig.host->GetClock());
         FormLinks::Get().removeTapEffects = [](tovel::vanta::ui::SurfaceBase* s) {
             TouchEffectManager::GetInstance()->RemoveSurface(s);
@@ -169,7 +169,7 @@ class ViewRig : public ::testing::Test {
     ~ViewRig() override {
         manager->RemoveAllForms();
         rig.host->Run(2);
-        GameView::ResetForTest();
+        GameView::ForgetProcess();
         GameView::SetInstance(nullptr);
         tovel::vanta::ui::SetSurfaceManager(nullptr);
         tovel::vanta::ui::ResetInputHooks();

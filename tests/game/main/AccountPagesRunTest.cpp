@@ -75,13 +75,13 @@ class AccountRun {
         started = run->RunUntil([this] { return run->TopId() == AppData::FORMID_TITLE; }, 20000);
         Config::NUMB_SERVER = core::String::FromUtf8(server_.Origin() + "/ncmb/");
         Config::TOVEL_ACOUNT_SERVER = core::String::FromUtf8(server_.Origin() + "/web/");
-        LoginForm::ResetForTest();
+        LoginForm::ForgetProcess();
         TovelAccount::ResetForTest();
     }
     ~AccountRun() {
         run.reset();
         tovel::common::cfg::RestoreBuildSettings();
-        LoginForm::ResetForTest();
+        LoginForm::ForgetProcess();
         TovelAccount::ResetForTest();
     }
     // Runs a routine on the game's runner to its end.

@@ -63,12 +63,12 @@ class InstallRun {
             300, 0, true);
         started = run->RunUntil([this] { return run->TopId() == AppData::FORMID_TITLE; }, 20000);
         Config::TOVEL_ACOUNT_SERVER = core::String::FromUtf8(server_.Origin() + "/web/");
-        LoginForm::ResetForTest();
+        LoginForm::ForgetProcess();
     }
     ~InstallRun() {
         run.reset();
         tovel::common::cfg::RestoreBuildSettings();
-        LoginForm::ResetForTest();
+        LoginForm::ForgetProcess();
     }
     void LogIn() { run->host->GetPreferences().SetString("USR_OBJ_ID", "obj7"); }
     // A type-0 form pushed; frames, each given real time, until it and what

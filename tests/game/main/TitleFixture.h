@@ -40,7 +40,7 @@ class TitleTest : public FormsTest {
         TitleLinks::Reset();
         game::save::RecordKinds::Reset();
         game::save::SaveLinks::Reset();
-        game::save::GameSave::ResetForTest();
+        game::save::GameSave::ForgetProcess();
         tovel::vanta::ui::Image::InstallHooks();
         tovel::vanta::util::JarInflater::InstallHooks();
         game::windows::SubForm::InstallHooks();
@@ -76,7 +76,7 @@ class TitleTest : public FormsTest {
         TitleLinks::Reset();
         game::save::RecordKinds::Reset();
         game::save::SaveLinks::Reset();
-        game::save::GameSave::ResetForTest();
+        game::save::GameSave::ForgetProcess();
         FormLinks::Reset();
     }
 

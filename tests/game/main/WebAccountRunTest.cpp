@@ -71,13 +71,13 @@ class WebAccountRun {
         started = run->RunUntil([this] { return run->TopId() == AppData::FORMID_TITLE; }, 20000);
         Config::NUMB_SERVER = core::String::FromUtf8(server_.Origin() + "/ncmb/");
         Config::TOVEL_ACOUNT_SERVER = core::String::FromUtf8(server_.Origin() + "/web/");
-        RankingForm::ResetForTest();
+        RankingForm::ForgetProcess();
         TovelAccount::ResetForTest();
     }
     ~WebAccountRun() {
         run.reset();
         tovel::common::cfg::RestoreBuildSettings();
-        RankingForm::ResetForTest();
+        RankingForm::ForgetProcess();
         TovelAccount::ResetForTest();
     }
     void Link(const char* id) { run->host->GetPreferences().SetString("USR_OBJ_ID", id); }

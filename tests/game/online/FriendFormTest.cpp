@@ -53,7 +53,7 @@ class Offline final : public TovelBase {
 class FriendScreen : public TitleTest {
   protected:
     FriendScreen() {
-        MyFriend::ResetForTest();
+        MyFriend::ForgetProcess();
         TovelBase::ResetForTest();
         TovelBase::SetOfflineMode(true);
         TovelBase::SetInstance(&service);

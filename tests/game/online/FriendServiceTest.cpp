@@ -32,7 +32,7 @@ struct Device {
 
 struct Friends : ServiceRig {
     Friends() {
-        MyFriend::ResetForTest();
+        MyFriend::ForgetProcess();
         model.Attach(Server());
         model.ServeLogin(Server());
         for (Device* d : {&a, &b})
@@ -43,7 +43,7 @@ struct Friends : ServiceRig {
     }
     ~Friends() {
         TovelBase::SetInstance(&service);
-        MyFriend::ResetForTest();
+        MyFriend::ForgetProcess();
     }
     MyFriend& F() { return *MyFriend::GetInstance(); }
     void Use(Device& d) {
@@ -355,7 +355,7 @@ TEST(FriendSave, TheRecordIsWrittenAsGivenAndReadBack) {
     t.F().Load(noHistory.Array());
     EXPECT_TRUE(t.F().GetNewFriendList().empty());
     EXPECT_TRUE(t.F().GetFriendHistory().empty());
-    MyFriend::ResetForTest();
+    MyFriend::ForgetProcess();
     t.F().Load(noHistory.Array());
     EXPECT_TRUE(t.F().GetNewFriendList().empty());
 }

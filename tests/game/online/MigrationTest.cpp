@@ -99,11 +99,11 @@ class MigrationSave : public ::testing::Test {
     MigrationSave() {
         rig_.host->Run(1);
         tovel::vanta::net::TovelBase::ResetForTest();
-        game::online::TovelService::ResetForTest();
+        game::online::TovelService::ForgetProcess();
     }
     ~MigrationSave() override {
         tovel::vanta::net::TovelBase::ResetForTest();
-        game::online::TovelService::ResetForTest();
+        game::online::TovelService::ForgetProcess();
     }
     apptest::Rig rig_;
 };

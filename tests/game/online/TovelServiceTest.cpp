@@ -73,13 +73,13 @@ class ServiceSave : public ::testing::Test {
     ServiceSave() {
         rig_.host->Run(1);
         TovelBase::ResetForTest();
-        TovelService::ResetForTest();
+        TovelService::ForgetProcess();
         TovelBase::SetOfflineMode(true);
-        MyInstall::ResetForTest();
+        MyInstall::ForgetProcess();
     }
     ~ServiceSave() override {
         TovelBase::ResetForTest();
-        TovelService::ResetForTest();
+        TovelService::ForgetProcess();
     }
     void InitWith(Service& s, const ByteArray& data) {
         s.Init(216, String(u"dev.example"), String(u"pub.example"), data, 0);
@@ -232,24 +232,24 @@ namespace {
 
 TEST_F(ServiceSave, TheThirdBlockIsTheFriendServices) {
     using game::online::MyFriend;
-    MyFriend::ResetForTest();
+    MyFriend::ForgetProcess();
     Service s;
     InitWith(s, ByteArray());
     MyFriend::GetInstance()->SetFriendName(String(u"Ann"));
     MyFriend::GetInstance()->SetInt(1, 300);
     const ByteArray written = s.Write();
-    MyFriend::ResetForTest();
+    MyFriend::ForgetProcess();
     Service again;
     InitWith(again, written);
     EXPECT_EQ(MyFriend::GetInstance()->GetFriendName().ToUtf8(), "Ann");
     EXPECT_EQ(MyFriend::GetInstance()->GetInt(1), 300);
     // A block the friend service cannot read leaves it fresh and is kept.
-    MyFriend::ResetForTest();
+    MyFriend::ForgetProcess();
     Service kept;
     InitWith(kept, Hex(kFull));
     EXPECT_FALSE(MyFriend::GetInstance()->CheckRegistFriend());
     EXPECT_NE(Shown(kept.Write()).find(Shown(Hex("00000001 'F'"))), std::string::npos);
-    MyFriend::ResetForTest();
+    MyFriend::ForgetProcess();
 }
 
 }  // namespace

@@ -44,12 +44,12 @@ std::string Str(const std::string& s) {
 class InstallBonusTest : public ClockTest {
   protected:
     InstallBonusTest() {
-        MyInstall::ResetForTest();
+        MyInstall::ForgetProcess();
         manager().Init();
     }
     ~InstallBonusTest() override {
-        MyInstall::ResetForTest();
-        game::online::TovelService::ResetForTest();
+        MyInstall::ForgetProcess();
+        game::online::TovelService::ForgetProcess();
         tovel::vanta::net::TovelBase::ResetForTest();
     }
     static MyInstall& manager() { return *MyInstall::GetInstance(); }

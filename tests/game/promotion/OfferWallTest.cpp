@@ -39,11 +39,11 @@ class FakeClient final : public host::OfferWallClient {
 class OfferWallTest : public StateTest {
   protected:
     OfferWallTest() {
-        MyTapjoy::ResetForTest();
+        MyTapjoy::ForgetProcess();
         Tapjoy::UseClient(&client_);
     }
     ~OfferWallTest() override {
-        MyTapjoy::ResetForTest();
+        MyTapjoy::ForgetProcess();
         Tapjoy::UseClient(nullptr);
     }
     MyTapjoy& Connected() {
@@ -99,7 +99,7 @@ TEST_F(OfferWallTest, PlacementEvents) {
         client_.events->OnPlacementRequestSuccess(c.name);
         EXPECT_EQ(t.GetOfferState(), c.want) << c.name;
         EXPECT_EQ(client_.calls, c.calls) << c.name;
-        MyTapjoy::ResetForTest();
+        MyTapjoy::ForgetProcess();
     }
     MyTapjoy& t = Connected();
     t.ShowOffers();

@@ -94,11 +94,11 @@ class Banner : public ::testing::Test {
              [](const String& name) { return name == String(u"banner.dat"); }});
         rig.host->Run(1);
         java::lang::JSystem::SetClockSource([this] { return now * 1000000; });
-        GameBanner::ResetForTest();
+        GameBanner::ForgetProcess();
         GameBanner::GetInstance()->SetSize(240, 36);
     }
     ~Banner() override {
-        GameBanner::ResetForTest();
+        GameBanner::ForgetProcess();
         Storage::SetResourceReader({});
         java::lang::JSystem::ResetClockSource();
     }
@@ -231,13 +231,13 @@ class AdBanner : public platformtest::AppBridge {
                  return name == String(u"banner.dat") ? archive : core::ByteArray();
              },
              [](const String& name) { return name == String(u"banner.dat"); }});
-        GameBanner::ResetForTest();
+        GameBanner::ForgetProcess();
         GameBanner::GetInstance()->SetSize(240, 36);
         tovel::vanta::ui::Canvas::GetInstance()->UpdateAdMobView();
         Host().Run(2);
     }
     void TearDown() override {
-        GameBanner::ResetForTest();
+        GameBanner::ForgetProcess();
         Storage::SetResourceReader({});
         java::lang::JSystem::ResetClockSource();
         tovel::common::cfg::Config::ResetForTest();

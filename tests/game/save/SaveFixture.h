@@ -43,14 +43,14 @@ using standin::WorldSize;
 class SaveTest : public StateTest {
   protected:
     SaveTest() {
-        GameSave::ResetForTest();
+        GameSave::ForgetProcess();
         RecordKinds::Reset();
         SaveLinks::Reset();
         WorldState::Reset();
         InstallStandIns();
     }
     ~SaveTest() override {
-        GameSave::ResetForTest();
+        GameSave::ForgetProcess();
         RecordKinds::Reset();
         SaveLinks::Reset();
         WorldState::Reset();

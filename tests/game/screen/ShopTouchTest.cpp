@@ -74,7 +74,7 @@ class ShopTouch : public ScreenTest {
   protected:
     ShopTouch() {
         GameView::SetInstance(&touchView);
-        GameView::ResetForTest();
+        GameView::ForgetProcess();
         tovel::vanta::ui::SetSurfaceManager(&surfaces);
         surfaces.AdjustSurfaceLayout();
         tovel::vanta::ui::TouchInput::Get().totalFrames = [this] { return frame_ + 100; };
@@ -88,7 +88,7 @@ class ShopTouch : public ScreenTest {
         ShopTouchCalls::Install(nullptr);
         tovel::vanta::ui::SetSurfaceManager(nullptr);
         tovel::vanta::ui::TouchInput::Get().totalFrames = nullptr;
-        GameView::ResetForTest();
+        GameView::ForgetProcess();
     }
 
     // The view y of a floor y at this game height.

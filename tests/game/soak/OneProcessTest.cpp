@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+#include "game/data/GatyaItem.h"
+#include "game/state/GameContext.h"
 #include "host/desktop/GameEntry.h"
 #include "tests/game/soak/SoakRun.h"
 
@@ -44,6 +46,57 @@ std::string Figures(SoakRun& run, const SoakResult& r) {
         out << "frame " << i << " " << r.frameHashes[i] << "\n";
     for (const auto& p : r.problems)
         out << "problem " << p << "\n";
+    return out.str();
+}
+
+template <class Array>
+void Put(std::ostream& out, const char* name, const Array& values) {
+    out << name;
+    for (const auto& v : values)
+        out << " " << v;
+    out << "\n";
+}
+
+// What a game leaves where a load does not write: the game context's game
+// part, the game state's counters and queues, the lottery's campaign, and
+// the screens, seen through the frame they draw. A continue reads these as
+// the load and the boot set them, whatever ran before it.
+std::string Arrival(SoakRun& run) {
+    AppData& app = run.State();
+    const game::state::GameContext& c = AppData::Context();
+    const auto& campaign = game::data::GatyaItem::CampaignState();
+    std::ostringstream out;
+    out << "world " << WorldHash(app) << "\n"
+        << "medals " << app.GetMedal() << " tickets " << app.GetPlatinumMedal() << " make "
+        << app.GetMakePNow() << " move " << app.GetMoveLevel() << " logins " << app.GetTotalLogin()
+        << " dendou " << app.GetDendouP() << "\n"
+        << "coin log " << app.GetCoinHistory().Size() << " pop-ups " << app.popupBuffer_.Size()
+        << " coin type " << app.getCoinType_ << " server time " << app.CheckGetServerTimeIs()
+        << "\n"
+        << "context week " << c.nowWeek_ << " campaign " << c.gatyaCampaignNow_ << " real time "
+        << c.culcRealTime_ << " flying " << c.huttobiNow_ << " sousou " << c.sousouCount_
+        << " sweet " << bool(c.sharedSweet_) << " info " << c.sweetsInfoNow_ << " dendou "
+        << c.dendouEndFrameExtend_ << " chance " << c.chanceBonus << " icon " << c.icon_zure_x
+        << "," << c.icon_zure_y << " read errors " << c.useReadStringError << " offline "
+        << c.offlineAppliTime << " medal frame " << c.medal_frame_off_x << "\n"
+        << "clock " << c.appliTimeMonth_ << "/" << c.appliTimeDay_ << " " << c.appliTimeHour_ << ":"
+        << c.appliTimeMinute_ << ":" << c.appliTimeSecond_ << " next " << c.appliTimeNextMonth_
+        << "/" << c.appliTimeNextDay_ << "\n"
+        << "lottery " << campaign.addedCampaignRare_ << " " << campaign.addedCampaignRareMasuID_
+        << "\n";
+    Put(out, "gauge", c.gaugeMag_);
+    Put(out, "gauge end", c.gaugeEnd_);
+    Put(out, "awards", c.allAwardResult_);
+    Put(out, "award scores", c.allAwardResultScore_);
+    for (const auto* avail :
+         {&c.interiorAvailYane_, &c.interiorAvailHisashi_, &c.interiorAvailHashira_,
+          &c.interiorAvailGenkan_, &c.interiorAvailKadan_, &c.interiorAvailShutter_,
+          &c.interiorAvailTable_})
+        Put(out, "interior", *avail);
+    Put(out, "inner shop", c.interiorAvailInnerShop_);
+    Put(out, "friends", c.friendAddList_);
+    Put(out, "sort", c.tempSortIdList_);
+    out << "frame " << run.DrawnFrame() << "\n";
     return out.str();
 }
 
@@ -213,7 +266,9 @@ TEST(OneProcess, ANewGameAfterTheTitlesReturnIsAFreshOne) {
 
 // A game played for three days (a month each) and saved, continued after
 // the title's return through the boot and played on, gives what a fresh
-// process that continues the same save gives.
+// process that continues the same save gives: on arrival, where the load
+// writes nothing and only the session's reset clears what the game before
+// left, and through the days after.
 TEST(OneProcess, AContinueAfterTheTitlesReturnIsAFreshOne) {
     const SoakOptions after = Options(7, 2);
     Alone fresh([after](const std::string& records) {
@@ -223,7 +278,8 @@ TEST(OneProcess, AContinueAfterTheTitlesReturnIsAFreshOne) {
         SoakRun run(assets, o);
         if (!run.Continue())
             return std::string("the continue did not reach the shop screen");
-        return Figures(run, run.Run());
+        const std::string arrival = Arrival(run);
+        return arrival + Figures(run, run.Run());
     });
     Assets assets;
     SoakRun run(assets, Options(4, 3));
@@ -234,11 +290,16 @@ TEST(OneProcess, AContinueAfterTheTitlesReturnIsAFreshOne) {
     Folder saved;
     fs::copy(run.DataPath(), saved.path, fs::copy_options::recursive);
     fresh.Send(saved.path.string());
+    // Left with the lottery's board laid out in the campaign, its rare
+    // square not yet won.
+    game::data::GatyaItem::GetNowAppearItemRare(0, 2, 5);
+    ASSERT_TRUE(game::data::GatyaItem::CampaignState().addedCampaignRare_);
     run.Options() = after;
     ASSERT_TRUE(run.BackToTitle());
     ASSERT_TRUE(run.Continue());
     EXPECT_EQ(run.State().GetNowMoney(), money) << "a new game, not the saved one";
-    const std::string here = Figures(run, run.Run());
+    const std::string arrival = Arrival(run);
+    const std::string here = arrival + Figures(run, run.Run());
     EXPECT_EQ(here, fresh.Figures());
     EXPECT_NE(here.find("nights 2\n"), std::string::npos) << here;
     EXPECT_EQ(here.find("problem "), std::string::npos) << here;

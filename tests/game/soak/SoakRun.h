@@ -450,6 +450,13 @@ class SoakRun {
         return r;
     }
 
+    // The next frame, drawn to pixels: its hash.
+    uint64_t DrawnFrame() {
+        host_->Renderer().SetRasterise(true);
+        host_->Run(1);
+        return FrameHash();
+    }
+
     // The game saved through its own save path; the game record's bytes.
     std::vector<uint8_t> Save() {
         game::state::StateLinks::Get().saveGame(false);

@@ -130,7 +130,7 @@ TEST_F(ClockTest, RealTimeTextsReadThePlayersZone) {
     // 2020-03-05 07:08:09 and 2021-12-31 23:59:59 in Tokyo (UTC+9).
     EXPECT_EQ(Lib::GetRealTimeStr(1583359689).ToUtf8(), "2020年3月05日07時08分09秒");
     EXPECT_EQ(Lib::GetRealTimeStr(1640962799).ToUtf8(), "2021年12月31日23時59分59秒");
-    Lib::ResetForTest();
+    Lib::ForgetProcess();
 }
 
 TEST_F(ClockTest, ZoneIdsThatNameNoZoneAreReplacedByTheDevicesZone) {

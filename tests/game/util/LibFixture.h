@@ -28,8 +28,8 @@ class LibTest : public ::testing::Test {
         tovel::common::cfg::Config::LANGUAGE = -1;
     }
     void Fresh() {
-        install::Lib::ResetForTest();
-        ext::Lib::ResetForTest();
+        install::Lib::ForgetProcess();
+        ext::Lib::ForgetProcess();
         LibLinks::Reset();
         game::util::BlockWords::Reset();
         SetLanguage(tovel::vanta::util::Language::JAPANESE);

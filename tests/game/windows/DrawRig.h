@@ -63,7 +63,7 @@ class DrawRig : public ViewRig {
         c.resEffect_ = Set("effect", "effect.dat");
         c.resEvent_ = Set("event", "event.dat");
         GameView::SetInstance(&keeping);
-        GameView::ResetForTest();
+        GameView::ForgetProcess();
         tovel::vanta::ui::SetSurfaceManager(&drawSurfaces);
         SubForm::InstallHooks();
         game::state::WorldState::Get().titleNow_ = false;

@@ -20,12 +20,12 @@ using game::state::SaveStore;
 class MaterialSaveTest : public ItemWindowsTest {
   protected:
     MaterialSaveTest() {
-        GameSave::ResetForTest();
+        GameSave::ForgetProcess();
         RecordKinds::Reset();
         standin::InstallStandIns();
     }
     ~MaterialSaveTest() override {
-        GameSave::ResetForTest();
+        GameSave::ForgetProcess();
         RecordKinds::Reset();
     }
 };

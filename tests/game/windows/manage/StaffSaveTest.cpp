@@ -28,7 +28,7 @@ using tovel::vanta::util::Property;
 class StaffSaveTest : public StaffTest {
   protected:
     StaffSaveTest() {
-        GameSave::ResetForTest();
+        GameSave::ForgetProcess();
         RecordKinds::Reset();
         standin::InstallStandIns();
         AppDataSetup setup;
@@ -49,7 +49,7 @@ class StaffSaveTest : public StaffTest {
         W().myself_head = W().myself_upper = W().myself_lower = -1;
     }
     ~StaffSaveTest() override {
-        GameSave::ResetForTest();
+        GameSave::ForgetProcess();
         RecordKinds::Reset();
     }
     // A second game over the same data folder, as the next start has it.
