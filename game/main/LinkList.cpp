@@ -401,10 +401,7 @@ void AddGame(core::LinkList& list) {
     }
     {
         auto& t = list.AddResettable<game::windows::WindowDrawLinks>("WindowDrawLinks");
-        LINK(drawConnect);
-        LINK(drawNewsBanner);
         LINK(shareScreenshot);
-        LINK(friendId);
     }
     {
         auto& t = list.AddResettable<game::windows::WindowLinks>("WindowLinks");

@@ -20,7 +20,6 @@
 #include "game/state/GameStartLinks.h"
 #include "game/state/StateLinks.h"
 #include "game/windows/UpdateLinks.h"
-#include "game/windows/WindowDrawLinks.h"
 
 namespace game::online {
 
@@ -64,9 +63,6 @@ void InstallServerService() {
     update.isLogin = [] { return TovelBase::GetInstance()->IsLogin(); };
     update.connectLogin = [] { TovelBase::GetInstance()->ConnectLogin(true, false); };
     update.checkAppliVersion = [] { return TovelService::GetInstance()->CheckAppliVersion(); };
-    windows::WindowDrawLinks::Get().drawConnect = [](windows::WindowDrawLinks::Graphics* g) {
-        boot::ConnectForm::DrawConnect(g);
-    };
     using LanguageLinks = boot::LanguageLinks;
     LanguageLinks::Get().pushHttpForm = [](boot::MyFormBase* above, LanguageLinks::Work work,
                                            LanguageLinks::Result result, bool processError) {
@@ -88,9 +84,6 @@ void InstallServerService() {
             above->Push(form);
         else if (boot::FormManager* manager = boot::FormManager::GetInstance())
             manager->Push(form);
-    };
-    windows::WindowDrawLinks::Get().friendId = [] {
-        return TovelBase::GetInstance()->GetFriendIdInt();
     };
     InstallGameDataLinks();
     InstallFriendLinks();

@@ -5,7 +5,6 @@
 #include "game/promotion/NewsBanner.h"
 #include "game/windows/SubForm.h"
 #include "game/windows/UpdateLinks.h"
-#include "game/windows/WindowDrawLinks.h"
 #include "game/windows/WindowLinks.h"
 
 namespace game::promotion {
@@ -19,12 +18,6 @@ void InstallNews() {
     windows::UpdateLinks::Get().updateNewsBanner = [](core::Object& banner) {
         if (auto* b = dynamic_cast<NewsBanner*>(&banner))
             b->Update();
-    };
-    windows::WindowDrawLinks::Get().drawNewsBanner = [](windows::WindowDrawLinks::Graphics* g,
-                                                        windows::SubForm& window, int32_t x,
-                                                        int32_t y, int32_t anchor) {
-        if (auto* b = dynamic_cast<NewsBanner*>(window.newsBanner_.get()))
-            b->Draw(g, x, y, anchor, true);
     };
 }
 
