@@ -375,11 +375,6 @@ void AddGame(core::LinkList& list) {
     }
     {
         auto& t = list.AddResettable<game::windows::UpdateLinks>("UpdateLinks");
-        LINK(rankForm);
-        LINK(friendsForm);
-        LINK(matchForm);
-        LINK(updateNewsBanner);
-        LINK(openBrowser);
         LINK(showOffers);
         LINK(offerState);
         LINK(isLogin);

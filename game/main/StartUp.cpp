@@ -92,7 +92,6 @@
 #include "game/travel/TripTableData.h"
 #include "game/util/Lib.h"
 #include "game/windows/SubForm.h"
-#include "game/windows/UpdateLinks.h"
 #include "game/windows/WindowDrawLinks.h"
 #include "game/windows/WindowLinks.h"
 #include "game/windows/manage/Awards.h"
@@ -325,9 +324,6 @@ void InstallGame() {
         return Canvas::OpenBrowser(url);
     };
     lib.openBrowser = [](const core::String& url) { return Canvas::OpenBrowser(url); };
-    windows::UpdateLinks::Get().openBrowser = [](const core::String& url) {
-        Canvas::OpenBrowser(url);
-    };
     windows::WindowLinks::Get().onTouchScreenShot = [](windows::SubForm& w, int32_t type) {
         w.OnTouchScreenShot(type);
     };

@@ -9,7 +9,6 @@
 #include "game/online/TovelService.h"
 #include "game/state/GameStartLinks.h"
 #include "game/state/WorldState.h"
-#include "game/windows/UpdateLinks.h"
 
 namespace game::online {
 
@@ -66,9 +65,6 @@ void InstallFriendLinks() {
         if (!card)
             return std::array<int32_t, 4>{x, y, 0, 0};
         return std::array<int32_t, 4>{card[0], card[1], card[2], card[3]};
-    };
-    windows::UpdateLinks::Get().friendsForm = [] {
-        return windows::UpdateLinks::Form(Service().GetCurrentForm());
     };
 
     boot::FormLinks::Get().updateFriendPlayTime = [] { Service().UpdatePlayTime(); };

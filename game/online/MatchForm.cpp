@@ -34,7 +34,6 @@
 #include "game/sweets/WorldSweets.h"
 #include "game/travel/TripState.h"
 #include "game/windows/SubForm.h"
-#include "game/windows/UpdateLinks.h"
 #include "game/windows/recipe/SweetPanels.h"
 
 namespace game::online {
@@ -654,9 +653,6 @@ void MatchForm::DrawButtons(Graphics* g, int32_t price) {
 }
 
 void InstallMatchForm() {
-    windows::UpdateLinks::Get().matchForm = [] {
-        return windows::UpdateLinks::Form(core::New<MatchForm>(MatchForm::TYPE_MATCHING));
-    };
     state::GameStartLinks::Get().checkNowExistFriendList = &MatchForm::CheckNowExistFriendList;
 }
 

@@ -13,7 +13,6 @@
 #include "game/screen/GameForm.h"
 #include "game/state/AppData.h"
 #include "game/windows/SubForm.h"
-#include "game/windows/UpdateLinks.h"
 
 namespace game::online {
 
@@ -416,9 +415,6 @@ namespace game::online {
 void InstallRanking() {
     main::TitleLinks::Get().newRankForm = [] {
         return main::TitleLinks::FormRef(core::New<RankForm>());
-    };
-    windows::UpdateLinks::Get().rankForm = [] {
-        return windows::UpdateLinks::Form(core::New<RankForm>());
     };
 }
 
