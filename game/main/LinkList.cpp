@@ -317,8 +317,6 @@ void AddGame(core::LinkList& list) {
         LINK(randomFriend);
         LINK(friendForm);
         LINK(drawRandomFriend);
-        LINK(newRankForm);
-        LINK(newSupportForm);
     }
     {
         auto& t = list.AddResettable<game::save::SaveLinks>("SaveLinks");

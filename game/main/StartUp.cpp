@@ -234,7 +234,6 @@ void InstallGame() {
     online::InstallServerService();
     promotion::InstallPromotion();
     promotion::InstallNews();
-    online::InstallRanking();
     online::InstallMatchForm();
     online::InstallWebAccount();
     game::online::InstallSupportTransfer();
