@@ -334,7 +334,6 @@ void AddGame(core::LinkList& list) {
     }
     {
         auto& t = list.AddResettable<game::state::GameStartLinks>("GameStartLinks");
-        LINK(serviceNewGame);
         LINK(friendNames);
         LINK(checkNowExistFriendList);
         LINK(httpConnect);

@@ -17,7 +17,6 @@
 #include "game/online/RequestSetup.h"
 #include "game/online/TovelService.h"
 #include "game/save/SaveParts.h"
-#include "game/state/GameStartLinks.h"
 #include "game/state/StateLinks.h"
 #include "game/windows/UpdateLinks.h"
 
@@ -54,9 +53,6 @@ void InstallServerService() {
     saves.startAsyncConnect = [] {
         if (tovel::vanta::ui::IApplication* app = tovel::vanta::ui::IApplication::GetCurrentApp())
             app->StartAsyncConnectThread();
-    };
-    state::GameStartLinks::Get().serviceNewGame = [](bool take) {
-        TovelBase::GetInstance()->NewGame(take);
     };
 
     windows::UpdateLinks& update = windows::UpdateLinks::Get();

@@ -7,6 +7,7 @@
 #include "framework/core/Config.h"
 #include "framework/core/Hooks.h"
 #include "framework/core/Log.h"
+#include "framework/net/TovelBase.h"
 #include "game/boot/HostSettings.h"
 #include "game/data/ShopObjects.h"
 #include "game/making/RecipeBox.h"
@@ -25,12 +26,11 @@ using tovel::common::cfg::Config;
 using tovel::vanta::util::Log;
 
 void AppData::NewGame(const String& name) {
-    GameStartLinks& links = GameStartLinks::Get();
     WorldState& world = WorldState::Get();
 
     SetSaveData(NewSaveData());
     SetSaveString(SAVES_NAME, name);
-    links.serviceNewGame(false);
+    tovel::vanta::net::TovelBase::GetInstance()->NewGame(false);
 
     // No chip model exists in this game, so nothing is owned.
     haveChipModels_ = core::JArray<int32_t>(chipModels_.IsNull() ? 0 : chipModels_.Length());

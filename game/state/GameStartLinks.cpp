@@ -17,7 +17,6 @@ ByteArray Utf8(std::string_view s) {
 
 GameStartLinks Defaults() {
     GameStartLinks h;
-    h.serviceNewGame = [](bool) {};
     h.friendNames = [] { return std::vector<String>{}; };
     h.checkNowExistFriendList = [](int32_t friendId) {
         return AppData::SeekThisFriendId(friendId) != -1;
