@@ -381,9 +381,6 @@ void AddGame(core::LinkList& list) {
     }
     {
         auto& t = list.AddResettable<game::online::HubLinks>("HubLinks");
-        LINK(friendInit);
-        LINK(installInit);
-        LINK(migrationInit);
         LINK(hasNickname);
         LINK(pushNicknameEntry);
         LINK(randomFriend);

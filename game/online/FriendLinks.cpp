@@ -38,7 +38,6 @@ std::vector<String> FriendNames() {
 
 void InstallFriendLinks() {
     HubLinks& hub = HubLinks::Get();
-    hub.friendInit = [] { Service().Init(); };
     hub.hasNickname = [] { return Service().CheckRegistFriend(); };
     hub.randomFriend = [] { Service().UpdateRandomFriend(); };
     hub.sendNickname = [] {

@@ -84,7 +84,6 @@ void InstallServerService() {
     InstallGameDataLinks();
     InstallFriendLinks();
     InstallServiceRequests();
-    online::InstallMigration();
 }
 
 }  // namespace game::online
