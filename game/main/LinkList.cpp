@@ -335,10 +335,8 @@ void AddGame(core::LinkList& list) {
     {
         auto& t = list.AddResettable<game::state::GameStartLinks>("GameStartLinks");
         LINK(friendNames);
-        LINK(checkNowExistFriendList);
         LINK(httpConnect);
         LINK(httpErrorText);
-        LINK(friendServiceReset);
     }
     {
         auto& t = list.AddResettable<game::state::StateLinks>("StateLinks");

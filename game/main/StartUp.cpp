@@ -234,7 +234,6 @@ void InstallGame() {
     online::InstallServerService();
     promotion::InstallPromotion();
     promotion::InstallNews();
-    online::InstallMatchForm();
     online::InstallWebAccount();
     game::online::InstallSupportTransfer();
     state::StateLinks& state = state::StateLinks::Get();

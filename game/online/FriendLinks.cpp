@@ -70,7 +70,6 @@ void InstallFriendLinks() {
 
     state::GameStartLinks& start = state::GameStartLinks::Get();
     start.friendNames = &FriendNames;
-    start.friendServiceReset = [] { Service().InitializeData(); };
 }
 
 }  // namespace game::online

@@ -27,7 +27,6 @@
 #include "game/save/ShopRecord.h"
 #include "game/screen/GameForm.h"
 #include "game/state/DrawingSets.h"
-#include "game/state/GameStartLinks.h"
 #include "game/state/StateTables.h"
 #include "game/state/WorldState.h"
 #include "game/sweets/Sweets.h"
@@ -650,10 +649,6 @@ void MatchForm::DrawButtons(Graphics* g, int32_t price) {
     AppData::DrawNumImage(state::Paint(g), kSebDigits, price, 62, 219, Graphics::ANCHOR_CENTER);
     Text(g, LT(String(u"　　　　で購入")), 68, 216, Graphics::ANCHOR_CENTER, ink);
     Text(g, LT(String(u"お店を見る")), 172, 216, Graphics::ANCHOR_CENTER, kInk);
-}
-
-void InstallMatchForm() {
-    state::GameStartLinks::Get().checkNowExistFriendList = &MatchForm::CheckNowExistFriendList;
 }
 
 }  // namespace game::online

@@ -11,6 +11,7 @@
 #include "game/boot/HostSettings.h"
 #include "game/data/ShopObjects.h"
 #include "game/making/RecipeBox.h"
+#include "game/online/FriendData.h"
 #include "game/save/GameStartParts.h"
 #include "game/screen/LabBoard.h"
 #include "game/state/AppData.h"
@@ -115,7 +116,6 @@ void AppData::ResetGame() {
 namespace game::state {
 
 void AppData::InitializeData() {
-    GameStartLinks& links = GameStartLinks::Get();
     secureMoveExp_.Set(0);
     secureMoveLevel_.Set(0);
     secureMakePNow_.Set(10);
@@ -127,7 +127,7 @@ void AppData::InitializeData() {
     secureTotalLogin_.Set(0);
     secureDendouP_.Set(0);
     FirstInitInteriorAvail();
-    links.friendServiceReset();
+    online::MyFriend::GetInstance()->InitializeData();
     windows::SubFormShared::ResetToDefaults();
     WorldState& world = WorldState::Get();
     start::Apply(world, start::Use::Reset);

@@ -84,8 +84,6 @@ struct GameStartLinks {
     // The friend service's local friend list (FriendData::friendList_): the
     // friends' names in list order. Default: empty.
     std::function<std::vector<core::String>()> friendNames;
-    // MatchForm::CheckNowExistFriendList. Default: whether a slot holds the id.
-    std::function<bool(int32_t friendId)> checkNowExistFriendList;
 
     // ---- requests
 
@@ -98,11 +96,6 @@ struct GameStartLinks {
         httpConnect;
     // Http::GetErrorText of the calling thread; null when it has none.
     std::function<core::String()> httpErrorText;
-
-    // ---- full reset
-
-    // FriendData::InitializeData. Default: nothing.
-    std::function<void()> friendServiceReset;
 
     static GameStartLinks& Get();
     static void Reset();
