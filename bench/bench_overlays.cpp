@@ -13,7 +13,6 @@
 #include "game/boot/FormManager.h"
 #include "game/boot/HttpForm.h"
 #include "game/boot/MyFormBase.h"
-#include "game/windows/WindowDrawLinks.h"
 #include "tests/game/main/GameRun.h"
 
 namespace {
@@ -28,7 +27,7 @@ class WaitingScreen final : public game::boot::MyFormBase {
     void Draw(Graphics* g) override {
         game::boot::MyFormBase::Draw(g);
         const auto begin = std::chrono::steady_clock::now();
-        game::windows::WindowDrawLinks::Get().drawConnect(g);
+        game::boot::ConnectForm::DrawConnect(g);
         game::boot::HttpForm::DrawConnect(g);
         last = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
         ++draws;

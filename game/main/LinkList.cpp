@@ -315,8 +315,6 @@ void AddGame(core::LinkList& list) {
         LINK(randomFriend);
         LINK(friendForm);
         LINK(drawRandomFriend);
-        LINK(newRankForm);
-        LINK(newSupportForm);
     }
     {
         auto& t = list.AddResettable<game::save::SaveLinks>("SaveLinks");
@@ -334,12 +332,9 @@ void AddGame(core::LinkList& list) {
     }
     {
         auto& t = list.AddResettable<game::state::GameStartLinks>("GameStartLinks");
-        LINK(serviceNewGame);
         LINK(friendNames);
-        LINK(checkNowExistFriendList);
         LINK(httpConnect);
         LINK(httpErrorText);
-        LINK(friendServiceReset);
     }
     {
         auto& t = list.AddResettable<game::state::StateLinks>("StateLinks");
@@ -367,11 +362,6 @@ void AddGame(core::LinkList& list) {
     }
     {
         auto& t = list.AddResettable<game::windows::UpdateLinks>("UpdateLinks");
-        LINK(rankForm);
-        LINK(friendsForm);
-        LINK(matchForm);
-        LINK(updateNewsBanner);
-        LINK(openBrowser);
         LINK(showOffers);
         LINK(offerState);
         LINK(isLogin);
@@ -381,9 +371,6 @@ void AddGame(core::LinkList& list) {
     }
     {
         auto& t = list.AddResettable<game::online::HubLinks>("HubLinks");
-        LINK(friendInit);
-        LINK(installInit);
-        LINK(migrationInit);
         LINK(hasNickname);
         LINK(pushNicknameEntry);
         LINK(randomFriend);
@@ -393,10 +380,7 @@ void AddGame(core::LinkList& list) {
     }
     {
         auto& t = list.AddResettable<game::windows::WindowDrawLinks>("WindowDrawLinks");
-        LINK(drawConnect);
-        LINK(drawNewsBanner);
         LINK(shareScreenshot);
-        LINK(friendId);
     }
     {
         auto& t = list.AddResettable<game::windows::WindowLinks>("WindowLinks");

@@ -92,7 +92,6 @@
 #include "game/travel/TripTableData.h"
 #include "game/util/Lib.h"
 #include "game/windows/SubForm.h"
-#include "game/windows/UpdateLinks.h"
 #include "game/windows/WindowDrawLinks.h"
 #include "game/windows/WindowLinks.h"
 #include "game/windows/manage/Awards.h"
@@ -235,8 +234,6 @@ void InstallGame() {
     online::InstallServerService();
     promotion::InstallPromotion();
     promotion::InstallNews();
-    online::InstallRanking();
-    online::InstallMatchForm();
     online::InstallWebAccount();
     game::online::InstallSupportTransfer();
     state::StateLinks& state = state::StateLinks::Get();
@@ -319,9 +316,6 @@ void InstallGame() {
         return Canvas::OpenBrowser(url);
     };
     lib.openBrowser = [](const core::String& url) { return Canvas::OpenBrowser(url); };
-    windows::UpdateLinks::Get().openBrowser = [](const core::String& url) {
-        Canvas::OpenBrowser(url);
-    };
     windows::WindowLinks::Get().onTouchScreenShot = [](windows::SubForm& w, int32_t type) {
         w.OnTouchScreenShot(type);
     };

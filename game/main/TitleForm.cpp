@@ -25,6 +25,8 @@
 #include "game/floor/Customers.h"
 #include "game/main/GameSession.h"
 #include "game/main/ShopStandIn.h"
+#include "game/online/RankForm.h"
+#include "game/online/SpForm.h"
 #include "game/state/AppData.h"
 #include "game/state/StateLinks.h"
 #include "game/state/WorldState.h"
@@ -195,8 +197,7 @@ bool TitleForm::Update() {
 
         if (canvas_->CheckKeyState(KEY_POUND)) {
             if (++poundPressCnt_ > POUND_HOLD_FRAMES) {
-                if (auto form = TitleLinks::Get().newSupportForm())
-                    formMan_->Push(form);
+                formMan_->Push(core::New<online::SpForm>());
                 return true;
             }
         } else {
@@ -246,8 +247,7 @@ void TitleForm::Select() {
             StartFriendDownload();
             return;
         case MENU_RANKING:
-            if (auto form = links.newRankForm())
-                formMan_->Push(form);
+            formMan_->Push(core::New<online::RankForm>());
             return;
         case MENU_FRIEND:
             if (auto form = links.friendForm(-1))

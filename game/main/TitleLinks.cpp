@@ -19,8 +19,6 @@ TitleLinks Defaults() {
     h.drawRandomFriend = [](TitleLinks::Graphics*, int32_t x, int32_t y) {
         return std::array<int32_t, 4>{x, y, 0, 0};
     };
-    h.newRankForm = [] { return TitleLinks::FormRef(); };
-    h.newSupportForm = [] { return TitleLinks::FormRef(); };
     return h;
 }
 

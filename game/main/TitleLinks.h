@@ -1,10 +1,9 @@
 #pragma once
-// What the title and the new game call in subsystems that are not built
-// yet: the service hub's friend requests, the friend service and its card,
-// the ranking and support forms and the shop screen. Each
+// What the title and the new game call in the service hub and the friend
+// service: its friend requests, the friend list and its card. Each
 // hook has a default that answers as the game does without that subsystem:
 // the hub in its offline mode (nothing sent, every request answered at
-// once), no friends, no ranking, and a stand-in shop screen. The owners install their own; tests
+// once) and no friends. The owners install their own; tests
 // install fakes and call Reset.
 
 #include <array>
@@ -57,10 +56,6 @@ struct TitleLinks {
     // FriendForm::DrawRandomFriend centred at x, top y: the card's rectangle
     // (x, y, w, h); names of other players are drawn literally.
     std::function<std::array<int32_t, 4>(Graphics* g, int32_t x, int32_t y)> drawRandomFriend;
-
-    // ---- forms of later subsystems
-    std::function<FormRef()> newRankForm;     // RankForm
-    std::function<FormRef()> newSupportForm;  // SpForm
 
     static TitleLinks& Get();
     static void Reset();

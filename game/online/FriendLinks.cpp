@@ -9,7 +9,6 @@
 #include "game/online/TovelService.h"
 #include "game/state/GameStartLinks.h"
 #include "game/state/WorldState.h"
-#include "game/windows/UpdateLinks.h"
 
 namespace game::online {
 
@@ -39,7 +38,6 @@ std::vector<String> FriendNames() {
 
 void InstallFriendLinks() {
     HubLinks& hub = HubLinks::Get();
-    hub.friendInit = [] { Service().Init(); };
     hub.hasNickname = [] { return Service().CheckRegistFriend(); };
     hub.randomFriend = [] { Service().UpdateRandomFriend(); };
     hub.sendNickname = [] {
@@ -67,15 +65,11 @@ void InstallFriendLinks() {
             return std::array<int32_t, 4>{x, y, 0, 0};
         return std::array<int32_t, 4>{card[0], card[1], card[2], card[3]};
     };
-    windows::UpdateLinks::Get().friendsForm = [] {
-        return windows::UpdateLinks::Form(Service().GetCurrentForm());
-    };
 
     boot::FormLinks::Get().updateFriendPlayTime = [] { Service().UpdatePlayTime(); };
 
     state::GameStartLinks& start = state::GameStartLinks::Get();
     start.friendNames = &FriendNames;
-    start.friendServiceReset = [] { Service().InitializeData(); };
 }
 
 }  // namespace game::online

@@ -27,14 +27,12 @@
 #include "game/save/ShopRecord.h"
 #include "game/screen/GameForm.h"
 #include "game/state/DrawingSets.h"
-#include "game/state/GameStartLinks.h"
 #include "game/state/StateTables.h"
 #include "game/state/WorldState.h"
 #include "game/sweets/Sweets.h"
 #include "game/sweets/WorldSweets.h"
 #include "game/travel/TripState.h"
 #include "game/windows/SubForm.h"
-#include "game/windows/UpdateLinks.h"
 #include "game/windows/recipe/SweetPanels.h"
 
 namespace game::online {
@@ -651,13 +649,6 @@ void MatchForm::DrawButtons(Graphics* g, int32_t price) {
     AppData::DrawNumImage(state::Paint(g), kSebDigits, price, 62, 219, Graphics::ANCHOR_CENTER);
     Text(g, LT(String(u"　　　　で購入")), 68, 216, Graphics::ANCHOR_CENTER, ink);
     Text(g, LT(String(u"お店を見る")), 172, 216, Graphics::ANCHOR_CENTER, kInk);
-}
-
-void InstallMatchForm() {
-    windows::UpdateLinks::Get().matchForm = [] {
-        return windows::UpdateLinks::Form(core::New<MatchForm>(MatchForm::TYPE_MATCHING));
-    };
-    state::GameStartLinks::Get().checkNowExistFriendList = &MatchForm::CheckNowExistFriendList;
 }
 
 }  // namespace game::online

@@ -139,8 +139,4 @@ class MatchForm : public boot::MyFormBase, public java::lang::JRunnable {
     static inline bool drawOnlyShop_ = false;
 };
 
-// The system menu's and the friend-shop window's friends' shops, and the
-// friend set-up's question.
-void InstallMatchForm();
-
 }  // namespace game::online

@@ -334,8 +334,4 @@ void MyMigration::Init() {
     CANCEL_SOFT_KEY = 3;
 }
 
-void InstallMigration() {
-    online::HubLinks::Get().migrationInit = [] { MyMigration::GetInstance()->Init(); };
-}
-
 }  // namespace game::online

@@ -143,7 +143,4 @@ class MyMigration : public ui::Migration {
     void Init() override;
 };
 
-// The service hub's init calls MyMigration::Init.
-void InstallMigration();
-
 }  // namespace game::online

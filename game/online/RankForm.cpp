@@ -9,11 +9,9 @@
 #include "framework/text/TextLayout.h"
 #include "game/boot/FormManager.h"
 #include "game/boot/GameView.h"
-#include "game/main/TitleLinks.h"
 #include "game/screen/GameForm.h"
 #include "game/state/AppData.h"
 #include "game/windows/SubForm.h"
-#include "game/windows/UpdateLinks.h"
 
 namespace game::online {
 
@@ -407,19 +405,6 @@ void RankForm::DrawMyRank(Graphics* g) {
             Text(g, myRank_[at], 190, y, Graphics::ANCHOR_RIGHT, kInk);
     }
     GameView::AddTouch(g, GameView::ID_KEYCLICK, 0, 0, 240, 240, GameView::KEYID_SOFT2);
-}
-
-}  // namespace game::online
-
-namespace game::online {
-
-void InstallRanking() {
-    main::TitleLinks::Get().newRankForm = [] {
-        return main::TitleLinks::FormRef(core::New<RankForm>());
-    };
-    windows::UpdateLinks::Get().rankForm = [] {
-        return windows::UpdateLinks::Form(core::New<RankForm>());
-    };
 }
 
 }  // namespace game::online

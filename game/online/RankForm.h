@@ -100,7 +100,4 @@ class RankForm : public boot::MyFormBase, public java::lang::JRunnable {
     std::array<int32_t, 2> labels_{0, 3};
 };
 
-// The title's and the system menu's ranking screen.
-void InstallRanking();
-
 }  // namespace game::online

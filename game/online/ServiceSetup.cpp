@@ -17,10 +17,8 @@
 #include "game/online/RequestSetup.h"
 #include "game/online/TovelService.h"
 #include "game/save/SaveParts.h"
-#include "game/state/GameStartLinks.h"
 #include "game/state/StateLinks.h"
 #include "game/windows/UpdateLinks.h"
-#include "game/windows/WindowDrawLinks.h"
 
 namespace game::online {
 
@@ -56,17 +54,11 @@ void InstallServerService() {
         if (tovel::vanta::ui::IApplication* app = tovel::vanta::ui::IApplication::GetCurrentApp())
             app->StartAsyncConnectThread();
     };
-    state::GameStartLinks::Get().serviceNewGame = [](bool take) {
-        TovelBase::GetInstance()->NewGame(take);
-    };
 
     windows::UpdateLinks& update = windows::UpdateLinks::Get();
     update.isLogin = [] { return TovelBase::GetInstance()->IsLogin(); };
     update.connectLogin = [] { TovelBase::GetInstance()->ConnectLogin(true, false); };
     update.checkAppliVersion = [] { return TovelService::GetInstance()->CheckAppliVersion(); };
-    windows::WindowDrawLinks::Get().drawConnect = [](windows::WindowDrawLinks::Graphics* g) {
-        boot::ConnectForm::DrawConnect(g);
-    };
     using LanguageLinks = boot::LanguageLinks;
     LanguageLinks::Get().pushHttpForm = [](boot::MyFormBase* above, LanguageLinks::Work work,
                                            LanguageLinks::Result result, bool processError) {
@@ -89,13 +81,9 @@ void InstallServerService() {
         else if (boot::FormManager* manager = boot::FormManager::GetInstance())
             manager->Push(form);
     };
-    windows::WindowDrawLinks::Get().friendId = [] {
-        return TovelBase::GetInstance()->GetFriendIdInt();
-    };
     InstallGameDataLinks();
     InstallFriendLinks();
     InstallServiceRequests();
-    online::InstallMigration();
 }
 
 }  // namespace game::online

@@ -21,7 +21,6 @@
 #include "game/boot/GamePad.h"
 #include "game/boot/GameView.h"
 #include "game/boot/Main.h"
-#include "game/main/TitleLinks.h"
 #include "game/online/InputPanel.h"
 #include "game/state/AppData.h"
 #include "game/state/StateLinks.h"
@@ -790,7 +789,6 @@ SpForm::Applied SpForm::ApplyReceived(AppData& app, const Received& file,
 
 void SpForm::RefreshSlot(AppData& app, int32_t record, const ByteArray& block, bool exist) {
     using namespace game::boot;
-    using namespace game::main;
     using namespace game::state;
     if (record != 1 && record != 2)
         return;
@@ -927,8 +925,6 @@ void SpForm::Draw(Graphics* g) {
 void InstallSupportTransfer() {
     using game::boot::GamePad;
     using game::boot::MainLinks;
-    using game::main::TitleLinks;
-    TitleLinks::Get().newSupportForm = [] { return TitleLinks::FormRef(core::New<SpForm>()); };
     MainLinks::Get().showSupport = [](std::exception_ptr e, bool bootFailed) {
         SpForm::Show(std::move(e), bootFailed);
     };

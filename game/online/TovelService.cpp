@@ -18,6 +18,7 @@
 #include "game/promotion/InstallManager.h"
 #include "game/promotion/Lineup.h"
 #include "game/promotion/Notify.h"
+#include "game/promotion/Tapjoy.h"
 #include "game/save/GameSave.h"
 #include "game/state/AppData.h"
 #include "game/windows/SubForm.h"
@@ -46,9 +47,6 @@ ByteArray Kept(const ByteArray& b) {
 
 HubLinks Defaults() {
     HubLinks h;
-    h.friendInit = [] {};
-    h.installInit = [] {};
-    h.migrationInit = [] {};
     h.hasNickname = [] { return false; };
     h.pushNicknameEntry = [] { return HubLinks::Form(); };
     h.randomFriend = [] {};
@@ -101,11 +99,13 @@ TovelService::TovelService() {
 }
 
 void TovelService::OnInit() {
-    HubLinks& links = HubLinks::Get();
-    links.friendInit();
+    MyFriend::GetInstance()->Init();
     promotion::MyLineup::GetInstance()->Init();
-    links.installInit();
-    links.migrationInit();
+    promotion::MyInstall::GetInstance()->Init();
+    // The offer wall starts with the service; without a client it never
+    // connects and stays unregistered.
+    promotion::MyTapjoy::GetInstance()->Start();
+    online::MyMigration::GetInstance()->Init();
 }
 
 void TovelService::OnStart() {

@@ -16,17 +16,11 @@ class FormBase;
 
 namespace game::online {
 
-// What the service's start-up step needs of the friend service, the
-// install-bonus manager and the migration service, which are built beside
-// it. A push answers the form to wait for, null when none.
+// What the service's start-up step needs of the friend service. A push
+// answers the form to wait for, null when none.
 struct HubLinks {
     using Form = core::Ref<tovel::vanta::form::FormBase>;
 
-    // The services' own initialisation (MyFriend, MyInstall and
-    // MyMigration Init). Defaults: nothing to set up.
-    std::function<void()> friendInit;
-    std::function<void()> installInit;
-    std::function<void()> migrationInit;
     // A nickname is registered with the friend service. Default: none.
     std::function<bool()> hasNickname;
     // The friends screen opened on its nickname entry (type 0). Default: none.

@@ -4,8 +4,6 @@
 #include "game/online/NewsForm.h"
 #include "game/promotion/NewsBanner.h"
 #include "game/windows/SubForm.h"
-#include "game/windows/UpdateLinks.h"
-#include "game/windows/WindowDrawLinks.h"
 #include "game/windows/WindowLinks.h"
 
 namespace game::promotion {
@@ -15,16 +13,6 @@ void InstallNews() {
     windows::WindowLinks::Get().newNewsBanner = [] {
         return core::Ref<core::Object>(
             core::New<NewsBanner>(NewsBanner::KeyConfig::Default, 80, NewsBanner::None));
-    };
-    windows::UpdateLinks::Get().updateNewsBanner = [](core::Object& banner) {
-        if (auto* b = dynamic_cast<NewsBanner*>(&banner))
-            b->Update();
-    };
-    windows::WindowDrawLinks::Get().drawNewsBanner = [](windows::WindowDrawLinks::Graphics* g,
-                                                        windows::SubForm& window, int32_t x,
-                                                        int32_t y, int32_t anchor) {
-        if (auto* b = dynamic_cast<NewsBanner*>(window.newsBanner_.get()))
-            b->Draw(g, x, y, anchor, true);
     };
 }
 

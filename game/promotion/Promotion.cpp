@@ -22,12 +22,6 @@ void InstallPromotion() {
         const core::Ref<Install> app = core::As<Install>(listed);
         return core::Ref<save::SavedRecord>(app ? app->Fresh() : core::New<Install>());
     };
-    online::HubLinks::Get().installInit = [] {
-        MyInstall::GetInstance()->Init();
-        // The offer wall starts with the service; without a client it never
-        // connects and stays unregistered.
-        MyTapjoy::GetInstance()->Start();
-    };
     windows::UpdateLinks& windows = windows::UpdateLinks::Get();
     windows.showOffers = [] { return MyTapjoy::GetInstance()->ShowOffers(); };
     windows.offerState = [] { return int32_t(MyTapjoy::GetInstance()->GetOfferState()); };

@@ -8,6 +8,7 @@
 #include "framework/core/Config.h"
 #include "framework/core/Exception.h"
 #include "framework/core/Log.h"
+#include "game/online/MatchForm.h"
 #include "game/save/GameStartParts.h"
 #include "game/state/AppData.h"
 #include "game/sweets/Sweets.h"
@@ -148,7 +149,7 @@ void AppData::SetAllFriendCustomer(const FriendRecords& friendsRecord_) {
         }
         if (!shopBlob.IsNull()) {
             Step(104);
-            const bool registed = links.checkNowExistFriendList(friendId);
+            const bool registed = online::MatchForm::CheckNowExistFriendList(friendId);
             Step(105);
             FriendShopBlob shop;
             try {
@@ -178,7 +179,7 @@ void AppData::SetAllFriendCustomer(const FriendRecords& friendsRecord_) {
                 continue;
             }
             Step(102);
-            const bool registed = links.checkNowExistFriendList(friendId);
+            const bool registed = online::MatchForm::CheckNowExistFriendList(friendId);
             Step(103);
             if (!registed && GetEmptyFriendIdNoRegist() < 0) {
                 Skip(int32_t(i), friendId, u"no free slot");

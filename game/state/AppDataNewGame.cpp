@@ -7,9 +7,11 @@
 #include "framework/core/Config.h"
 #include "framework/core/Hooks.h"
 #include "framework/core/Log.h"
+#include "framework/net/TovelBase.h"
 #include "game/boot/HostSettings.h"
 #include "game/data/ShopObjects.h"
 #include "game/making/RecipeBox.h"
+#include "game/online/FriendData.h"
 #include "game/save/GameStartParts.h"
 #include "game/screen/LabBoard.h"
 #include "game/state/AppData.h"
@@ -25,12 +27,11 @@ using tovel::common::cfg::Config;
 using tovel::vanta::util::Log;
 
 void AppData::NewGame(const String& name) {
-    GameStartLinks& links = GameStartLinks::Get();
     WorldState& world = WorldState::Get();
 
     SetSaveData(NewSaveData());
     SetSaveString(SAVES_NAME, name);
-    links.serviceNewGame(false);
+    tovel::vanta::net::TovelBase::GetInstance()->NewGame(false);
 
     // No chip model exists in this game, so nothing is owned.
     haveChipModels_ = core::JArray<int32_t>(chipModels_.IsNull() ? 0 : chipModels_.Length());
@@ -115,7 +116,6 @@ void AppData::ResetGame() {
 namespace game::state {
 
 void AppData::InitializeData() {
-    GameStartLinks& links = GameStartLinks::Get();
     secureMoveExp_.Set(0);
     secureMoveLevel_.Set(0);
     secureMakePNow_.Set(10);
@@ -127,7 +127,7 @@ void AppData::InitializeData() {
     secureTotalLogin_.Set(0);
     secureDendouP_.Set(0);
     FirstInitInteriorAvail();
-    links.friendServiceReset();
+    online::MyFriend::GetInstance()->InitializeData();
     windows::SubFormShared::ResetToDefaults();
     WorldState& world = WorldState::Get();
     start::Apply(world, start::Use::Reset);

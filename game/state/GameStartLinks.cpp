@@ -17,11 +17,7 @@ ByteArray Utf8(std::string_view s) {
 
 GameStartLinks Defaults() {
     GameStartLinks h;
-    h.serviceNewGame = [](bool) {};
     h.friendNames = [] { return std::vector<String>{}; };
-    h.checkNowExistFriendList = [](int32_t friendId) {
-        return AppData::SeekThisFriendId(friendId) != -1;
-    };
     h.httpConnect = [](const String& url, const ByteArray&, bool, bool) {
         // The client's own rule: the score query is never sent.
         if (!url.IsNull() && url.IndexOf(u"get_score.php") >= 0)
@@ -31,7 +27,6 @@ GameStartLinks Defaults() {
         throw core::IOException(String(u"no HTTP client"));
     };
     h.httpErrorText = [] { return String(); };
-    h.friendServiceReset = [] {};
     return h;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // What a new game, the friend customers, the requests and the full reset
-// need of the folders above the game state: the online service, the shop
-// screen, the windows, the friend service and the HTTP client. Each hook has a plain default that
+// need of the folders above the game state: the shop screen, the windows,
+// the friend service and the HTTP client. Each hook has a plain default that
 // acts as the game does while its owner is missing; owners install theirs at start-up, and tests
 // install fakes and call GameStartLinks::Reset afterwards.
 
@@ -79,18 +79,11 @@ struct FriendShopBlob {
 };
 
 struct GameStartLinks {
-    // ---- new game
-
-    // TovelBase::NewGame on the service hub. Default: nothing (no service).
-    std::function<void(bool take)> serviceNewGame;
-
     // ---- friend customers
 
     // The friend service's local friend list (FriendData::friendList_): the
     // friends' names in list order. Default: empty.
     std::function<std::vector<core::String>()> friendNames;
-    // MatchForm::CheckNowExistFriendList. Default: whether a slot holds the id.
-    std::function<bool(int32_t friendId)> checkNowExistFriendList;
 
     // ---- requests
 
@@ -103,11 +96,6 @@ struct GameStartLinks {
         httpConnect;
     // Http::GetErrorText of the calling thread; null when it has none.
     std::function<core::String()> httpErrorText;
-
-    // ---- full reset
-
-    // FriendData::InitializeData. Default: nothing.
-    std::function<void()> friendServiceReset;
 
     static GameStartLinks& Get();
     static void Reset();

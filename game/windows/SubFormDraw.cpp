@@ -11,6 +11,7 @@
 #include "framework/render/Graphics.h"
 #include "game/boot/FormManager.h"
 #include "game/boot/GameView.h"
+#include "game/boot/HttpForm.h"
 #include "game/state/AppData.h"
 #include "game/state/WorldState.h"
 #include "game/travel/TripState.h"
@@ -22,17 +23,6 @@ namespace game::windows {
 
 using tovel::vanta::ui::Graphics;
 
-void WindowDrawLinks::DrawConnectBand(Graphics* g) {
-    if (!g)
-        return;
-    boot::GameView* view = boot::GameView::GetInstance();
-    const int32_t h = view ? view->GetGameHeight() : 300;
-    g->SetColor(Graphics::GetColorOfRGB(0, 0, 0));
-    g->FillRect(0, float(h / 2 - 12), 240, 24);
-    g->SetColor(Graphics::GetColorOfRGB(255, 255, 255));
-    g->DrawString(core::String(u"通信中"), 120, float(h / 2 - 6), Graphics::ANCHOR_CENTER);
-}
-
 namespace {
 
 std::unique_ptr<WindowDrawLinks>& Slot() {
@@ -41,10 +31,7 @@ std::unique_ptr<WindowDrawLinks>& Slot() {
 }
 
 void Defaults(WindowDrawLinks& l) {
-    l.drawConnect = &WindowDrawLinks::DrawConnectBand;
-    l.drawNewsBanner = [](Graphics*, SubForm&, int32_t, int32_t, int32_t) {};
     l.shareScreenshot = [](const core::String&) {};
-    l.friendId = [] { return 0; };
 }
 
 // Kinds whose common part leaves out the gauge and the medal counters.
@@ -161,7 +148,7 @@ void SubForm::Draw(Graphics* g) {
         java::lang::JSystem::CurrentTimeMillis() <= touchInvalidTime_ + 499)
         view->ClearTouchComponent();
     if (threadState_.load() != THSTATE_NONE)
-        WindowDrawLinks::Get().drawConnect(g);
+        boot::ConnectForm::DrawConnect(g);
 }
 
 void SubForm::_draw(Graphics* g) {

@@ -11,6 +11,7 @@
 
 #include "framework/app/MyConfig.h"
 #include "framework/input/Touch.h"
+#include "framework/net/TovelBase.h"
 #include "framework/render/Graphics.h"
 #include "framework/render/Image.h"
 #include "framework/text/TextLayout.h"
@@ -694,10 +695,10 @@ void DrawOfferWallWait(SubForm& w, Graphics* g) {
 }
 
 void DrawShare(SubForm& w, Graphics*) {
-    WindowDrawLinks& links = WindowDrawLinks::Get();
     core::StringBuilder id;
-    id.Append(int64_t(links.friendId()));
-    links.shareScreenshot(boot::MyFormBase::LT(WindowDrawSettings::ShareTemplate(), id.ToString()));
+    id.Append(int64_t(tovel::vanta::net::TovelBase::GetInstance()->GetFriendIdInt()));
+    WindowDrawLinks::Get().shareScreenshot(
+        boot::MyFormBase::LT(WindowDrawSettings::ShareTemplate(), id.ToString()));
     w.Pop();
 }
 

@@ -11,12 +11,12 @@
 #include "framework/render/Graphics.h"
 #include "framework/text/TextLayout.h"
 #include "game/boot/GameView.h"
+#include "game/promotion/NewsBanner.h"
 #include "game/state/AppData.h"
 #include "game/state/DrawingSets.h"
 #include "game/state/StateTables.h"
 #include "game/state/WorldState.h"
 #include "game/windows/SubForm.h"
-#include "game/windows/WindowDrawLinks.h"
 
 namespace game::windows {
 
@@ -186,8 +186,8 @@ void SubForm::DrawSystemWindow(Graphics* g) {
     boot::GameView* view = boot::GameView::GetInstance();
     const int32_t w = view ? view->GetGameWidth() : 240;
     const int32_t h = view ? view->GetGameHeight() : 300;
-    WindowDrawLinks::Get().drawNewsBanner(g, *this, w / 2, h,
-                                          Graphics::ANCHOR_BOTTOM | Graphics::ANCHOR_CENTER);
+    if (auto* banner = dynamic_cast<promotion::NewsBanner*>(newsBanner_.get()))
+        banner->Draw(g, w / 2, h, Graphics::ANCHOR_BOTTOM | Graphics::ANCHOR_CENTER, true);
 }
 
 }  // namespace game::windows

@@ -11,6 +11,11 @@
 #include "game/making/OwnedItems.h"
 #include "game/making/ProductionAreas.h"
 #include "game/making/RecipeBox.h"
+#include "game/online/FriendData.h"
+#include "game/online/FriendForm.h"
+#include "game/online/MatchForm.h"
+#include "game/online/RankForm.h"
+#include "game/promotion/NewsBanner.h"
 #include "game/screen/MedalRoutines.h"
 #include "game/state/AppData.h"
 #include "game/state/WorldState.h"
@@ -19,7 +24,6 @@
 #include "game/travel/TripState.h"
 #include "game/windows/KindRegistry.h"
 #include "game/windows/SubFormUpdate.h"
-#include "game/windows/UpdateLinks.h"
 #include "game/windows/recipe/Lab.h"
 
 namespace game::windows {
@@ -125,7 +129,6 @@ bool UpdateMainMenu(SubForm& w) {
 }
 
 bool UpdateSystemMenu(SubForm& w) {
-    UpdateLinks& links = UpdateLinks::Get();
     if (w.dialog_) {
         // The quit question; it promises no save, and the menu has its own
         // save row beside it.
@@ -138,7 +141,7 @@ bool UpdateSystemMenu(SubForm& w) {
     const core::JArray<int32_t> row = w.FrameMenu();
     if (row.IsNull()) {
         if (Soft(w, SOFT_SITE, 0))
-            links.openBrowser(tovel::common::cfg::Config::URL_SITE);
+            Canvas::OpenBrowser(tovel::common::cfg::Config::URL_SITE);
         return true;
     }
     switch (Id(row)) {
@@ -149,11 +152,11 @@ bool UpdateSystemMenu(SubForm& w) {
         case MENU_TUTORIAL:
             return Replace(w, core::New<SubForm>(W::TYPE_MANUAL));
         case MENU_RANKING:
-            return Replace(w, links.rankForm());
+            return Replace(w, core::New<online::RankForm>());
         case MENU_FRIEND:
-            return Replace(w, links.friendsForm());
+            return Replace(w, online::MyFriend::GetInstance()->GetCurrentForm());
         case MENU_MATCHING:
-            return Replace(w, links.matchForm());
+            return Replace(w, core::New<online::MatchForm>(online::MatchForm::TYPE_MATCHING));
         case MENU_EXIT:
             w.dialog_ = SubForm::MakeDialog(core::String(u"ゲームを終了します"),
                                             core::String(SubForm::BUTTONSTR_HAI_IIE), 1);
@@ -414,7 +417,6 @@ bool UpdateHomeMakeMenu(SubForm& w) {
 }
 
 bool UpdateSystemMenuWindow(SubForm& w) {
-    UpdateLinks& links = UpdateLinks::Get();
     auto& core = SubForm::Shared().core;
     const bool tapjoy = ::cfg::MyConfig::TAPJOY_ENABLE;
     if (core.closeMainSystem_) {
@@ -447,14 +449,15 @@ bool UpdateSystemMenuWindow(SubForm& w) {
                 break;
             case 3:
                 w.SaveOrTell();
-                links.openBrowser(tovel::common::cfg::Config::URL_SITE);
+                Canvas::OpenBrowser(tovel::common::cfg::Config::URL_SITE);
                 return true;
             case 5:
                 w.Push(Owned(W::TYPE_RECIPE));
                 w.Pop();
                 return true;
             case 6:
-                w.Push(SubForm::CreateCheckVersion(links.friendsForm()));
+                w.Push(
+                    SubForm::CreateCheckVersion(online::MyFriend::GetInstance()->GetCurrentForm()));
                 w.Pop();
                 return true;
             case 7:
@@ -492,8 +495,8 @@ bool UpdateSystemMenuWindow(SubForm& w) {
         w.Pop();
     if (tapjoy && Soft(w, SOFT_BONUS, 0))
         w.Push(SubForm::CreateTapjoy());
-    if (w.newsBanner_)
-        links.updateNewsBanner(*w.newsBanner_);
+    if (auto* banner = dynamic_cast<promotion::NewsBanner*>(w.newsBanner_.get()))
+        banner->Update();
     return true;
 }
 

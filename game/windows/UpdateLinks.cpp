@@ -1,7 +1,6 @@
 #include "game/windows/UpdateLinks.h"
 
 #include "framework/core/Exception.h"
-#include "framework/render/Canvas.h"
 #include "game/state/AppData.h"
 #include "game/state/WorldState.h"
 #include "game/windows/SubForm.h"
@@ -16,11 +15,6 @@ namespace {
 
 UpdateLinks Defaults() {
     UpdateLinks h;
-    h.rankForm = [] { return UpdateLinks::Form(); };
-    h.friendsForm = [] { return UpdateLinks::Form(); };
-    h.matchForm = [] { return UpdateLinks::Form(); };
-    h.updateNewsBanner = [](core::Object&) {};
-    h.openBrowser = [](const core::String& url) { tovel::vanta::ui::Canvas::OpenBrowser(url); };
     h.showOffers = [] { return false; };
     h.offerState = [] { return int32_t(UpdateLinks::OFFER_NONE); };
     h.isLogin = [] { return false; };

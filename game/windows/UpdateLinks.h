@@ -1,9 +1,10 @@
 #pragma once
 // What the window update chain, the menus and the server windows call in
-// the screens and services chosen when the program runs: the online
-// screens, the server service, the offer wall and the browser. Each hook has a default that does
-// the plain thing the window class can do itself (or nothing); the owner installs its own at
-// start-up, and tests install fakes and call Reset.
+// the services chosen when the program runs: the server service and the
+// offer wall. Each hook has a default that does the plain thing the window
+// class can do itself (or nothing); the owner installs its own at start-up,
+// and tests install fakes and call Reset. The online screens, the news
+// banner and the browser are called directly.
 
 #include <cstdint>
 #include <functional>
@@ -46,17 +47,6 @@ struct UpdateLinks {
     // Hides badge id of a list: the badge store's DeleteNew* of the kind
     // (WorldState), the shown entry itself for interior styles.
     static void HideBadge(int32_t list, int32_t id);
-
-    // ---- the online screens ----
-    // RankForm, FriendData::GetCurrentForm and MatchForm (0). Defaults: none.
-    std::function<Form()> rankForm;
-    std::function<Form()> friendsForm;
-    std::function<Form()> matchForm;
-    // The shop screen's house-ad carousel step (NewsBanner::Update).
-    // Default: nothing.
-    std::function<void(core::Object& banner)> updateNewsBanner;
-    // Canvas::OpenBrowser of Config::URL_SITE. Default: Canvas.
-    std::function<void(const core::String& url)> openBrowser;
 
     // ---- the offer wall (MyTapjoy) ----
     enum OfferState : int32_t { OFFER_NONE = 0, OFFER_START = 1, OFFER_FAILED = 2, OFFER_DISP = 3 };

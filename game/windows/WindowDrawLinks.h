@@ -1,8 +1,7 @@
 #pragma once
 // What the windows' drawing reaches that is chosen when the program runs:
-// the communicating overlay, the news banner, the screenshot share and the
-// friend id. The game's own rules (the gauge, the menu greying, the speakers'
-// figures, the trip log and the order screen) are called directly.
+// the screenshot share of the phone. Everything else they draw (the busy
+// overlay, the news banner, the friend id) is called directly.
 
 #include <cstdint>
 #include <functional>
@@ -21,19 +20,9 @@ struct WindowDrawLinks {
     using Graphics = tovel::vanta::ui::Graphics;
     using String = core::String;
 
-    // ConnectForm::DrawConnect, over everything while a worker runs.
-    // Default: a dark band with a text.
-    std::function<void(Graphics* g)> drawConnect;
-    // The dark band with "通信中" that stands for the overlay offline.
-    static void DrawConnectBand(Graphics* g);
-    // NewsBanner::Draw with its background. Default: nothing.
-    std::function<void(Graphics* g, SubForm& window, int32_t x, int32_t y, int32_t anchor)>
-        drawNewsBanner;
     // SNSShareUtil::ShareScreenshot (text, empty link, a completion that does
     // nothing). Default: nothing.
     std::function<void(const String& text)> shareScreenshot;
-    // TovelBase::GetFriendIdInt. Default: 0.
-    std::function<int32_t()> friendId;
 
     static WindowDrawLinks& Get();
     static void Reset();

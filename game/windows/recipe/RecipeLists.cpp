@@ -12,6 +12,7 @@
 #include "game/data/ShopObjects.h"
 #include "game/making/OwnedItems.h"
 #include "game/making/RecipeBox.h"
+#include "game/online/MatchForm.h"
 #include "game/screen/GameForm.h"
 #include "game/state/AppData.h"
 #include "game/state/StateTables.h"
@@ -20,7 +21,6 @@
 #include "game/sweets/WorldSweets.h"
 #include "game/windows/KindRegistry.h"
 #include "game/windows/SubFormUpdate.h"
-#include "game/windows/UpdateLinks.h"
 #include "game/windows/WindowTables.h"
 #include "game/windows/recipe/Lab.h"
 #include "game/windows/recipe/SweetsInfo.h"
@@ -369,8 +369,7 @@ bool UpdateMenu(SubForm& w) {
     w.frame_ = update::Next(w.frame_);
     if (update::Pulse(w, CanvasInput::KEY_SELECT)) {
         if (w.select_ == 0) {
-            if (auto form = windows::UpdateLinks::Get().matchForm())
-                w.Push(form);
+            w.Push(core::New<online::MatchForm>(online::MatchForm::TYPE_MATCHING));
         } else if (w.select_ == 1) {
             w.Push(MakeSetSucretOsusumeInfoWindow(String(u""), *WorldSweets::Get().myselfSweets));
         }

@@ -25,7 +25,6 @@
 #include "game/promotion/Lineup.h"
 #include "game/windows/SubForm.h"
 #include "game/windows/UpdateLinks.h"
-#include "game/windows/WindowDrawLinks.h"
 #include "tests/game/main/GameRun.h"
 #include "tests/server/ReferenceServer.h"
 
@@ -236,7 +235,7 @@ class WaitingScreen : public game::boot::MyFormBase {
         // counted.
         counting = frames > 0;
         const int64_t before = allocations.load();
-        game::windows::WindowDrawLinks::Get().drawConnect(g);
+        game::boot::ConnectForm::DrawConnect(g);
         HttpForm::DrawConnect(g);
         counting = false;
         if (frames > 0)

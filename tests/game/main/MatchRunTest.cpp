@@ -16,7 +16,6 @@
 #include "game/online/MatchForm.h"
 #include "game/state/WorldState.h"
 #include "game/sweets/WorldSweets.h"
-#include "game/windows/UpdateLinks.h"
 #include "tests/game/main/GameRun.h"
 #include "tests/game/main/NewsRankingRun.h"
 #include "tests/game/main/RunWindows.h"
@@ -47,9 +46,8 @@ class MatchRun : public ::testing::Test {
             2000));
     }
     MatchForm* Open() {
-        auto form = game::windows::UpdateLinks::Get().matchForm();
-        auto* match = dynamic_cast<MatchForm*>(form.get());
-        EXPECT_NE(match, nullptr);
+        auto form = core::New<MatchForm>(MatchForm::TYPE_MATCHING);
+        MatchForm* match = form.get();
         Manager()->Push(form);
         run.host->Run(2);  // Init starts the worker
         EXPECT_TRUE(

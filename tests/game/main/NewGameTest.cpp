@@ -5,12 +5,12 @@
 
 #include <algorithm>
 
+#include "framework/net/TovelBase.h"
 #include "game/data/Character.h"
 #include "game/data/Dough.h"
 #include "game/data/ShopObjects.h"
 #include "game/floor/Roster.h"
 #include "game/save/BlobTable.h"
-#include "game/state/GameStartLinks.h"
 #include "game/sweets/SweetMaterial.h"
 #include "game/sweets/WorldSweets.h"
 #include "game/windows/SubFormShared.h"
@@ -197,22 +197,27 @@ TEST_F(NewGame, ARetryAfterAFailedStartBuildsTheCleanWorld) {
     World().Reset();
     title = nullptr;
     Title();
-    auto& service = game::state::GameStartLinks::Get().serviceNewGame;
-    const auto started = service;
-    bool fail = true;
-    service = [&](bool take) {
-        if (fail)
-            throw core::IOException(String(u"forced"));
-        started(take);
-    };
+    // The offer wall's balance call, which the service's new game makes
+    // first, fails once.
+    struct FailingWall : tovel::vanta::net::TovelBase::ITapjoy {
+        void CallBalance() override {
+            if (fail)
+                throw core::IOException(String(u"forced"));
+        }
+        bool fail = true;
+    } wall;
+    auto* const kept = tovel::vanta::net::TovelBase::GetTapjoy();
+    tovel::vanta::net::TovelBase::RegisterTapjoy(&wall);
     EXPECT_FALSE(Start());
     Step();
     EXPECT_EQ(TopText(), "ゲーム開始に失敗しました");
     EXPECT_FALSE(app_->HasSaveData());
     Answer(0);
     EXPECT_EQ(TopId(), AppData::FORMID_TITLE);
-    fail = false;
-    ASSERT_TRUE(Start());
+    wall.fail = false;
+    const bool restarted = Start();
+    tovel::vanta::net::TovelBase::RegisterTapjoy(kept);
+    ASSERT_TRUE(restarted);
     EXPECT_EQ(World().materialAll_.size(), size_t(162));
     EXPECT_EQ(ShopObjects::Get().shelf_[1].goods_.name_.ToUtf8(), cleanSweets);
     const auto retried = Blobs();
@@ -224,7 +229,6 @@ TEST_F(NewGame, ARetryAfterAFailedStartBuildsTheCleanWorld) {
         EXPECT_EQ(retried[i], clean[i]) << "blob " << game::save::Blobs()[i].slot << " from byte "
                                         << at << " of " << clean[i].size();
     }
-    service = started;
 }
 
 // A second game in one process starts from the world a fresh process gives:

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "game/data/ShopObjects.h"
+#include "game/online/SpForm.h"
 #include "game/save/GameSave.h"
 #include "tests/game/main/TitleFixture.h"
 
@@ -100,7 +101,6 @@ TEST_F(TitleScreen, UpAndDownWrapOverTheFourEntries) {
 }
 
 TEST_F(TitleScreen, PoundHeldEightyFramesDoesNothingTheEightyFirstOpensSupport) {
-    TitleLinks::Get().newSupportForm = [this] { return TitleLinks::FormRef(Form(3)); };
     for (int frames : {80, 81}) {
         SCOPED_TRACE(frames);
         manager->RemoveAllForms();
@@ -109,7 +109,7 @@ TEST_F(TitleScreen, PoundHeldEightyFramesDoesNothingTheEightyFirstOpensSupport) 
         Canvas::GetInstance()->KeyDown(TitleForm::KEY_POUND, true);
         Steps(frames);
         Canvas::GetInstance()->KeyUp(TitleForm::KEY_POUND);
-        EXPECT_EQ(TopId(), frames == 81 ? 3 : AppData::FORMID_TITLE);
+        EXPECT_EQ(TopId(), frames == 81 ? game::online::SpForm::FORMID : AppData::FORMID_TITLE);
     }
 }
 

@@ -527,8 +527,6 @@ TEST_F(FullResetTest, CopyTakenBeforeKeepsTheOldValuesAndFieldsOutsideStay) {
 }
 
 TEST_F(FullResetTest, PartsAboveAndTheOtherSubsystemsStartAfresh) {
-    int32_t service = 0;
-    GameStartLinks::Get().friendServiceReset = [&] { ++service; };
     game::windows::SubFormShared::Get().recipe.nowSelectRecipeNo_ = 4;
     game::data::Character::InitCharacter();
     auto& sweets = game::sweets::WorldSweets::Get();
@@ -539,7 +537,6 @@ TEST_F(FullResetTest, PartsAboveAndTheOtherSubsystemsStartAfresh) {
     game::save::HeldWorld::Get().humans_.push_back(nullptr);
     AppData& a = Game();
     a.InitializeData();
-    EXPECT_EQ(service, 1);
     EXPECT_EQ(game::windows::SubFormShared::Get().recipe.nowSelectRecipeNo_, 0)
         << "the windows' shared state starts afresh";
     EXPECT_NE(sweets.trendSweets_.get(), oldTrend.get());

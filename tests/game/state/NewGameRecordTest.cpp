@@ -6,6 +6,7 @@
 
 #include "framework/core/ClockTime.h"
 #include "framework/core/Hooks.h"
+#include "framework/net/TovelBase.h"
 #include "game/data/ShopObjects.h"
 #include "game/save/GameStartParts.h"
 #include "game/save/SaveParts.h"
@@ -186,11 +187,17 @@ TEST_F(NewGameTest, WorldTakesShelfReservesTrendMonthOneAndClearedDiscoveries) {
 }
 
 TEST_F(NewGameTest, TheServiceIsToldAndTheBoardGameStartsAfresh) {
-    std::vector<std::string> calls;
-    auto& l = GameStartLinks::Get();
-    l.serviceNewGame = [&](bool take) {
-        calls.push_back(take ? "service(true)" : "service(false)");
-    };
+    using tovel::vanta::net::TovelBase;
+    // The service's new game asks the offer wall for its balance first.
+    struct CountingWall : TovelBase::ITapjoy {
+        void CallBalance() override { ++calls; }
+        int calls = 0;
+    } wall;
+    auto* const kept = TovelBase::GetTapjoy();
+    TovelBase::RegisterTapjoy(&wall);
+    TovelBase* service = TovelBase::GetInstance();
+    // A game's flag, which the service's new game clears.
+    service->On(TovelBase::FLAG_INSTALL_BONUS_GAME_SAVE_DATA);
     // A lab slot, a contest entry and a board run left from the game before.
     game::state::WorldState::Get().sugorokuNow_ = true;
     game::state::WorldState::Get().tiyokoPointNorma_ = 5;
@@ -198,7 +205,9 @@ TEST_F(NewGameTest, TheServiceIsToldAndTheBoardGameStartsAfresh) {
     game::sweets::WorldSweets::Get().concour_sweets->recipeId_ = 2;
     AppData& a = Title();
     a.NewGame(u"店");
-    EXPECT_EQ(calls, (std::vector<std::string>{"service(false)"}));
+    TovelBase::RegisterTapjoy(kept);
+    EXPECT_EQ(wall.calls, 1);
+    EXPECT_FALSE(service->Check(TovelBase::FLAG_INSTALL_BONUS_GAME_SAVE_DATA));
     EXPECT_FALSE(game::state::WorldState::Get().sugorokuNow_);
     EXPECT_EQ(game::state::WorldState::Get().tiyokoPointNorma_, 200);
     EXPECT_EQ(a.haveChipModels_.Length(), 0);

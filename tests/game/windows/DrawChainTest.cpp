@@ -11,6 +11,7 @@
 #include "framework/core/Exception.h"
 #include "framework/core/JSystem.h"
 #include "game/boot/FormManager.h"
+#include "game/boot/HttpForm.h"
 #include "tests/game/windows/DrawRig.h"
 
 namespace sweetshop::test {
@@ -32,8 +33,12 @@ class DrawChainTest : public DrawRig {
   protected:
     DrawChainTest() {
         seen.clear();
-        auto& links = WindowDrawLinks::Get();
-        links.drawConnect = [this](Graphics*) { ++overlays; };
+        game::boot::ConnectForm::ResetForTest();
+    }
+    ~DrawChainTest() override { game::boot::ConnectForm::ResetForTest(); }
+    // The busy overlay is made the first time it is drawn.
+    static bool OverlayShown() {
+        return game::boot::ConnectForm::MadeCount() > 0 && game::boot::ConnectForm::Shared();
     }
     // The kind's case replaced by the probe, at its link.
     static void ProbeKind(int32_t kind, void (*probe)(SubForm&, Graphics*) = Probe) {
@@ -55,7 +60,6 @@ class DrawChainTest : public DrawRig {
     // The medal counters ask the gauge to show for a frame.
     static bool CountersShown() { return game::state::WorldState::Get().showMakePoint_ > 0; }
     static void HideCounters() { game::state::WorldState::Get().showMakePoint_ = 0; }
-    int32_t overlays = 0;
 };
 
 TEST_F(DrawChainTest, PlacementOnA240By300View) {
@@ -141,14 +145,13 @@ TEST_F(DrawChainTest, ServerTimeShowsTheCommonPartAndTheOverlayWhileItsThreadRun
     KindRegistry::Get().Update(7, HeldStill, {SubForm::TYPE_GET_SERVER_TIME});
     Screen(AppData::FORMID_TITLE);
     SubForm* w = Open(SubForm::TYPE_GET_SERVER_TIME);
-    overlays = 0;
     HideCounters();
     Run(1);
     EXPECT_TRUE(CountersShown());
-    EXPECT_EQ(overlays, 0);
+    EXPECT_FALSE(OverlayShown());
     w->threadState_ = SubForm::THSTATE_RUN;
     Run(1);
-    EXPECT_EQ(overlays, 1);
+    EXPECT_TRUE(OverlayShown());
 }
 
 TEST_F(DrawChainTest, ACaseThatThrowsLeavesTheOriginAtZeroAndPassesItOn) {

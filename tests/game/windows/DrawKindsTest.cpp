@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <string>
 
+#include "framework/net/TovelBase.h"
 #include "game/data/Character.h"
 #include "tests/game/windows/DrawRig.h"
 
@@ -220,12 +221,15 @@ TEST_F(DrawKindsTest, ShareWindowSharesOnceAndPopsItself) {
     shared.clear();
     auto& links = WindowDrawLinks::Get();
     links.shareScreenshot = [](const core::String& text) { shared.push_back(text.ToUtf8()); };
-    links.friendId = [] { return 1234; };
+    // The id is the service's own, whatever it is holding.
+    const std::string id =
+        "フレンドID: " +
+        std::to_string(tovel::vanta::net::TovelBase::GetInstance()->GetFriendIdInt());
     const int32_t before = manager->GetFormsNum();
     Open(SubForm::TYPE_SCREEN_SHOT_BONUS_GET);
     Run(3);
     ASSERT_EQ(shared.size(), 1u);
-    EXPECT_NE(shared[0].find("フレンドID: 1234"), std::string::npos);
+    EXPECT_NE(shared[0].find(id + "<br>"), std::string::npos);
     EXPECT_NE(shared[0].find("gid=sweetshop01&r=share"), std::string::npos);
     EXPECT_EQ(shared[0].rfind("「まどろみ♪製菓工房」<br>", 0), 0u);
     EXPECT_EQ(manager->GetFormsNum(), before);

@@ -3,6 +3,7 @@
 // and the system menu window's buttons.
 
 #include "framework/app/MyConfig.h"
+#include "framework/core/Config.h"
 #include "framework/ui/FepPanel.h"
 #include "game/data/ShopObjects.h"
 #include "game/making/MakingForm.h"
@@ -28,9 +29,20 @@ class MenuTest : public UpdateTest {
         links.connectLogin = [this] { held.Wait(); };
         links.showOffers = [] { return true; };
         links.offerState = [] { return int32_t(UpdateLinks::OFFER_DISP); };
-        links.openBrowser = [this](const String& url) { opened.push_back(url.ToUtf8()); };
+        tovel::common::cfg::Config::URL_SITE = String(u"https://site.example/");
     }
-    ~MenuTest() override { cfg::MyConfig::TAPJOY_ENABLE = tapjoy_; }
+    ~MenuTest() override {
+        cfg::MyConfig::TAPJOY_ENABLE = tapjoy_;
+        tovel::common::cfg::Config::URL_SITE = site_;
+    }
+    // The addresses the phone was asked to open, as the phone got them.
+    std::vector<std::string> Opened() {
+        std::vector<std::string> out;
+        for (const std::string& e : headless.host.Phone().Log())
+            if (e.rfind("url:", 0) == 0)
+                out.push_back(e.substr(4));
+        return out;
+    }
     SubForm* Menu(int32_t kind, int32_t x = 0, int32_t y = 0) {
         return Open(core::New<SubForm>(kind, x, y));
     }
@@ -38,8 +50,8 @@ class MenuTest : public UpdateTest {
         return World().Part<game::sweets::WorldSweets>();
     }
     bool tapjoy_ = cfg::MyConfig::TAPJOY_ENABLE;
+    String site_ = tovel::common::cfg::Config::URL_SITE;
     HeldHandOffs held;
-    std::vector<std::string> opened;
 };
 
 TEST_F(MenuTest, CursorWrapsBothWaysAndFromNoRow) {
@@ -271,21 +283,21 @@ TEST_F(SystemWindowTest, EachButton) {
         int32_t select;
         bool stays;
         int32_t top;
-        std::vector<std::string> saved, browsed;
+        std::vector<std::string> saved;
+        int browsed = 0;
     };
-    const std::string site = tovel::common::cfg::Config::URL_SITE.ToUtf8();
     const Button buttons[] = {
-        {0, false, W::TYPE_SHOP_INFO, {}, {}},
-        {1, false, W::TYPE_CUSTOMER_DATA, {}, {}},
-        {2, true, W::TYPE_MANUAL, {}, {}},
-        {3, true, W::TYPE_SYSTEM_MENU_WINDOW, {"auto"}, {site}},
-        {4, true, W::TYPE_SYSTEM_MENU_WINDOW, {}, {}},
-        {5, false, W::TYPE_RECIPE, {}, {}},
-        {6, false, W::TYPE_CHECK_VERSION, {}, {}},
-        {7, false, W::TYPE_CONFIG, {}, {}},
-        {8, true, W::TYPE_DIALOG, {}, {}},
-        {9, false, W::TYPE_TAP_JOY, {}, {}},
-        {10, true, W::TYPE_SYSTEM_MENU_WINDOW, {}, {}},  // the offer wall is off
+        {0, false, W::TYPE_SHOP_INFO, {}, 0},
+        {1, false, W::TYPE_CUSTOMER_DATA, {}, 0},
+        {2, true, W::TYPE_MANUAL, {}, 0},
+        {3, true, W::TYPE_SYSTEM_MENU_WINDOW, {"auto"}, 1},
+        {4, true, W::TYPE_SYSTEM_MENU_WINDOW, {}, 0},
+        {5, false, W::TYPE_RECIPE, {}, 0},
+        {6, false, W::TYPE_CHECK_VERSION, {}, 0},
+        {7, false, W::TYPE_CONFIG, {}, 0},
+        {8, true, W::TYPE_DIALOG, {}, 0},
+        {9, false, W::TYPE_TAP_JOY, {}, 0},
+        {10, true, W::TYPE_SYSTEM_MENU_WINDOW, {}, 0},  // the offer wall is off
     };
     // The shop information sorts the sweets first, which always offers
     // material 0.
@@ -295,14 +307,18 @@ TEST_F(SystemWindowTest, EachButton) {
         SCOPED_TRACE(b.select);
         World().availList_[0] = false;
         saves.clear();
-        opened.clear();
+        const size_t opened = Opened().size();
         SubForm* w = Window90();
         w->select_ = b.select;
         Decide();
         EXPECT_EQ(w->CheckUsable(), b.stays);
         EXPECT_EQ(TopKind(), b.top);
         EXPECT_EQ(saves, b.saved);
-        EXPECT_EQ(opened, b.browsed);
+        const std::vector<std::string> now = Opened();
+        ASSERT_EQ(now.size(), opened + size_t(b.browsed));
+        if (b.browsed) {
+            EXPECT_EQ(now.back().rfind("https://site.example/?_lh=", 0), 0u) << now.back();
+        }
         sorts += World().availList_[0];
         manager->RemoveAllForms();
         Step();
