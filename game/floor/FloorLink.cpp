@@ -338,7 +338,6 @@ void InstallFloor() {
     screen::ShopCalls::Install(&progress);
     InstallPersonKinds();
     InstallFloorDrawing();
-    InstallFloorTouch();
 }
 
 }  // namespace game::floor

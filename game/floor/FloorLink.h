@@ -101,7 +101,5 @@ class FloorLink : public screen::FloorCalls {
 // At start-up: the floor behind the shop screen's calls, the persons behind
 // the game record's pools, and the merchant's talk window.
 void InstallFloor();
-// The persons a touch on the shop view picks (FloorTouch.cpp).
-void InstallFloorTouch();
 
 }  // namespace game::floor

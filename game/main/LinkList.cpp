@@ -34,7 +34,6 @@
 #include "game/online/TovelService.h"
 #include "game/save/SaveParts.h"
 #include "game/screen/ShopCalls.h"
-#include "game/screen/ShopTouchCalls.h"
 #include "game/state/GameStartLinks.h"
 #include "game/state/SceneLinks.h"
 #include "game/state/StateLinks.h"
@@ -440,7 +439,6 @@ void AddGame(core::LinkList& list) {
     }
     list.AddObject<game::screen::ShopCalls>("ShopCalls.object");
     list.AddObject<game::screen::FloorCalls>("FloorCalls.object");
-    list.AddObject<game::screen::ShopTouchCalls>("ShopTouchCalls.object");
     list.AddObject<game::state::SceneLinks>("SceneLinks.object");
 }
 
