@@ -325,7 +325,6 @@ void AddGame(core::LinkList& list) {
         LINK(serviceLoadGame);
         LINK(sendCoinLog);
         LINK(startAsyncConnect);
-        LINK(setErrorId);
     }
     {
         auto& t = list.AddResettable<game::save::RecordKinds>("RecordKinds");

@@ -191,9 +191,6 @@ void InstallHostAnswers() {
                                                          boot::LanguageForm::BUTTON_VALUE);
     };
 
-    save::SaveLinks& saves = save::SaveLinks::Get();
-    saves.setErrorId = &state::AppData::SetLoadStep;
-
     state::StateLinks& state = state::StateLinks::Get();
     // Main::OnCreate puts the jingle on its player.
     state.setJingle = [](int32_t sound, int32_t wait) {
