@@ -416,14 +416,6 @@ void AddGame(core::LinkList& list) {
         LINK(drawPerson);
     }
     {
-        auto& t = list.AddTable<game::boot::GameView::MakingCalls>(
-            "GameView::MakingCalls", [] { return game::boot::GameView::Making(); },
-            [] { return game::boot::GameView::MakingCalls{}; });
-        LINK(setHasuuFlat);
-        LINK(setAdjustLogCameraY);
-        LINK(setDontShowTiyokoMessage);
-    }
-    {
         auto& t = list.AddTable<game::boot::GamePad::Links>(
             "GamePad::Links", [] { return game::boot::GamePad::GetLinks(); },
             [] { return game::boot::GamePad::Links{}; });
