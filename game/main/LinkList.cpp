@@ -41,7 +41,6 @@
 #include "game/util/Lib.h"
 #include "game/windows/UpdateLinks.h"
 #include "game/windows/WindowDrawLinks.h"
-#include "game/windows/WindowLinks.h"
 #include "game/windows/manage/Awards.h"
 #include "game/windows/manage/ShopWindows.h"
 #include "game/windows/recipe/SweetsInfo.h"
@@ -281,31 +280,16 @@ void AddGame(core::LinkList& list) {
     {
         auto& t = list.AddResettable<game::boot::LanguageLinks>("LanguageLinks");
         LINK(pushHttpForm);
-        LINK(httpConnect);
         LINK(langPackCheck);
         LINK(langPackSet);
         LINK(langPackWeb);
-        LINK(openBrowser);
         LINK(buttonPressed);
-    }
-    {
-        auto& t = list.AddResettable<game::boot::MainLinks>("MainLinks");
-        LINK(sound);
-        LINK(showSupport);
-        LINK(newSupportForm);
-        LINK(httpErrorUrl);
-        LINK(httpErrorText);
     }
     {
         auto& t = list.AddResettable<game::main::BootLinks>("BootLinks");
         LINK(serviceInit);
         LINK(serviceStart);
-        LINK(fetchNews);
         LINK(showInterstitial);
-        LINK(httpErrorCode);
-        LINK(httpErrorText);
-        LINK(installEntry);
-        LINK(classLoad);
     }
     {
         auto& t = list.AddResettable<game::main::TitleLinks>("TitleLinks");
@@ -366,10 +350,7 @@ void AddGame(core::LinkList& list) {
     }
     {
         auto& t = list.AddResettable<game::util::LibLinks>("LibLinks");
-        LINK(httpConnect);
         LINK(isInstalledApplication);
-        LINK(openBrowser);
-        LINK(commonSprites);
     }
     {
         auto& t = list.AddResettable<game::windows::UpdateLinks>("UpdateLinks");
@@ -403,13 +384,6 @@ void AddGame(core::LinkList& list) {
         LINK(drawNewsBanner);
         LINK(shareScreenshot);
         LINK(friendId);
-    }
-    {
-        auto& t = list.AddResettable<game::windows::WindowLinks>("WindowLinks");
-        LINK(onTouchScreenShot);
-        LINK(initGetServerTime);
-        LINK(newNewsBanner);
-        LINK(manualTexts);
     }
     {
         auto& t = list.AddResettable<game::windows::manage::ShopWindowLinks>("ShopWindowLinks");

@@ -26,7 +26,6 @@
 #include "game/screen/ShopCalls.h"
 #include "game/screen/ShopSceneLinks.h"
 #include "game/state/AppData.h"
-#include "game/windows/WindowLinks.h"
 #include "tests/framework/render/RenderRig.h"
 #include "tests/game/drawing/BuiltSets.h"
 #include "tests/game/drawing/ShopFrame.h"
