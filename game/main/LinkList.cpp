@@ -272,7 +272,6 @@ void AddFramework(core::LinkList& list) {
 void AddGame(core::LinkList& list) {
     {
         auto& t = list.AddResettable<game::boot::FormLinks>("FormLinks");
-        LINK(makeWindow);
         LINK(makeDialog);
         LINK(removeTapEffects);
         LINK(updateFriendPlayTime);

@@ -183,7 +183,7 @@ class SubForm : public boot::SubFormBase, public java::lang::JRunnable, public W
     // SubForm::Initialize of a new game: every shared default again.
     static void Initialize() { SubFormShared::ResetToDefaults(); }
     // Puts the window class behind the lower layers' links: FormLinks'
-    // window and dialog makers and the soft keys.
+    // dialog maker and the soft keys.
     static void InstallHooks();
 
     int32_t GetHashCode() const override;

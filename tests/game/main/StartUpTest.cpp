@@ -81,8 +81,6 @@ TEST(StartUp, EverySeamAnswersThroughItsLayer) {
         {"frameworkResource (Razeduda)", [&] { return bool(app.frameworkResource()); }},
         {"loadResourceSet (ResourceManager)", [&] { return bool(app.loadResourceSet); }},
         // the game's links
-        {"makeWindow (the window class)",
-         [] { return bool(game::boot::FormLinks::Get().makeWindow(0)); }},
         {"commonSprites (the common set)",
          [] { return game::util::detail::CommonSprites(4).seb != nullptr; }},
         {"drawPerson (the floor's figures in the shop windows)",
