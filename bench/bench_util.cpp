@@ -13,15 +13,15 @@
 
 #include "framework/core/Config.h"
 #include "framework/render/Canvas.h"
+#include "framework/resource/ResourceManager.h"
 #include "framework/text/SebGraphics.h"
+#include "game/state/AppData.h"
 #include "game/util/Lib.h"
 #include "tests/framework/render/RenderRig.h"
 #include "tools/mkseb/SebFile.h"
 
 namespace {
 
-using game::util::LibLinks;
-using game::util::SpriteSource;
 using L = game::util::install::Lib;
 using tovel::vanta::ui::Seb;
 
@@ -54,7 +54,13 @@ void BM_UtilNumbersAndMetersFrame(benchmark::State& state) {
     set.seb[0] =
         Load("frames 1\nlayer\nkey 0 tex=0 w=60 h=8\nlayer\nkey 0 tex=0 x=2 y=2 v=8 w=56 h=4\n");
     auto digits = Load(Glyphs());
-    LibLinks::Get().commonSprites = [&](int32_t) { return SpriteSource{digits.get(), &set.img}; };
+    // The common set as the boot loads it, the digits at every index.
+    auto common = core::New<tovel::vanta::ui::ResourceManager>();
+    common->seb = tovel::vanta::ui::ResourceManager::SebArray(400);
+    for (int32_t i = 0; i < common->seb.size(); ++i)
+        common->seb[i] = digits;
+    common->img = set.img;
+    game::state::AppData::Context().resCom_ = common;
     using tovel::vanta::ui::Canvas;
     long drawAllocs = 0;
     auto frame = [&](int tick) {
@@ -84,7 +90,7 @@ void BM_UtilNumbersAndMetersFrame(benchmark::State& state) {
     // The drawing itself, and the whole frame with the painting bracket.
     state.counters["draw_allocs_per_frame"] = double(drawAllocs) / double(frames);
     state.counters["allocs_per_frame"] = double(g_allocations.load() - before) / double(frames);
-    LibLinks::Reset();
+    game::state::AppData::Context().resCom_ = nullptr;
 }
 BENCHMARK(BM_UtilNumbersAndMetersFrame)->Unit(benchmark::kMicrosecond)->UseManualTime();
 

@@ -8,7 +8,6 @@ namespace {
 
 FormLinks Defaults() {
     FormLinks h;
-    h.makeWindow = [](int32_t type) { return core::New<SubFormBase>(type); };
     h.makeDialog = [](const core::String&, const core::String&, int32_t) {
         return core::New<SubFormBase>(SubFormBase::TYPE_DIALOG);
     };

@@ -1,8 +1,8 @@
 #pragma once
 // What the form base and the game's form manager need of screens and
-// services built above them: the pop-up window class, the tap effects, the
-// friend service, the linear filter and the sound levels. Each hook has a plain default; the owner
-// installs its own at start-up, and tests install fakes and call Reset.
+// services built above them: the dialog window, the tap effects and the
+// friend service. Each hook has a plain default; the owner installs its own
+// at start-up, and tests install fakes and call Reset.
 
 #include <cstdint>
 #include <functional>
@@ -19,8 +19,6 @@ namespace game::boot {
 class SubFormBase;
 
 struct FormLinks {
-    // SubForm::SubForm (type). Default: a bare window of that kind.
-    std::function<core::Ref<SubFormBase>(int32_t type)> makeWindow;
     // SubForm::MakeDialog: a message window with the TAB-separated command
     // labels (null: the single default command) and the preselected one.
     // Default: a bare dialog window.

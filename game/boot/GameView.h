@@ -255,14 +255,6 @@ class GameView : public tovel::vanta::ui::SurfaceBase {
                                                  TouchOption* opt);
     TouchComponent* _addScaledScrollTouch(Graphics* g, int32_t id, int32_t x, int32_t y, int32_t w,
                                           int32_t h, int32_t value, TouchOption* opt);
-    // What the scroll handlers tell the making screen; default nothing.
-    struct MakingCalls {
-        std::function<void()> setHasuuFlat;
-        std::function<void()> setAdjustLogCameraY;
-        std::function<void(int32_t frames)> setDontShowTiyokoMessage;
-    };
-    static MakingCalls& Making();
-
     // ---- marker ----
     static void ClearMarker();
     static bool CheckMarker(int32_t id, int32_t value) {

@@ -10,6 +10,7 @@
 #include "framework/render/Canvas.h"
 #include "framework/render/Graphics.h"
 #include "game/boot/GameView.h"
+#include "game/making/MakingForm.h"
 #include "game/state/MakingState.h"
 
 namespace game::boot {
@@ -30,11 +31,6 @@ int32_t Index(int32_t value) {
 }
 
 }  // namespace
-
-GameView::MakingCalls& GameView::Making() {
-    static MakingCalls calls;
-    return calls;
-}
 
 std::optional<GameView::ScrollThumb> GameView::DrawVerticalScroll(Graphics* g, int32_t x, int32_t y,
                                                                   int32_t w, int32_t h,
@@ -206,8 +202,9 @@ void GameView::OnTouchScrollList(int32_t type, int32_t v, TouchEvent& e) {
 }
 
 void GameView::OnTouchVScrollBar(int32_t type, int32_t v, TouchEvent& e) {
-    if (auto& flat = Making().setHasuuFlat)
-        flat();
+    // The bar snaps the making screen's list to whole rows.
+    if (making::MakingForm* screen = making::MakingForm::GetInstance())
+        screen->SetHasuuFlat();
     const O* opt = e.component ? e.component->option : nullptr;
     const int32_t count = Arg(opt, 0, 0), visible = Arg(opt, 1, 0), cursor = Arg(opt, 2, -1);
     int32_t p = 0;
@@ -227,10 +224,8 @@ void GameView::OnTouchVScrollBar(int32_t type, int32_t v, TouchEvent& e) {
     if (cursor == -1)
         return;
     const int32_t d = Get(cursor);
-    if (auto& camera = Making().setAdjustLogCameraY)
-        camera();
-    if (auto& message = Making().setDontShowTiyokoMessage)
-        message(35);
+    making::MakingForm::SetAdjustLogCameraY();
+    making::MakingForm::SetDontShowTiyokoMessage(35);
     const int32_t moved = e.component->id == ID_VSCROLLBAR2
                               ? std::max(0, d + 2 * (p - old))
                               : std::min(std::max(0, d + p - old), count - 1);

@@ -9,6 +9,7 @@
 #include "framework/core/JNumber.h"
 #include "framework/input/Touch.h"
 #include "framework/lang/LanguagePack.h"
+#include "framework/net/Http.h"
 #include "framework/platform/TovelPlugin.h"
 #include "framework/render/Canvas.h"
 #include "framework/render/Graphics.h"
@@ -57,13 +58,9 @@ core::Ref<tovel::vanta::ui::ResourceManager> FrameworkSet() {
 LanguageLinks Defaults() {
     LanguageLinks l;
     l.pushHttpForm = &LanguageLinks::RunHttpAtOnce;
-    l.httpConnect = [](const String&) -> core::ByteArray {
-        throw core::IOException(String(u"The network is not available."));
-    };
     l.langPackCheck = [](const String&, int32_t, int32_t) { return false; };
     l.langPackSet = [](const String&, int32_t, int32_t, const String&) {};
     l.langPackWeb = [](const String&, const String&) {};
-    l.openBrowser = [](const String& url) { return tovel::vanta::ui::Canvas::OpenBrowser(url); };
     l.drawButtonPicture = [](Graphics* g, int32_t x, int32_t y) {
         const auto set = FrameworkSet();
         if (g && set && set->seb.Length() > 0 && set->seb[0])
@@ -221,14 +218,15 @@ void LanguageForm::Act(const JArray<String>& result) {
             },
             true);
     } else if (n == -3) {
-        links.openBrowser(links.informationPage);
+        tovel::vanta::ui::Canvas::OpenBrowser(links.informationPage);
     } else if (n == -1) {
         S().langDownloadUrl = arg;
         langDownloadData_ = nullptr;
         links.pushHttpForm(
             this,
             [self](LanguageLinks::HttpResult&) {
-                core::ByteArray data = LanguageLinks::Get().httpConnect(S().langDownloadUrl);
+                core::ByteArray data =
+                    tovel::vanta::net::Http::Connect(S().langDownloadUrl, core::ByteArray(), false);
                 if (!data.IsNull() && data.size() > Language::MAX_CUSTOM_PACK_BYTES)
                     throw core::IOException(String(u"The language pack is larger than 4 MB."));
                 self->langDownloadData_ = data;

@@ -42,17 +42,12 @@ struct LanguageLinks {
     // Both steps at once on the calling thread, the failure in a dialog.
     static void RunHttpAtOnce(game::boot::MyFormBase* above, Work work, Result result,
                               bool processError);
-    // Http::Connect: the raw bytes at the address; throws on failure.
-    // Default: no network here.
-    std::function<core::ByteArray(const String& url)> httpConnect;
     // TovelBase::ConnectLangPackCheck, ConnectLangPackSet, ConnectLangPackWeb.
     // Defaults: no upload wanted, nothing sent, nothing opened.
     std::function<bool(const String& name, int32_t version, int32_t hash)> langPackCheck;
     std::function<void(const String& name, int32_t version, int32_t hash, const String& text)>
         langPackSet;
     std::function<void(const String& orgFile, const String& copyFile)> langPackWeb;
-    // Canvas::OpenBrowser.
-    std::function<bool(const String& url)> openBrowser;
     // The makers' language-pack information page.
     String informationPage = String(u"https://www.quillmere.example/language_pack_en.html");
     // The button picture (Seb 0 of the framework's set).

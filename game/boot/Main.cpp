@@ -12,6 +12,7 @@
 #include "framework/core/StringUtil.h"
 #include "framework/core/TovelException.h"
 #include "framework/lang/Language.h"
+#include "framework/net/Http.h"
 #include "framework/render/Canvas.h"
 #include "framework/render/Graphics.h"
 #include "framework/resource/JarInflater.h"
@@ -21,6 +22,7 @@
 #include "game/boot/FormManager.h"
 #include "game/boot/GameView.h"
 #include "game/boot/SubFormBase.h"
+#include "game/online/SpForm.h"
 #include "game/promotion/Tapjoy.h"
 #include "game/state/AppData.h"
 #include "game/state/StateLinks.h"
@@ -38,21 +40,6 @@ using tovel::vanta::util::StringUtil;
 
 namespace {
 
-MainLinks Defaults() {
-    MainLinks h;
-    h.sound = [](int32_t) { return core::Ref<SoundBase>(); };
-    h.showSupport = [](std::exception_ptr, bool) {};
-    h.newSupportForm = [](std::exception_ptr) { return core::Ref<tovel::vanta::form::FormBase>(); };
-    h.httpErrorUrl = [] { return String(u""); };
-    h.httpErrorText = [] { return String(u""); };
-    return h;
-}
-
-MainLinks& Installed() {
-    static MainLinks links = Defaults();
-    return links;
-}
-
 // The jingle whose playing silences the music, and the frames still to count
 // once it has stopped.
 core::Ref<SoundBase> jingle_;
@@ -66,12 +53,11 @@ int32_t ShowDialog(int32_t type, const String& title, const String& text) {
 
 }  // namespace
 
-MainLinks& MainLinks::Get() {
-    return Installed();
-}
-
-void MainLinks::Reset() {
-    Installed() = Defaults();
+core::Ref<SoundBase> Main::Sound(int32_t id) {
+    state::AppData* app = state::AppData::GetInstance();
+    if (!app || !app->resSound_ || id < 0 || id >= app->resSound_->sound.Length())
+        return nullptr;
+    return app->resSound_->sound[id];
 }
 
 Main::Main() {
@@ -124,7 +110,7 @@ void Main::OnCreate() {
     canvas->SetDisplayCurrent(this);
     // The jingle of a cue silences the music through this object.
     state::StateLinks::Get().setJingle = [](int32_t sound, int32_t wait) {
-        SetJingle(MainLinks::Get().sound(sound), wait);
+        SetJingle(Sound(sound), wait);
     };
     GameView::InstallDrawingLinks();
     if (app && app->frmBoot_)
@@ -219,8 +205,7 @@ void Main::HandleUpdateException(std::exception_ptr e) {
     auto endOrSupport = [&](bool support) {
         manager->RemoveAllForms();
         if (support)
-            if (auto form = MainLinks::Get().newSupportForm(e))
-                manager->Push(form);
+            manager->Push(core::New<online::SpForm>(e));
         if (manager->GetFormsNum() == 0)
             Terminate();
     };
@@ -289,17 +274,17 @@ void Main::HandleUpdateException(std::exception_ptr e) {
             app->AddErrorLog(
                 core::StringBuilder().Append(u"e:").Append(text).Append(u"\n").ToString());
             // The query carries the player's parameter block and its digest.
-            String url = MainLinks::Get().httpErrorUrl();
+            String url = tovel::vanta::net::Http::GetErrorUrl();
             if (const int32_t query = url.IsNull() ? -1 : url.IndexOf(u'?'); query >= 0)
                 url = url.Substring(0, query);
             app->AddErrorLog(
                 core::StringBuilder().Append(u"http_utl:").Append(url).Append(u"\n").ToString());
             app->AddErrorLog(core::StringBuilder()
                                  .Append(u"http_err:")
-                                 .Append(MainLinks::Get().httpErrorText())
+                                 .Append(tovel::vanta::net::Http::GetErrorText())
                                  .Append(u"\n")
                                  .ToString());
-            MainLinks::Get().showSupport(e, false);
+            online::SpForm::Show(e, false);
             return;
         }
     } else {

@@ -15,25 +15,6 @@
 
 namespace game::boot {
 
-// What the application object calls in screens built above it. Each hook
-// has a plain default; the owner installs its own.
-struct MainLinks {
-    // The sound of a sound number in the sound set. Default: none.
-    std::function<core::Ref<tovel::vanta::util::SoundBase>(int32_t id)> sound;
-    // SpForm::Show (exception, bootFailed): every form replaced by the
-    // crash-report support form. Default: nothing shown.
-    std::function<void(std::exception_ptr e, bool bootFailed)> showSupport;
-    // A crash-report support form for the exception (SpForm (exception)).
-    // Default: none.
-    std::function<core::Ref<tovel::vanta::form::FormBase>(std::exception_ptr e)> newSupportForm;
-    // Http::GetErrorUrl and GetErrorText of the last failed request. Default: "".
-    std::function<core::String()> httpErrorUrl;
-    std::function<core::String()> httpErrorText;
-
-    static MainLinks& Get();
-    static void Reset();
-};
-
 class Main : public tovel::vanta::ui::IApplication {
   public:
     static constexpr int32_t VIEW_WIDTH = 240;
@@ -58,6 +39,8 @@ class Main : public tovel::vanta::ui::IApplication {
     static core::Ref<tovel::vanta::util::SoundBase> GetJingle();
     // Forgets the jingle; for tests.
     static void ResetJingle();
+    // The sound of a number in the loaded sound set; null before it is loaded.
+    static core::Ref<tovel::vanta::util::SoundBase> Sound(int32_t id);
 
     // Record 0 of store 1 into the soft-label and text tables; an unreadable
     // archive changes neither, a missing entry leaves its table.

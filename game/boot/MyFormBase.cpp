@@ -23,6 +23,7 @@
 #include "game/boot/SubFormBase.h"
 #include "game/state/AppData.h"
 #include "game/state/WorldState.h"
+#include "game/windows/SubForm.h"
 
 namespace game::boot {
 
@@ -100,7 +101,7 @@ bool MyFormBase::Resume() {
                     return true;
             }
             formMan_->tovel::vanta::form::FormManagerBase::Push(
-                FormLinks::Get().makeWindow(SubFormBase::TYPE_GET_SERVER_TIME));
+                core::New<windows::SubForm>(SubFormBase::TYPE_GET_SERVER_TIME));
         }
     }
     world.mainMenuOn_ = false;

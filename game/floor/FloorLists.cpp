@@ -166,7 +166,6 @@ size_t SceneClerks(int32_t& from, std::span<SceneClerk> out) {
 void InstallFloor() {
     InstallPersonKinds();
     InstallFloorDrawing();
-    InstallFloorTouch();
 }
 
 }  // namespace game::floor

@@ -61,10 +61,8 @@ struct SceneClerk {
 size_t ScenePersons(int32_t& from, std::span<ScenePerson> out);
 size_t SceneClerks(int32_t& from, std::span<SceneClerk> out);
 
-// At start-up: the persons behind the game record's pools, the floor's
-// drawing and the persons a touch on the shop view picks.
+// At start-up: the persons behind the game record's pools and the floor's
+// drawing.
 void InstallFloor();
-// The persons a touch on the shop view picks (FloorTouch.cpp).
-void InstallFloorTouch();
 
 }  // namespace game::floor

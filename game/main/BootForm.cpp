@@ -15,6 +15,7 @@
 #include "framework/core/StringUtil.h"
 #include "framework/core/TovelException.h"
 #include "framework/lang/Language.h"
+#include "framework/net/Http.h"
 #include "framework/render/Canvas.h"
 #include "framework/render/Graphics.h"
 #include "framework/resource/JarInflater.h"
@@ -28,8 +29,13 @@
 #include "game/boot/FormLinks.h"
 #include "game/boot/FormManager.h"
 #include "game/boot/GameMainPanel.h"
+#include "game/floor/Human.h"
+#include "game/online/NewsForm.h"
+#include "game/promotion/InstallApp.h"
+#include "game/promotion/StringArrayStream.h"
 #include "game/state/AppData.h"
 #include "game/state/StateTables.h"
+#include "game/windows/SubForm.h"
 #include "host/api/Host.h"
 
 namespace game::main {
@@ -54,16 +60,8 @@ BootLinks Defaults() {
     BootLinks l;
     l.serviceInit = [](int32_t, const ByteArray&, int32_t) {};
     l.serviceStart = [] {};
-    l.fetchNews = [] {};
     l.showInterstitial = [](const String&) {
         throw core::NotSupportedException(String(u"no advertisement service"));
-    };
-    l.httpErrorCode = [] { return 0; };
-    l.httpErrorText = [] { return String(u""); };
-    l.installEntry = [](const JArray<String>&) { return Ref<core::Object>(); };
-    l.classLoad = [](std::vector<std::shared_ptr<void>>& objects) {
-        objects.push_back(std::make_shared<Ref<boot::MainPanel>>(core::New<boot::MainPanel>()));
-        objects.push_back(std::make_shared<tovel::vanta::ui::TextLayout>());
     };
     return l;
 }
@@ -297,7 +295,7 @@ bool BootForm::Update() {
     switch (State()) {
         case STATE_ERROR: {
             const String text = Error();
-            if (BootLinks::Get().httpErrorCode() == HTTP_NOMYMENU) {
+            if (tovel::vanta::net::Http::GetErrorCode() == HTTP_NOMYMENU) {
                 auto dialog = core::New<Dialog>(Dialog::DIALOG_YESNO, String(u"ｴﾗｰ"));
                 dialog->SetText(text);
                 if (dialog->Show() == Dialog::BUTTON_YES)
@@ -431,7 +429,12 @@ std::vector<std::shared_ptr<void>>& ClassObjects() {
 void BootForm::ClassLoad() {
     if (classLoad_)
         return;
-    BootLinks::Get().classLoad(ClassObjects());
+    // Set up on the loader thread ahead of their first use on the UI thread.
+    std::vector<std::shared_ptr<void>>& objects = ClassObjects();
+    objects.push_back(std::make_shared<Ref<windows::SubForm>>(core::New<windows::SubForm>()));
+    objects.push_back(std::make_shared<Ref<floor::Human>>(core::New<floor::Human>()));
+    objects.push_back(std::make_shared<Ref<boot::MainPanel>>(core::New<boot::MainPanel>()));
+    objects.push_back(std::make_shared<tovel::vanta::ui::TextLayout>());
     classLoad_ = &ClassObjects();
 }
 
@@ -475,7 +478,7 @@ void BootForm::Run() {
         app->SetSysInt(state::AppData::SYSSAVEI_REGIST_WAIT,
                        app->GetSysInt(state::AppData::SYSSAVEI_REGIST_WAIT) - 1);
         app->SaveSystem();
-        BootLinks::Get().fetchNews();
+        online::NewsForm::GetInstance()->GetNewsData();
     } catch (const std::exception& e) {
         log(e);
         Fail(ExceptionMessage(e));
@@ -491,7 +494,7 @@ void BootForm::Run() {
     } catch (const std::exception& e) {
         log(e);
         if (Jp()) {
-            Fail(BootLinks::Get().httpErrorText() + String(u"<br>ERROR_VQ"));
+            Fail(tovel::vanta::net::Http::GetErrorText() + String(u"<br>ERROR_VQ"));
             return;
         }
     }
@@ -556,9 +559,13 @@ void BootForm::Load() {
                 StringUtil::LoadStringArray(Ref<core::Object>(jar), String(u"install.txt"), true);
             if (!lines.IsNull()) {
                 JArray<Ref<core::Object>> list(lines.Length());
-                for (int32_t i = 0; i < lines.Length(); ++i)
-                    list[i] = BootLinks::Get().installEntry(
+                for (int32_t i = 0; i < lines.Length(); ++i) {
+                    promotion::StringArrayStream cells(
                         StringUtil::Split(lines[i], String(u"\t"), false, false, false));
+                    auto entry = core::New<promotion::Install>();
+                    entry->DataLoad(cells);
+                    list[i] = entry;
+                }
                 app->installList_ = list;
             }
             ++loadCnt_;

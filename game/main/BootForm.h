@@ -25,9 +25,9 @@ class ResourceManager;
 
 namespace game::main {
 
-// What the boot calls in services not built yet. Each default answers as the
-// service does in its offline mode, which is how the hosts run it unless a
-// server is set; the owner installs its own.
+// What the boot calls in the online service and the advertisements. Each
+// default answers as the service does in its offline mode, which is how the
+// hosts run it unless a server is set; the owner installs its own.
 struct BootLinks {
     // TovelBase::Init (version, saved service block, network level). Default: nothing.
     std::function<void(int32_t version, const core::ByteArray& state, int32_t netLevel)>
@@ -35,22 +35,9 @@ struct BootLinks {
     // TovelBase::Start on the service hub; an exception when it fails.
     // Default: the offline start, which sends nothing and succeeds.
     std::function<void()> serviceStart;
-    // NewsForm::GetNewsData; the news service handles its own failures.
-    // Default: no news.
-    std::function<void()> fetchNews;
     // A new InterstitialAd, countdown off, loaded and shown with the unit id;
     // blocks until shown or failed. Default: fails at once.
     std::function<void(const core::String& unitId)> showInterstitial;
-    // Http::GetErrorCode and GetErrorText of the last request. Default: 0, "".
-    std::function<int32_t()> httpErrorCode;
-    std::function<core::String()> httpErrorText;
-    // One install-bonus entry from a line of "install.txt" (Install::DataLoad
-    // over its TAB-separated cells). Default: none.
-    std::function<core::Ref<core::Object>(const core::JArray<core::String>& cells)> installEntry;
-    // The classes the loader sets up ahead of their first use (window class,
-    // ranking form, person, text panel, text layout). Default: the panel and
-    // the layout.
-    std::function<void(std::vector<std::shared_ptr<void>>& objects)> classLoad;
 
     static BootLinks& Get();
     static void Reset();

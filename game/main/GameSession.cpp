@@ -32,7 +32,6 @@
 #include "game/windows/SubFormShared.h"
 #include "game/windows/UpdateLinks.h"
 #include "game/windows/WindowDrawLinks.h"
-#include "game/windows/WindowLinks.h"
 #include "game/windows/manage/ShopWindows.h"
 
 namespace game::main {
@@ -115,9 +114,7 @@ void GameSession::End() {
     // The wiring, which the start-up installs.
     state::StateLinks::Reset();
     boot::FormLinks::Reset();
-    boot::MainLinks::Reset();
     boot::Main::ResetJingle();
-    windows::WindowLinks::Reset();
     util::LibLinks::Reset();
     BootLinks::Reset();
     TitleLinks::Reset();

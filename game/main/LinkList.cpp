@@ -33,14 +33,12 @@
 #include "game/making/MakingForm.h"
 #include "game/online/TovelService.h"
 #include "game/save/SaveParts.h"
-#include "game/screen/ShopTouchCalls.h"
 #include "game/state/GameStartLinks.h"
 #include "game/state/StateLinks.h"
 #include "game/travel/TripLinks.h"
 #include "game/util/Lib.h"
 #include "game/windows/UpdateLinks.h"
 #include "game/windows/WindowDrawLinks.h"
-#include "game/windows/WindowLinks.h"
 #include "game/windows/manage/Awards.h"
 #include "game/windows/manage/ShopWindows.h"
 #include "game/windows/recipe/SweetsInfo.h"
@@ -272,7 +270,6 @@ void AddFramework(core::LinkList& list) {
 void AddGame(core::LinkList& list) {
     {
         auto& t = list.AddResettable<game::boot::FormLinks>("FormLinks");
-        LINK(makeWindow);
         LINK(makeDialog);
         LINK(removeTapEffects);
         LINK(updateFriendPlayTime);
@@ -280,31 +277,16 @@ void AddGame(core::LinkList& list) {
     {
         auto& t = list.AddResettable<game::boot::LanguageLinks>("LanguageLinks");
         LINK(pushHttpForm);
-        LINK(httpConnect);
         LINK(langPackCheck);
         LINK(langPackSet);
         LINK(langPackWeb);
-        LINK(openBrowser);
         LINK(buttonPressed);
-    }
-    {
-        auto& t = list.AddResettable<game::boot::MainLinks>("MainLinks");
-        LINK(sound);
-        LINK(showSupport);
-        LINK(newSupportForm);
-        LINK(httpErrorUrl);
-        LINK(httpErrorText);
     }
     {
         auto& t = list.AddResettable<game::main::BootLinks>("BootLinks");
         LINK(serviceInit);
         LINK(serviceStart);
-        LINK(fetchNews);
         LINK(showInterstitial);
-        LINK(httpErrorCode);
-        LINK(httpErrorText);
-        LINK(installEntry);
-        LINK(classLoad);
     }
     {
         auto& t = list.AddResettable<game::main::TitleLinks>("TitleLinks");
@@ -322,7 +304,6 @@ void AddGame(core::LinkList& list) {
         LINK(serviceLoadGame);
         LINK(sendCoinLog);
         LINK(startAsyncConnect);
-        LINK(setErrorId);
     }
     {
         auto& t = list.AddResettable<game::save::RecordKinds>("RecordKinds");
@@ -355,10 +336,7 @@ void AddGame(core::LinkList& list) {
     }
     {
         auto& t = list.AddResettable<game::util::LibLinks>("LibLinks");
-        LINK(httpConnect);
         LINK(isInstalledApplication);
-        LINK(openBrowser);
-        LINK(commonSprites);
     }
     {
         auto& t = list.AddResettable<game::windows::UpdateLinks>("UpdateLinks");
@@ -383,23 +361,8 @@ void AddGame(core::LinkList& list) {
         LINK(shareScreenshot);
     }
     {
-        auto& t = list.AddResettable<game::windows::WindowLinks>("WindowLinks");
-        LINK(onTouchScreenShot);
-        LINK(initGetServerTime);
-        LINK(newNewsBanner);
-        LINK(manualTexts);
-    }
-    {
         auto& t = list.AddResettable<game::windows::manage::ShopWindowLinks>("ShopWindowLinks");
         LINK(drawPerson);
-    }
-    {
-        auto& t = list.AddTable<game::boot::GameView::MakingCalls>(
-            "GameView::MakingCalls", [] { return game::boot::GameView::Making(); },
-            [] { return game::boot::GameView::MakingCalls{}; });
-        LINK(setHasuuFlat);
-        LINK(setAdjustLogCameraY);
-        LINK(setDontShowTiyokoMessage);
     }
     {
         auto& t = list.AddTable<game::boot::GamePad::Links>(
@@ -414,7 +377,6 @@ void AddGame(core::LinkList& list) {
         LINK(bannerHeight);
         LINK(serviceIsInit);
     }
-    list.AddObject<game::screen::ShopTouchCalls>("ShopTouchCalls.object");
 }
 
 #undef GROUP_LINK

@@ -74,7 +74,6 @@
 #include "game/online/RankForm.h"
 #include "game/online/SpForm.h"
 #include "game/online/TovelService.h"
-#include "game/promotion/NewsSetup.h"
 #include "game/promotion/Promotion.h"
 #include "game/save/GameSave.h"
 #include "game/save/SaveParts.h"
@@ -93,7 +92,6 @@
 #include "game/util/Lib.h"
 #include "game/windows/SubForm.h"
 #include "game/windows/WindowDrawLinks.h"
-#include "game/windows/WindowLinks.h"
 #include "game/windows/manage/Awards.h"
 #include "game/windows/manage/ClerkWindows.h"
 #include "game/windows/manage/ItemWindows.h"
@@ -109,12 +107,8 @@ using tovel::vanta::util::SoundPlayer;
 
 namespace {
 
-// The sound of a number in the loaded sound set; null before it is loaded.
 Ref<SoundBase> Sound(int32_t id) {
-    state::AppData* app = state::AppData::GetInstance();
-    if (!app || !app->resSound_ || id < 0 || id >= app->resSound_->sound.Length())
-        return nullptr;
-    return app->resSound_->sound[id];
+    return boot::Main::Sound(id);
 }
 
 void InstallFramework() {
@@ -166,8 +160,6 @@ void InstallHttpClient() {
         return Http::Connect(url, core::ByteArray(), false);
     };
     state::StateLinks::Get().httpGet = get;
-    util::LibLinks::Get().httpConnect = get;
-    boot::LanguageLinks::Get().httpConnect = get;
     state::GameStartLinks::Get().httpConnect =
         [](const core::String& url, const core::ByteArray& send, bool check, bool split) {
             if (url.IsNull())
@@ -175,10 +167,6 @@ void InstallHttpClient() {
             return Http::Connect(url, send, check, split);
         };
     state::GameStartLinks::Get().httpErrorText = [] { return Http::GetErrorText(); };
-    BootLinks::Get().httpErrorCode = [] { return Http::GetErrorCode(); };
-    BootLinks::Get().httpErrorText = [] { return Http::GetErrorText(); };
-    boot::MainLinks::Get().httpErrorUrl = [] { return Http::GetErrorUrl(); };
-    boot::MainLinks::Get().httpErrorText = [] { return Http::GetErrorText(); };
 }
 
 // The answers behind links the tests swap, chosen here so that none is left
@@ -190,13 +178,10 @@ void InstallHostAnswers() {
                                                          boot::LanguageForm::BUTTON_VALUE);
     };
 
-    save::SaveLinks& saves = save::SaveLinks::Get();
-    saves.setErrorId = &state::AppData::SetLoadStep;
-
     state::StateLinks& state = state::StateLinks::Get();
     // Main::OnCreate puts the jingle on its player.
     state.setJingle = [](int32_t sound, int32_t wait) {
-        boot::Main::SetJingle(boot::MainLinks::Get().sound(sound), wait);
+        boot::Main::SetJingle(boot::Main::Sound(sound), wait);
     };
 }
 
@@ -233,7 +218,6 @@ void InstallGame() {
     InstallHttpClient();
     online::InstallServerService();
     promotion::InstallPromotion();
-    promotion::InstallNews();
     online::InstallWebAccount();
     game::online::InstallSupportTransfer();
     state::StateLinks& state = state::StateLinks::Get();
@@ -264,20 +248,6 @@ void InstallGame() {
     // banner: the game state sets it up when it is made.
     boot::GameView::InstallDrawingLinks();
 
-    util::LibLinks& lib = util::LibLinks::Get();
-    lib.commonSprites = [](int32_t index) {
-        const auto& com = state::AppData::Context().resCom_;
-        if (!com || index < 0 || index >= com->seb.size())
-            return util::SpriteSource{};
-        return util::SpriteSource{com->seb[index].get(), &com->img};
-    };
-
-    boot::MainLinks::Get().sound = &Sound;
-    windows::WindowLinks::Get().manualTexts = [] {
-        state::AppData* app = state::AppData::GetInstance();
-        return app ? app->manualTexts_ : core::JArray<core::String>();
-    };
-
     // The real window class behind the form base's windows and dialogs.
     windows::SubForm::InstallHooks();
     save::GameSave::Install();
@@ -301,27 +271,7 @@ void InstallGame() {
     // The board game's reset at a new game and the dice the customers pay with.
     windows::manage::ShopWindowLinks::Get().drawPerson =
         [](const state::Paint& g, floor::Human& p, int32_t x, int32_t y) { p.Draw(g, x, y, 0); };
-    // Set up on the loader thread ahead of their first use on the UI thread.
-    BootLinks::Get().classLoad = [](std::vector<std::shared_ptr<void>>& objects) {
-        objects.push_back(std::make_shared<Ref<windows::SubForm>>(core::New<windows::SubForm>()));
-        objects.push_back(std::make_shared<Ref<floor::Human>>(core::New<floor::Human>()));
-        objects.push_back(std::make_shared<Ref<boot::MainPanel>>(core::New<boot::MainPanel>()));
-        objects.push_back(std::make_shared<tovel::vanta::ui::TextLayout>());
-    };
 
-    // The browser opens through the canvas, which checks the address; the
-    // screenshot button and the server-time worker are the windows' own.
-    using tovel::vanta::ui::Canvas;
-    boot::LanguageLinks::Get().openBrowser = [](const core::String& url) {
-        return Canvas::OpenBrowser(url);
-    };
-    lib.openBrowser = [](const core::String& url) { return Canvas::OpenBrowser(url); };
-    windows::WindowLinks::Get().onTouchScreenShot = [](windows::SubForm& w, int32_t type) {
-        w.OnTouchScreenShot(type);
-    };
-    windows::WindowLinks::Get().initGetServerTime = [](windows::SubForm& w) {
-        w.InitGetServerTime();
-    };
     InstallPlugInAnswers();
     InstallHostAnswers();
 }

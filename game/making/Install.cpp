@@ -39,16 +39,6 @@ void InstallMakingScreen() {
     answers.productionFactor = &ProductionFactor;
     answers.productionBoost = &ProductionBoost;
     answers.resetEvolvedSmoke = &MakingForm::ResetEvolvedSmoke;
-    // The game view's scroll bar snaps and moves the making screen's list.
-    auto& view = boot::GameView::Making();
-    view.setHasuuFlat = [] {
-        if (MakingForm* screen = MakingForm::GetInstance())
-            screen->SetHasuuFlat();
-    };
-    view.setAdjustLogCameraY = [] { MakingForm::SetAdjustLogCameraY(); };
-    view.setDontShowTiyokoMessage = [](int32_t frames) {
-        MakingForm::SetDontShowTiyokoMessage(frames);
-    };
 }
 
 void Install() {

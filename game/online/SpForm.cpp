@@ -924,13 +924,6 @@ void SpForm::Draw(Graphics* g) {
 
 void InstallSupportTransfer() {
     using game::boot::GamePad;
-    using game::boot::MainLinks;
-    MainLinks::Get().showSupport = [](std::exception_ptr e, bool bootFailed) {
-        SpForm::Show(std::move(e), bootFailed);
-    };
-    MainLinks::Get().newSupportForm = [](std::exception_ptr e) {
-        return Ref<tovel::vanta::form::FormBase>(core::New<SpForm>(std::move(e)));
-    };
     GamePad::GetLinks().pushSupportForm = [] {
         if (game::boot::FormManager* manager = game::boot::FormManager::GetInstance())
             manager->Push(Ref<tovel::vanta::form::FormBase>(core::New<SpForm>()));

@@ -446,11 +446,10 @@ LoadReport GameSave::LoadGame(AppData& app, int32_t /*slot*/) {
     s.pending.reset();
     state::GameContext& ctx = AppData::Context();
     ctx.useReadStringError = 0;
-    SaveLinks& links = SaveLinks::Get();
     LoadReport report;
     auto announce = [&](int32_t step) {
         report.step = step;
-        links.setErrorId(step);
+        AppData::SetLoadStep(step);
     };
 
     auto game = std::make_unique<LoadedGame>();

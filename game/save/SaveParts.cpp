@@ -1,7 +1,5 @@
 #include "game/save/SaveParts.h"
 
-#include "game/state/AppData.h"
-
 namespace game::save {
 
 namespace {
@@ -12,7 +10,6 @@ SaveLinks Defaults() {
     l.serviceLoadGame = [](const core::ByteArray&) {};
     l.sendCoinLog = [](const std::vector<std::array<int64_t, 2>>&, bool) {};
     l.startAsyncConnect = [] {};
-    l.setErrorId = [](int32_t step) { state::AppData::SetLoadStep(step); };
     return l;
 }
 

@@ -4,8 +4,8 @@
 // install bonuses), the trip timelines, and the window class's trip settings
 // and strengthened sweet. The record classes are reached through
 // SavedRecord, made by the factories of RecordKinds, which their folders
-// install; with none installed the lists stay empty. The calls into the service, the title screen,
-// the canvas and the trip state are SaveLinks.
+// install; with none installed the lists stay empty. The calls into the
+// online service are SaveLinks.
 
 #include <array>
 #include <atomic>
@@ -62,9 +62,6 @@ struct SaveLinks {
     std::function<void(const std::vector<std::array<int64_t, 2>>&, bool async)> sendCoinLog;
     // IApplication::StartAsyncConnectThread.
     std::function<void()> startAsyncConnect;
-    // TitleForm::SetErrorId: the step the load has reached (default: the
-    // game state's, which the title shows).
-    std::function<void(int32_t)> setErrorId;
 
     static SaveLinks& Get();
     static void Reset();

@@ -139,20 +139,6 @@ int64_t Square(int32_t v) {
 
 }  // namespace
 
-// ---- the seam's neutral parts
-
-ShopTouchCalls*& ShopTouchCalls::Slot() {
-    static ShopTouchCalls neutral;
-    static ShopTouchCalls* current = &neutral;
-    if (!current)
-        current = &neutral;
-    return current;
-}
-
-void ShopTouchCalls::Install(ShopTouchCalls* calls) {
-    Slot() = calls;
-}
-
 // ---- the form's slots
 
 bool GameForm::OnTouchEvent(TouchEvent& e) {
@@ -201,7 +187,6 @@ int32_t GameForm::GetHuman(int32_t x, int32_t y) {
 }
 
 int32_t GameForm::GetHuman(int32_t x, int32_t y, int32_t px, int32_t py) {
-    ShopTouchCalls& calls = ShopTouchCalls::Get();
     const int32_t w = px + 16, h = py + 28;
     int32_t best = -1;
     int64_t bestDistance = 0;
@@ -219,11 +204,11 @@ int32_t GameForm::GetHuman(int32_t x, int32_t y, int32_t px, int32_t py) {
         }
     };
     Person p;
-    for (int32_t i = 0, n = calls.PoolCount(); i < n; ++i)
-        if (calls.PoolPerson(i, p))
+    for (int32_t i = 0, n = ShopTouchCalls::PoolCount(); i < n; ++i)
+        if (ShopTouchCalls::PoolPerson(i, p))
             test(p, i);
-    for (int32_t i = 0, n = calls.ClerkCount(); i < n; ++i)
-        if (calls.ClerkPerson(i, p))
+    for (int32_t i = 0, n = ShopTouchCalls::ClerkCount(); i < n; ++i)
+        if (ShopTouchCalls::ClerkPerson(i, p))
             test(p, ShopTouchCalls::kClerkPick + i);
     return best;
 }
@@ -268,7 +253,6 @@ void GameForm::OnTouchCamera(int32_t type, int32_t /*v*/, TouchEvent& e) {
 void GameForm::TouchDown(TouchEvent& e) {
     state::WorldState& w = state::WorldState::Get();
     state::AppData& app = *state::AppData::GetInstance();
-    ShopTouchCalls& calls = ShopTouchCalls::Get();
     const int32_t x = e.x, y = e.y, floorY = FloorY(y);
 
     // A tap in the small hours brings the morning nearer.
@@ -280,7 +264,7 @@ void GameForm::TouchDown(TouchEvent& e) {
     if (onView) {
         w.touchHuman_ = GetHuman(x, floorY);
         Person p;
-        if (w.touchHuman_ >= 0 && calls.Pick(w.touchHuman_, p) && BehindShutter(p))
+        if (w.touchHuman_ >= 0 && ShopTouchCalls::Pick(w.touchHuman_, p) && BehindShutter(p))
             w.touchHuman_ = -1;
     }
     if (w.touchHuman_ >= 0) {
@@ -292,7 +276,7 @@ void GameForm::TouchDown(TouchEvent& e) {
             if (boot::GameView* view = boot::GameView::GetInstance())
                 if (boot::TouchEffect* fx =
                         view->AddEffect(boot::TouchEffect::ID_HUMAN, 0, 0, -1, nullptr))
-                    fx->SetPerson(calls.EffectPerson(w.touchHuman_));
+                    fx->SetPerson(ShopTouchCalls::EffectPerson(w.touchHuman_));
             w.touchHumanTime = kPickTicks;
             w.nowTouchSelectIn_ = -2;
             GameForm::SetNotTouchShowMainMenu(true);
@@ -346,7 +330,7 @@ void GameForm::TouchUp(TouchEvent& e) {
     GameForm::SetNotTouchShowMainMenu(false);
 
     Person p;
-    if (w.touchHuman_ >= 0 && ShopTouchCalls::Get().Pick(w.touchHuman_, p)) {
+    if (w.touchHuman_ >= 0 && ShopTouchCalls::Pick(w.touchHuman_, p)) {
         if (p.clerk) {
             if (!BehindShutter(p))
                 OpenWindow(windows::manage::MakeClerkFormFromFloor(p.id),

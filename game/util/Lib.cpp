@@ -36,12 +36,7 @@ namespace {
 
 LibLinks Defaults() {
     LibLinks l;
-    l.httpConnect = [](const String&) -> core::ByteArray {
-        throw core::IOException(String(u"no HTTP client"));
-    };
     l.isInstalledApplication = [](const String&) { return false; };
-    l.openBrowser = [](const String& url) { return tovel::vanta::ui::Canvas::OpenBrowser(url); };
-    l.commonSprites = [](int32_t) { return SpriteSource{}; };
     return l;
 }
 

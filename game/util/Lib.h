@@ -40,20 +40,11 @@ class Graphics;
 
 namespace game::util {
 
-// What the library needs of the services outside the game: the HTTP client,
-// the phone's installed-app query, the browser and the common sprite set.
-// Each has a plain default; the game installs its own at start-up, tests
-// install fakes.
+// What the library asks of the phone: whether another app is installed,
+// which only the phone's plug-in knows. The game installs it at start-up.
 struct LibLinks {
-    // Http::Connect (url, no body, unchecked). Default: fails.
-    std::function<core::ByteArray(const core::String& url)> httpConnect;
-    // TovelPlugin::IsInstalledApplication. Default: the plug-in facade.
+    // TovelPlugin::IsInstalledApplication. Default: none installed.
     std::function<bool(const core::String& appId)> isInstalledApplication;
-    // Canvas::OpenBrowser. Default: Canvas's own.
-    std::function<bool(const core::String& url)> openBrowser;
-    // Sprite set index of the common resource set (AppData::resCom_).
-    // Default: none, so the number and meter forms without a set draw nothing.
-    std::function<SpriteSource(int32_t index)> commonSprites;
 
     static LibLinks& Get();
     static void Reset();
@@ -83,6 +74,11 @@ void SetHost(LibState& s, const core::String& host);
 core::String ScriptUrl(const LibState& s, const core::String& cgi);
 core::String NotesUrl(bool ext);
 void OpenNotesPage(bool ext, tovel::vanta::form::FormBase* form);
+// The bytes at the address (no body, unchecked); throws on failure.
+core::ByteArray Connect(const core::String& url);
+// Sprite set index of the common resource set; none before it is loaded, so
+// the number and meter forms draw nothing.
+SpriteSource CommonSprites(int32_t index);
 core::String ConvBlockWord(const core::String& str);
 }  // namespace detail
 
@@ -286,7 +282,7 @@ class BasicLib {
     static SpriteSource Sprites(R& res, int32_t index) {
         return {index >= 0 && index < res.seb.size() ? res.seb[index].get() : nullptr, &res.img};
     }
-    static SpriteSource Common(int32_t index) { return LibLinks::Get().commonSprites(index); }
+    static SpriteSource Common(int32_t index) { return detail::CommonSprites(index); }
     template <class R>
     static void DrawMater(SebCanvas& g, R& res, int32_t sebID, int32_t x, int32_t y,
                           int32_t ratio) {
@@ -435,9 +431,7 @@ class BasicLib {
     // ---- server addresses and pages
     static void SetHost(const String& host) { detail::SetHost(S(), host); }
     static String ScriptUrl(const String& cgi) { return detail::ScriptUrl(S(), cgi); }
-    static core::ByteArray ConnectPHP(const String& cgi) {
-        return LibLinks::Get().httpConnect(ScriptUrl(cgi));
-    }
+    static core::ByteArray ConnectPHP(const String& cgi) { return detail::Connect(ScriptUrl(cgi)); }
     static String GetNotesUrl() { return detail::NotesUrl(Ext); }
     static void OpenNotesPage(tovel::vanta::form::FormBase* form) {
         detail::OpenNotesPage(Ext, form);

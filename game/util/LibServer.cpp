@@ -4,7 +4,11 @@
 #include "framework/core/Config.h"
 #include "framework/core/Exception.h"
 #include "framework/lang/Language.h"
+#include "framework/net/Http.h"
 #include "framework/net/TovelText.h"
+#include "framework/render/Canvas.h"
+#include "framework/resource/ResourceManager.h"
+#include "game/state/AppData.h"
 #include "game/util/Lib.h"
 #include "game/windows/SubForm.h"
 
@@ -84,10 +88,21 @@ String NotesUrl(bool ext) {
 }
 
 void OpenNotesPage(bool ext, tovel::vanta::form::FormBase* form) {
-    if (LibLinks::Get().openBrowser(NotesUrl(ext)) || !form)
+    if (tovel::vanta::ui::Canvas::OpenBrowser(NotesUrl(ext)) || !form)
         return;
     form->Push(windows::SubForm::MakeDialog(
         tovel::vanta::net::TovelText::LT(String(u"通信に失敗しました"))));
+}
+
+core::ByteArray Connect(const core::String& url) {
+    return tovel::vanta::net::Http::Connect(url, core::ByteArray(), false);
+}
+
+SpriteSource CommonSprites(int32_t index) {
+    const auto& com = state::AppData::Context().resCom_;
+    if (!com || index < 0 || index >= com->seb.size())
+        return SpriteSource{};
+    return SpriteSource{com->seb[index].get(), &com->img};
 }
 
 }  // namespace detail

@@ -130,9 +130,6 @@ bool SubForm::Finish() {
 
 void SubForm::InstallHooks() {
     boot::FormLinks& links = boot::FormLinks::Get();
-    links.makeWindow = [](int32_t type) -> core::Ref<boot::SubFormBase> {
-        return core::New<SubForm>(type);
-    };
     links.makeDialog = [](const String& text, const String& cmds,
                           int32_t defaultSelect) -> core::Ref<boot::SubFormBase> {
         return MakeDialog(text, cmds.IsNull() ? String(u"") : cmds, defaultSelect);

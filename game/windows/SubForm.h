@@ -178,10 +178,12 @@ class SubForm : public boot::SubFormBase, public java::lang::JRunnable, public W
 
     // The shared state of all windows.
     static SubFormShared& Shared() { return SubFormShared::Get(); }
+    // The manual's pages, read by the boot; none before it has run.
+    static core::JArray<core::String> ManualPages();
     // SubForm::Initialize of a new game: every shared default again.
     static void Initialize() { SubFormShared::ResetToDefaults(); }
     // Puts the window class behind the lower layers' links: FormLinks'
-    // window and dialog makers and the soft keys.
+    // dialog maker and the soft keys.
     static void InstallHooks();
 
     int32_t GetHashCode() const override;

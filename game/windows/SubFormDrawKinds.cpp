@@ -29,7 +29,6 @@
 #include "game/windows/KindRegistry.h"
 #include "game/windows/SubForm.h"
 #include "game/windows/WindowDrawLinks.h"
-#include "game/windows/WindowLinks.h"
 #include "game/windows/travel/TripPlanWindows.h"
 
 namespace game::windows {
@@ -506,10 +505,10 @@ const String& PagedTitle(SubForm& w, int32_t key, const String& (*build)(SubForm
 }
 
 void DrawManual(SubForm& w, Graphics* g) {
-    const core::JArray<String> pages = WindowLinks::Get().manualTexts();
+    const core::JArray<String> pages = SubForm::ManualPages();
     const int32_t count = pages ? pages.size() : 0;
     const String& title = PagedTitle(w, w.page_, [](SubForm& s, String& out) -> const String& {
-        const core::JArray<String> all = WindowLinks::Get().manualTexts();
+        const core::JArray<String> all = SubForm::ManualPages();
         core::StringBuilder arg;
         arg.Append(int64_t(s.page_ + 1));
         arg.Append(u'\t');

@@ -6,13 +6,13 @@
 #include "framework/text/TextLayout.h"
 #include "game/boot/FormManager.h"
 #include "game/making/OwnedItems.h"
+#include "game/promotion/NewsBanner.h"
 #include "game/state/AppData.h"
 #include "game/state/MakingState.h"
 #include "game/state/StateTables.h"
 #include "game/state/WorldState.h"
 #include "game/windows/KindRegistry.h"
 #include "game/windows/KindSteps.h"
-#include "game/windows/WindowLinks.h"
 
 namespace game::windows {
 
@@ -32,6 +32,11 @@ void Rows(SubForm& w, std::initializer_list<int32_t> ids) {
 }
 
 }  // namespace
+
+core::JArray<core::String> SubForm::ManualPages() {
+    const state::AppData* app = state::AppData::GetInstance();
+    return app ? app->manualTexts_ : core::JArray<core::String>();
+}
 
 bool SubForm::Init() {
     boot::MyFormBase::Init();
@@ -121,7 +126,7 @@ bool SetupManual(SubForm& w) {
     w.textLay_->SetColor(state::tables::ColorOfRGB(30, 30, 30));
     // Without a manual, or past its end, the page is empty rather than a
     // crash.
-    const core::JArray<core::String> pages = WindowLinks::Get().manualTexts();
+    const core::JArray<core::String> pages = SubForm::ManualPages();
     const bool shown = w.page_ >= 0 && w.page_ < pages.size();
     w.textLay_->SetText(shown ? pages[w.page_] : core::String(u""));
     w.textLay_->Flush();
@@ -211,12 +216,13 @@ bool SetupHomeMakeMenu(SubForm& w) {
 
 bool SetupSystemMenuWindow(SubForm& w) {
     SubForm::Shared().core.closeMainSystem_ = false;
-    w.newsBanner_ = WindowLinks::Get().newNewsBanner();
+    w.newsBanner_ = core::New<promotion::NewsBanner>(promotion::NewsBanner::KeyConfig::Default, 80,
+                                                     promotion::NewsBanner::None);
     return true;
 }
 
 bool SetupGetServerTime(SubForm& w) {
-    WindowLinks::Get().initGetServerTime(w);
+    w.InitGetServerTime();
     return true;
 }
 

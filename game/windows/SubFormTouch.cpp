@@ -8,7 +8,6 @@
 #include "game/state/WorldState.h"
 #include "game/travel/TripWindows.h"
 #include "game/windows/SubForm.h"
-#include "game/windows/WindowLinks.h"
 
 namespace game::windows {
 
@@ -117,7 +116,7 @@ bool SubForm::OnTouchEvent(TouchEvent& e) {
         return false;
     }
     if (id == ID_SCREEN_SHOT)
-        WindowLinks::Get().onTouchScreenShot(*this, e.type);
+        OnTouchScreenShot(e.type);
     return true;
 }
 

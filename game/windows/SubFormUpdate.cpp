@@ -26,7 +26,6 @@
 #include "game/travel/TripState.h"
 #include "game/windows/KindRegistry.h"
 #include "game/windows/UpdateLinks.h"
-#include "game/windows/WindowLinks.h"
 
 namespace game::windows {
 
@@ -236,7 +235,7 @@ bool UpdateConfig(SubForm& w) {
 bool UpdateManual(SubForm& w) {
     w.frame_ = (w.frame_ + 1) % 20;
     w.frame2_ = Next(w.frame2_);
-    const core::JArray<core::String> pages = WindowLinks::Get().manualTexts();
+    const core::JArray<core::String> pages = SubForm::ManualPages();
     const int32_t n = pages.IsNull() ? 0 : pages.size();
     if (n > 0) {
         const int32_t before = w.page_;

@@ -8,6 +8,7 @@
 #include "game/state/GameContext.h"
 #include "tests/game/boot/FormsFixture.h"
 #include "tests/game/state/DrawingFixture.h"
+#include "tests/game/windows/HeldWorker.h"
 
 namespace sweetshop::test {
 namespace {
@@ -206,12 +207,25 @@ std::string Ids(FormManager& m) {
     return s;
 }
 
+// The server-time window the form base pushes, its worker held (it would
+// close the window once it has the time).
+core::Ref<game::windows::SubForm> ServerTimeWindow(FormManager& manager) {
+    for (int32_t i = 0; i < manager.GetFormsNum(); ++i)
+        if (auto* w = dynamic_cast<game::windows::SubForm*>(manager.GetForm(i).get());
+            w && w->type_ == SubFormBase::TYPE_GET_SERVER_TIME)
+            return core::Ref<game::windows::SubForm>(w);
+    return nullptr;
+}
+
 TEST_F(FormsTest, ResumeAtTheBottomFetchesTheServerTimeOnce) {
+    HeldWorker held;
     auto* shop = Put(Form(AppData::FORMID_GAME));
     World().mainMenuOn_ = true;
     EXPECT_TRUE(shop->Resume());
     Frame();
     EXPECT_EQ(Ids(*manager), "2 4/116");
+    held.window = ServerTimeWindow(*manager);
+    ASSERT_NE(held.window, nullptr);
     EXPECT_TRUE(World().resumeNow_);
     EXPECT_FALSE(World().mainMenuOn_);
 
@@ -224,6 +238,7 @@ TEST_F(FormsTest, ResumeAtTheBottomFetchesTheServerTimeOnce) {
 }
 
 TEST_F(FormsTest, ResumeOnTheMakingScreenHonoursAFlaggedReturn) {
+    HeldWorker held;
     auto* making = Put(Form(AppData::FORMID_MAKING));
     World().notCountRealTime_ = true;
     making->Resume();
@@ -233,6 +248,7 @@ TEST_F(FormsTest, ResumeOnTheMakingScreenHonoursAFlaggedReturn) {
     making->Resume();
     Frame();
     EXPECT_EQ(Ids(*manager), "5 4/116");
+    held.window = ServerTimeWindow(*manager);
 }
 
 TEST_F(FormsTest, ResumeAboveTheBottomPushesNothing) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 
@@ -72,11 +73,6 @@ class LanguageFormTest : public FormsTest {
                                                "flag = switch\ncode = fr\npriority = 5\n"
                                                "flag = switch\n"},
                                               {"fr.csv", Pack("Francais", "fr-FR")}});
-        LanguageLinks& links = LanguageLinks::Get();
-        links.openBrowser = [this](const core::String& url) {
-            calls.push_back("browser " + url.ToUtf8());
-            return true;
-        };
         FormLinks::Get().makeDialog = [this](const core::String& text, const core::String&,
                                              int32_t) {
             calls.push_back("error window: " + text.ToUtf8());
@@ -194,12 +190,10 @@ TEST_F(LanguageFormTest, ModesFollowTheBuildAndAFailedDownload) {
     EXPECT_EQ(Panels()[0].substr(Panels()[0].size() - 6), "mode 0");
     EXPECT_EQ(Panels()[1].substr(Panels()[1].size() - 6), "mode 2");
 
-    // The download fails: an error window above a fresh screen in mode 1.
-    LanguageLinks::Get().httpConnect = [](const core::String&) -> core::ByteArray {
-        throw core::IOException(core::String(u"no route"));
-    };
+    // The download fails (the host has no network): an error window above a
+    // fresh screen in mode 1.
     Choose(-1, "https://example.com/p.csv");
-    EXPECT_EQ(Asked(), (std::vector<std::string>{"error window: no route"}));
+    EXPECT_EQ(Asked(), (std::vector<std::string>{"error window: network unavailable"}));
     EXPECT_EQ(Top(), game::state::AppData::FORMID_SUB);
     manager->Pop();
     headless.host.Phone().AnswerLanguage({});
@@ -215,12 +209,15 @@ TEST_F(LanguageFormTest, ADownloadedPackIsAppliedAndKept) {
     LanguageForm::DrawButton(
         &g, [this] { ++callbacks_; }, 20);
     std::string asked;
-    LanguageLinks::Get().httpConnect = [&](const core::String& url) {
-        asked = url.ToUtf8();
-        return BytesOf(Pack("Mine", "de-DE"));
-    };
+    const std::string pack = Pack("Mine", "de-DE");
+    std::vector<uint8_t> reply(pack.begin(), pack.end());
+    headless.host.WebService().SetResponder(
+        [&](const std::string& url, const std::vector<std::pair<std::string, std::string>>&) {
+            asked = url;
+            return reply;
+        });
     Choose(-1, "https://example.com/p.csv");
-    EXPECT_EQ(asked, "https://example.com/p.csv");
+    EXPECT_EQ(asked.rfind("https://example.com/p.csv?_ts=", 0), 0u) << asked;
     EXPECT_EQ(callbacks_, 1);
     EXPECT_EQ(asked_, (std::vector<std::string>{"Message"}));
     EXPECT_EQ(Language::GetLanguageCode().ToUtf8(), "de-DE");
@@ -228,9 +225,7 @@ TEST_F(LanguageFormTest, ADownloadedPackIsAppliedAndKept) {
         Storage::Exists(Storage::MEDIA_DATAFOLDER, core::String(Language::CUSTOM_LANG_FILE)));
 
     // Too large: refused before anything is stored.
-    LanguageLinks::Get().httpConnect = [](const core::String&) {
-        return core::ByteArray(Language::MAX_CUSTOM_PACK_BYTES + 1);
-    };
+    reply.assign(size_t(Language::MAX_CUSTOM_PACK_BYTES + 1), uint8_t(' '));
     Choose(-1, "https://example.com/big.csv");
     EXPECT_EQ(callbacks_, 1);
     EXPECT_EQ(Asked().size(), 1u);
@@ -268,9 +263,12 @@ TEST_F(LanguageFormTest, TemplatesAreCheckedUploadedAndTheirPageOpened) {
 TEST_F(LanguageFormTest, TheInformationPageOpensInTheBrowser) {
     Language::Init();
     Choose(-3);
-    EXPECT_EQ(
-        Asked(),
-        (std::vector<std::string>{"browser https://www.quillmere.example/language_pack_en.html"}));
+    EXPECT_TRUE(Asked().empty());
+    const auto log = headless.host.Phone().Log();
+    EXPECT_NE(std::find(log.begin(), log.end(),
+                        "url:https://www.quillmere.example/language_pack_en.html?_lh=ja"),
+              log.end())
+        << ::testing::PrintToString(log);
 }
 
 // ---- the button ----

@@ -9,13 +9,13 @@
 #include "framework/core/TovelException.h"
 #include "framework/render/Canvas.h"
 #include "game/boot/Main.h"
+#include "game/online/SpForm.h"
 #include "tests/game/boot/FormsFixture.h"
 
 namespace sweetshop::test {
 namespace {
 
 using game::boot::Main;
-using game::boot::MainLinks;
 using tovel::vanta::ui::Dialog;
 
 class TestMain : public Main {
@@ -54,10 +54,7 @@ const std::string kAsk =
 
 class Handler : public FormsTest, public ::testing::WithParamInterface<HandlerCase> {
   protected:
-    ~Handler() override {
-        MainLinks::Reset();
-        tovel::vanta::ui::IApplication::Init(nullptr);
-    }
+    ~Handler() override { tovel::vanta::ui::IApplication::Init(nullptr); }
     TestMain main_;
 };
 
@@ -71,11 +68,6 @@ TEST_P(Handler, DialogLogSupportAndEnd) {
     plugin.answer = c.answer;
     if (c.pound)
         tovel::vanta::ui::Canvas::GetInstance()->KeyDown(Main::KEY_POUND, false);
-    std::vector<bool> shown;
-    MainLinks::Get().showSupport = [&](std::exception_ptr, bool boot) { shown.push_back(boot); };
-    MainLinks::Get().newSupportForm = [this](std::exception_ptr) {
-        return core::Ref<tovel::vanta::form::FormBase>(Form(AppData::FORMID_RANK));
-    };
     const std::exception_ptr e =
         c.permit ? std::make_exception_ptr(tovel::vanta::util::NotPermitException(
                        tovel::vanta::util::NotPermitException::PermissionType::Storage,
@@ -109,11 +101,12 @@ TEST_P(Handler, DialogLogSupportAndEnd) {
         else
             EXPECT_EQ(log, before.ToUtf8());
     }
-    EXPECT_EQ(shown, c.reported ? std::vector<bool>{false} : std::vector<bool>{});
     Frame();  // the stack changes at the next frame
+    // A report and the support screen by # alike leave the support screen alone.
     const bool supportOnTop =
-        manager->GetFormsNum() == 1 && manager->GetTopForm()->GetId() == AppData::FORMID_RANK;
-    EXPECT_EQ(supportOnTop, c.supportForm);
+        manager->GetFormsNum() == 1 &&
+        dynamic_cast<game::online::SpForm*>(manager->GetTopForm().get()) != nullptr;
+    EXPECT_EQ(supportOnTop, c.reported || c.supportForm);
     EXPECT_EQ(manager->GetFormsNum() == 0, c.ends);
     EXPECT_EQ(main_.TerminateCheck(), c.ends);
 }
@@ -144,7 +137,6 @@ TEST_F(FormsTest, ADrawingErrorIsLoggedAndSwallowed) {
     EXPECT_TRUE(form->IsAlive());
     EXPECT_FALSE(main.IsTermination());
     EXPECT_TRUE(plugin.asked.empty());
-    MainLinks::Reset();
     tovel::vanta::ui::IApplication::Init(nullptr);
 }
 

@@ -2,10 +2,13 @@
 // the music pause after a jingle, and what follows an escaped exception.
 
 #include "framework/lang/Language.h"
+#include "framework/net/Http.h"
 #include "framework/resource/RecordStore.h"
+#include "framework/resource/ResourceManager.h"
 #include "framework/resource/SoundBase.h"
 #include "framework/resource/SoundPlayer.h"
 #include "game/boot/Main.h"
+#include "game/online/SpForm.h"
 #include "tests/game/boot/FormsFixture.h"
 #include "tools/mkarchive/ArchiveWriter.h"
 
@@ -13,7 +16,6 @@ namespace sweetshop::test {
 namespace {
 
 using game::boot::Main;
-using game::boot::MainLinks;
 using tovel::vanta::util::SoundBase;
 using tovel::vanta::util::SoundPlayer;
 
@@ -36,13 +38,11 @@ class FakeSound final : public SoundBase {
 class MainTest : public FormsTest {
   protected:
     MainTest() {
-        MainLinks::Reset();
         Main::ResetJingle();
         SubFormBase::fps30Now = false;
     }
     ~MainTest() override {
         Main::ResetJingle();
-        MainLinks::Reset();
         SubFormBase::fps30Now = false;
         SoundPlayer::Dispose();
         tovel::vanta::ui::IApplication::Init(nullptr);
@@ -73,9 +73,9 @@ TEST_F(MainTest, MusicReturnsOnTheTwentyFirstFrameAfterTheJingle) {
     Put(Form(AppData::FORMID_GAME));
     app_->SetSysInt(AppData::SYSSAVEI_BGM_LEVEL, 3);
     auto jingle = core::New<FakeSound>();
-    MainLinks::Get().sound = [&](int32_t id) {
-        return id == 23 ? Ref<SoundBase>(jingle) : Ref<SoundBase>();
-    };
+    app_->resSound_ = core::New<tovel::vanta::ui::ResourceManager>();
+    app_->resSound_->sound = tovel::vanta::ui::ResourceManager::SoundArray(24);
+    app_->resSound_->sound[23] = jingle;
     main_.Create();
     app_->PlayJingle(23);  // through the game state's cue
     auto player = SoundPlayer::GetInstance();
@@ -112,11 +112,18 @@ TEST_F(MainTest, AnErrorWithAGameIsLoggedWithinTheCapAndEndsTheGame) {
 
 TEST_F(MainTest, AnErrorBeforeAGameOffersTheReport) {
     app_->SetSaveData(nullptr);
-    std::vector<bool> shown;
-    MainLinks::Get().showSupport = [&](std::exception_ptr, bool boot) { shown.push_back(boot); };
-    MainLinks::Get().httpErrorUrl = [] { return String(u"http://x/y?p=uid42&h=9f"); };
+    // This thread's last request failed (the host has no network).
+    using tovel::vanta::net::Http;
+    try {
+        Http::Connect(String(u"http://x/y?p=uid42&h=9f"), core::ByteArray(), false);
+    } catch (const std::exception&) {
+    }
+    ASSERT_EQ(Http::GetErrorUrl().ToUtf8().rfind("http://x/y?p=uid42&h=9f", 0), 0u);
     main_.HandleUpdateException(std::make_exception_ptr(core::IOException(String(u"bad"))));
-    EXPECT_EQ(shown, std::vector<bool>{false});
+    Http::ResetForTest();
+    Frame();
+    ASSERT_EQ(manager->GetFormsNum(), 1);
+    EXPECT_NE(dynamic_cast<game::online::SpForm*>(manager->GetTopForm().get()), nullptr);
     const std::string log = app_->GetSysString(AppData::SYSSAVES_ERROR).ToUtf8();
     EXPECT_NE(log.find("e:IOException"), std::string::npos) << log;
     EXPECT_NE(log.find("http_utl:http://x/y\n"), std::string::npos) << log;

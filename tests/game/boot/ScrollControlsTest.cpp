@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "game/state/MakingState.h"
 #include "tests/game/boot/ViewRig.h"
 
 namespace sweetshop::test {
@@ -121,26 +122,27 @@ TEST_F(ViewRig, DragsSetAClampedPositionAndMoveTheCursorByTheBarsKind) {
         const char* name;
         int32_t id, type, dy, count, visible, position, cursor;
         int32_t wantPosition, wantCursor;
+        bool cursorMoved;  // the making screen's log follows and its chick keeps quiet
     } cases[] = {
-        {"grid drag of three, id 12", V::ID_VSCROLLBAR, E::TYPE_GRID_DRAG, 3, 30, 10, 4, 5, 7, 8},
+        {"grid drag of three, id 12", V::ID_VSCROLLBAR, E::TYPE_GRID_DRAG, 3, 30, 10, 4, 5, 7, 8,
+         true},
         {"grid drag of three, id 14: two entries a row", V::ID_VSCROLLBAR2, E::TYPE_GRID_DRAG, 3,
-         30, 10, 4, 5, 7, 11},
+         30, 10, 4, 5, 7, 11, true},
         {"grid drag past the end stops at count - visible", V::ID_VSCROLLBAR, E::TYPE_GRID_DRAG, 40,
-         30, 10, 4, 5, 20, 21},
+         30, 10, 4, 5, 20, 21, true},
         {"grid drag above the top stops at 0, cursor at 0", V::ID_VSCROLLBAR3, E::TYPE_GRID_DRAG,
-         -9, 30, 10, 4, 2, 0, 0},
+         -9, 30, 10, 4, 2, 0, 0, true},
         {"cell drag to row 50 of 30 with one visible row", V::ID_VSCROLLBAR, E::TYPE_CELL_DRAG, 50,
-         30, 1, 3, 3, 29, 29},
-        {"no position", V::ID_VSCROLLBAR, E::TYPE_CELL_DRAG, 2147483647, 30, 1, 3, 3, 3, 3},
-        {"a plain drag does nothing", V::ID_VSCROLLBAR, E::TYPE_DRAG, 3, 30, 10, 4, 5, 4, 5},
+         30, 1, 3, 3, 29, 29, true},
+        {"no position", V::ID_VSCROLLBAR, E::TYPE_CELL_DRAG, 2147483647, 30, 1, 3, 3, 3, 3, false},
+        {"a plain drag does nothing", V::ID_VSCROLLBAR, E::TYPE_DRAG, 3, 30, 10, 4, 5, 4, 5, false},
     };
     auto form = core::New<ViewForm>();
     Show(form);
-    int32_t flats = 0;
-    std::vector<int32_t> messages;
-    V::Making().setHasuuFlat = [&] { ++flats; };
-    V::Making().setDontShowTiyokoMessage = [&](int32_t f) { messages.push_back(f); };
+    game::state::MakingState& making = game::state::MakingState::Get();
     for (const Case& c : cases) {
+        making.dontShowTiyokoMessage_ = 0;
+        making.adjustLogCamera_ = false;
         form->values[V::VALUE_SCROLL] = c.position;
         form->values[V::VALUE_SELECT] = c.cursor;
         TouchComponent bar;
@@ -154,10 +156,9 @@ TEST_F(ViewRig, DragsSetAClampedPositionAndMoveTheCursorByTheBarsKind) {
         view.OnTouchEvent(e);
         EXPECT_EQ(form->values[V::VALUE_SCROLL], c.wantPosition) << c.name;
         EXPECT_EQ(form->values[V::VALUE_SELECT], c.wantCursor) << c.name;
+        EXPECT_EQ(making.dontShowTiyokoMessage_, c.cursorMoved ? 35 : 0) << c.name;
+        EXPECT_EQ(making.adjustLogCamera_, c.cursorMoved) << c.name;
     }
-    EXPECT_EQ(flats, 7);
-    EXPECT_EQ(messages, (std::vector<int32_t>{35, 35, 35, 35, 35}));
-    V::Making() = {};
 }
 
 TEST_F(ViewRig, HoldingTheLowerButtonMovesCursorAndPositionTogetherUntilTheLastRow) {

@@ -29,7 +29,6 @@
 #include "game/screen/GameForm.h"
 #include "game/screen/ScreenWorld.h"
 #include "game/state/AppData.h"
-#include "game/windows/WindowLinks.h"
 #include "tests/framework/render/RenderRig.h"
 #include "tests/game/drawing/BuiltSets.h"
 #include "tests/game/drawing/ShopFrame.h"

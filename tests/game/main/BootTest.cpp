@@ -14,6 +14,7 @@
 #include "framework/app/Dialog.h"
 #include "framework/app/MyConfig.h"
 #include "framework/core/Exception.h"
+#include "framework/net/Http.h"
 #include "game/boot/MyFormBase.h"
 #include "tests/game/main/GameRun.h"
 
@@ -229,14 +230,15 @@ INSTANTIATE_TEST_SUITE_P(
                               nullptr, "title \"ｴﾗｰ\""},
                       Variant{"ServiceStartFailingOnlineInJapanese", nullptr,
                               [] {
+                                  // Its request fails: the host has no network.
                                   BootLinks::Get().serviceStart = [] {
+                                      tovel::vanta::net::Http::Connect(
+                                          String(u"http://example.invalid/php/start.php"),
+                                          core::ByteArray(), false);
                                       throw core::IOException(String(u"connect"));
                                   };
-                                  BootLinks::Get().httpErrorText = [] {
-                                      return String(u"通信できません");
-                                  };
                               },
-                              "通信できません\nERROR_VQ"},
+                              "通信を許可し電波状況\nを確認して下さい\nERROR_VQ"},
                       // The title's pictures are read in its start: as with the boot's.
                       Variant{"NoTitlePictures", [](Assets& a) { a.Remove("title.dat"); }, nullptr,
                               "問題解決の為にエラー情報を送信して頂けませんか？", true}),

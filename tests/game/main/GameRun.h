@@ -55,7 +55,6 @@
 #include "game/state/StateLinks.h"
 #include "game/state/WorldState.h"
 #include "game/util/Lib.h"
-#include "game/windows/WindowLinks.h"
 #include "host/headless/HeadlessHost.h"
 #include "tests/framework/render/RenderRig.h"
 #include "tools/content/ContentBuild.h"

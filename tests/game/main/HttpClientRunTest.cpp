@@ -52,13 +52,13 @@ TEST(HttpClientRun, TheGamesRequestsReachTheServer) {
             AppData::GetNowServerTime();
         } catch (const std::exception&) {
         }
-        return std::make_pair(BootLinks::Get().httpErrorCode(),
-                              game::boot::MainLinks::Get().httpErrorUrl().ToUtf8());
+        return std::make_pair(tovel::vanta::net::Http::GetErrorCode(),
+                              tovel::vanta::net::Http::GetErrorUrl().ToUtf8());
     });
     EXPECT_EQ(after.first, -98);
     EXPECT_EQ(after.second.rfind("http://example.invalid/php/get_time.php?_ts=", 0), 0u)
         << after.second;
-    EXPECT_EQ(BootLinks::Get().httpErrorCode(), 0);  // this thread made none
+    EXPECT_EQ(tovel::vanta::net::Http::GetErrorCode(), 0);  // this thread made none
     EXPECT_EQ(server.Requests().size(), 1u);
 }
 

@@ -17,6 +17,7 @@
 #include "game/boot/FormLinks.h"
 #include "game/boot/MyFormBase.h"
 #include "game/boot/SubFormBase.h"
+#include "game/windows/SubForm.h"
 #include "game/windows/manage/ShopWindows.h"
 #include "tests/game/main/GameRun.h"
 
@@ -80,14 +81,12 @@ TEST(StartUp, EverySeamAnswersThroughItsLayer) {
         {"frameworkResource (Razeduda)", [&] { return bool(app.frameworkResource()); }},
         {"loadResourceSet (ResourceManager)", [&] { return bool(app.loadResourceSet); }},
         // the game's links
-        {"makeWindow (the window class)",
-         [] { return bool(game::boot::FormLinks::Get().makeWindow(0)); }},
         {"commonSprites (the common set)",
-         [] { return game::util::LibLinks::Get().commonSprites(4).seb != nullptr; }},
+         [] { return game::util::detail::CommonSprites(4).seb != nullptr; }},
         {"drawPerson (the floor's figures in the shop windows)",
          [] { return bool(game::windows::manage::ShopWindowLinks::Get().drawPerson); }},
         {"manualTexts (the boot's manual)",
-         [] { return game::windows::WindowLinks::Get().manualTexts().Length() > 0; }},
+         [] { return game::windows::SubForm::ManualPages().Length() > 0; }},
         // the web view's page display: the older bridge answers hidden off
         // the phone, where the link's own answer is shown
         {"WebBoxPluginLink (WebBoxPlugin, WebBoxPluginOld)",

@@ -407,10 +407,9 @@ TEST_F(SupportRun, AFailedDeleteIsRetriedAloneAndTheEmptyCodeSendsNone) {
 TEST_F(SupportRun, TheCrashReportGoesToTheCrashFolderAndClearsTheLog) {
     Start();
     State().SetSysString(game::state::SYSSAVES_ERROR, String(u"e:crash\n"));
-    game::boot::MainLinks::Get().showSupport(
-        std::make_exception_ptr(
-            tovel::vanta::net::ConnectionException(String(u"the line went quiet"), 408)),
-        false);
+    SpForm::Show(std::make_exception_ptr(
+                     tovel::vanta::net::ConnectionException(String(u"the line went quiet"), 408)),
+                 false);
     Run().host->Run(3);
     const core::Ref<SpForm> form(TopSp());
     ASSERT_TRUE(form);
@@ -455,10 +454,7 @@ TEST_F(SupportRun, TheGamePadAndTheErrorHandlerReachTheScreen) {
         },
         200));
     // The error handler's form for an exception that left no request behind.
-    const auto form = game::boot::MainLinks::Get().newSupportForm(
-        std::make_exception_ptr(core::IOException(String(u"lost"))));
-    auto* sp = dynamic_cast<SpForm*>(form.get());
-    ASSERT_NE(sp, nullptr);
+    const auto sp = core::New<SpForm>(std::make_exception_ptr(core::IOException(String(u"lost"))));
     EXPECT_TRUE(sp->CrashReport());
     EXPECT_EQ(sp->Text().ToUtf8().rfind("IOException", 0), 0u) << sp->Text().ToUtf8();
 }

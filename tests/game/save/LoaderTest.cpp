@@ -97,7 +97,6 @@ TEST_F(LoaderTest, TheRecordsOwnEdgeCases) {
         auto v = Golden().L(1).I(0).I(ticket).I(0).I(0).I(0).I(0).I(0).I(0).Array();
         p.bins[game::state::SAVEB_SECURE_DATA] = v;
     };
-    std::vector<int32_t> steps;
     const Case cases[] = {
         {"empty history, balance 7",
          [&](Property& p) {
@@ -546,16 +545,15 @@ TEST_F(LoaderTest, TheRecordsOwnEdgeCases) {
         ClockTime::SetDeviceClock(&FixedClock);
         if (c.before)
             c.before();
-        steps.clear();
-        SaveLinks::Get().setErrorId = [&](int32_t s) { steps.push_back(s); };
+        AppData::SetLoadStep(-1);
         const LoadReport r = GameSave::LoadGame(a, 0);
         EXPECT_EQ(r.result, c.result) << r.error.ToUtf8();
         if (c.result == LoadResult::Failed) {
             EXPECT_EQ(r.step, c.step);
-            EXPECT_EQ(steps.back(), c.step);
+            EXPECT_EQ(AppData::LoadStep(), c.step);  // what the title names
             EXPECT_FALSE(a.HasSaveData()) << "nothing swapped in";
         } else {
-            EXPECT_EQ(steps.back(), 69);
+            EXPECT_EQ(AppData::LoadStep(), 69);
             EXPECT_TRUE(a.HasSaveData());
         }
         c.check(a, r);

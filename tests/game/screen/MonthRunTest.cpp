@@ -28,7 +28,6 @@
 #include "game/boot/GameView.h"
 #include "game/screen/ScreenWorld.h"
 #include "game/windows/KindRegistry.h"
-#include "game/windows/WindowLinks.h"
 #include "tests/framework/app/AppRig.h"
 #include "tests/framework/render/RenderRig.h"
 #include "tests/game/ContentSets.h"
@@ -89,7 +88,6 @@ class MonthRun : public ::testing::Test {
         FormLinks::Reset();
         WorldState::Reset();
         SubFormShared::ResetToDefaults();
-        WindowLinks::Reset();
         KindRegistry::Rebuild();
         rig.AppHooksDefaultFormManager();
         rig.app->update = [this] { manager->Execute(); };

@@ -8,14 +8,12 @@
 #include "framework/render/Canvas.h"
 #include "game/data/ShopObjects.h"
 #include "game/making/OwnedItems.h"
-#include "game/windows/WindowLinks.h"
 #include "tests/game/screen/ScreenFixture.h"
 
 namespace sweetshop::test {
 namespace {
 
 using game::data::ShopObjects;
-using game::windows::WindowLinks;
 using tovel::vanta::ui::Canvas;
 
 class ShopKeypad : public ScreenTest {

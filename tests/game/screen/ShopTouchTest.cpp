@@ -1,7 +1,8 @@
 // Touch on the shop view as scripts of host touches: each frame the host's
 // input goes through the touch conversion into the game view, which offers
 // it to the screen through the areas the screen's draw pass registered
-// (game height 300). The floor is a few persons the case puts down.
+// (game height 300). The floor is a few persons the case puts on the
+// game record's lists.
 
 #include <string>
 #include <vector>
@@ -11,6 +12,8 @@
 #include "framework/input/TouchInput.h"
 #include "framework/render/Canvas.h"
 #include "game/data/ShopObjects.h"
+#include "game/floor/Human.h"
+#include "game/save/SaveParts.h"
 #include "game/screen/ShopTouchCalls.h"
 #include "game/windows/manage/StaffWindows.h"
 #include "host/headless/ScriptedInput.h"
@@ -41,29 +44,6 @@ class TouchSurfaces final : public tovel::vanta::ui::SurfaceManagerBase {
     std::vector<int32_t> keys;
 };
 
-// Persons of the pool and the clerk list, by their feet.
-class Floor final : public ShopTouchCalls {
-  public:
-    int32_t PoolCount() override { return int32_t(pool.size()); }
-    bool PoolPerson(int32_t i, Person& out) override { return Read(pool, i, out); }
-    int32_t ClerkCount() override { return int32_t(clerks.size()); }
-    bool ClerkPerson(int32_t i, Person& out) override { return Read(clerks, i, out); }
-    // An absent entry is one not on the floor.
-    struct Entry {
-        bool on = true;
-        Person p;
-    };
-    std::vector<Entry> pool, clerks;
-
-  private:
-    static bool Read(const std::vector<Entry>& v, int32_t i, Person& out) {
-        if (i < 0 || size_t(i) >= v.size() || !v[size_t(i)].on)
-            return false;
-        out = v[size_t(i)].p;
-        return true;
-    }
-};
-
 // One scripted touch: a press, a move of the pressed finger, a release.
 struct Act {
     enum Kind { Down, Move, Up } kind;
@@ -79,13 +59,13 @@ class ShopTouch : public ScreenTest {
         surfaces.AdjustSurfaceLayout();
         tovel::vanta::ui::TouchInput::Get().totalFrames = [this] { return frame_ + 100; };
         input = static_cast<host::headless::ScriptedInput*>(&headless.host.GetInput());
-        ShopTouchCalls::Install(&floor);
         manager->Push(screen);
         At(3, 10);
         Frames(2);
     }
     ~ShopTouch() override {
-        ShopTouchCalls::Install(nullptr);
+        Held().humans_.clear();
+        Held().clerk_.clear();
         tovel::vanta::ui::SetSurfaceManager(nullptr);
         tovel::vanta::ui::TouchInput::Get().totalFrames = nullptr;
         GameView::ForgetProcess();
@@ -133,14 +113,25 @@ class ShopTouch : public ScreenTest {
         }
     }
     void Tap(int32_t x, int32_t y) { Play({{Act::Down, x, y}, {Act::Up, x, y}}); }
-    // A customer of the pool (entry i) and a clerk, feet at floor (x, y).
+    static game::save::HeldWorld& Held() { return game::save::HeldWorld::Get(); }
+    static core::Ref<game::floor::Human> OnFloor(float x, float y, int32_t id, bool clerk) {
+        auto h = core::New<game::floor::Human>();
+        h->x_ = x;
+        h->y_ = y;
+        h->id_ = id;
+        h->flagClerk_ = clerk;
+        h->exist_ = true;
+        return h;
+    }
+    // A customer of the pool (entry i; the entries before it hold nobody)
+    // and a clerk, feet at floor (x, y).
     void Customer(size_t i, float x, float y, int32_t id = 30) {
-        if (floor.pool.size() <= i)
-            floor.pool.resize(i + 1, Floor::Entry{false, {}});
-        floor.pool[i] = {true, {x, y, id, false}};
+        if (Held().humans_.size() <= i)
+            Held().humans_.resize(i + 1);
+        Held().humans_[i] = OnFloor(x, y, id, false);
     }
     void Clerk(float x, float y, int32_t id = 2) {
-        floor.clerks.push_back({true, {x, y, id, true}});
+        Held().clerk_.push_back(OnFloor(x, y, id, true));
     }
     std::vector<std::string> Windows() {
         std::vector<std::string> out;
@@ -163,7 +154,6 @@ class ShopTouch : public ScreenTest {
 
     GameView touchView;
     TouchSurfaces surfaces{touchView};
-    Floor floor;
     host::headless::ScriptedInput* input = nullptr;
     int frame_ = 0;
     double clock_ = 0;
@@ -219,12 +209,12 @@ TEST_F(ShopTouch, TheNearerFeetWinAndOnATieThePoolsEarlierPerson) {
     EXPECT_EQ(screen->GetHuman(123, 150), 41);
     EXPECT_EQ(screen->GetHuman(117, 152), 40);
     // Equal distances: the earlier pool entry, then any clerk.
-    floor.pool.clear();
+    Held().humans_.clear();
     Clerk(120, 160);
     Customer(50, 120, 160, 50);
     Customer(51, 120, 160, 51);
     EXPECT_EQ(screen->GetHuman(120, 150), 50);
-    floor.pool.clear();
+    Held().humans_.clear();
     EXPECT_EQ(screen->GetHuman(120, 150), ShopTouchCalls::kClerkPick);
 }
 

@@ -4,6 +4,7 @@
 #include "framework/core/Config.h"
 #include "game/windows/SubForm.h"
 #include "tests/framework/app/FormTestSupport.h"
+#include "tests/game/boot/FormsFixture.h"
 #include "tests/game/util/LibFixture.h"
 
 namespace sweetshop::test {
@@ -37,13 +38,16 @@ TEST_F(AddressTest, ScriptAddresses) {
         Config::APPLI_TYPE = type;
         EXPECT_EQ(U8(L::ScriptUrl(String(u"a.php?x=1"))), url) << type;
     }
-    String asked;
-    LibLinks::Get().httpConnect = [&](const String& url) {
-        asked = url;
-        return core::ByteArray{7};
-    };
+    // The request reaches the host's web, which the case answers.
+    FormsHost headless;
+    std::string asked;
+    headless.host.WebService().SetResponder(
+        [&](const std::string& url, const std::vector<std::pair<std::string, std::string>>&) {
+            asked = url;
+            return std::vector<uint8_t>{7};
+        });
     EXPECT_EQ(L::ConnectPHP(String(u"b.php"))[0], 7);
-    EXPECT_EQ(U8(asked), "http://127.0.0.1:8080//zq91/cgi/b.php");
+    EXPECT_EQ(asked.rfind("http://127.0.0.1:8080//zq91/cgi/b.php?_ts=", 0), 0u) << asked;
     EXPECT_THROW(ext::Lib::ConnectPHP(String(u"b.php")), core::InvalidOperationException);
 }
 
@@ -56,14 +60,21 @@ TEST_F(AddressTest, TermsPage) {
     EXPECT_EQ(U8(ext::Lib::GetNotesUrl()),
               "http://127.0.0.1/android/en/policy/app_zq91_kiyaku.html");
 
-    bool opens = true;
-    LibLinks::Get().openBrowser = [&](const String&) { return opens; };
+    // The page opens on the phone; an address the browser refuses is told.
+    FormsHost headless;
+    const auto opened = [&] {
+        int n = 0;
+        for (const std::string& line : headless.host.Phone().Log())
+            n += line.rfind("url:http://127.0.0.1/", 0) == 0;
+        return n;
+    };
     formtest::FormManagerBase manager;
     auto form = core::New<tovel::vanta::form::FormBase>(1);
     manager.Push(form);
     L::OpenNotesPage(form.get());
     EXPECT_EQ(manager.GetFormsNum(), 1);
-    opens = false;
+    EXPECT_EQ(opened(), 1);
+    game::util::LibSettings::Set(String(u"127.0.0.1"), String(u"file://127.0.0.1"));
     L::OpenNotesPage(nullptr);
     EXPECT_EQ(manager.GetFormsNum(), 1);
     L::OpenNotesPage(form.get());

@@ -7,6 +7,8 @@
 #include <iterator>
 #include <string>
 
+#include "framework/resource/ResourceManager.h"
+#include "game/state/AppData.h"
 #include "tests/framework/text/SebFixture.h"
 #include "tests/game/util/LibFixture.h"
 
@@ -53,15 +55,17 @@ class SpriteTest : public LibTest {
         tovel::vanta::ui::Seb::ResetStatics();
         small = sebtest::Load(Glyphs(11, 5, 7));
         comma = sebtest::Load(Glyphs(16, 6, 9, {{10, 12}, {11, 3}}));
-        LibLinks::Get().commonSprites = [this](int32_t i) {
-            return i == 390 || i == 391   ? Source(small)
-                   : i >= 392 && i <= 394 ? Source(comma)
-                                          : SpriteSource{};
-        };
+        // The common set as the boot loads it: the digits at 390 to 394.
+        auto common = core::New<tovel::vanta::ui::ResourceManager>();
+        common->seb = tovel::vanta::ui::ResourceManager::SebArray(395);
+        common->seb[390] = common->seb[391] = small;
+        common->seb[392] = common->seb[393] = common->seb[394] = comma;
+        common->img = owner.GetImages();
+        game::state::AppData::Context().resCom_ = common;
     }
-    void TearDown() override { tovel::vanta::ui::Seb::ResetStatics(); }
-    SpriteSource Source(const Ref<tovel::vanta::ui::Seb>& s) {
-        return {s.get(), &owner.GetImages()};
+    void TearDown() override {
+        game::state::AppData::Context().resCom_ = nullptr;
+        tovel::vanta::ui::Seb::ResetStatics();
     }
 
     // A resource set as the routines read it.

@@ -140,9 +140,11 @@ TEST_F(DrawChainTest, TapsWithin499MsOfTheStampAreNotReceived) {
 }
 
 TEST_F(DrawChainTest, ServerTimeShowsTheCommonPartAndTheOverlayWhileItsThreadRuns) {
-    // No worker and the update held still: the case writes the thread state.
-    WindowLinks::Get().initGetServerTime = [](SubForm&) {};
-    KindRegistry::Get().Update(7, HeldStill, {SubForm::TYPE_GET_SERVER_TIME});
+    // No worker started and the update held still: the case writes the
+    // thread state.
+    KindRegistry& r = KindRegistry::Get();
+    r.Setup(WindowKinds::OWNER_CORE, HeldStill, {SubForm::TYPE_GET_SERVER_TIME});
+    r.Update(7, HeldStill, {SubForm::TYPE_GET_SERVER_TIME});
     Screen(AppData::FORMID_TITLE);
     SubForm* w = Open(SubForm::TYPE_GET_SERVER_TIME);
     HideCounters();
@@ -209,8 +211,8 @@ void ArrowFrame(SubForm& w, Graphics* g) {
 }
 
 TEST_F(DrawChainTest, ServerTimeNoticeInBlackWithAWhiteOutlineAtTheBottomRight) {
-    WindowLinks::Get().initGetServerTime = [](SubForm&) {};
     KindRegistry& r = KindRegistry::Get();
+    r.Setup(WindowKinds::OWNER_CORE, HeldStill, {SubForm::TYPE_GET_SERVER_TIME});
     r.Update(7, HeldStill, {SubForm::TYPE_GET_SERVER_TIME});
     r.Draw(1,
            [](SubForm& w, Graphics* g) {

@@ -29,11 +29,9 @@ class DrawHeadlessTest : public DrawRig {
         };
         screen = Start(shop);
         app->frmGame_ = core::Ref<tovel::vanta::form::FormBase>(screen);
-        WindowLinks::Get().manualTexts = [] {
-            return core::JArray<core::String>{core::String(u"一枚目の説明です。"),
-                                              core::String(u"二枚目の説明です。"),
-                                              core::String(u"")};
-        };
+        app->manualTexts_ =
+            core::JArray<core::String>{core::String(u"一枚目の説明です。"),
+                                       core::String(u"二枚目の説明です。"), core::String(u"")};
     }
     ~DrawHeadlessTest() override { app->frmGame_ = nullptr; }
     // Taps the middle of an area and runs until the touch went through.

@@ -22,7 +22,6 @@
 #include "game/windows/SubForm.h"
 #include "game/windows/UpdateLinks.h"
 #include "game/windows/WindowDrawLinks.h"
-#include "game/windows/WindowLinks.h"
 #include "tests/game/boot/KeepingView.h"
 #include "tests/game/boot/ViewRig.h"
 #include "tools/content/ContentBuild.h"
@@ -40,7 +39,6 @@ inline bool HeldStill(SubForm&) {
 using game::windows::SubFormShared;
 using game::windows::WindowDrawLinks;
 using game::windows::WindowKinds;
-using game::windows::WindowLinks;
 
 class DrawSurfaces : public ViewSurfaces {
   public:
@@ -88,7 +86,6 @@ class DrawRig : public ViewRig {
     }
     static void Fresh() {
         SubFormShared::ResetToDefaults();
-        WindowLinks::Reset();
         WindowDrawLinks::Reset();
         game::windows::UpdateLinks::Reset();
         KindRegistry::Rebuild();

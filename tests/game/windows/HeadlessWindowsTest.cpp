@@ -6,7 +6,6 @@
 #include "game/windows/KindRegistry.h"
 #include "game/windows/SubForm.h"
 #include "game/windows/UpdateLinks.h"
-#include "game/windows/WindowLinks.h"
 #include "tests/game/boot/ViewRig.h"
 
 namespace sweetshop::test {
@@ -17,7 +16,6 @@ using game::windows::SubForm;
 using game::windows::SubFormShared;
 using game::windows::UpdateLinks;
 using game::windows::WindowKinds;
-using game::windows::WindowLinks;
 using host::KeyCode;
 using W = WindowKinds;
 
@@ -25,7 +23,6 @@ class HeadlessWindows : public ViewRig {
   protected:
     HeadlessWindows() {
         SubFormShared::ResetToDefaults();
-        WindowLinks::Reset();
         UpdateLinks::Reset();
         KindRegistry::Rebuild();
         SubForm::InstallHooks();
@@ -34,7 +31,6 @@ class HeadlessWindows : public ViewRig {
     }
     ~HeadlessWindows() override {
         UpdateLinks::Reset();
-        WindowLinks::Reset();
         SubFormShared::ResetToDefaults();
         game::boot::MyFormBase::apdat_ = nullptr;
     }

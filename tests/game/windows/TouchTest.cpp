@@ -63,20 +63,21 @@ TEST_F(WindowsTest, TouchValuesByKind) {
 
 TEST_F(WindowsTest, TouchEventsTheWindowTakes) {
     auto w = SubForm::MakeDialog(String(u"x"));
-    int32_t shots = 0;
-    WindowLinks::Get().onTouchScreenShot = [&](SubForm&, int32_t) { ++shots; };
+    const auto shotBonus = [&] { return app_->getCoinType_ == AppData::GET_COIN_SCREEN_SHOT; };
     TouchComponent camera, shot, other;
     camera.id = SubForm::ID_CAMERA;
     shot.id = SubForm::ID_SCREEN_SHOT;
     other.id = GameView::ID_DLGSEL;
-    TouchEvent onCamera(TouchEvent::TYPE_UP, &camera), onShot(TouchEvent::TYPE_CLICK, &shot),
-        onOther(TouchEvent::TYPE_CLICK, &other);
+    TouchEvent onCamera(TouchEvent::TYPE_UP, &camera), onOther(TouchEvent::TYPE_UP, &other),
+        pressShot(TouchEvent::TYPE_DOWN, &shot), releaseShot(TouchEvent::TYPE_UP, &shot);
     EXPECT_FALSE(w->OnTouchEvent(onCamera));
     EXPECT_TRUE(Shared().travel.logSlideOn_);
-    EXPECT_TRUE(w->OnTouchEvent(onShot));
-    EXPECT_EQ(shots, 1);
+    // The screenshot button gives its bonus on the release only.
     EXPECT_TRUE(w->OnTouchEvent(onOther));
-    EXPECT_EQ(shots, 1);
+    EXPECT_TRUE(w->OnTouchEvent(pressShot));
+    EXPECT_FALSE(shotBonus());
+    EXPECT_TRUE(w->OnTouchEvent(releaseShot));
+    EXPECT_TRUE(shotBonus());
 }
 
 TEST_F(WindowsTest, DragScrollsTheLogAboveTheBottomBand) {

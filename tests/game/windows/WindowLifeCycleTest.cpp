@@ -2,6 +2,7 @@
 // update passes per frame, the closing steps, identity and the hooks.
 
 #include "game/state/WorldState.h"
+#include "tests/game/windows/HeldWorker.h"
 #include "tests/game/windows/WindowsFixture.h"
 
 namespace sweetshop::test {
@@ -62,21 +63,24 @@ TEST_F(LifeCycleTest, WaitWindowOfNClosesInItsNthUpdateEitherWay) {
 
 TEST_F(LifeCycleTest, WorkerStateDecidesTheUpdate) {
     CountPasses({W::TYPE_GET_SERVER_TIME});
-    // No worker: the test writes the thread state itself.
-    WindowLinks::Get().initGetServerTime = [](SubForm&) {};
-    auto w = core::New<SubForm>(W::TYPE_GET_SERVER_TIME);
+    HeldWorker held;
+    auto w = held.window = core::New<SubForm>(W::TYPE_GET_SERVER_TIME);
     Open(w);
-    EXPECT_EQ(passes, 1);
-    w->threadState_ = SubForm::THSTATE_RUN;
+    // Its worker has started: the window waits.
+    EXPECT_EQ(passes, 0);
+    EXPECT_EQ(w->threadState_, SubForm::THSTATE_RUN);
     Frame();
-    EXPECT_EQ(passes, 1);
+    EXPECT_EQ(passes, 0);
+    // It reads the clock and succeeds; the case then writes the other outcomes.
+    w->th_->Join();
+    EXPECT_EQ(w->threadState_, SubForm::THSTATE_SUCCEED);
     w->threadState_ = SubForm::THSTATE_FAILED;
     Frame();
-    EXPECT_EQ(passes, 2);
+    EXPECT_EQ(passes, 1);
     EXPECT_EQ(w->threadState_, SubForm::THSTATE_NONE);
     w->threadState_ = SubForm::THSTATE_SUCCEED;
     Frame();
-    EXPECT_EQ(passes, 2);
+    EXPECT_EQ(passes, 1);
     EXPECT_FALSE(w->CheckUsable());
 }
 

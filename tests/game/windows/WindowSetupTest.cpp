@@ -169,9 +169,7 @@ TEST_F(SetupTest, ManualShowsAnEmptyPageWhenThereIsNone) {
     auto* none = Open(W::TYPE_MANUAL);
     EXPECT_TRUE(none->textLay_->GetText().IsEmpty());
 
-    WindowLinks::Get().manualTexts = [] {
-        return core::JArray<String>{String(u"一頁"), String(u"二頁")};
-    };
+    app_->manualTexts_ = core::JArray<String>{String(u"一頁"), String(u"二頁")};
     auto second = core::New<SubForm>(W::TYPE_MANUAL);
     second->page_ = 1;
     Open(second);

@@ -7,7 +7,6 @@
 #include "game/windows/KindRegistry.h"
 #include "game/windows/SubForm.h"
 #include "game/windows/UpdateLinks.h"
-#include "game/windows/WindowLinks.h"
 #include "tests/game/boot/FormsFixture.h"
 
 namespace sweetshop::test {
@@ -17,7 +16,6 @@ using game::windows::KindRegistry;
 using game::windows::SubForm;
 using game::windows::SubFormShared;
 using game::windows::WindowKinds;
-using game::windows::WindowLinks;
 
 class WindowsTest : public FormsTest {
   protected:
@@ -32,7 +30,6 @@ class WindowsTest : public FormsTest {
     }
     static void Fresh() {
         SubFormShared::ResetToDefaults();
-        WindowLinks::Reset();
         game::windows::UpdateLinks::Reset();
         game::state::MakingState::Rebuild();
         KindRegistry::Rebuild();
