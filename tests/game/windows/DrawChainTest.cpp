@@ -33,9 +33,9 @@ class DrawChainTest : public DrawRig {
   protected:
     DrawChainTest() {
         seen.clear();
-        game::boot::ConnectForm::ResetForTest();
+        game::boot::ConnectForm::ForgetProcess();
     }
-    ~DrawChainTest() override { game::boot::ConnectForm::ResetForTest(); }
+    ~DrawChainTest() override { game::boot::ConnectForm::ForgetProcess(); }
     // The busy overlay is made the first time it is drawn.
     static bool OverlayShown() {
         return game::boot::ConnectForm::MadeCount() > 0 && game::boot::ConnectForm::Shared();
