@@ -71,6 +71,7 @@ class HeadlessHost final : public Host {
     ScriptedDevice& Phone() { return device_; }          // dialog and panel answers, the log
     GuiScript& Gui() { return gui_; }                    // presses and edits of GUI controls
     OfflineWeb& WebService() { return web_; }            // responder for web requests
+    SilentAudio& Speakers() { return audio_; }           // what the sources sounded
     FixedClock* VirtualClock() { return fixed_.get(); }  // null with the real clock
     soft::SoftRenderer& Renderer() { return gfx_; }      // the screen and its surface
     soft::FreeTypeText& Fonts() { return text_; }        // fonts by resource path

@@ -61,8 +61,12 @@ class SilentClip final : public AudioClip {
 
 class SilentSource final : public AudioSource {
   public:
-    explicit SilentSource(const Clock& clock) : clock_(clock) {}
+    SilentSource(const Clock& clock, std::shared_ptr<HeardLog> log)
+        : clock_(clock), log_(std::move(log)) {}
     void SetClip(std::shared_ptr<AudioClip> clip) override {
+        if (IsPlaying()) {
+            log_->Add(false, clip_);
+        }
         clip_ = std::move(clip);
         playing_ = false;
         offset_ = 0;
@@ -78,8 +82,14 @@ class SilentSource final : public AudioSource {
         pitch_ = std::isfinite(p) ? std::max(0.0f, p) : 1.0f;
     }
     void SetTime(double seconds) override {
+        const bool sounding = IsPlaying();
+        playing_ = sounding;  // a clip that has ended stays ended
         offset_ = std::isfinite(seconds) ? std::max(0.0, seconds) : 0.0;
         started_ = clock_.SecondsSinceStart();
+        // Back to the start while sounding is heard as the clip again.
+        if (offset_ == 0 && sounding) {
+            log_->Add(true, clip_);
+        }
     }
     void Play() override {
         if (!clip_) {
@@ -87,8 +97,12 @@ class SilentSource final : public AudioSource {
         }
         playing_ = true;
         started_ = clock_.SecondsSinceStart();
+        log_->Add(true, clip_);
     }
     void Stop() override {
+        if (IsPlaying()) {
+            log_->Add(false, clip_);
+        }
         playing_ = false;
         offset_ = 0;
     }
@@ -101,6 +115,7 @@ class SilentSource final : public AudioSource {
         return playing_ ? offset_ + (clock_.SecondsSinceStart() - started_) * pitch_ : offset_;
     }
     const Clock& clock_;
+    std::shared_ptr<HeardLog> log_;
     std::shared_ptr<AudioClip> clip_;
     float volume_ = 1, pitch_ = 1;
     bool loop_ = false, playing_ = false;
@@ -108,6 +123,32 @@ class SilentSource final : public AudioSource {
 };
 
 }  // namespace
+
+void HeardLog::Keep(bool keep) {
+    std::lock_guard lock(mu_);
+    keep_ = keep;
+    if (keep) {
+        heard_.reserve(256);  // a frame's sounds find room without allocating
+    }
+}
+
+void HeardLog::Add(bool play, const std::shared_ptr<AudioClip>& clip) {
+    if (!keep_) {
+        return;
+    }
+    std::lock_guard lock(mu_);
+    heard_.push_back({play, clip});
+}
+
+std::vector<HeardSound> HeardLog::Copy() const {
+    std::lock_guard lock(mu_);
+    return heard_;
+}
+
+void HeardLog::Clear() {
+    std::lock_guard lock(mu_);
+    heard_.clear();
+}
 
 std::optional<double> OggLengthSeconds(std::span<const uint8_t> b) {
     Page first;
@@ -157,7 +198,7 @@ std::shared_ptr<AudioClip> SilentAudio::LoadClip(std::string_view name) {
 }
 
 std::shared_ptr<AudioSource> SilentAudio::CreateSource() {
-    return std::make_shared<SilentSource>(clock_);
+    return std::make_shared<SilentSource>(clock_, log_);
 }
 
 }  // namespace host::headless

@@ -122,6 +122,48 @@ TEST(SilentPlayback, ClipsAreMeasuredAndPlayOnTheClock) {
     EXPECT_FALSE(src->IsPlaying());
 }
 
+// The log holds what a listener hears: starts, restarts while sounding and cut-offs, but
+// no stop or restart of a source already silent.
+TEST(SilentPlayback, TheLogHoldsWhatWasHeard) {
+    testing::TempDir dir;
+    WriteFile(dir / "pkg/a.ogg", VorbisStream(22050));
+    WriteFile(dir / "pkg/b.ogg", VorbisStream(22050));
+    FolderAssets assets(dir / "pkg");
+    FixedClock clock;
+    SilentAudio audio(assets, clock);
+    auto heard = [&] {
+        std::string out;
+        for (const HeardSound& h : audio.Heard()) {
+            out += (h.play ? "+" : "-") + h.clip->Name() + " ";
+        }
+        audio.ClearHeard();
+        return out;
+    };
+    auto src = audio.CreateSource(), other = audio.CreateSource();
+    src->SetClip(audio.LoadClip("a"));
+    src->Play();
+    src->Stop();
+    EXPECT_EQ(heard(), "") << "kept only once asked for";
+    audio.KeepHeard(true);
+    src->Stop();
+    other->SetClip(audio.LoadClip("b"));
+    src->Play();
+    other->Play();
+    clock.Advance(500'000);
+    src->SetTime(0);
+    src->SetTime(0.25);
+    src->Stop();
+    src->Stop();
+    EXPECT_EQ(heard(), "+a +b +a -a ");
+    clock.Advance(600'000);  // b has ended
+    other->SetTime(0);
+    other->Stop();
+    other->SetClip(nullptr);
+    src->Play();
+    src->SetClip(audio.LoadClip("b"));
+    EXPECT_EQ(heard(), "+a -a ");
+}
+
 TEST(SilentPlayback, DamagedStreamsAreRefused) {
     auto good = VorbisStream(1000);
     EXPECT_NEAR(*OggLengthSeconds(good), 1000.0 / 22050, 1e-12);
