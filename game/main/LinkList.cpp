@@ -322,8 +322,6 @@ void AddGame(core::LinkList& list) {
         LINK(soundIsPlaying);
         LINK(soundPlay);
         LINK(soundStop);
-        LINK(drawCommonSeb);
-        LINK(drawNumImage);
         LINK(serviceIsInit);
         LINK(serviceWrite);
         LINK(surfaceSetup);

@@ -233,17 +233,6 @@ void InstallGame() {
         if (const Ref<SoundBase> s = Sound(id))
             SoundPlayer::GetInstance()->Stop(s);
     };
-    state.drawCommonSeb = [](state::StateLinks::Graphics* g, float x, float y, int32_t seb,
-                             int32_t frame) {
-        const auto& com = state::AppData::Context().resCom_;
-        if (g && com && seb >= 0 && seb < com->seb.size() && com->seb[seb])
-            com->DrawSeb(*g, x, y, seb, frame);
-    };
-    state.drawNumImage = [](state::StateLinks::Graphics* g, int32_t seb, int64_t value, int32_t x,
-                            int32_t y, int32_t anchor) {
-        if (g)
-            state::AppData::DrawNumImage(g, seb, value, x, y, anchor);
-    };
     // The surface manager with the game view, the keypad frame and the
     // banner: the game state sets it up when it is made.
     boot::GameView::InstallDrawingLinks();

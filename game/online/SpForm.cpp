@@ -23,7 +23,7 @@
 #include "game/boot/Main.h"
 #include "game/online/InputPanel.h"
 #include "game/state/AppData.h"
-#include "game/state/StateLinks.h"
+#include "game/state/DrawingSets.h"
 #include "game/state/StateTables.h"
 
 namespace game::online {
@@ -879,8 +879,7 @@ void SpForm::Draw(Graphics* g) {
                               Graphics::ANCHOR_RIGHT | Graphics::ANCHOR_TOP);
             }
             if (i == select_ && active)
-                game::state::StateLinks::Get().drawCommonSeb(g, float(boxLeft + 2), float(y + 8), 7,
-                                                             frame_);
+                game::state::drawing::DrawCommonSeb(g, float(boxLeft + 2), float(y + 8), 7, frame_);
             if (i + 1 < int32_t(commands_.size())) {
                 g->SetColor(Graphics::GetColorOfRGB(206, 187, 153));
                 const int32_t line = y + 15 + (save ? 16 : 0);

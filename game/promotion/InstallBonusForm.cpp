@@ -15,7 +15,7 @@
 #include "game/boot/GameView.h"
 #include "game/screen/GameForm.h"
 #include "game/state/AppData.h"
-#include "game/state/StateLinks.h"
+#include "game/state/DrawingSets.h"
 #include "game/state/StateTables.h"
 #include "game/util/Lib.h"
 #include "game/util/LibDraw.h"
@@ -44,8 +44,7 @@ int32_t Rgb(int32_t r, int32_t g, int32_t b) {
 }
 
 void Seb(Graphics* g, int32_t x, int32_t y, int32_t seb, int32_t frame) {
-    if (auto& draw = state::StateLinks::Get().drawCommonSeb)
-        draw(g, float(x), float(y), seb, frame);
+    state::drawing::DrawCommonSeb(g, float(x), float(y), seb, frame);
 }
 
 void Centred(Graphics* g, const String& s, int32_t y, int32_t colour) {

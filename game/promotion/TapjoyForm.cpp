@@ -14,6 +14,7 @@
 #include "game/promotion/Tapjoy.h"
 #include "game/state/AppData.h"
 #include "game/state/CoinLog.h"
+#include "game/state/DrawingSets.h"
 #include "game/state/StateLinks.h"
 #include "game/windows/SubForm.h"
 
@@ -148,9 +149,8 @@ void TapjoyForm::Draw(Graphics* g) {
             g->PopClip();
         }
         if (frame_ >= MAKET_ITEM_GET_END_FRAME2)
-            if (auto& seb = state::StateLinks::Get().drawCommonSeb)
-                seb(g, float(r[WNDRET_RIGHT] - 17), float(r[WNDRET_BOTTOM] - 14), kNextMarker,
-                    frame_);
+            state::drawing::DrawCommonSeb(g, float(r[WNDRET_RIGHT] - 17),
+                                          float(r[WNDRET_BOTTOM] - 14), kNextMarker, frame_);
         boot::GameView::AddTouch(2);
     }
     g->SetOrigin(0, 0);

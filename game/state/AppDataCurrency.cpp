@@ -5,6 +5,7 @@
 #include "framework/core/JNumber.h"
 #include "framework/lang/Language.h"
 #include "game/state/AppData.h"
+#include "game/state/DrawingSets.h"
 
 namespace game::state {
 
@@ -136,10 +137,11 @@ void AppData::DrawMedal(Graphics* g, int32_t x, int32_t y) {
         SetMedalFrame(0);
     if (!(prepare || FrameCountdown(SAVEI_SHOW_MEDAL_FRAME) >= 1) || WorldState::Get().mainMenuOn_)
         return;
-    StateLinks& links = StateLinks::Get();
+    if (!g)
+        return;
     const int32_t off = Context().medal_frame_off_x;
-    links.drawCommonSeb(g, float(x + 243 - off), float(y), tables::RESCOM_SEB_MEDAL_FRAME, 0);
-    links.drawNumImage(g, tables::RESCOM_SEB_NUMBER2, GetMedal(), x + 290 - off, y + 4, 4);
+    drawing::DrawCommonSeb(g, float(x + 243 - off), float(y), tables::RESCOM_SEB_MEDAL_FRAME, 0);
+    DrawNumImage(g, tables::RESCOM_SEB_NUMBER2, GetMedal(), x + 290 - off, y + 4, 4);
 }
 
 void AppData::DrawPlatinumMedal(Graphics* g, int32_t x, int32_t y) {
@@ -150,22 +152,25 @@ void AppData::DrawPlatinumMedal(Graphics* g, int32_t x, int32_t y) {
         SetPlatinumMedalFrame(0);
     if (!(prepare || FrameCountdown(SAVEI_SHOW_PLATINUM_MEDAL_FRAME) >= 31))
         return;
-    StateLinks& links = StateLinks::Get();
+    if (!g)
+        return;
     const int32_t off = Context().medal_frame_off_x;
-    links.drawCommonSeb(g, float(x + 243 - off), float(y), tables::RESCOM_SEB_MEDAL_FRAME, 1);
-    links.drawNumImage(g, tables::RESCOM_SEB_NUMBER2, GetPlatinumMedal(), x + 290 - off, y + 4, 4);
+    drawing::DrawCommonSeb(g, float(x + 243 - off), float(y), tables::RESCOM_SEB_MEDAL_FRAME, 1);
+    DrawNumImage(g, tables::RESCOM_SEB_NUMBER2, GetPlatinumMedal(), x + 290 - off, y + 4, 4);
 }
 
 void AppData::DrawMedal2(Graphics* g, int32_t, int32_t) {
-    StateLinks& links = StateLinks::Get();
-    links.drawCommonSeb(g, 185, 26, tables::RESCOM_SEB_MEDAL_FRAME, 0);
-    links.drawNumImage(g, tables::RESCOM_SEB_NUMBER2, GetMedal(), 232, 30, 4);
+    if (!g)
+        return;
+    drawing::DrawCommonSeb(g, 185, 26, tables::RESCOM_SEB_MEDAL_FRAME, 0);
+    DrawNumImage(g, tables::RESCOM_SEB_NUMBER2, GetMedal(), 232, 30, 4);
 }
 
 void AppData::DrawPlatinumMedal2(Graphics* g, int32_t, int32_t) {
-    StateLinks& links = StateLinks::Get();
-    links.drawCommonSeb(g, 132, 26, tables::RESCOM_SEB_MEDAL_FRAME, 1);
-    links.drawNumImage(g, tables::RESCOM_SEB_NUMBER2, GetPlatinumMedal(), 179, 30, 4);
+    if (!g)
+        return;
+    drawing::DrawCommonSeb(g, 132, 26, tables::RESCOM_SEB_MEDAL_FRAME, 1);
+    DrawNumImage(g, tables::RESCOM_SEB_NUMBER2, GetPlatinumMedal(), 179, 30, 4);
 }
 
 }  // namespace game::state

@@ -21,7 +21,8 @@ constexpr int32_t kRight = Graphics::ANCHOR_RIGHT;
 constexpr int64_t kPictureArea = 240 * 240;
 
 void Number(Graphics* g, int64_t value, int32_t x, int32_t y, int32_t anchor = kRight) {
-    StateLinks::Get().drawNumImage(g, kDigits, value, x, y, anchor);
+    if (g)
+        AppData::DrawNumImage(g, kDigits, value, x, y, anchor);
 }
 
 int64_t Fps() {

@@ -145,11 +145,10 @@ void AppData::DrawTorofi(Graphics* g, int32_t x, int32_t y, int32_t kind) {
 
 void AppData::DrawWaitMakingRest(Graphics* g, int32_t x, int32_t y) {
     const int32_t secs = GetSaveInt(SAVEI_WAIT_MAKING_REST);
-    auto& draw = StateLinks::Get().drawNumImage;
-    if (!draw)
+    if (!g)
         return;
-    draw(g, RESCOM_SEB_NUMBER00_GREEN, secs / 60, x, y, Graphics::ANCHOR_RIGHT);
-    draw(g, RESCOM_SEB_NUMBER00_GREEN, secs % 60, x + 15, y, Graphics::ANCHOR_RIGHT);
+    DrawNumImage(g, RESCOM_SEB_NUMBER00_GREEN, secs / 60, x, y, Graphics::ANCHOR_RIGHT);
+    DrawNumImage(g, RESCOM_SEB_NUMBER00_GREEN, secs % 60, x + 15, y, Graphics::ANCHOR_RIGHT);
 }
 
 }  // namespace game::state

@@ -31,6 +31,13 @@ inline void DrawSet(tovel::vanta::ui::SebCanvas& g, ResourceManager* res, float 
     if (SebOf(res, index))
         res->DrawSeb(g, x, y, index, frame);
 }
+// DrawSet on the common set straight to a Graphics; no Graphics draws nothing.
+inline void DrawCommonSeb(tovel::vanta::ui::Graphics* g, float x, float y, int32_t index,
+                          int32_t frame) {
+    ResourceManager* com = Common();
+    if (g && SebOf(com, index))
+        com->DrawSeb(*g, x, y, index, frame);
+}
 // The same at the animation's running frame.
 inline void DrawSetRunning(tovel::vanta::ui::SebCanvas& g, ResourceManager* res, float x, float y,
                            int32_t index) {

@@ -10,8 +10,6 @@ StateLinks StateLinks::Defaults() {
     h.soundIsPlaying = [](int32_t) { return false; };
     h.soundPlay = [](int32_t) {};
     h.soundStop = [](int32_t) {};
-    h.drawCommonSeb = [](StateLinks::Graphics*, float, float, int32_t, int32_t) {};
-    h.drawNumImage = [](StateLinks::Graphics*, int32_t, int64_t, int32_t, int32_t, int32_t) {};
     h.surfaceSetup = [] {};
     h.serviceIsInit = [] { return false; };
     h.serviceWrite = [] { return core::ByteArray(0); };

@@ -1,6 +1,6 @@
 #pragma once
 // What the game state needs of subsystems built after it: the sound player,
-// the common sprite set and the digit drawing, the online service, the save
+// the online service, the save
 // and the load, and the surface manager. Each is a hook with a plain default;
 // the owner installs its own at start-up, and tests install fakes and call
 // StateLinks::Reset afterwards.
@@ -29,13 +29,6 @@ struct StateLinks {
     std::function<bool(int32_t id)> soundIsPlaying;
     std::function<void(int32_t id)> soundPlay;
     std::function<void(int32_t id)> soundStop;
-
-    // ResourceManager::DrawSeb on the common set, and AppData::DrawNumImage.
-    // Defaults: nothing drawn.
-    std::function<void(Graphics* g, float x, float y, int32_t seb, int32_t frame)> drawCommonSeb;
-    std::function<void(Graphics* g, int32_t seb, int64_t value, int32_t x, int32_t y,
-                       int32_t anchor)>
-        drawNumImage;
 
     // SurfaceManager::Setup at start-up. Default: nothing (a test's host may
     // have no screen for the surfaces).

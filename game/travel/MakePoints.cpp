@@ -12,7 +12,6 @@
 #include "game/state/AppData.h"
 #include "game/state/DrawingSets.h"
 #include "game/state/Painter.h"
-#include "game/state/StateLinks.h"
 #include "game/state/WorldState.h"
 #include "game/travel/TripState.h"
 #include "game/windows/SubForm.h"
@@ -22,7 +21,6 @@ namespace game::travel {
 
 using core::String;
 using state::AppData;
-using state::StateLinks;
 using state::WorldState;
 using tovel::vanta::ui::Graphics;
 using tovel::vanta::util::Language;
@@ -242,7 +240,6 @@ void Trip::DrawMakePoint(Graphics* g, int32_t /*off_x*/, int32_t off_y, bool off
     const WorldState& w = WorldState::Get();
     if (!g || w.titleNow_ || (w.showMakePoint_ <= 0 && !w.useTicketToHealMakePoint_))
         return;
-    StateLinks& links = StateLinks::Get();
     const int32_t now = GetMakePointNow();
     const int32_t limit = GetMakePointLimit();
     const int32_t o = offsetEnable ? off_y : 0;
@@ -252,9 +249,10 @@ void Trip::DrawMakePoint(Graphics* g, int32_t /*off_x*/, int32_t off_y, bool off
         state::drawing::DrawSet(p, AppData::Context().resEffect_.get(), 0, float(o + 23),
                                 RESEFFECT_SEB_MAKE_WAIT_FRAME, now == limit ? 1 : 0);
     }
-    links.drawNumImage(g, RESCOM_SEB_MOVE_SALE_NUM_MONEY, now, 40, o + 25, Graphics::ANCHOR_RIGHT);
-    links.drawNumImage(g, RESCOM_SEB_MOVE_SALE_NUM_MONEY, limit, 59, o + 25,
-                       Graphics::ANCHOR_RIGHT);
+    AppData::DrawNumImage(g, RESCOM_SEB_MOVE_SALE_NUM_MONEY, now, 40, o + 25,
+                          Graphics::ANCHOR_RIGHT);
+    AppData::DrawNumImage(g, RESCOM_SEB_MOVE_SALE_NUM_MONEY, limit, 59, o + 25,
+                          Graphics::ANCHOR_RIGHT);
     if (now != 0) {
         const int32_t len = limit == 0 ? 0 : std::min<int64_t>(28, int64_t(now) * 28 / limit);
         g->SetColor(255, 241, 156);
@@ -268,16 +266,16 @@ void Trip::DrawMakePoint(Graphics* g, int32_t /*off_x*/, int32_t off_y, bool off
         const int32_t minutes = wait / 60, seconds = wait % 60;
         const int32_t y = o + 19;
         if (wait >= 600)
-            links.drawNumImage(g, RESCOM_SEB_NUM_HEAL_TIME, minutes / 10, 4, y,
-                               Graphics::ANCHOR_RIGHT);
-        links.drawNumImage(g, RESCOM_SEB_NUM_HEAL_TIME, minutes % 10, 10, y,
-                           Graphics::ANCHOR_RIGHT);
-        links.drawNumImage(g, RESCOM_SEB_NUM_HEAL_TIME, seconds / 10, 21, y,
-                           Graphics::ANCHOR_RIGHT);
-        links.drawNumImage(g, RESCOM_SEB_NUM_HEAL_TIME, seconds % 10, 27, y,
-                           Graphics::ANCHOR_RIGHT);
+            AppData::DrawNumImage(g, RESCOM_SEB_NUM_HEAL_TIME, minutes / 10, 4, y,
+                                  Graphics::ANCHOR_RIGHT);
+        AppData::DrawNumImage(g, RESCOM_SEB_NUM_HEAL_TIME, minutes % 10, 10, y,
+                              Graphics::ANCHOR_RIGHT);
+        AppData::DrawNumImage(g, RESCOM_SEB_NUM_HEAL_TIME, seconds / 10, 21, y,
+                              Graphics::ANCHOR_RIGHT);
+        AppData::DrawNumImage(g, RESCOM_SEB_NUM_HEAL_TIME, seconds % 10, 27, y,
+                              Graphics::ANCHOR_RIGHT);
         if (seconds % 10 % 2 == 0)
-            links.drawCommonSeb(g, 11, float(o + 20), RESCOM_SEB_HEAL_TIME_CORON, 0);
+            state::drawing::DrawCommonSeb(g, 11, float(o + 20), RESCOM_SEB_HEAL_TIME_CORON, 0);
     }
     g->PopOrigin();
 }

@@ -4,7 +4,10 @@
 
 #include "framework/core/JNumber.h"
 #include "game/state/AppData.h"
+#include "game/state/DrawingSets.h"
 #include "game/state/WorldState.h"
+#include "tests/framework/render/RenderRig.h"
+#include "tests/game/state/CommonSheets.h"
 #include "tests/game/state/StateFixture.h"
 
 namespace sweetshop::test {
@@ -15,6 +18,7 @@ using game::state::CoinHistory;
 using game::state::CoinHistoryType;
 using game::state::CoinLogRecord;
 using game::state::WorldState;
+using tovel::vanta::ui::Graphics;
 
 // Big-endian bytes of v in n bytes, written out by hand for the goldens.
 void Put(std::vector<uint8_t>& out, int64_t v, int n) {
@@ -266,16 +270,17 @@ TEST_F(StateTest, TicketRateAndReplaceRate) {
 
 TEST_F(StateTest, CounterFramesSlideInAndShareOneOffset) {
     AppData& app = Game();
-    std::vector<std::string> calls;
-    StateLinks::Get().drawCommonSeb = [&](auto*, float x, float y, int32_t seb, int32_t frame) {
-        calls.push_back("seb " + std::to_string(seb) + "/" + std::to_string(frame) + " " +
-                        std::to_string(int(x)) + "," + std::to_string(int(y)));
+    rendertest::Rig rig;
+    constexpr int32_t kFrame = 156, kDigits = 93;
+    InstallCommonSheets({{kFrame, 2}, {kDigits, 11}});
+    auto screen = [&](const std::function<void(Graphics*)>& draw) {
+        return ScreenAfter([&](int x, int y) { return rig.Rgb(x, y); }, draw);
     };
-    StateLinks::Get().drawNumImage = [&](auto*, int32_t seb, int64_t v, int32_t x, int32_t y,
-                                         int32_t anchor) {
-        calls.push_back("num " + std::to_string(seb) + " " + std::to_string(v) + " " +
-                        std::to_string(x) + "," + std::to_string(y) + " a" +
-                        std::to_string(anchor));
+    const std::vector<uint32_t> blank = screen([](Graphics*) {});
+    // The counter as it should stand: its frame sprite and the count beside it.
+    auto counter = [](Graphics* g, int32_t x, int32_t y, int32_t frame, int64_t count) {
+        game::state::drawing::DrawCommonSeb(g, float(x), float(y), kFrame, frame);
+        AppData::DrawNumImage(g, kDigits, count, x + 47, y + 4, 4);
     };
     app.AddMedal(1);  // 6 medals, countdown 70
     app.AddPlatinumMedal(2, CoinHistoryType::IN_GAME);
@@ -286,41 +291,54 @@ TEST_F(StateTest, CounterFramesSlideInAndShareOneOffset) {
         ASSERT_EQ(app.GetSaveInt(AppData::SAVEI_SHOW_MEDAL_FRAME), expected);
         const int32_t shift = expected >= 26 ? 70 : 0;
         ASSERT_EQ(off, shift) << expected;
-        calls.clear();
-        app.DrawMedal(nullptr, 10, 50);
-        app.DrawPlatinumMedal(nullptr, 10, 72);
-        std::vector<std::string> want;
-        if (expected >= 1) {
-            want.push_back("seb 156/0 " + std::to_string(253 - shift) + ",50");
-            want.push_back("num 93 6 " + std::to_string(300 - shift) + ",54 a4");
-        }
-        if (expected >= 31) {
-            want.push_back("seb 156/1 " + std::to_string(253 - shift) + ",72");
-            want.push_back("num 93 2 " + std::to_string(300 - shift) + ",76 a4");
-        }
-        ASSERT_EQ(calls, want) << "countdown " << expected;
+        if (expected != 69 && expected != 31 && expected != 30 && expected != 26 &&
+            expected != 25 && expected != 1 && expected != 0)
+            continue;
+        const auto drawn = screen([&](Graphics* g) {
+            app.DrawMedal(g, -100, 50);
+            app.DrawPlatinumMedal(g, -100, 72);
+        });
+        const auto want = screen([&](Graphics* g) {
+            if (expected >= 1)
+                counter(g, 143 - shift, 50, 0, 6);
+            if (expected >= 31)
+                counter(g, 143 - shift, 72, 1, 2);
+        });
+        EXPECT_EQ(PixelsApart(drawn, want), 0) << "countdown " << expected;
+        EXPECT_EQ(drawn == blank, expected == 0) << "countdown " << expected;
     }
     app.UpdateMedalFrame();
     EXPECT_EQ(app.GetSaveInt(AppData::SAVEI_SHOW_MEDAL_FRAME), 0);
 
     // The fixed places of the menu, and the preparation phase that shows both.
-    calls.clear();
-    app.DrawMedal2(nullptr, 999, 999);
-    app.DrawPlatinumMedal2(nullptr, 999, 999);
-    EXPECT_EQ(calls, (std::vector<std::string>{"seb 156/0 185,26", "num 93 6 232,30 a4",
-                                               "seb 156/1 132,26", "num 93 2 179,30 a4"}));
+    const auto menu = screen([&](Graphics* g) {
+        app.DrawMedal2(g, 999, 999);
+        app.DrawPlatinumMedal2(g, 999, 999);
+    });
+    const auto menuWant = screen([&](Graphics* g) {
+        counter(g, 185, 26, 0, 6);
+        counter(g, 132, 26, 1, 2);
+    });
+    EXPECT_EQ(PixelsApart(menu, menuWant), 0);
     app.SetSaveInt(AppData::SAVEI_PREPARE_PHASE_NOW, 1);
     app.SetMedalFrame(40);
-    calls.clear();
-    app.DrawMedal(nullptr, 0, 0);
-    app.DrawPlatinumMedal(nullptr, 0, 0);
-    EXPECT_EQ(calls.size(), 4u);
+    const auto both = screen([&](Graphics* g) {
+        counter(g, 143, 0, 0, 6);
+        counter(g, 143, 0, 1, 2);
+    });
+    const auto prepared = screen([&](Graphics* g) {
+        app.DrawMedal(g, -100, 0);
+        app.DrawPlatinumMedal(g, -100, 0);
+    });
+    EXPECT_EQ(PixelsApart(prepared, both), 0);
     EXPECT_EQ(app.GetSaveInt(AppData::SAVEI_SHOW_MEDAL_FRAME), 0);
     WorldState::Get().mainMenuOn_ = true;
-    calls.clear();
-    app.DrawMedal(nullptr, 0, 0);
-    app.DrawPlatinumMedal(nullptr, 0, 0);
-    EXPECT_EQ(calls.size(), 2u) << "only the medal frame gives way to the main menu";
+    const auto underMenu = screen([&](Graphics* g) {
+        app.DrawMedal(g, -100, 0);
+        app.DrawPlatinumMedal(g, -100, 0);
+    });
+    EXPECT_EQ(PixelsApart(underMenu, screen([&](Graphics* g) { counter(g, 143, 0, 1, 2); })), 0)
+        << "only the medal frame gives way to the main menu";
 }
 
 }  // namespace

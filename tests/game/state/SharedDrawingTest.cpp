@@ -4,6 +4,8 @@
 #include "framework/core/Exception.h"
 #include "framework/core/Vector.h"
 #include "framework/render/Offscreen.h"
+#include "game/state/DrawingSets.h"
+#include "tests/game/state/CommonSheets.h"
 #include "tests/game/state/StateSceneFixture.h"
 
 namespace sweetshop::test {
@@ -72,15 +74,15 @@ TEST(SharedRoutines, NumberListsAndTheFrameCounter) {
 }
 
 TEST_F(SceneTest, MakingWaitAndDashedLine) {
-    Lines numbers;
-    game::state::StateLinks::Get().drawNumImage = [&](Graphics*, int32_t seb, int64_t v, int32_t x,
-                                                      int32_t y, int32_t anchor) {
-        numbers.push_back(std::to_string(seb) + ":" + std::to_string(v) + RecordingScene::At(x, y) +
-                          " a" + std::to_string(anchor));
+    InstallCommonSheets({{AppData::RESCOM_SEB_NUMBER00_GREEN, 11}});
+    app->SetWaitMakingRest(754);
+    PaintScreen([&](Graphics* s) { app->DrawWaitMakingRest(s, 100, 50); });
+    auto number = [&](int32_t x) {
+        return NumberEndingAt([&](int px, int py) { return rig.Rgb(px, py); },
+                              AppData::RESCOM_SEB_NUMBER00_GREEN, x, 50);
     };
-    app->SetWaitMakingRest(125);
-    app->DrawWaitMakingRest(g.get(), 100, 50);
-    EXPECT_EQ(numbers, (Lines{"120:2 (100,50) a4", "120:5 (115,50) a4"}));
+    EXPECT_EQ(number(100), 12) << "minutes";
+    EXPECT_EQ(number(115), 34) << "seconds";
 
     app->DrawHasen(g.get(), 8, 40, 200, 2);
     app->DrawTorofi(g.get(), 3, 4, AppData::TOROFI_GOLD);
@@ -89,6 +91,24 @@ TEST_F(SceneTest, MakingWaitAndDashedLine) {
                                 "seb effect 2 f6 (23,21)"}));
     const int32_t* c = g->GetClip();
     EXPECT_TRUE(std::equal(c, c + 4, scene.plainClip));
+}
+
+TEST_F(SceneTest, CommonSpriteLeavesOutWhatIsMissing) {
+    using game::state::drawing::DrawCommonSeb;
+    auto pixel = [this](int x, int y) { return rig.Rgb(x, y); };
+    const auto blank = ScreenAfter(pixel, [](Graphics*) {});
+    InstallCommonSheets({{3, 2}});  // slots 0 to 2 without a sprite
+    PaintScreen([](Graphics* s) { DrawCommonSeb(s, 10, 20, 3, 3); });
+    EXPECT_EQ(rig.Rgb(12, 24), SheetColour(3, 1)) << "the frame wraps by the sprite's count";
+    for (int32_t slot : {-1, 2, 4}) {
+        const auto drawn =
+            ScreenAfter(pixel, [&](Graphics* s) { DrawCommonSeb(s, 10, 20, slot, 0); });
+        EXPECT_EQ(PixelsApart(drawn, blank), 0) << slot;
+    }
+    DrawCommonSeb(nullptr, 10, 20, 3, 0);
+    game::state::GameContext::Current().resCom_ = nullptr;
+    const auto drawn = ScreenAfter(pixel, [](Graphics* s) { DrawCommonSeb(s, 10, 20, 3, 0); });
+    EXPECT_EQ(PixelsApart(drawn, blank), 0) << "no common set";
 }
 
 TEST_F(SceneTest, TemporaryRenderIsAPassThroughOnAWideScreen) {
@@ -184,11 +204,7 @@ TEST_F(SceneTest, DrawingIntoTheTemporaryTargetReachesTheScreen) {
 class DebugOverlayTest : public SceneTest {
   protected:
     DebugOverlayTest() {
-        game::state::StateLinks::Get().drawNumImage = [this](Graphics* gr, int32_t seb, int64_t v,
-                                                             int32_t x, int32_t y, int32_t anchor) {
-            scene.Note(gr, "num" + std::to_string(seb) + " " + std::to_string(v) +
-                               RecordingScene::At(x, y) + " a" + std::to_string(anchor));
-        };
+        InstallCommonSheets({{kDigits, 11}});
         using tovel::common::cfg::Config;
         Config::DEBUG = true;
         Config::SHOW_FPS = Config::SHOW_MEM = true;
@@ -206,10 +222,20 @@ class DebugOverlayTest : public SceneTest {
         Config::drawImageCount_ = count;
         cfg::MyConfig::drawTime_ = cfg::MyConfig::updateTime_ = 0;
     }
-    Lines Overlay() {
-        scene.log.clear();
-        app->DebugDraw(g.get());
-        return scene.log;
+    static constexpr int32_t kDigits = AppData::RESCOM_SEB_DEBUG_NUM;
+    // The numbers ending at each (x, y), after the overlay is drawn alone.
+    std::vector<int64_t> Overlay(const std::vector<std::array<int32_t, 2>>& places) {
+        PaintScreen([&](Graphics* s) { app->DebugDraw(s); });
+        return Numbers(places);
+    }
+    int64_t Number(int32_t set, int32_t x, int32_t y) {
+        return NumberEndingAt([this](int px, int py) { return rig.Rgb(px, py); }, set, x, y);
+    }
+    std::vector<int64_t> Numbers(const std::vector<std::array<int32_t, 2>>& places) {
+        std::vector<int64_t> out;
+        for (auto [x, y] : places)
+            out.push_back(Number(kDigits, x, y));
+        return out;
     }
     bool fps = tovel::common::cfg::Config::SHOW_FPS, mem = tovel::common::cfg::Config::SHOW_MEM;
     int32_t area = tovel::common::cfg::Config::drawImageArea_;
@@ -224,50 +250,56 @@ TEST_F(DebugOverlayTest, StripLayoutOnATallCanvas) {
     Config::createImageArea_ = 115200;
     cfg::MyConfig::drawTime_ = 7;
     cfg::MyConfig::updateTime_ = 3;
-    g->SetClip(5, 6, 100, 100);
-    const std::string strip = " clip0,240,240,20";
-    EXPECT_EQ(Overlay(), (Lines{"num56 0 (10,246) a4" + strip, "num56 3072 (45,246) a4" + strip,
-                                "num56 7 (70,246) a4" + strip, "num56 3 (95,246) a4" + strip,
-                                "num56 12 (120,246) a4" + strip, "num56 1000 (150,246) a4" + strip,
-                                "num56 2000 (200,246) a4" + strip}));
-    const int32_t* c = g->GetClip();
-    EXPECT_EQ((std::array<int32_t, 4>{c[0], c[1], c[2], c[3]}),
-              (std::array<int32_t, 4>{5, 6, 100, 100}))
+    const std::vector<std::array<int32_t, 2>> strip = {{10, 246},  {45, 246},  {70, 246}, {95, 246},
+                                                       {120, 246}, {150, 246}, {200, 246}};
+    std::array<int32_t, 4> clipAfter{};
+    PaintScreen([&](Graphics* s) {
+        s->SetClip(5, 6, 100, 100);
+        app->DebugDraw(s);
+        const int32_t* c = s->GetClip();
+        clipAfter = {c[0], c[1], c[2], c[3]};
+    });
+    EXPECT_EQ(Numbers(strip), (std::vector<int64_t>{0, 3072, 7, 3, 12, 1000, 2000}));
+    EXPECT_EQ(rig.Rgb(230, 241), 0xFFFFFFu) << "on a white strip";
+    EXPECT_EQ(clipAfter, (std::array<int32_t, 4>{5, 6, 100, 100}))
         << "later drawing is clipped as before";
 
     // The frame rate also needs the shop screen's own switch.
     game::state::WorldState::Get().drawDebugInfo_ = false;
     Config::SHOW_MEM = false;
     cfg::MyConfig::SHOW_IMG_INFO = false;
-    g->ClearClip();
-    EXPECT_TRUE(Overlay().empty());
+    EXPECT_EQ(Overlay(strip), std::vector<int64_t>(7, -1));
 }
 
 TEST_F(DebugOverlayTest, ColumnLayoutOnAShortCanvas) {
     scene.canvasH = 259;
-    EXPECT_EQ(Overlay(), (Lines{"num56 0 (240,200) a4", "num56 3072 (240,210) a4",
-                                "num56 0 (240,220) a4", "num56 0 (240,230) a4"}));
-    scene.log.clear();
-    app->DrawMemory(g.get(), 220, 10);
-    EXPECT_EQ(scene.log, Lines{"num56 3072 (220,10) a4"});
+    EXPECT_EQ(Overlay({{240, 200}, {240, 210}, {240, 220}, {240, 230}}),
+              (std::vector<int64_t>{0, 3072, 0, 0}));
+    PaintScreen([&](Graphics* s) { app->DrawMemory(s, 220, 10); });
+    EXPECT_EQ(Number(kDigits, 220, 10), 3072);
 }
 
 TEST_F(DebugOverlayTest, ReleaseBuildDrawsNothing) {
     tovel::common::cfg::Config::DEBUG = false;
-    EXPECT_TRUE(Overlay().empty());
-    scene.canvasH = 200;
-    EXPECT_TRUE(Overlay().empty());
-    app->DrawMemory(g.get(), 220, 10);
+    auto pixel = [this](int x, int y) { return rig.Rgb(x, y); };
+    const auto blank = ScreenAfter(pixel, [](Graphics*) {});
     std::array<int32_t, 2> pos{10, 20};
-    app->DrawInfo(g.get(), 5, pos, 30, 0, false, String(u"x"));
-    EXPECT_TRUE(scene.log.empty());
+    for (int32_t height : {300, 200}) {
+        scene.canvasH = height;
+        const auto drawn = ScreenAfter(pixel, [&](Graphics* s) {
+            app->DebugDraw(s);
+            app->DrawMemory(s, 220, 10);
+            app->DrawInfo(s, 5, pos, 30, 0, false, String(u"x"));
+        });
+        EXPECT_EQ(PixelsApart(drawn, blank), 0) << height;
+    }
     EXPECT_EQ(pos, (std::array<int32_t, 2>{10, 20}));
 }
 
 TEST_F(DebugOverlayTest, InfoFieldsAdvanceAcrossOrDown) {
     std::array<int32_t, 2> pos{10, 20};
-    app->DrawInfo(g.get(), 77, pos, 30, 0xFF0000, false, String(u"x"));
-    EXPECT_EQ(scene.log, Lines{"num56 77 (28,46) a30"});
+    PaintScreen([&](Graphics* s) { app->DrawInfo(s, 77, pos, 30, 0xFF0000, false, String(u"x")); });
+    EXPECT_EQ(Number(kDigits, 34, 46), 77) << "centred on x 28 by the width standing as anchor";
     EXPECT_EQ(pos, (std::array<int32_t, 2>{45, 20}));
     scene.canvasH = 240;
     app->DrawInfo(g.get(), 77, pos, 30, 0xFF0000, false, String(u"x"));

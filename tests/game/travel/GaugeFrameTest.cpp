@@ -57,12 +57,6 @@ class GaugeFrame : public ::testing::Test {
             return false;
         GameContext::Current().resCom_ = com;
         GameContext::Current().resEffect_ = effect;
-        StateLinks& l = StateLinks::Get();
-        l.drawNumImage = [](Graphics* g, int32_t seb, int64_t v, int32_t x, int32_t y,
-                            int32_t anchor) { AppData::DrawNumImage(g, seb, v, x, y, anchor); };
-        l.drawCommonSeb = [this](Graphics* g, float x, float y, int32_t seb, int32_t frame) {
-            com->DrawSeb(*g, x, y, seb, frame);
-        };
         app = AppData::Create({});
         app->InitSystemSaveData();
         app->SetSaveData(AppData::NewSaveData());

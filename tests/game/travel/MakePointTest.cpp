@@ -7,6 +7,8 @@
 #include "framework/render/Canvas.h"
 #include "framework/render/Graphics.h"
 #include "game/windows/UpdateLinks.h"
+#include "tests/framework/render/RenderRig.h"
+#include "tests/game/state/CommonSheets.h"
 #include "tests/game/travel/TripFixture.h"
 
 namespace sweetshop::test {
@@ -167,56 +169,61 @@ TEST_F(MakePoints, TicketHealThroughTheGauge) {
     EXPECT_FALSE(World().useTicketToHealMakePoint_);
 }
 
-// The digits and colon the gauge draws, as (set, value, x, y).
+// The digits and colon the gauge draws, read off the screen: each set a
+// sheet of its own colours, the gauge's corner at (3, 6).
 class GaugeDrawing : public MakePoints {
   protected:
+    static constexpr int32_t kPoints = 214, kTime = 216, kColon = 217;
+    // Narrower than the gauge's 6-pixel steps, so that touching numbers stay apart.
+    static constexpr int32_t kW = 4;
     GaugeDrawing() {
         World().titleNow_ = false;
-        StateLinks& l = StateLinks::Get();
-        l.drawNumImage = [this](Graphics*, int32_t seb, int64_t v, int32_t x, int32_t y,
-                                int32_t anchor) {
-            drawn.push_back({seb, int32_t(v), x, y});
-            EXPECT_EQ(anchor, Graphics::ANCHOR_RIGHT);
-        };
-        l.drawCommonSeb = [this](Graphics*, float x, float y, int32_t seb, int32_t frame) {
-            drawn.push_back({seb, frame, int32_t(x), int32_t(y)});
-        };
+        InstallCommonSheets({{kPoints, 11}, {kTime, 11}, {kColon, 1}}, kW, 8);
     }
-    std::vector<std::array<int32_t, 4>> Draw() {
-        drawn.clear();
+    void Draw() {
         Graphics* g = Canvas::GetInstance()->BeginPaint();
-        EXPECT_NE(g, nullptr);
+        ASSERT_NE(g, nullptr);
+        g->SetColor(int32_t(0xFF000000));
+        g->FillRect(0, 0, 240, 300);
         Trip::DrawMakePoint(g, 4, 3);
         Canvas::GetInstance()->EndPaint();
-        return drawn;
     }
-    std::vector<std::array<int32_t, 4>> drawn;
+    // The number of a set whose last digit ends at (x, y) of the gauge.
+    int64_t Number(int32_t set, int32_t x, int32_t y) {
+        return NumberEndingAt(rendertest::Rig::PixelOf(headless.host), set, 3 + x, 6 + y, kW);
+    }
+    // Points now and limit, then the countdown's four digits.
+    std::vector<int64_t> Read() {
+        return {Number(kPoints, 40, 25), Number(kPoints, 59, 25), Number(kTime, 4, 19),
+                Number(kTime, 10, 19),   Number(kTime, 21, 19),   Number(kTime, 27, 19)};
+    }
+    bool Colon() {
+        return rendertest::Rig::PixelOf(headless.host)(3 + 11 + 3, 6 + 20 + 4) ==
+               SheetColour(kColon, 0);
+    }
 };
 
 TEST_F(GaugeDrawing, CountdownDigitsAndBlinkingColon) {
     World().showMakePoint_ = 5;
     Points(4, 10, 600);
-    using V = std::vector<std::array<int32_t, 4>>;
-    EXPECT_EQ(Draw(), (V{{214, 4, 40, 25},
-                         {214, 10, 59, 25},
-                         {216, 1, 4, 19},
-                         {216, 0, 10, 19},
-                         {216, 0, 21, 19},
-                         {216, 0, 27, 19},
-                         {217, 0, 11, 20}}));
+    using V = std::vector<int64_t>;
+    Draw();
+    EXPECT_EQ(Read(), (V{4, 10, 1, 0, 0, 0}));
+    EXPECT_TRUE(Colon());
     Trip::SetHealWaitTime(59);
-    EXPECT_EQ(Draw(), (V{{214, 4, 40, 25},
-                         {214, 10, 59, 25},
-                         {216, 0, 10, 19},
-                         {216, 5, 21, 19},
-                         {216, 9, 27, 19}}));
+    Draw();
+    EXPECT_EQ(Read(), (V{4, 10, -1, 0, 5, 9}));
+    EXPECT_FALSE(Colon());
     // Full: no countdown; hidden once the gauge's time is out.
     Points(10, 10, 600);
-    EXPECT_EQ(Draw(), (V{{214, 10, 40, 25}, {214, 10, 59, 25}}));
+    Draw();
+    EXPECT_EQ(Read(), (V{10, 10, -1, -1, -1, -1}));
     World().showMakePoint_ = 0;
-    EXPECT_TRUE(Draw().empty());
+    Draw();
+    EXPECT_EQ(Read(), (V{-1, -1, -1, -1, -1, -1}));
     World().useTicketToHealMakePoint_ = true;  // a ticket heal keeps it up
-    EXPECT_EQ(Draw().size(), 2u);
+    Draw();
+    EXPECT_EQ(Read(), (V{10, 10, -1, -1, -1, -1}));
 }
 
 TEST_F(GaugeDrawing, TouchAreaOfTheGauge) {
