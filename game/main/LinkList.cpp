@@ -340,10 +340,6 @@ void AddGame(core::LinkList& list) {
         auto& t = list.AddResettable<game::windows::UpdateLinks>("UpdateLinks");
         LINK(showOffers);
         LINK(offerState);
-        LINK(isLogin);
-        LINK(connectLogin);
-        LINK(checkAppliVersion);
-        LINK(connectGameData);
     }
     {
         auto& t = list.AddResettable<game::online::HubLinks>("HubLinks");

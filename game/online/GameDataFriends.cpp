@@ -1,8 +1,6 @@
 #include "game/online/GameDataFriends.h"
 
-#include "framework/core/Exception.h"
 #include "framework/net/TovelBase.h"
-#include "game/windows/UpdateLinks.h"
 
 namespace game::online {
 
@@ -41,12 +39,6 @@ state::AppData::FriendRecords ConnectFriendRecords(const std::vector<main::Frien
 void InstallGameDataLinks() {
     main::TitleLinks::Get().connectGameData = [](const std::vector<main::FriendAsk>& asks) {
         return ConnectFriendRecords(asks);
-    };
-    windows::UpdateLinks::Get().connectGameData = [](const core::Ref<core::Object>& row) {
-        const auto record = core::As<GameDataRecord>(row);
-        if (!record)
-            throw core::ArgumentException(String(u"no game-data record to send"));
-        TovelBase::GetInstance()->ConnectGameData(record);
     };
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The game's side of the shared game-data table: a friend's downloaded
-// record as the game state reads it, and the title's and the windows'
-// requests sent through the service.
+// record as the game state reads it, and the title's requests sent
+// through the service.
 
 #include <vector>
 
@@ -31,7 +31,7 @@ class GameDataFriendRecord final : public state::FriendRecord {
 // a record the server did not have reading every field as absent.
 state::AppData::FriendRecords ConnectFriendRecords(const std::vector<main::FriendAsk>& asks);
 
-// The title's and the windows' game-data links.
+// The title's game-data link.
 void InstallGameDataLinks();
 
 }  // namespace game::online

@@ -18,7 +18,6 @@
 #include "game/online/TovelService.h"
 #include "game/save/SaveParts.h"
 #include "game/state/StateLinks.h"
-#include "game/windows/UpdateLinks.h"
 
 namespace game::online {
 
@@ -55,10 +54,6 @@ void InstallServerService() {
             app->StartAsyncConnectThread();
     };
 
-    windows::UpdateLinks& update = windows::UpdateLinks::Get();
-    update.isLogin = [] { return TovelBase::GetInstance()->IsLogin(); };
-    update.connectLogin = [] { TovelBase::GetInstance()->ConnectLogin(true, false); };
-    update.checkAppliVersion = [] { return TovelService::GetInstance()->CheckAppliVersion(); };
     using LanguageLinks = boot::LanguageLinks;
     LanguageLinks::Get().pushHttpForm = [](boot::MyFormBase* above, LanguageLinks::Work work,
                                            LanguageLinks::Result result, bool processError) {

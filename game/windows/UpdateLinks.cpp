@@ -1,6 +1,5 @@
 #include "game/windows/UpdateLinks.h"
 
-#include "framework/core/Exception.h"
 #include "game/state/AppData.h"
 #include "game/state/WorldState.h"
 #include "game/windows/SubForm.h"
@@ -9,18 +8,10 @@ namespace game::windows {
 
 namespace {
 
-[[noreturn]] void NoService() {
-    throw core::InvalidOperationException(core::String(u"no server service"));
-}
-
 UpdateLinks Defaults() {
     UpdateLinks h;
     h.showOffers = [] { return false; };
     h.offerState = [] { return int32_t(UpdateLinks::OFFER_NONE); };
-    h.isLogin = [] { return false; };
-    h.connectLogin = [] { NoService(); };
-    h.checkAppliVersion = []() -> bool { NoService(); };
-    h.connectGameData = [](const core::Ref<core::Object>&) { NoService(); };
     return h;
 }
 

@@ -1,10 +1,9 @@
 #pragma once
-// What the window update chain, the menus and the server windows call in
-// the services chosen when the program runs: the server service and the
-// offer wall. Each hook has a default that does the plain thing the window
-// class can do itself (or nothing); the owner installs its own at start-up,
-// and tests install fakes and call Reset. The online screens, the news
-// banner and the browser are called directly.
+// What the window update chain and the menus call in the offer wall,
+// chosen when the program runs. Each hook has a default that does the
+// plain thing the window class can do itself; the owner installs its own
+// at start-up, and tests install fakes and call Reset. The server service, the online
+// screens, the news banner and the browser are called directly.
 
 #include <cstdint>
 #include <functional>
@@ -54,15 +53,6 @@ struct UpdateLinks {
     std::function<bool()> showOffers;
     // GetOfferState. Default: OFFER_NONE.
     std::function<int32_t()> offerState;
-
-    // ---- the server service (TovelService) ----
-    // IsLogin, ConnectLogin (enforce true, retry false), CheckAppliVersion
-    // (true: a newer version exists), ConnectGameData of the row. Each may
-    // throw; defaults: not logged in, and every call throws (no service).
-    std::function<bool()> isLogin;
-    std::function<void()> connectLogin;
-    std::function<bool()> checkAppliVersion;
-    std::function<void(const core::Ref<core::Object>& row)> connectGameData;
 
     static UpdateLinks& Get();
     static void Reset();

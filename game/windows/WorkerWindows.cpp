@@ -12,13 +12,17 @@
 
 #include "framework/app/FormManagerBase.h"
 #include "framework/core/Config.h"
+#include "framework/core/Exception.h"
 #include "framework/core/Hooks.h"
 #include "framework/core/JThread.h"
 #include "framework/core/Log.h"
 #include "framework/input/Touch.h"
+#include "framework/net/GameDataRecord.h"
+#include "framework/net/TovelBase.h"
 #include "framework/render/Graphics.h"
 #include "game/boot/FormManager.h"
 #include "game/boot/GameView.h"
+#include "game/online/TovelService.h"
 #include "game/screen/GameForm.h"
 #include "game/state/AppData.h"
 #include "game/state/GameContext.h"
@@ -26,7 +30,6 @@
 #include "game/state/WorldState.h"
 #include "game/travel/TripState.h"
 #include "game/windows/SubFormUpdate.h"
-#include "game/windows/UpdateLinks.h"
 
 namespace game::windows {
 
@@ -63,9 +66,20 @@ void SettleTime(int64_t now) {
     }
 }
 
-void LogIn(UpdateLinks& links) {
-    if (!links.isLogin())
-        links.connectLogin();
+using tovel::vanta::net::GameDataRecord;
+using tovel::vanta::net::TovelBase;
+
+void LogIn() {
+    TovelBase* service = TovelBase::GetInstance();
+    if (!service->IsLogin())
+        service->ConnectLogin(true, false);
+}
+
+void Upload(const core::Ref<core::Object>& row) {
+    const auto record = core::As<GameDataRecord>(row);
+    if (!record)
+        throw core::ArgumentException(core::String(u"no game-data record to send"));
+    TovelBase::GetInstance()->ConnectGameData(record);
 }
 
 }  // namespace
@@ -86,7 +100,6 @@ void SubForm::RunWorker() {
         SubForm& w;
         ~Done() { w.workerRunning_.store(false, std::memory_order_release); }
     } done{*this};
-    UpdateLinks& links = UpdateLinks::Get();
     if (type_ == TYPE_GET_SERVER_TIME) {
         networkInfo_ = true;
         try {
@@ -102,14 +115,14 @@ void SubForm::RunWorker() {
         return;
     }
     try {
-        LogIn(links);
+        LogIn();
         if (type_ == TYPE_CHECK_VERSION) {
-            const bool newer = links.checkAppliVersion();
+            const bool newer = online::TovelService::GetInstance()->CheckAppliVersion();
             value1_ = newer ? 0 : 1;
             threadState_ = THSTATE_SUCCEED;
             return;
         }
-        links.connectGameData(send_);
+        Upload(send_);
         threadState_ = THSTATE_SUCCEED;
         core::Hooks::RunOnUiThread([] {
             state::AppData::RemoveAllSubForms();

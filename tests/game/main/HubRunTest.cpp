@@ -24,7 +24,6 @@
 #include "game/online/TovelService.h"
 #include "game/promotion/Lineup.h"
 #include "game/windows/SubForm.h"
-#include "game/windows/UpdateLinks.h"
 #include "tests/game/main/GameRun.h"
 #include "tests/server/ReferenceServer.h"
 
@@ -379,7 +378,7 @@ TEST(HubRun, TheLinksReachTheFormAndTheService) {
     // Asked on a worker, as the window asks it, while the frames run.
     std::atomic<int> newer{-1};
     std::thread worker(
-        [&] { newer = game::windows::UpdateLinks::Get().checkAppliVersion() ? 1 : 0; });
+        [&] { newer = game::online::TovelService::GetInstance()->CheckAppliVersion() ? 1 : 0; });
     const bool answered = t.run->RunUntil(
         [&] {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));

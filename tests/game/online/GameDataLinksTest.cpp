@@ -1,11 +1,11 @@
-// The title's friend download and the windows' record upload as the
-// program's start-up connects them, against the reference server's table.
+// The title's friend download as the program's start-up connects it, and
+// the upload window's worker, against the reference server's table.
 
 #include "game/main/StartUp.h"
 #include "game/main/TitleLinks.h"
 #include "game/online/GameDataFriends.h"
 #include "game/online/TovelService.h"
-#include "game/windows/UpdateLinks.h"
+#include "game/windows/SubForm.h"
 #include "tests/framework/net/ServiceRig.h"
 #include "tests/server/GameDataModel.h"
 
@@ -14,7 +14,7 @@ namespace {
 
 using game::main::FriendAsk;
 using game::main::TitleLinks;
-using game::windows::UpdateLinks;
+using game::windows::SubForm;
 using sweetshop::server::GameDataModel;
 using tovel::vanta::net::GameDataRecord;
 
@@ -36,10 +36,7 @@ struct Links : ServiceRig {
         model.Put(
             {100, 0, pid, {{"s0", {'A', 'n', 'n', 's'}}, {"d1", {shop.begin(), shop.end()}}}});
     }
-    ~Links() {
-        TitleLinks::Reset();
-        UpdateLinks::Reset();
-    }
+    ~Links() { TitleLinks::Reset(); }
     bool connected;
     GameDataModel model;
 };
@@ -67,15 +64,23 @@ TEST(GameDataLinks, TheTitleDownloadsFriendsShopsThroughTheService) {
     EXPECT_TRUE(t.Server().Requests().empty());
 }
 
-TEST(GameDataLinks, AWindowsRowIsSentAsTheUsersRecord) {
+TEST(GameDataLinks, TheUploadWindowSendsItsRowAsTheUsersRecord) {
     Links t;
     auto row = core::New<GameDataRecord>(5678, 2, true);
     row->Add(String(u"s0"), String(u"my shop"));
-    t.OnWorker([&] { UpdateLinks::Get().connectGameData(row); });
+    auto upload = core::New<SubForm>(SubForm::TYPE_SELECT_OSUSUME_MYSHOP);
+    upload->send_ = row;
+    t.OnWorker([&] { upload->RunWorker(); });
+    EXPECT_EQ(upload->threadState_.load(), SubForm::THSTATE_SUCCEED);
     ASSERT_TRUE(t.model.Find(5678, 2));
     EXPECT_EQ(t.model.Find(5678, 2)->fields.at("s0"),
               std::vector<uint8_t>({'m', 'y', ' ', 's', 'h', 'o', 'p'}));
-    EXPECT_ANY_THROW(UpdateLinks::Get().connectGameData(core::Ref<core::Object>()));
+    // A window with no row sends nothing and fails.
+    t.Server().ClearRequests();
+    auto empty = core::New<SubForm>(SubForm::TYPE_SELECT_OSUSUME_MYSHOP);
+    t.OnWorker([&] { empty->RunWorker(); });
+    EXPECT_EQ(empty->threadState_.load(), SubForm::THSTATE_FAILED);
+    EXPECT_TRUE(t.Server().Requests().empty());
 }
 
 }  // namespace

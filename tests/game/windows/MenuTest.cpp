@@ -7,6 +7,7 @@
 #include "framework/ui/FepPanel.h"
 #include "game/data/ShopObjects.h"
 #include "game/making/MakingForm.h"
+#include "game/online/TovelService.h"
 #include "game/sweets/SweetMaterial.h"
 #include "game/sweets/Sweets.h"
 #include "game/sweets/WorldSweets.h"
@@ -25,8 +26,6 @@ class MenuTest : public UpdateTest {
     MenuTest() {
         cfg::MyConfig::TAPJOY_ENABLE = false;
         UpdateLinks& links = UpdateLinks::Get();
-        // The service never answers here: a server window stays open, waiting.
-        links.connectLogin = [this] { held.Wait(); };
         links.showOffers = [] { return true; };
         links.offerState = [] { return int32_t(UpdateLinks::OFFER_DISP); };
         tovel::common::cfg::Config::URL_SITE = String(u"https://site.example/");
@@ -34,6 +33,10 @@ class MenuTest : public UpdateTest {
     ~MenuTest() override {
         cfg::MyConfig::TAPJOY_ENABLE = tapjoy_;
         tovel::common::cfg::Config::URL_SITE = site_;
+        // A version check's worker may have made the game's service.
+        held.Release();
+        java::lang::JThread::StopAll();
+        game::online::TovelService::ForgetProcess();
     }
     // The addresses the phone was asked to open, as the phone got them.
     std::vector<std::string> Opened() {
@@ -51,6 +54,8 @@ class MenuTest : public UpdateTest {
     }
     bool tapjoy_ = cfg::MyConfig::TAPJOY_ENABLE;
     String site_ = tovel::common::cfg::Config::URL_SITE;
+    // The host's web never reaches a server here, and the worker's word of
+    // it is held: a server window stays open, waiting.
     HeldHandOffs held;
 };
 

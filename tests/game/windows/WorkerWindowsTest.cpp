@@ -1,6 +1,7 @@
-// The server windows against the device clock and a fake server service,
-// the worker on its own thread and its hand-offs run by the test's thread,
-// as the UI thread would.
+// The server windows against the device clock and the game's server
+// service on a host web that answers as the server would, the worker on its
+// own thread and its hand-offs run by the test's thread, as the UI thread
+// would.
 
 #include <atomic>
 #include <chrono>
@@ -12,6 +13,8 @@
 #include "framework/core/ClockTime.h"
 #include "framework/core/Hooks.h"
 #include "framework/input/Touch.h"
+#include "framework/net/GameDataRecord.h"
+#include "game/online/TovelService.h"
 #include "game/state/GameContext.h"
 #include "tests/game/windows/UpdateFixture.h"
 
@@ -75,7 +78,6 @@ class UiQueue {
 class WorkerWindowsTest : public UpdateTest {
   protected:
     WorkerWindowsTest() {
-        UpdateLinks& links = UpdateLinks::Get();
         // What the test's own thread hands over (the form manager's changes)
         // runs at once.
         core::Hooks::Get().runOnUiThread = [this](const core::Hooks::Task& task) {
@@ -88,18 +90,25 @@ class WorkerWindowsTest : public UpdateTest {
         deviceSeconds = kNow;
         deviceFails = false;
         tovel::vanta::util::ClockTime::SetDeviceClock(&DeviceClock);
-        links.isLogin = [this] { return loggedIn; };
-        links.connectLogin = [this] { loggedIn = true; };
-        links.checkAppliVersion = [this]() -> bool {
-            if (serverFails)
-                throw core::IOException(String(u"timeout"));
-            return newer;
-        };
-        links.connectGameData = [this](const core::Ref<core::Object>&) {
-            if (serverFails)
-                throw core::IOException(String(u"timeout"));
-            ++uploads;
-        };
+        service = game::online::TovelService::GetInstance();
+        service->Init(kAppVersion, String(u"http://server.test"), String(u"http://server.test"),
+                      core::ByteArray(), 0);
+        headless.host.WebService().SetResponder(
+            [this](const std::string& url,
+                   const std::vector<std::pair<std::string, std::string>>&) {
+                if (serverFails)
+                    throw std::runtime_error("timeout");
+                std::string body = "NG\n-1";
+                if (url.find("/login.php") != std::string::npos)
+                    body = "OK\n230\n1700000000000\n1234\n5678\n42";
+                else if (url.find("/version.php") != std::string::npos)
+                    body = newer ? "OK\n231" : "OK\n" + std::to_string(kAppVersion);
+                else if (url.find("/gamedata.php") != std::string::npos) {
+                    ++uploads;
+                    body = "OK\n";
+                }
+                return std::vector<uint8_t>(body.begin(), body.end());
+            });
     }
     ~WorkerWindowsTest() override {
         // Lets a worker still waiting on a hand-off finish.
@@ -108,6 +117,18 @@ class WorkerWindowsTest : public UpdateTest {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         core::Hooks::Reset();
+        game::online::TovelService::ForgetProcess();
+        tovel::vanta::net::TovelBase::ResetForTest();
+    }
+    // The recommended sweet's row, as the upload window sends it.
+    SubForm* Upload() {
+        SubForm* w = Watch(core::New<SubForm>(W::TYPE_SELECT_OSUSUME_MYSHOP));
+        auto row = core::New<tovel::vanta::net::GameDataRecord>(5678, 2, true);
+        row->Add(String(u"s0"), String(u"my shop"));
+        w->send_ = row;
+        w->threadState_ = SubForm::THSTATE_RUN;
+        w->StartWorker();
+        return w;
     }
     // Frames, running the hand-offs between them, until done says so.
     template <class F>
@@ -133,8 +154,10 @@ class WorkerWindowsTest : public UpdateTest {
     std::thread::id ui = std::this_thread::get_id();
     std::vector<core::Ref<SubForm>> kept;
     SubForm* waitingOn = nullptr;
-    bool loggedIn = false, newer = false, serverFails = false;
-    int32_t uploads = 0;
+    static constexpr int32_t kAppVersion = 216;
+    game::online::TovelService* service = nullptr;
+    std::atomic<bool> newer{false}, serverFails{false};
+    std::atomic<int32_t> uploads{0};
 };
 
 TEST_F(WorkerWindowsTest, ServerTimeSettlesTheTimeAwayOnTheUiThread) {
@@ -191,7 +214,7 @@ class VersionTest : public WorkerWindowsTest {
 TEST_F(VersionTest, CurrentVersionOpensTheFollowUpWithoutADialog) {
     SubForm* w = Check();
     Until([&] { return !w->CheckUsable(); });
-    EXPECT_TRUE(loggedIn);
+    EXPECT_TRUE(service->IsLogin());
     EXPECT_EQ(manager->GetTopForm().get(), next.get());
     Step();
     EXPECT_EQ(Usable(), 1);
@@ -240,9 +263,7 @@ TEST_F(WorkerWindowsTest, UploadTalksTwoPagesTheFirstTimeAndOneAfter) {
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
         Open(SubForm::MakeDialog(String(u"下の窓")));
-        SubForm* w = Watch(core::New<SubForm>(W::TYPE_SELECT_OSUSUME_MYSHOP));
-        w->threadState_ = SubForm::THSTATE_RUN;
-        w->StartWorker();
+        SubForm* w = Upload();
         Until([&] { return TopKind() == W::TYPE_TALK && !w->WorkerRunning(); });
         // On a real thread the window's own update may take the success
         // (and close) before the hand-off runs, leaving the state cleared.
@@ -254,14 +275,12 @@ TEST_F(WorkerWindowsTest, UploadTalksTwoPagesTheFirstTimeAndOneAfter) {
         manager->RemoveAllForms();
         Step();
     }
-    EXPECT_EQ(uploads, 2);
+    EXPECT_EQ(uploads.load(), 2);
 }
 
 TEST_F(WorkerWindowsTest, FailedUploadTalksAndLetsTheOpenerGoOn) {
     serverFails = true;
-    SubForm* w = Watch(core::New<SubForm>(W::TYPE_SELECT_OSUSUME_MYSHOP));
-    w->threadState_ = SubForm::THSTATE_RUN;
-    w->StartWorker();
+    SubForm* w = Upload();
     Until([&] { return TopKind() == W::TYPE_TALK && !w->WorkerRunning(); });
     EXPECT_EQ(TopText(), "通信に失敗しました。電波状況のいい所でやり直して下さい。");
     EXPECT_TRUE(w->CheckUsable());
