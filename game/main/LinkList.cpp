@@ -31,7 +31,6 @@
 #include "game/main/TitleLinks.h"
 #include "game/making/MakingDraw.h"
 #include "game/making/MakingForm.h"
-#include "game/online/TovelService.h"
 #include "game/save/SaveParts.h"
 #include "game/state/GameStartLinks.h"
 #include "game/state/StateLinks.h"
@@ -340,15 +339,6 @@ void AddGame(core::LinkList& list) {
         auto& t = list.AddResettable<game::windows::UpdateLinks>("UpdateLinks");
         LINK(showOffers);
         LINK(offerState);
-    }
-    {
-        auto& t = list.AddResettable<game::online::HubLinks>("HubLinks");
-        LINK(hasNickname);
-        LINK(pushNicknameEntry);
-        LINK(randomFriend);
-        LINK(sendNickname);
-        LINK(friendCount);
-        LINK(friendMax);
     }
     {
         auto& t = list.AddResettable<game::windows::WindowDrawLinks>("WindowDrawLinks");

@@ -1,12 +1,11 @@
-// The friend service as the program connects it: the hub's start-up step,
-// the title, the form manager's play-time count and the new game.
+// The friend service as the program connects it: the title, the form
+// manager's play-time count and the new game.
 
 #include "framework/core/Log.h"
 #include "game/boot/FormLinks.h"
 #include "game/main/TitleLinks.h"
 #include "game/online/FriendData.h"
 #include "game/online/FriendForm.h"
-#include "game/online/TovelService.h"
 #include "game/state/GameStartLinks.h"
 #include "game/state/WorldState.h"
 
@@ -37,18 +36,6 @@ std::vector<String> FriendNames() {
 }  // namespace
 
 void InstallFriendLinks() {
-    HubLinks& hub = HubLinks::Get();
-    hub.hasNickname = [] { return Service().CheckRegistFriend(); };
-    hub.randomFriend = [] { Service().UpdateRandomFriend(); };
-    hub.sendNickname = [] {
-        MyFriend& s = Service();
-        s.CgiRegistFriend(s.GetFriendName(), s.GetInt(FriendData::FRISAVEI_MINUTE_MY));
-        s.RefreshFriendList();
-    };
-    hub.friendCount = [] { return int32_t(Service().GetFriendList()->size()); };
-    hub.friendMax = [] { return Service().FRIEND_MAX; };
-    hub.pushNicknameEntry = [] { return HubLinks::Form(FriendForm::PushNicknameEntry()); };
-
     main::TitleLinks& title = main::TitleLinks::Get();
     title.friendIds = &FriendIds;
     title.existRandomFriend = [] { return Service().ExistRandomFriend(); };

@@ -1,5 +1,6 @@
 #include "game/online/TovelService.h"
 
+#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -14,6 +15,7 @@
 #include "framework/render/Canvas.h"
 #include "game/boot/FormManager.h"
 #include "game/online/FriendData.h"
+#include "game/online/FriendForm.h"
 #include "game/online/Migration.h"
 #include "game/promotion/InstallManager.h"
 #include "game/promotion/Lineup.h"
@@ -41,24 +43,10 @@ std::unique_ptr<TovelService>& Made() {
     return s;
 }
 
+using Form = core::Ref<tovel::vanta::form::FormBase>;
+
 ByteArray Kept(const ByteArray& b) {
     return b.IsNull() ? ByteArray(0) : b;
-}
-
-HubLinks Defaults() {
-    HubLinks h;
-    h.hasNickname = [] { return false; };
-    h.pushNicknameEntry = [] { return HubLinks::Form(); };
-    h.randomFriend = [] {};
-    h.sendNickname = [] {};
-    h.friendCount = [] { return int32_t(0); };
-    h.friendMax = [] { return int32_t(0); };
-    return h;
-}
-
-HubLinks& Installed() {
-    static HubLinks h = Defaults();
-    return h;
 }
 
 void Sleep(int64_t ms) {
@@ -67,26 +55,18 @@ void Sleep(int64_t ms) {
 
 // The worker waits, in the step the service has always used, until the
 // player closes the window; a form never pushed is closed already.
-void WaitClosed(const HubLinks::Form& form) {
+void WaitClosed(const Form& form) {
     while (form && form->CheckUsable())
         Sleep(10);
 }
 
-HubLinks::Form OnUi(const std::function<HubLinks::Form()>& push) {
-    HubLinks::Form form;
+Form OnUi(const std::function<Form()>& push) {
+    Form form;
     core::Hooks::RunOnUiThread([&] { form = push(); });
     return form;
 }
 
 }  // namespace
-
-HubLinks& HubLinks::Get() {
-    return Installed();
-}
-
-void HubLinks::Reset() {
-    Installed() = Defaults();
-}
 
 core::String TovelService::StoreAddress(const core::String& pkg) {
     return core::String(u"market://details?id=") + pkg +
@@ -110,15 +90,15 @@ void TovelService::OnInit() {
 
 void TovelService::OnStart() {
     using tovel::vanta::net::TovelText;
-    HubLinks& links = HubLinks::Get();
+    MyFriend& friends = *MyFriend::GetInstance();
     state::GameContext& context = state::AppData::Context();
     if (GetAppliVersion() < GetLatestVersion()) {
-        const HubLinks::Form dialog = OnUi([] {
+        const Form dialog = OnUi([] {
             core::Ref<windows::SubForm> w = windows::SubForm::MakeDialog(
                 TovelText::LT(core::String(u"ｱﾌﾟﾘのﾊﾞｰｼﾞｮﾝｱｯﾌﾟを行います")));
             if (boot::FormManager* manager = boot::FormManager::GetInstance())
                 manager->Push(w);
-            return HubLinks::Form(w);
+            return Form(w);
         });
         WaitClosed(dialog);
         core::String pkg;
@@ -132,19 +112,21 @@ void TovelService::OnStart() {
         });
         return;
     }
-    if (CheckUserId() && !links.hasNickname()) {
-        WaitClosed(OnUi(links.pushNicknameEntry));
-        links.randomFriend();
+    if (CheckUserId() && !friends.CheckRegistFriend()) {
+        WaitClosed(OnUi([] { return Form(FriendForm::PushNicknameEntry()); }));
+        friends.UpdateRandomFriend();
     }
-    if (links.hasNickname()) {
+    if (friends.CheckRegistFriend()) {
         try {
-            links.sendNickname();
+            friends.CgiRegistFriend(friends.GetFriendName(),
+                                    friends.GetInt(FriendData::FRISAVEI_MINUTE_MY));
+            friends.RefreshFriendList();
         } catch (const std::exception& e) {
             tovel::vanta::util::Log::Print(
                 tovel::vanta::util::Log::Info(core::String(u"nickname"), &e));
         }
-        if (links.friendCount() < links.friendMax())
-            links.randomFriend();
+        if (int32_t(friends.GetFriendList()->size()) < friends.FRIEND_MAX)
+            friends.UpdateRandomFriend();
     }
     if (context.InterstitialVisible)
         return;

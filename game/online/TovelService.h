@@ -4,39 +4,12 @@
 // install-bonus manager's record.
 
 #include <cstdint>
-#include <functional>
 
 #include "framework/core/JArray.h"
 #include "framework/core/Object.h"
 #include "framework/net/TovelBase.h"
 
-namespace tovel::vanta::form {
-class FormBase;
-}
-
 namespace game::online {
-
-// What the service's start-up step needs of the friend service. A push
-// answers the form to wait for, null when none.
-struct HubLinks {
-    using Form = core::Ref<tovel::vanta::form::FormBase>;
-
-    // A nickname is registered with the friend service. Default: none.
-    std::function<bool()> hasNickname;
-    // The friends screen opened on its nickname entry (type 0). Default: none.
-    std::function<Form()> pushNicknameEntry;
-    // MyFriend::SetRandomFriend. Default: nothing.
-    std::function<void()> randomFriend;
-    // The nickname and the own play minutes sent, then the list refreshed;
-    // throws on failure. Default: nothing sent.
-    std::function<void()> sendNickname;
-    // The friend list's size and the service's maximum. Defaults: 0 and 0.
-    std::function<int32_t()> friendCount;
-    std::function<int32_t()> friendMax;
-
-    static HubLinks& Get();
-    static void Reset();
-};
 
 class TovelService : public tovel::vanta::net::TovelBase {
   public:

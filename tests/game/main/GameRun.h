@@ -48,6 +48,7 @@
 #include "game/main/BootForm.h"
 #include "game/main/GameSession.h"
 #include "game/main/StartUp.h"
+#include "game/online/FriendForm.h"
 #include "game/online/NewsForm.h"
 #include "game/online/TovelService.h"
 #include "game/screen/GameForm.h"
@@ -222,6 +223,20 @@ class GameRun {
             host->Run(1);
         }
         return done();
+    }
+    // As RunUntil, the start-up's nickname entry closed unanswered on the
+    // way, for runs not about friends (a release build has no back key).
+    bool RunPastNickname(const std::function<bool()>& done, int limit = 20000) {
+        return RunUntil(
+            [&] {
+                auto* m = game::boot::FormManager::GetInstance();
+                const auto top = m ? m->GetTopForm() : nullptr;
+                auto* entry = dynamic_cast<game::online::FriendForm*>(top.get());
+                if (entry && entry->type_ == game::online::FriendForm::TYPE_INPUT_NAME)
+                    m->Pop(top);
+                return done();
+            },
+            limit);
     }
     // The id of the top form, -1 with none.
     int32_t TopId() {

@@ -21,10 +21,13 @@
 #include "game/boot/HttpForm.h"
 #include "game/boot/LanguageForm.h"
 #include "game/main/BootForm.h"
+#include "game/online/FriendData.h"
+#include "game/online/FriendForm.h"
 #include "game/online/TovelService.h"
 #include "game/promotion/Lineup.h"
 #include "game/windows/SubForm.h"
 #include "tests/game/main/GameRun.h"
+#include "tests/server/FriendModel.h"
 #include "tests/server/ReferenceServer.h"
 
 // Counts the allocations of the thread that holds the counter open.
@@ -80,7 +83,8 @@ namespace {
 using game::boot::ConnectForm;
 using game::boot::FormManager;
 using game::boot::HttpForm;
-using game::online::HubLinks;
+using game::online::FriendData;
+using game::online::FriendForm;
 using game::windows::SubForm;
 using tovel::common::cfg::Config;
 using tovel::vanta::net::TovelBase;
@@ -102,30 +106,23 @@ struct Online {
     }
 };
 
-// What the start-up step asked of the friend and lineup services.
-struct HubCalls {
-    std::vector<std::string> calls;
-    void Install() {
-        HubLinks& h = HubLinks::Get();
-        auto note = [this](const char* what) { calls.push_back(what); };
-        h.hasNickname = [note] {
-            note("hasNickname");
-            return false;
-        };
-        h.pushNicknameEntry = [note] {
-            note("nickname");
-            return HubLinks::Form();
-        };
-        h.randomFriend = [note] { note("random"); };
+// Whether the start-up's nickname entry came up; left unanswered, as a
+// release build without a back key leaves the player no other way.
+struct NicknameEntry {
+    bool shown = false;
+    void Watch() {
+        auto* m = FormManager::GetInstance();
+        const auto top = m ? m->GetTopForm() : nullptr;
+        auto* entry = dynamic_cast<FriendForm*>(top.get());
+        if (!entry || entry->type_ != FriendForm::TYPE_INPUT_NAME)
+            return;
+        shown = true;
+        m->Pop(top);
     }
 };
 
 std::string LoginReply(int latest, const std::string& userId) {
     return server::Ok(std::to_string(latest) + "\n1767225600000\n" + userId + "\n4242\n7");
-}
-
-bool Has(const std::vector<std::string>& v, const std::string& s) {
-    return std::find(v.begin(), v.end(), s) != v.end();
 }
 
 TEST(HubRun, ANewerVersionForcesTheUpdateAndEndsTheGame) {
@@ -136,17 +133,13 @@ TEST(HubRun, ANewerVersionForcesTheUpdateAndEndsTheGame) {
                   [](const server::Envelope&) { return server::Reply{server::Ok()}; });
     Online online(server);
     Assets assets;
-    HubCalls hub;
+    NicknameEntry entry;
     GameRun run(
-        assets, {},
-        [&] {
-            Online::Plain();
-            hub.Install();
-        },
-        300, 0, true);
+        assets, {}, [] { Online::Plain(); }, 300, 0, true);
     SubForm* dialog = nullptr;
     ASSERT_TRUE(run.RunUntil(
         [&] {
+            entry.Watch();
             dialog = dynamic_cast<SubForm*>(FormManager::GetInstance()->GetTopForm().get());
             return dialog && dialog->type_ == SubForm::TYPE_DIALOG;
         },
@@ -168,7 +161,7 @@ TEST(HubRun, ANewerVersionForcesTheUpdateAndEndsTheGame) {
         return l.rfind(store, 0) == 0;
     })) << store;
     EXPECT_FALSE(game::state::AppData::Context().InterstitialVisible);
-    EXPECT_TRUE(hub.calls.empty());
+    EXPECT_FALSE(entry.shown);
 }
 
 // Each start in a process of its own, as the runs ask. Without a server the
@@ -183,23 +176,29 @@ void FriendsStep(bool online) {
     if (online)
         pointed.emplace(server);
     Assets assets;
-    HubCalls hub;
+    NicknameEntry entry;
     GameRun run(
         assets, {},
-        [&] {
+        [online] {
             if (online)
                 Online::Plain();
-            hub.Install();
         },
         300, 0, online);
     const std::string kind = online ? "online" : "offline";
     run.host->Run(3);
     run.SavePng("hub_boot_" + kind + ".png");
-    ASSERT_TRUE(run.RunUntil([] { return TovelBase::GetInstance()->IsStarted(); }, 20000));
+    ASSERT_TRUE(run.RunUntil(
+        [&] {
+            entry.Watch();
+            return TovelBase::GetInstance()->IsStarted();
+        },
+        20000));
     EXPECT_EQ(TovelBase::GetInstance()->CheckUserId(), online);
     EXPECT_EQ(TovelBase::OfflineMode(), !online);
-    EXPECT_EQ(Has(hub.calls, "nickname"), online);
-    EXPECT_EQ(Has(hub.calls, "random"), online);
+    EXPECT_EQ(entry.shown, online);
+    // Left without a nickname: nothing registered, no random friend.
+    EXPECT_FALSE(game::online::FriendData::GetInstance()->CheckRegistFriend());
+    EXPECT_FALSE(game::online::FriendData::GetInstance()->ExistRandomFriend());
     // The first start: no lineup shown.
     EXPECT_FALSE(game::promotion::MyLineup::GetInstance()->CheckShowableLineup());
     EXPECT_TRUE(
@@ -219,6 +218,86 @@ TEST(HubRun, APlayerWithAUserIdIsAskedForANickname) {
 
 TEST(HubRun, APlayerWithoutAUserIdIsNotAskedForANickname) {
     FriendsStep(false);
+}
+
+// A returning player with a nickname: each start sends it and refreshes the
+// list, then asks for a random friend while the list has room, also after a
+// failed send. The asked-for friend is the card the title shows.
+TEST(HubRun, ARegisteredPlayersStartAsksForARandomFriendWhileTheListHasRoom) {
+    server::ReferenceServer server(tovel::vanta::util::ResourceSettings::QueryKey());
+    server::FriendModel model;
+    model.Attach(server);
+    model.ServeLogin(server);
+    server.Handle("counter.php",
+                  [](const server::Envelope&) { return server::Reply{server::Ok()}; });
+    constexpr int32_t kSuggested = 556000;
+    for (int32_t i = 0; i <= server::FriendModel::kMax; ++i) {
+        model.AddPlayer(9100 + i, kSuggested + i);
+        model.Register(9100 + i, "p" + std::to_string(i), 60);
+    }
+    model.SetRandom(kSuggested);
+    Online online(server);
+    Assets assets;
+    Folder registered;
+    int32_t me = 0;
+    {
+        GameRun run(
+            assets, registered.path, [] { Online::Plain(); }, 300, 0, true);
+        run.host->Phone().AnswerFep({true, "Ann"});
+        auto top = [] {
+            return dynamic_cast<FriendForm*>(FormManager::GetInstance()->GetTopForm().get());
+        };
+        ASSERT_TRUE(run.RunUntil(
+            [&] { return top() && top()->type_ == FriendForm::TYPE_INPUT_NAME; }, 20000));
+        run.Press(host::KeyCode::Return);  // the entry box
+        ASSERT_TRUE(run.RunUntil([&] { return top() && top()->text_.size() > 0; }));
+        run.Press(host::KeyCode::DownArrow);
+        run.Press(host::KeyCode::Return);  // agree
+        ASSERT_TRUE(
+            run.RunUntil([&] { return run.TopId() == game::state::AppData::FORMID_TITLE; }, 20000));
+        me = TovelBase::GetInstance()->GetFriendIdInt();
+    }
+    ASSERT_EQ(model.ByFriendId(me)->name.value_or(""), "Ann");
+
+    struct Case {
+        const char* name;
+        int friends;
+        bool sendFails;
+        bool asked;
+    };
+    // In order: each case's friends stay for the next.
+    const Case cases[] = {
+        {"the send fails", 1, true, true},
+        {"room for a friend", 2, false, true},
+        {"one short of full", server::FriendModel::kMax - 1, false, true},
+        {"the list full", server::FriendModel::kMax, false, false},
+    };
+    int made = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (; made < c.friends; ++made)
+            model.MakeFriends(me, kSuggested + 1 + made);
+        if (c.sendFails)
+            model.FailNext("friend/regist_friend.php", "down");
+        Folder data;
+        fs::copy(registered.path, data.path, fs::copy_options::recursive);
+        GameRun run(
+            assets, data.path, [] { Online::Plain(); }, 300, 0, true);
+        ASSERT_TRUE(run.RunUntil(
+            [&] {
+                return TovelBase::GetInstance()->IsStarted() &&
+                       run.TopId() == game::state::AppData::FORMID_TITLE;
+            },
+            20000));
+        const auto random = FriendData::GetInstance()->GetRandomFriend();
+        EXPECT_EQ(random != nullptr, c.asked);
+        if (random) {
+            EXPECT_EQ(random->friendId_.ToUtf8(), std::to_string(kSuggested));
+        }
+        // The refreshed list, or the stored one when the send failed.
+        EXPECT_EQ(FriendData::GetInstance()->GetFriendList()->size(),
+                  c.sendFails ? 0u : size_t(c.friends));
+    }
 }
 
 // A screen whose worker talks to the server: the overlay over it while the
@@ -250,16 +329,11 @@ class WaitingScreen : public game::boot::MyFormBase {
 
 struct AtTitle {
     explicit AtTitle(server::ReferenceServer& server) : online(server) {
-        // Not about friends: the nickname entry is left out.
         run = std::make_unique<GameRun>(
-            assets, fs::path{},
-            [] {
-                Online::Plain();
-                HubLinks::Get().pushNicknameEntry = [] { return HubLinks::Form(); };
-            },
-            300, 0, true);
-        ok = run->RunUntil([&] { return run->TopId() == game::state::AppData::FORMID_TITLE; },
-                           20000);
+            assets, fs::path{}, [] { Online::Plain(); }, 300, 0, true);
+        // Not about friends: the nickname entry is left unanswered.
+        ok = run->RunPastNickname(
+            [&] { return run->TopId() == game::state::AppData::FORMID_TITLE; });
     }
     core::String Url(const char* route) const {
         return core::String::FromUtf8(origin + "/" + route);

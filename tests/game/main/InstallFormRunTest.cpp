@@ -49,10 +49,6 @@ class InstallRun {
         run = std::make_unique<GameRun>(
             assets_, fs::path{},
             [] {
-                // Not about friends: the nickname entry is left out.
-                game::online::HubLinks::Get().pushNicknameEntry = [] {
-                    return game::online::HubLinks::Form();
-                };
                 auto init = BootLinks::Get().serviceInit;
                 BootLinks::Get().serviceInit = [init](int32_t v, const core::ByteArray& d,
                                                       int32_t l) {
@@ -61,7 +57,7 @@ class InstallRun {
                 };
             },
             300, 0, true);
-        started = run->RunUntil([this] { return run->TopId() == AppData::FORMID_TITLE; }, 20000);
+        started = run->RunPastNickname([this] { return run->TopId() == AppData::FORMID_TITLE; });
         Config::TOVEL_ACOUNT_SERVER = core::String::FromUtf8(server_.Origin() + "/web/");
         LoginForm::ForgetProcess();
     }

@@ -113,7 +113,8 @@ class ManageRun : public ::testing::Test {
     }
     // A new game on the shop screen with nothing above it.
     static void NewGameAtShop(GameRun& run) {
-        ASSERT_TRUE(run.RunUntil([&] { return run.TopId() == AppData::FORMID_TITLE; }));
+        ASSERT_TRUE(
+            run.RunPastNickname([&] { return run.TopId() == AppData::FORMID_TITLE; }, 3000));
         run.host->Run(100);
         run.host->Phone().AnswerFep({true, "テスト堂"});
         Press(run, K::Return);

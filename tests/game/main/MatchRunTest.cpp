@@ -32,7 +32,7 @@ class MatchRun : public ::testing::Test {
     MatchRun() : run(assets, {}, rig.Before(), 300, 0, true) {}
 
     void AtShop() {
-        ASSERT_TRUE(run.RunUntil([&] { return run.TopId() == AppData::FORMID_TITLE; }, 20000));
+        ASSERT_TRUE(run.RunPastNickname([&] { return run.TopId() == AppData::FORMID_TITLE; }));
         run.host->Run(100);
         run.host->Phone().AnswerFep({true, "テスト堂"});
         run.Press(host::KeyCode::Return);

@@ -88,10 +88,6 @@ class MigrationRun {
         run = std::make_unique<GameRun>(
             assets_, fs::path{},
             [] {
-                // Not about friends: the nickname entry is left out.
-                game::online::HubLinks::Get().pushNicknameEntry = [] {
-                    return game::online::HubLinks::Form();
-                };
                 auto init = BootLinks::Get().serviceInit;
                 BootLinks::Get().serviceInit = [init](int32_t v, const ByteArray& d, int32_t l) {
                     Config::HTTPS = false;  // the plain loopback server
@@ -99,15 +95,16 @@ class MigrationRun {
                 };
             },
             300, 0, true);
-        started = run->RunUntil([this] { return run->TopId() == AppData::FORMID_TITLE; }, 20000);
+        started = run->RunPastNickname([this] { return run->TopId() == AppData::FORMID_TITLE; });
     }
     ~MigrationRun() {
         run.reset();
         tovel::common::cfg::RestoreBuildSettings();
     }
-    // Frames with real time beside them: the requests run on loopback.
+    // Frames with real time beside them: the requests run on loopback. Each
+    // start's nickname entry is left unanswered on the way.
     bool Until(const std::function<bool()>& done, int limit = 3000) {
-        for (int i = 0; i < limit && !done(); ++i) {
+        for (int i = 0; i < limit && !run->RunPastNickname(done, 0); ++i) {
             run->host->Run(1);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }

@@ -1,6 +1,5 @@
 #pragma once
-// The reference server with the service's login and counters, a player
-// taken as registered with the friend service, the project's
+// The reference server with the service's login and counters, the project's
 // news fixture and a ranking board, every host of the game on it; and the
 // boot's hook that keeps the requests plain HTTP and sends the ranking's two
 // addresses there too (the portal host they normally use is HTTPS only).
@@ -48,25 +47,18 @@ struct OnlineRig {
     std::function<void()> Before() {
         const std::string origin = server.Origin();
         return [origin] {
-            // A player already registered with the friend service: these
-            // runs are about other services than the friends' start-up.
-            auto& hub = game::online::HubLinks::Get();
-            hub.hasNickname = [] { return true; };
-            hub.sendNickname = [] {};
-            hub.randomFriend = [] {};
             auto init = game::main::BootLinks::Get().serviceInit;
-            game::main::BootLinks::Get().serviceInit = [init, origin](int32_t v,
-                                                                      const core::ByteArray& d,
-                                                                      int32_t l) {
-                using tovel::common::cfg::Config;
-                Config::HTTPS = false;
-                const std::string pid = std::to_string(Config::PID);
-                const std::string cgi = origin + "/zq" + pid + "/cgi/";
-                Config::URL_RANKING = core::String::FromUtf8(cgi + "ranking.php?pid=" + pid);
-                Config::URL_REGIST_SCORE =
-                    core::String::FromUtf8(cgi + "regist_score.php?pid=" + pid);
-                init(v, d, l);
-            };
+            game::main::BootLinks::Get().serviceInit =
+                [init, origin](int32_t v, const core::ByteArray& d, int32_t l) {
+                    using tovel::common::cfg::Config;
+                    Config::HTTPS = false;
+                    const std::string pid = std::to_string(Config::PID);
+                    const std::string cgi = origin + "/zq" + pid + "/cgi/";
+                    Config::URL_RANKING = core::String::FromUtf8(cgi + "ranking.php?pid=" + pid);
+                    Config::URL_REGIST_SCORE =
+                        core::String::FromUtf8(cgi + "regist_score.php?pid=" + pid);
+                    init(v, d, l);
+                };
         };
     }
     static std::filesystem::path NewsContent() {

@@ -56,7 +56,7 @@ std::shared_ptr<const NewsSnapshot> LoadAgain(GameRun& run) {
 }
 
 void AtTitle(GameRun& run) {
-    ASSERT_TRUE(run.RunUntil([&] { return run.TopId() == AppData::FORMID_TITLE; }, 20000))
+    ASSERT_TRUE(run.RunPastNickname([&] { return run.TopId() == AppData::FORMID_TITLE; }))
         << "top " << run.TopId() << " " << (run.unanswered.empty() ? "" : run.unanswered[0]);
 }
 

@@ -22,7 +22,7 @@ class RankingRun : public ::testing::Test {
 
     // The title's ranking entry, two steps below the start.
     RankForm* OpenFromTitle() {
-        EXPECT_TRUE(run.RunUntil([&] { return run.TopId() == AppData::FORMID_TITLE; }, 20000));
+        EXPECT_TRUE(run.RunPastNickname([&] { return run.TopId() == AppData::FORMID_TITLE; }));
         run.host->Run(100);
         for (int i = 0; i < 2; ++i)
             run.Press(host::KeyCode::DownArrow);

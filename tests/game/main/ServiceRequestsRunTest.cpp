@@ -45,10 +45,6 @@ TEST(ServiceRequestsRun, AnAutomaticSaveReportsTheTicketsAndTheLanguageScreenAsk
         GameRun run(
             assets, {},
             [] {
-                // Not about friends: the nickname entry is left out.
-                game::online::HubLinks::Get().pushNicknameEntry = [] {
-                    return game::online::HubLinks::Form();
-                };
                 auto init = BootLinks::Get().serviceInit;
                 BootLinks::Get().serviceInit = [init](int32_t v, const core::ByteArray& d,
                                                       int32_t l) {
@@ -57,7 +53,7 @@ TEST(ServiceRequestsRun, AnAutomaticSaveReportsTheTicketsAndTheLanguageScreenAsk
                 };
             },
             300, 0, true);
-        ASSERT_TRUE(run.RunUntil([&] { return run.TopId() == AppData::FORMID_TITLE; }, 20000));
+        ASSERT_TRUE(run.RunPastNickname([&] { return run.TopId() == AppData::FORMID_TITLE; }));
         const int64_t t = 1798729200000;  // Tokyo midnight, 2027-01-01
         run.State().AddCoinHistory(t + 1000, 0, 5, 15);
         run.State().AddCoinHistory(t + 2000, 0, 15, 12);

@@ -37,10 +37,6 @@ TEST(ServiceRun, TheBootLogsInAndTheSystemRecordKeepsTheIdentity) {
             assets, {},
             [] {
                 // The plain loopback server, as the program's --server option sets it.
-                // Not about friends: the nickname entry is left out.
-                game::online::HubLinks::Get().pushNicknameEntry = [] {
-                    return game::online::HubLinks::Form();
-                };
                 auto init = BootLinks::Get().serviceInit;
                 BootLinks::Get().serviceInit = [init](int32_t v, const core::ByteArray& d,
                                                       int32_t l) {
@@ -49,7 +45,7 @@ TEST(ServiceRun, TheBootLogsInAndTheSystemRecordKeepsTheIdentity) {
                 };
             },
             300, 0, true);
-        ASSERT_TRUE(run.RunUntil([] { return TovelBase::GetInstance()->IsStarted(); }, 20000));
+        ASSERT_TRUE(run.RunPastNickname([] { return TovelBase::GetInstance()->IsStarted(); }));
         TovelBase* service = TovelBase::GetInstance();
         EXPECT_TRUE(service->IsLogin());
         EXPECT_EQ(service->GetUserId().ToUtf8(), "31337");

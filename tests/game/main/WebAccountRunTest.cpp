@@ -56,10 +56,6 @@ class WebAccountRun {
         run = std::make_unique<GameRun>(
             assets_, fs::path{},
             [] {
-                // Not about friends: the nickname entry is left out.
-                game::online::HubLinks::Get().pushNicknameEntry = [] {
-                    return game::online::HubLinks::Form();
-                };
                 auto init = BootLinks::Get().serviceInit;
                 BootLinks::Get().serviceInit = [init](int32_t v, const core::ByteArray& d,
                                                       int32_t l) {
@@ -68,7 +64,7 @@ class WebAccountRun {
                 };
             },
             300, 0, true);
-        started = run->RunUntil([this] { return run->TopId() == AppData::FORMID_TITLE; }, 20000);
+        started = run->RunPastNickname([this] { return run->TopId() == AppData::FORMID_TITLE; });
         Config::NUMB_SERVER = core::String::FromUtf8(server_.Origin() + "/ncmb/");
         Config::TOVEL_ACOUNT_SERVER = core::String::FromUtf8(server_.Origin() + "/web/");
         RankingForm::ForgetProcess();

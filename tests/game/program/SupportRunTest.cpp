@@ -75,16 +75,9 @@ class SupportRun : public ::testing::Test {
     void Start(bool saved = true) {
         if (saved)
             fs::copy(SavedGame(assets_), data_.path, fs::copy_options::recursive);
-        run_ = std::make_unique<GameRun>(
-            assets_, data_.path,
-            [] {
-                // Not about friends: the nickname entry is left out.
-                game::online::HubLinks::Get().pushNicknameEntry = [] {
-                    return game::online::HubLinks::Form();
-                };
-            },
-            300, 0, true);
-        ASSERT_TRUE(run_->RunUntil([&] { return run_->TopId() == AppData::FORMID_TITLE; }, 20000));
+        run_ = std::make_unique<GameRun>(assets_, data_.path, nullptr, 300, 0, true);
+        // Not about friends: the nickname entry is left unanswered.
+        ASSERT_TRUE(run_->RunPastNickname([&] { return run_->TopId() == AppData::FORMID_TITLE; }));
         run_->host->Run(100);
         Config::HTTPS = false;
         const std::string segment = BuildSettings().portalAccessSegment.ToUtf8();
