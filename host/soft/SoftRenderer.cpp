@@ -267,26 +267,19 @@ bool SoftRenderer::Prepare(const Material& m, DrawContext& dc) const {
     return true;
 }
 
-const Matrix4& SoftRenderer::Mvp() {
-    if (!mvpKnown_ || std::memcmp(mvpOf_[0].m, projection_.m, sizeof projection_.m) != 0 ||
-        std::memcmp(mvpOf_[1].m, model_.m, sizeof model_.m) != 0) {
-        mvpOf_[0] = projection_;
-        mvpOf_[1] = model_;
-        mvp_ = projection_ * model_;
-        mvpKnown_ = true;
+const Matrix4& SoftRenderer::KeptProduct::Of(const Matrix4& a, const Matrix4& b) {
+    if (!known || std::memcmp(of[0].m, a.m, sizeof a.m) != 0 ||
+        std::memcmp(of[1].m, b.m, sizeof b.m) != 0) {
+        of[0] = a;
+        of[1] = b;
+        product = a * b;
+        known = true;
     }
-    return mvp_;
+    return product;
 }
 
-const Matrix4& SoftRenderer::MeshMvp(const Matrix4& model) {
-    if (!meshMvpKnown_ || std::memcmp(meshMvpOf_[0].m, projection_.m, sizeof projection_.m) != 0 ||
-        std::memcmp(meshMvpOf_[1].m, model.m, sizeof model.m) != 0) {
-        meshMvpOf_[0] = projection_;
-        meshMvpOf_[1] = model;
-        meshMvp_ = projection_ * model;
-        meshMvpKnown_ = true;
-    }
-    return meshMvp_;
+const Matrix4& SoftRenderer::Mvp() {
+    return mvp_.Of(projection_, model_);
 }
 
 void SoftRenderer::Transform(std::span<const Vertex> in, const Matrix4& mvp) {
@@ -414,7 +407,7 @@ void SoftRenderer::DrawMesh(const Mesh& mesh, const Matrix4& matrix, const Mater
         return;
     }
     const auto& m = static_cast<const SoftMesh&>(mesh);
-    TransformMesh(m, MeshMvp(matrix));
+    TransformMesh(m, meshMvp_.Of(projection_, matrix));
     DrawTransformedIndexed(dc, m.indices);
     NoteStencil(dc);
 }

@@ -106,13 +106,15 @@ class SoftRenderer final : public Graphics {
     bool screenPixels_ = true;
     RectInt viewport_;
     Matrix4 projection_, model_;
-    // projection_ * model_ for the matrices it was made from: most draws of a frame share it.
-    Matrix4 mvpOf_[2], mvp_;
-    bool mvpKnown_ = false;
+    // A product kept with the matrices it was made from: most draws of a frame share it.
+    struct KeptProduct {
+        const Matrix4& Of(const Matrix4& a, const Matrix4& b);
+        Matrix4 of[2], product;
+        bool known = false;
+    };
+    KeptProduct mvp_;
     // The same for meshes, which bring their own model matrix.
-    const Matrix4& MeshMvp(const Matrix4& model);
-    Matrix4 meshMvpOf_[2], meshMvp_;
-    bool meshMvpKnown_ = false;
+    KeptProduct meshMvp_;
     std::vector<Saved> stack_;
     std::vector<Group> groups_;
     std::vector<ScreenVertex> scratch_;  // transformed vertices, reused by every draw
