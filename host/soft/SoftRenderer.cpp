@@ -130,7 +130,59 @@ bool SameVertex(const ScreenVertex& a, const ScreenVertex& b) {
     return std::memcmp(&a, &b, sizeof(ScreenVertex)) == 0;
 }
 
+bool Contains(const RectInt& outer, const RectInt& r) {
+    return r.x >= outer.x && r.y >= outer.y && r.x + r.width <= outer.x + outer.width &&
+           r.y + r.height <= outer.y + outer.height;
+}
+
 }  // namespace
+
+void FillDueDepth(Surface& s, const RectInt& area) {
+    if (!s.depthDue) {
+        return;
+    }
+    const RectInt full{0, 0, s.width, s.height};
+    const RectInt a = Intersect(area, full);
+    const RectInt& done = s.depthDone;
+    const bool some = done.width > 0 && done.height > 0;
+    if (a.width <= 0 || a.height <= 0 || (some && Contains(done, a))) {
+        return;
+    }
+    // The written part stays one rectangle: it grows to the bounds of both.
+    RectInt u = a;
+    if (some) {
+        const int x0 = std::min(done.x, a.x), y0 = std::min(done.y, a.y);
+        const int x1 = std::max(done.x + done.width, a.x + a.width);
+        const int y1 = std::max(done.y + done.height, a.y + a.height);
+        u = {x0, y0, x1 - x0, y1 - y0};
+    }
+    float* depth = s.depth.data();
+    auto fill = [&](int y, int x0, int x1) {
+        if (x1 > x0) {
+            Fill32(depth + size_t(y) * size_t(s.width) + size_t(x0), size_t(x1 - x0),
+                   s.depthDueBits);
+        }
+    };
+    if (u.x == 0 && u.width == s.width && !some) {
+        // Whole rows are one run.
+        fill(u.y, 0, s.width * u.height);
+    } else {
+        for (int y = u.y; y < u.y + u.height; ++y) {
+            if (some && y >= done.y && y < done.y + done.height) {
+                fill(y, u.x, done.x);
+                fill(y, done.x + done.width, u.x + u.width);
+            } else {
+                fill(y, u.x, u.x + u.width);
+            }
+        }
+    }
+    s.depthDone = u;
+    s.depthDue = u.width != s.width || u.height != s.height;
+}
+
+void FillDueDepth(Surface& s) {
+    FillDueDepth(s, {0, 0, s.width, s.height});
+}
 
 SoftRenderer::SoftRenderer(int screenWidth, int screenHeight, TextEngine& text)
     : text_(text),
@@ -196,7 +248,11 @@ void SoftRenderer::Clear(uint8_t bits, const Color& color, float depth, uint8_t 
     if (bits & ClearDepth) {
         const uint32_t bitsOf = std::bit_cast<uint32_t>(depth);
         if (!s.depthUniform || s.depthBits != bitsOf) {
-            Fill32(s.depth.data(), s.depth.size(), bitsOf);
+            // Written when and where a draw first uses depth: a layer change
+            // often clears it for draws that never test it.
+            s.depthDue = !s.depth.empty();
+            s.depthDueBits = bitsOf;
+            s.depthDone = {};
             s.depthUniform = true;
             s.depthBits = bitsOf;
         }
@@ -368,6 +424,31 @@ void SoftRenderer::TransformMesh(const SoftMesh& mesh, const Matrix4& mvp) {
     }
 }
 
+void SoftRenderer::NeedDepth(const DrawContext& dc, std::span<const ScreenVertex> v) {
+    Surface& t = *dc.target;
+    if (!dc.useDepth || !t.depthDue || v.empty()) {
+        return;
+    }
+    // Only pixels under the vertices can be tested or written.
+    float x0 = v[0].x, x1 = x0, y0 = v[0].y, y1 = y0;
+    bool finite = true;
+    for (const ScreenVertex& p : v) {
+        finite = finite && std::isfinite(p.x) && std::isfinite(p.y);
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+    }
+    RectInt area = dc.scissor;
+    if (finite) {
+        auto cell = [](float f) { return int(std::clamp(f, -1e9f, 1e9f)); };
+        const int ix0 = cell(std::floor(x0)) - 1, iy0 = cell(std::floor(y0)) - 1;
+        const int ix1 = cell(std::ceil(x1)) + 2, iy1 = cell(std::ceil(y1)) + 2;
+        area = Intersect(area, {ix0, iy0, ix1 - ix0, iy1 - iy0});
+    }
+    FillDueDepth(t, area);
+}
+
 void SoftRenderer::DrawTransformedIndexed(DrawContext& dc, std::span<const uint32_t> idx) {
     const size_t nv = scratch_.size();
     const size_t n = idx.size() / 3 * 3;
@@ -414,6 +495,7 @@ void SoftRenderer::DrawMesh(const Mesh& mesh, const Matrix4& matrix, const Mater
     }
     const auto& m = static_cast<const SoftMesh&>(mesh);
     TransformMesh(m, MeshMvp(matrix));
+    NeedDepth(dc, scratch_);
     DrawTransformedIndexed(dc, m.indices);
     NoteStencil(dc);
 }
@@ -429,6 +511,7 @@ void SoftRenderer::DrawIndexed(std::span<const Vertex> vertices, std::span<const
         return;
     }
     Transform(vertices, Mvp());
+    NeedDepth(dc, scratch_);
     DrawTransformedIndexed(dc, indices);
     NoteStencil(dc);
 }
@@ -464,6 +547,7 @@ void SoftRenderer::DrawPrimitives(PrimitiveType type, std::span<const Vertex> ve
         return;
     }
     Transform(vertices, Mvp());
+    NeedDepth(dc, scratch_);
     const size_t n = scratch_.size();
     switch (type) {
         case PrimitiveType::Triangles:
@@ -613,6 +697,8 @@ void SoftRenderer::DrawGuiTexture(const Rect& r, const Texture& tex, const Rect&
     const ScreenVertex b{p.x + p.width, p.y, 0, u1, v0, 1, 1, 1, 1};
     const ScreenVertex c{p.x + p.width, p.y + p.height, 0, u1, v1, 1, 1, 1, 1};
     const ScreenVertex d{p.x, p.y + p.height, 0, u0, v1, 1, 1, 1, 1};
+    const ScreenVertex quad[] = {a, b, c, d};
+    NeedDepth(dc, quad);
     RasterQuad(dc, a, b, c, d);
 }
 
@@ -641,6 +727,8 @@ void SoftRenderer::DrawBox(const Rect& r, const GuiStyle& style) {
     cc.x += p.width;
     cc.y += p.height;
     d.y += p.height;
+    const ScreenVertex quad[] = {a, b, cc, d};
+    NeedDepth(dc, quad);
     RasterQuad(dc, a, b, cc, d);
 }
 

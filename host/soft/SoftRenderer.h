@@ -11,6 +11,11 @@
 
 namespace host::soft {
 
+// Writes the entries of a surface's pending depth clear inside area (all of
+// them without one), as a draw that uses depth there does first.
+void FillDueDepth(Surface& s, const RectInt& area);
+void FillDueDepth(Surface& s);
+
 // Renders into RGBA8 surfaces: the screen (24-bit depth with stencil) or render textures.
 class SoftRenderer final : public Graphics {
   public:
@@ -94,6 +99,8 @@ class SoftRenderer final : public Graphics {
     const Matrix4& Mvp();
     void Transform(std::span<const Vertex> in, const Matrix4& mvp);
     void TransformMesh(const class SoftMesh& mesh, const Matrix4& mvp);
+    // Before a draw: writes a pending depth clear where the draw may use depth.
+    void NeedDepth(const DrawContext& dc, std::span<const ScreenVertex> v);
     void DrawTransformedIndexed(DrawContext& dc, std::span<const uint32_t> indices);
     void DrawLine(DrawContext& dc, const ScreenVertex& a, const ScreenVertex& b);
     RectInt GuiClip() const;

@@ -228,6 +228,7 @@ void SoftRenderTexture::Reallocate() {
     s_.depth.assign(depthBits_ > 0 ? n : 0, 1.0f);
     s_.depthUniform = true;
     s_.depthBits = std::bit_cast<uint32_t>(1.0f);
+    s_.depthDue = false;
     s_.stencil.assign(depthBits_ >= 24 ? n : 0, 0);
     s_.stencilUniform = 0;
     s_.stencilBox = {};

@@ -26,6 +26,11 @@ struct Surface {
     // nothing, and a flat depth test of them is decided once); false: unknown.
     bool depthUniform = false;
     uint32_t depthBits = 0;
+    // A depth clear not written yet: the entries outside depthDone stand for
+    // depthDueBits until a draw that reads or writes depth there fills them.
+    bool depthDue = false;
+    uint32_t depthDueBits = 0;
+    RectInt depthDone{};
     // The value every stencil entry holds, or -1 when they may differ: a test of
     // a uniform stencil is decided once per draw.
     int stencilUniform = -1;

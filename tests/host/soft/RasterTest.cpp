@@ -1026,6 +1026,7 @@ TEST_F(SoftRaster, ClearsFillEveryEntryOfOddSizedBuffers) {
     for (int round = 0; round < 3; ++round) {
         const float depth = round == 0 ? 0.25f : 0.5f;  // the last two clear alike
         gfx.Clear(ClearColor | ClearDepth | ClearStencil, {1, 0, 0, 1}, depth, 0);
+        FillDueDepth(static_cast<SoftRenderTexture&>(*target).surface());
         ASSERT_EQ(s.pixels.size(), 91u);
         for (size_t i = 0; i < s.pixels.size(); ++i) {
             ASSERT_EQ(s.pixels[i], 0xff0000ffu) << round << " " << i;
@@ -1061,7 +1062,56 @@ TEST_F(SoftRaster, DepthClearsAfterDepthWritesFillAgain) {
             Quad(2, 2, 9, 5, Plain(st), {1, 1, 1, 1}, -20);
             ASSERT_NE(s.depth[size_t(3 * 13 + 4)], 0.75f) << depthBits;
             gfx.Clear(ClearDepth, {}, 0.75f, 0);
+            FillDueDepth(static_cast<SoftRenderTexture&>(*target).surface());
             EXPECT_EQ(s.depth, std::vector<float>(s.depth.size(), 0.75f)) << depthBits;
+        }
+    }
+    gfx.SetRenderTarget(nullptr);
+}
+
+// A depth clear is written only when and where a draw first uses depth: draws
+// after it see the cleared value everywhere, the latest clear's, and the
+// entries written since stay as written when a later draw reaches further.
+TEST_F(SoftRaster, DeferredDepthClearsReadAsWrittenOnes) {
+    constexpr int kW = 13, kH = 7;
+    auto target = gfx.CreateRenderTexture(kW, kH, 24, TextureFormat::ARGB32);
+    Surface& s = static_cast<SoftRenderTexture&>(*target).surface();
+    gfx.SetRenderTarget(target.get());
+    gfx.LoadProjection(Matrix4::Identity());
+    gfx.LoadModel(Matrix4::Identity());
+    // Pixels x0..x1, y0..y1 (exclusive ends) at a depth, depth tested and written.
+    auto box = [&](int x0, int y0, int x1, int y1, float depth, Color c) {
+        auto nx = [](int x) { return 2.0f * float(x) / float(kW) - 1.0f; };
+        auto ny = [](int y) { return 2.0f * float(y) / float(kH) - 1.0f; };
+        Quad(nx(x0), ny(y0), nx(x1), ny(y1), Plain(), c, 2.0f * depth - 1.0f);
+    };
+    auto red = [&](int x, int y) { return target->GetPixel(x, y).r > 0.5f; };
+    const Color black{0, 0, 0, 1}, green{0, 1, 0, 1};
+
+    // A clear over written depths, then one to a nearer value with no draw between.
+    gfx.Clear(ClearColor | ClearDepth, black, 0.75f, 0);
+    box(0, 0, kW, kH, 0.5f, black);
+    gfx.Clear(ClearDepth, {}, 0.75f, 0);
+    gfx.Clear(ClearDepth, {}, 0.25f, 0);
+    box(0, 0, kW, kH, 0.5f, {1, 0, 0, 1});
+    EXPECT_FALSE(red(6, 3)) << "behind the latest clear";
+
+    // Two small boxes, then one over all: it passes everywhere but in front of the first.
+    gfx.Clear(ClearColor | ClearDepth, black, 0.75f, 0);
+    box(1, 1, 4, 3, 0.5f, green);
+    box(8, 3, 12, 6, 0.7f, green);
+    box(0, 0, kW, kH, 0.6f, {1, 0, 0, 1});
+    for (int y = 0; y < kH; ++y) {
+        for (int x = 0; x < kW; ++x) {
+            const bool front = x >= 1 && x < 4 && y >= 1 && y < 3;
+            ASSERT_EQ(red(x, y), !front) << x << " " << y;
+        }
+    }
+    FillDueDepth(s);
+    for (int y = 0; y < kH; ++y) {
+        for (int x = 0; x < kW; ++x) {
+            const bool front = x >= 1 && x < 4 && y >= 1 && y < 3;
+            ASSERT_FLOAT_EQ(s.depth[size_t(y * kW + x)], front ? 0.5f : 0.6f) << x << " " << y;
         }
     }
     gfx.SetRenderTarget(nullptr);
