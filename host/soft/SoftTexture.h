@@ -30,7 +30,7 @@ struct Surface {
     // depthDueBits until a draw that reads or writes depth there fills them.
     bool depthDue = false;
     uint32_t depthDueBits = 0;
-    RectInt depthDone{};
+    std::vector<int> depthDone;  // per row y, the written span [2y] .. [2y + 1] (exclusive)
     // The value every stencil entry holds, or -1 when they may differ: a test of
     // a uniform stencil is decided once per draw.
     int stencilUniform = -1;
