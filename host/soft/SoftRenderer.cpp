@@ -301,8 +301,15 @@ void FillDueDepth(Surface& s, const RectInt& area, const RectInt& hole) {
             fillAround(hi, std::max(ax1, hi));
             lo = std::min(lo, ax0);
             hi = std::max(hi, ax1);
+        } else {
+            continue;
+        }
+        if (lo == 0 && hi == s.width) {
+            ++s.depthFullRows;
         }
     }
+    // Every row written: nothing is pending.
+    s.depthDue = s.depthFullRows < s.height;
 }
 
 void FillDueDepth(Surface& s, const RectInt& area) {
@@ -382,6 +389,7 @@ void SoftRenderer::Clear(uint8_t bits, const Color& color, float depth, uint8_t 
             s.depthDue = !s.depth.empty();
             s.depthDueBits = bitsOf;
             s.depthDone.assign(s.depth.empty() ? 0 : 2 * size_t(s.height), 0);
+            s.depthFullRows = 0;
             s.depthUniform = true;
             s.depthBits = bitsOf;
         }

@@ -31,6 +31,7 @@ struct Surface {
     bool depthDue = false;
     uint32_t depthDueBits = 0;
     std::vector<int> depthDone;  // per row y, the written span [2y] .. [2y + 1] (exclusive)
+    int depthFullRows = 0;       // rows whose span is the whole row
     // The value every stencil entry holds, or -1 when they may differ: a test of
     // a uniform stencil is decided once per draw.
     int stencilUniform = -1;
