@@ -228,12 +228,19 @@ void BM_RasterisedBesideRecordedYear(benchmark::State& state) {
             state.SkipWithError("a game run did not reach the shop screen or died");
             return;
         }
-        std::fprintf(stderr, "first year: recorded %.2f s, rasterised %.2f s (%.1f times)\n",
+        auto perQuietTick = [](const YearFigures& f) {
+            return f.quietTicks ? double(f.quietAllocations) / double(f.quietTicks) : 0.0;
+        };
+        std::fprintf(stderr,
+                     "first year: recorded %.2f s, rasterised %.2f s (%.1f times); allocations "
+                     "a quiet tick %.3f recorded, %.3f rasterised\n",
                      recorded[0].frameSeconds, raster[0].frameSeconds,
-                     raster[0].frameSeconds / recorded[0].frameSeconds);
+                     raster[0].frameSeconds / recorded[0].frameSeconds, perQuietTick(recorded[0]),
+                     perQuietTick(raster[0]));
         state.counters["recorded_year_s"] = recorded[0].frameSeconds;
         state.counters["rasterised_year_s"] = raster[0].frameSeconds;
         state.counters["rasterised/recorded"] = raster[0].frameSeconds / recorded[0].frameSeconds;
+        state.counters["rasterised_allocs_per_quiet_tick"] = perQuietTick(raster[0]);
     }
 }
 BENCHMARK(BM_RasterisedBesideRecordedYear)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();

@@ -150,14 +150,18 @@ struct Planes {
     return !(v.z >= 0.0f && v.z <= 1.0f);
 }
 
-// Before a loop that reads or writes depth: the boxes kept for it are stored, and a write
-// leaves the buffer no longer uniform.
+// Before a loop that reads or writes depth: the boxes kept for it are stored, the pending
+// clear under the draw written, and a write leaves the buffer no longer uniform.
 void TouchDepth(const DrawContext& dc) {
     if (!dc.useDepth) {
         return;
     }
     Surface& t = *dc.target;
     t.StoreDepth();
+    if (t.depthDue && dc.dueArea.width > 0) {
+        t.FillDueDepth(dc.dueArea, dc.dueHole);
+        dc.dueArea = {};
+    }
     if (dc.state.depthWrite) {
         t.depthUniform = false;
     }

@@ -2,6 +2,7 @@
 // The software renderer behind the Graphics interface, shared by every host.
 
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "host/api/HostGraphics.h"
@@ -88,12 +89,19 @@ class SoftRenderer final : public Graphics {
     };
 
     Surface& surface() const;
-    bool Prepare(const Material& m, DrawContext& dc) const;  // false: nothing can be drawn
+    // False: nothing can be drawn. The vertices, transformed, let a depth
+    // test that passes everywhere be left out.
+    bool Prepare(const Material& m, DrawContext& dc, std::span<const ScreenVertex> v = {}) const;
     // After a draw that wrote the stencil: whether it now holds a clip rectangle.
     void NoteStencil(const DrawContext& dc);
     const Matrix4& Mvp();
     void Transform(std::span<const Vertex> in, const Matrix4& mvp);
     void TransformMesh(const class SoftMesh& mesh, const Matrix4& mvp);
+    // Before a draw: narrows where a pending depth clear is written, should the loops
+    // use depth, to the vertices' area. The indices, if any, tell whether the vertices
+    // make a filled rectangle.
+    void NeedDepth(const DrawContext& dc, std::span<const ScreenVertex> v,
+                   std::span<const uint32_t> idx = {});
     void DrawTransformedIndexed(DrawContext& dc, std::span<const uint32_t> indices);
     void DrawLine(DrawContext& dc, const ScreenVertex& a, const ScreenVertex& b);
     RectInt GuiClip() const;

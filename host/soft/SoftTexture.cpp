@@ -7,6 +7,7 @@
 
 #include "host/soft/Jpeg.h"
 #include "host/soft/Png.h"
+#include "host/soft/Raster.h"
 
 namespace host::soft {
 
@@ -58,8 +59,67 @@ uint32_t Surface::Quantise(uint32_t c) const {
     return r | (g << 8) | (b << 16) | (a << 24);
 }
 
+void Surface::FillDueDepth(const RectInt& area, const RectInt& hole) {
+    Surface& s = *this;
+    if (!s.depthDue) {
+        return;
+    }
+    const RectInt a = Intersect(area, {0, 0, s.width, s.height});
+    if (a.width <= 0 || a.height <= 0) {
+        return;
+    }
+    const RectInt h = Intersect(hole, a);
+    float* depth = s.depth.data();
+    int* done = s.depthDone.data();
+    const int ax0 = a.x, ax1 = a.x + a.width;
+    for (int y = a.y; y < a.y + a.height; ++y) {
+        auto fill = [&](int x0, int x1) {
+            if (x1 > x0) {
+                std::fill_n(depth + size_t(y) * size_t(s.width) + size_t(x0), size_t(x1 - x0),
+                            std::bit_cast<float>(s.depthDueBits));
+            }
+        };
+        // Less the hole on its rows.
+        auto fillAround = [&](int x0, int x1) {
+            if (h.width > 0 && y >= h.y && y < h.y + h.height) {
+                fill(x0, std::min(x1, h.x));
+                fill(std::max(x0, h.x + h.width), x1);
+            } else {
+                fill(x0, x1);
+            }
+        };
+        // A row's written entries stay one span: it grows to take the area's.
+        int& lo = done[2 * y];
+        int& hi = done[2 * y + 1];
+        if (lo >= hi) {
+            fillAround(ax0, ax1);
+            lo = ax0;
+            hi = ax1;
+        } else if (ax0 < lo || ax1 > hi) {
+            fillAround(std::min(ax0, lo), lo);
+            fillAround(hi, std::max(ax1, hi));
+            lo = std::min(lo, ax0);
+            hi = std::max(hi, ax1);
+        } else {
+            continue;
+        }
+        if (lo == 0 && hi == s.width) {
+            ++s.depthFullRows;
+        }
+    }
+    // Every row written: nothing is pending.
+    s.depthDue = s.depthFullRows < s.height;
+}
+
+void Surface::FillDueDepth() {
+    FillDueDepth({0, 0, width, height}, {});
+}
+
 void Surface::StoreDepth() {
     for (const DepthBox& b : depthBoxes) {
+        // The pending clear around the box first: a later fill must never write over it.
+        const RectInt area{b.x0, b.y0, b.x1 - b.x0 + 1, b.y1 - b.y0 + 1};
+        FillDueDepth(area, area);
         for (int y = b.y0; y <= b.y1; ++y) {
             float* row = depth.data() + size_t(y) * size_t(width);
             std::fill(row + b.x0, row + b.x1 + 1, b.z);
@@ -76,6 +136,9 @@ float Surface::DepthAt(int x, int y) const {
         if (x >= b->x0 && x <= b->x1 && y >= b->y0 && y <= b->y1) {
             return b->z;
         }
+    }
+    if (depthDue && !(x >= depthDone[2 * size_t(y)] && x < depthDone[2 * size_t(y) + 1])) {
+        return std::bit_cast<float>(depthDueBits);
     }
     return depth[size_t(y) * size_t(width) + size_t(x)];
 }
@@ -251,6 +314,7 @@ void SoftRenderTexture::Reallocate() {
     s_.depthUniform = true;
     s_.depthBits = std::bit_cast<uint32_t>(1.0f);
     s_.depthBoxes.clear();
+    s_.depthDue = false;
     s_.stencil.assign(depthBits_ >= 24 ? n : 0, 0);
     s_.stencilUniform = 0;
     s_.stencilBox = {};

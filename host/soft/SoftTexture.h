@@ -35,6 +35,12 @@ struct Surface {
         float z;
     };
     std::vector<DepthBox> depthBoxes;
+    // A depth clear not written yet: the entries outside depthDone stand for
+    // depthDueBits until a draw that reads or writes depth there fills them.
+    bool depthDue = false;
+    uint32_t depthDueBits = 0;
+    std::vector<int> depthDone;  // per row y, the written span [2y] .. [2y + 1] (exclusive)
+    int depthFullRows = 0;       // rows whose span is the whole row
     // The value every stencil entry holds, or -1 when they may differ: a test of
     // a uniform stencil is decided once per draw.
     int stencilUniform = -1;
@@ -47,7 +53,11 @@ struct Surface {
     uint32_t Texel(int x, int y) const;      // addressed by the wrap mode
     Color Bilinear(float u, float v) const;  // filtered sample at normalised u, v
     void StoreDepth();                       // writes depthBoxes into depth
-    float DepthAt(int x, int y) const;       // the depth entry, with depthBoxes over it
+    float DepthAt(int x, int y) const;       // the depth entry, with what is pending over it
+    // Writes the entries of the pending depth clear inside area, less hole (the next
+    // draw writes every entry there itself), or all of them.
+    void FillDueDepth(const RectInt& area, const RectInt& hole);
+    void FillDueDepth();
 };
 
 // Largest texture side the renderer accepts.

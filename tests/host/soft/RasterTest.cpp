@@ -873,6 +873,90 @@ TEST_F(SoftRaster, UnstoredSpriteDepthsReadAsStoredOnes) {
     EXPECT_EQ(depths[0], depths[1]);
 }
 
+// Kept sprite depths and pending depth clears together: across clears to new and to
+// the same values, tested and untested draws over kept boxes and unwritten clears give
+// the pixels and depths of a buffer written at once (every clear filled, no boxes).
+TEST_F(SoftRaster, KeptBoxesOverPendingClearsReadAsWrittenDepths) {
+    auto tex = gfx.CreateTexture(16, 16, TextureFormat::ARGB32);
+    std::vector<uint32_t> texels(256);
+    for (size_t i = 0; i < texels.size(); ++i) {
+        texels[i] = (i % 7 == 0 ? 0u : 0xff000000u) | uint32_t(i * 0x20103u & 0xffffffu);
+    }
+    tex->SetPixels32(0, 0, 16, 16, texels);
+    tex->SetFilter(FilterMode::Point);
+    tex->SetWrap(WrapMode::Clamp);
+    enum Kind { Sprite, Tri, Clear };
+    struct Step {
+        Kind kind;
+        float x, y, z;  // z of the draw, or the clear's depth
+        bool write = true, alphaTest = false;
+    };
+    // Depth is (1 - z) / 101 under the pixel matrix.
+    const Step steps[] = {
+        {Sprite, 0, 0, -60},         {Sprite, 6, 4, -50},   {Tri, 0, 0, -55},
+        {Sprite, 8, -3, -70, false}, {Clear, 0, 0, 0.5f},   {Sprite, 2, 2, -40},
+        {Clear, 0, 0, 0.5f},         {Sprite, 4, 4, -45},   {Sprite, 1, 8, -47, true, true},
+        {Clear, 0, 0, 0.75f},        {Tri, 3, 3, -30},      {Sprite, 0, 0, -35},
+        {Sprite, 9, 9, -20, false},  {Sprite, -5, 10, -33},
+    };
+    const Surface& s = gfx.Screen().surface();
+    std::vector<uint32_t> pixels[2];
+    std::vector<float> depths[2];
+    size_t mostBoxes = 0;
+    bool pendingAfterADraw = false;
+    for (int k = 0; k < 2; ++k) {
+        Reset({0.1f, 0.3f, 0.5f, 1});
+        for (const Step& st : steps) {
+            if (st.kind == Clear) {
+                gfx.Clear(ClearDepth, {}, st.z, 0);
+                if (k == 1) {
+                    gfx.Screen().surface().FillDueDepth();
+                }
+                continue;
+            }
+            Material m;
+            m.state = RenderState::AlphaBlended();
+            m.state.depthWrite = st.write;
+            if (st.alphaTest) {
+                m.state.alphaTest = CompareFunc::Greater;
+                m.state.alphaRef = 0.5f;
+            }
+            m.mainTexture = tex.get();
+            // A colour that varies (below one step) keeps every write stored.
+            const Color c{0.8f, 0.9f, 0.7f, 1}, c1{c.r, c.g + (k ? 0.0001f : 0), c.b, c.a};
+            if (st.kind == Tri) {
+                const Vertex v[3] = {{st.x, st.y, st.z, 0, 0, c},
+                                     {16, st.y, st.z, 1, 0, c1},
+                                     {st.x, 16, st.z, 0, 1, c}};
+                gfx.DrawPrimitives(PrimitiveType::Triangles, v, m);
+            } else {
+                const Vertex v[4] = {{st.x, st.y, st.z, 0, 0, c},
+                                     {st.x + 16, st.y, st.z, 1, 0, c1},
+                                     {st.x + 16, st.y + 16, st.z, 1, 1, c},
+                                     {st.x, st.y + 16, st.z, 0, 1, c1}};
+                gfx.DrawPrimitives(PrimitiveType::Quads, v, m);
+            }
+            if (k == 0) {
+                mostBoxes = std::max(mostBoxes, s.depthBoxes.size());
+                pendingAfterADraw = pendingAfterADraw || s.depthDue;
+            } else {
+                ASSERT_TRUE(s.depthBoxes.empty());
+            }
+        }
+        pixels[k].resize(256);
+        gfx.Screen().GetPixels32(0, 0, 16, 16, pixels[k]);
+        for (int y = 0; y < 16; ++y) {
+            for (int x = 0; x < 16; ++x) {
+                depths[k].push_back(s.DepthAt(x, y));
+            }
+        }
+    }
+    EXPECT_GE(mostBoxes, 2u);
+    EXPECT_TRUE(pendingAfterADraw);
+    EXPECT_EQ(pixels[0], pixels[1]);
+    EXPECT_EQ(depths[0], depths[1]);
+}
+
 TEST_F(SoftRaster, RectanglesSentAsTrianglePairsAndOpaqueFillsMatchTheTrianglePath) {
     // The framework sends its rectangles as (a, b, c) (a, c, d) under an alpha-blended
     // state: those take the rectangle path and, when opaque, a store without blending.
@@ -1096,6 +1180,7 @@ TEST_F(SoftRaster, ClearsFillEveryEntryOfOddSizedBuffers) {
     for (int round = 0; round < 3; ++round) {
         const float depth = round == 0 ? 0.25f : 0.5f;  // the last two clear alike
         gfx.Clear(ClearColor | ClearDepth | ClearStencil, {1, 0, 0, 1}, depth, 0);
+        static_cast<SoftRenderTexture&>(*target).surface().FillDueDepth();
         ASSERT_EQ(s.pixels.size(), 91u);
         for (size_t i = 0; i < s.pixels.size(); ++i) {
             ASSERT_EQ(s.pixels[i], 0xff0000ffu) << round << " " << i;
@@ -1131,8 +1216,58 @@ TEST_F(SoftRaster, DepthClearsAfterDepthWritesFillAgain) {
             Quad(2, 2, 9, 5, Plain(st), {1, 1, 1, 1}, -20);
             ASSERT_NE(s.DepthAt(4, 3), 0.75f) << depthBits;
             gfx.Clear(ClearDepth, {}, 0.75f, 0);
+            static_cast<SoftRenderTexture&>(*target).surface().FillDueDepth();
             EXPECT_EQ(s.depth, std::vector<float>(s.depth.size(), 0.75f)) << depthBits;
             EXPECT_TRUE(s.depthBoxes.empty()) << depthBits;
+        }
+    }
+    gfx.SetRenderTarget(nullptr);
+}
+
+// A depth clear is written only when and where a draw first uses depth: draws
+// after it see the cleared value everywhere, the latest clear's, and the
+// entries written since stay as written when a later draw reaches further.
+TEST_F(SoftRaster, DeferredDepthClearsReadAsWrittenOnes) {
+    constexpr int kW = 13, kH = 7;
+    auto target = gfx.CreateRenderTexture(kW, kH, 24, TextureFormat::ARGB32);
+    Surface& s = static_cast<SoftRenderTexture&>(*target).surface();
+    gfx.SetRenderTarget(target.get());
+    gfx.LoadProjection(Matrix4::Identity());
+    gfx.LoadModel(Matrix4::Identity());
+    // Pixels x0..x1, y0..y1 (exclusive ends) at a depth, depth tested and written.
+    auto box = [&](int x0, int y0, int x1, int y1, float depth, Color c) {
+        auto nx = [](int x) { return 2.0f * float(x) / float(kW) - 1.0f; };
+        auto ny = [](int y) { return 2.0f * float(y) / float(kH) - 1.0f; };
+        Quad(nx(x0), ny(y0), nx(x1), ny(y1), Plain(), c, 2.0f * depth - 1.0f);
+    };
+    auto red = [&](int x, int y) { return target->GetPixel(x, y).r > 0.5f; };
+    const Color black{0, 0, 0, 1}, green{0, 1, 0, 1};
+
+    // A clear over written depths, then one to a nearer value with no draw between.
+    gfx.Clear(ClearColor | ClearDepth, black, 0.75f, 0);
+    box(0, 0, kW, kH, 0.5f, black);
+    gfx.Clear(ClearDepth, {}, 0.75f, 0);
+    gfx.Clear(ClearDepth, {}, 0.25f, 0);
+    box(0, 0, kW, kH, 0.5f, {1, 0, 0, 1});
+    EXPECT_FALSE(red(6, 3)) << "behind the latest clear";
+
+    // Two small boxes, then one over all: it passes everywhere but in front of the first.
+    gfx.Clear(ClearColor | ClearDepth, black, 0.75f, 0);
+    box(1, 1, 4, 3, 0.5f, green);
+    box(8, 3, 12, 6, 0.7f, green);
+    box(0, 0, kW, kH, 0.6f, {1, 0, 0, 1});
+    for (int y = 0; y < kH; ++y) {
+        for (int x = 0; x < kW; ++x) {
+            const bool front = x >= 1 && x < 4 && y >= 1 && y < 3;
+            ASSERT_EQ(red(x, y), !front) << x << " " << y;
+        }
+    }
+    s.StoreDepth();
+    s.FillDueDepth();
+    for (int y = 0; y < kH; ++y) {
+        for (int x = 0; x < kW; ++x) {
+            const bool front = x >= 1 && x < 4 && y >= 1 && y < 3;
+            ASSERT_FLOAT_EQ(s.depth[size_t(y * kW + x)], front ? 0.5f : 0.6f) << x << " " << y;
         }
     }
     gfx.SetRenderTarget(nullptr);
