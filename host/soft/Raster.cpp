@@ -150,18 +150,16 @@ struct Planes {
     return !(v.z >= 0.0f && v.z <= 1.0f);
 }
 
-// Before a loop that reads or writes depth: the boxes kept for it are stored, the pending
-// clear under the draw written, and a write leaves the buffer no longer uniform.
-void TouchDepth(const DrawContext& dc) {
+// Before a loop that reads or writes depth over area: the boxes kept for it are stored,
+// the pending clear under it written (less the area itself when the loop writes every
+// entry there untested), and a write leaves the buffer no longer uniform.
+void TouchDepth(const DrawContext& dc, const RectInt& area, bool writesAll) {
     if (!dc.useDepth) {
         return;
     }
     Surface& t = *dc.target;
     t.StoreDepth();
-    if (t.depthDue && dc.dueArea.width > 0) {
-        t.FillDueDepth(dc.dueArea, dc.dueHole);
-        dc.dueArea = {};
-    }
+    t.FillDueDepth(area, writesAll ? area : RectInt{});
     if (dc.state.depthWrite) {
         t.depthUniform = false;
     }
@@ -170,8 +168,8 @@ void TouchDepth(const DrawContext& dc) {
 // Boxes kept before they are stored anyway, so that a target never cleared stays small.
 constexpr size_t kMaxDepthBoxes = 1 << 14;
 
-SpanFn PickSpan(const DrawContext& dc, bool zClip, bool flat) {
-    TouchDepth(dc);
+SpanFn PickSpan(const DrawContext& dc, const RectInt& area, bool zClip, bool flat) {
+    TouchDepth(dc, area, false);
     if (zClip) {
         return GeneralSpan();
     }
@@ -236,7 +234,8 @@ void SetupTriangle(DrawContext& dc, const ScreenVertex& a, ScreenVertex const& b
     dc.dx = pl.dx;
     const bool zClip = OutsideDepth(a) || OutsideDepth(*b) || OutsideDepth(*c);
     dc.zClip = zClip;
-    const SpanFn span = PickSpan(dc, zClip, SameColor(a, *b) && SameColor(a, *c));
+    const SpanFn span = PickSpan(dc, {int(x0), int(y0), int(x1 - x0) + 1, int(y1 - y0) + 1}, zClip,
+                                 SameColor(a, *b) && SameColor(a, *c));
     const int64_t width = x1 - x0;
     const double limit = double(width + 1);
     Span batch[kBatch];
@@ -365,7 +364,11 @@ void FlatRect(DrawContext& dc, const RectRows& rows, bool flatZ) {
             dc.rectBare(dc, rows);
             return;
         }
-        TouchDepth(dc);
+        // Untested, unmasked, a depth write reaches every entry of the rectangle.
+        const RenderState& s = dc.state;
+        const bool writesAll = s.depthWrite && s.depthTest == CompareFunc::Always &&
+                               s.alphaTest == CompareFunc::Always && !dc.useStencil;
+        TouchDepth(dc, {rows.x0, rows.y0, rows.x1 - rows.x0 + 1, rows.y1 - rows.y0 + 1}, writesAll);
     }
     dc.rectFlat(dc, rows);
 }
@@ -511,7 +514,8 @@ void RasterQuad(DrawContext& dc, const ScreenVertex& a, const ScreenVertex& b,
                  px.z == 0.0f && py.z == 0.0f);
         return;
     }
-    const SpanFn span = PickSpan(dc, zClip, flat);
+    const SpanFn span =
+        PickSpan(dc, {int(x0), int(y0), int(x1 - x0) + 1, int(y1 - y0) + 1}, zClip, flat);
     Span batch[kBatch];
     int n = 0;
     for (int64_t y = y0; y <= y1; ++y) {

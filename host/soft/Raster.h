@@ -75,11 +75,6 @@ struct DrawContext {
         int x0 = 0, x1 = -1, y0 = 0, y1 = -1;  // their bounds (none while x1 < x0)
     };
     mutable Runs runs;
-    // Where a pending depth clear must be written before the loops first read or write
-    // depth, less the hole the draw writes untested at every pixel (NeedDepth narrows
-    // them; the default is the whole target). Emptied once written.
-    mutable RectInt dueArea{0, 0, 1 << 30, 1 << 30};
-    mutable RectInt dueHole{};
     SpanFn spanFlat = nullptr;  // loop for triangles of one vertex colour
     SpanFn spanVary = nullptr;  // loop for triangles whose colour varies
     RectFn rectFlat = nullptr;  // rectangles of one colour, where it beats spanFlat

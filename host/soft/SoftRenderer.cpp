@@ -174,9 +174,6 @@ bool DueThroughout(const Surface& s, const RectInt& area) {
 // the interpolation or of a 16-bit buffer.
 constexpr float kDepthMargin = 1.0f / 1024;
 
-// Indices that make no rectangle, for draws whose vertices never do.
-constexpr uint32_t kNoRect[1] = {0};
-
 // Whether a depth test passes at every pixel of the vertices: one depth over
 // entries that hold one value, nearer by more than any rounding.
 bool DepthTestPasses(const Surface& t, const RenderState& s, std::span<const ScreenVertex> v,
@@ -203,63 +200,6 @@ bool DepthTestPasses(const Surface& t, const RenderState& s, std::span<const Scr
     bool finite;
     return z <= std::bit_cast<float>(t.depthDueBits) - kDepthMargin && t.depthDue &&
            DueThroughout(t, AreaUnder(v, scissor, finite));
-}
-
-// The pixels whose centres lie well inside a rectangle the vertices make,
-// which its two triangles (idx, or a, b, c and a, c, d without) both fill;
-// empty when they make none.
-RectInt FilledInside(std::span<const ScreenVertex> v, std::span<const uint32_t> idx) {
-    static constexpr uint32_t kQuad[6] = {0, 1, 2, 0, 2, 3};
-    if (v.size() != 4 || (!idx.empty() && idx.size() != 6)) {
-        return {};
-    }
-    const uint32_t* t = idx.empty() ? kQuad : idx.data();
-    float x0 = v[0].x, x1 = x0, y0 = v[0].y, y1 = y0;
-    for (const ScreenVertex& p : v) {
-        x0 = std::min(x0, p.x);
-        x1 = std::max(x1, p.x);
-        y0 = std::min(y0, p.y);
-        y1 = std::max(y1, p.y);
-    }
-    // Four corners, one of each.
-    int corners = 0;
-    for (const ScreenVertex& p : v) {
-        if ((p.x != x0 && p.x != x1) || (p.y != y0 && p.y != y1)) {
-            return {};
-        }
-        corners |= 1 << ((p.x == x1 ? 1 : 0) + (p.y == y1 ? 2 : 0));
-    }
-    if (corners != 15 || !(x1 - x0 < 1e8f) || !(y1 - y0 < 1e8f)) {
-        return {};
-    }
-    // Two triangles sharing a diagonal: each has three corners, and the two
-    // they share differ in both x and y.
-    for (int i = 0; i < 6; ++i) {
-        if (t[i] >= 4) {
-            return {};
-        }
-    }
-    if (t[0] == t[1] || t[1] == t[2] || t[0] == t[2] || t[3] == t[4] || t[4] == t[5] ||
-        t[3] == t[5]) {
-        return {};
-    }
-    uint32_t shared[3];
-    int n = 0;
-    for (int i = 0; i < 3; ++i) {
-        for (int j = 3; j < 6; ++j) {
-            if (t[i] == t[j]) {
-                shared[n++] = t[i];
-            }
-        }
-    }
-    if (n != 2 || v[shared[0]].x == v[shared[1]].x || v[shared[0]].y == v[shared[1]].y) {
-        return {};
-    }
-    // Centres i + 0.5 clear of the sides by more than the rasteriser's snapping.
-    constexpr float kEdge = 1.0f / 32;
-    const int ix0 = int(std::floor(x0 + kEdge - 0.5f)) + 1, ix1 = int(std::ceil(x1 - kEdge - 0.5f));
-    const int iy0 = int(std::floor(y0 + kEdge - 0.5f)) + 1, iy1 = int(std::ceil(y1 - kEdge - 0.5f));
-    return {ix0, iy0, std::max(0, ix1 - ix0), std::max(0, iy1 - iy0)};
 }
 
 }  // namespace
@@ -505,34 +445,6 @@ void SoftRenderer::TransformMesh(const SoftMesh& mesh, const Matrix4& mvp) {
     }
 }
 
-void SoftRenderer::NeedDepth(const DrawContext& dc, std::span<const ScreenVertex> v,
-                             std::span<const uint32_t> idx) {
-    Surface& t = *dc.target;
-    if (!dc.useDepth || !t.depthDue || v.empty()) {
-        return;
-    }
-    // Only pixels under the vertices can be tested or written.
-    bool finite;
-    const RectInt area = AreaUnder(v, dc.scissor, finite);
-    // A rectangle that writes its depth at every pixel, untested, needs no
-    // clear under it.
-    const RenderState& s = dc.state;
-    RectInt hole{};
-    if (finite && s.depthWrite && s.depthTest == CompareFunc::Always &&
-        s.alphaTest == CompareFunc::Always && !dc.useStencil && v[0].z >= kDepthMargin &&
-        v[0].z <= 1.0f - kDepthMargin) {
-        bool flat = true;
-        for (const ScreenVertex& p : v) {
-            flat = flat && p.z == v[0].z;
-        }
-        if (flat) {
-            hole = FilledInside(v, idx);
-        }
-    }
-    dc.dueArea = area;
-    dc.dueHole = hole;
-}
-
 void SoftRenderer::DrawTransformedIndexed(DrawContext& dc, std::span<const uint32_t> idx) {
     const size_t nv = scratch_.size();
     const size_t n = idx.size() / 3 * 3;
@@ -579,7 +491,6 @@ void SoftRenderer::DrawMesh(const Mesh& mesh, const Matrix4& matrix, const Mater
     if (!Prepare(material, dc, scratch_)) {
         return;
     }
-    NeedDepth(dc, scratch_, m.indices);
     DrawTransformedIndexed(dc, m.indices);
     NoteStencil(dc);
 }
@@ -595,7 +506,6 @@ void SoftRenderer::DrawIndexed(std::span<const Vertex> vertices, std::span<const
     if (!Prepare(material, dc, scratch_)) {
         return;
     }
-    NeedDepth(dc, scratch_, indices);
     DrawTransformedIndexed(dc, indices);
     NoteStencil(dc);
 }
@@ -631,8 +541,6 @@ void SoftRenderer::DrawPrimitives(PrimitiveType type, std::span<const Vertex> ve
     if (!Prepare(material, dc, scratch_)) {
         return;
     }
-    // Quads go as (a, b, c) and (a, c, d), as a mesh's rectangles do.
-    NeedDepth(dc, scratch_, type == PrimitiveType::Quads ? std::span<const uint32_t>() : kNoRect);
     const size_t n = scratch_.size();
     switch (type) {
         case PrimitiveType::Triangles:
@@ -782,8 +690,6 @@ void SoftRenderer::DrawGuiTexture(const Rect& r, const Texture& tex, const Rect&
     const ScreenVertex b{p.x + p.width, p.y, 0, u1, v0, 1, 1, 1, 1};
     const ScreenVertex c{p.x + p.width, p.y + p.height, 0, u1, v1, 1, 1, 1, 1};
     const ScreenVertex d{p.x, p.y + p.height, 0, u0, v1, 1, 1, 1, 1};
-    const ScreenVertex quad[] = {a, b, c, d};
-    NeedDepth(dc, quad);
     RasterQuad(dc, a, b, c, d);
 }
 
@@ -812,8 +718,6 @@ void SoftRenderer::DrawBox(const Rect& r, const GuiStyle& style) {
     cc.x += p.width;
     cc.y += p.height;
     d.y += p.height;
-    const ScreenVertex quad[] = {a, b, cc, d};
-    NeedDepth(dc, quad);
     RasterQuad(dc, a, b, cc, d);
 }
 

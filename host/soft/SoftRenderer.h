@@ -97,11 +97,6 @@ class SoftRenderer final : public Graphics {
     const Matrix4& Mvp();
     void Transform(std::span<const Vertex> in, const Matrix4& mvp);
     void TransformMesh(const class SoftMesh& mesh, const Matrix4& mvp);
-    // Before a draw: narrows where a pending depth clear is written, should the loops
-    // use depth, to the vertices' area. The indices, if any, tell whether the vertices
-    // make a filled rectangle.
-    void NeedDepth(const DrawContext& dc, std::span<const ScreenVertex> v,
-                   std::span<const uint32_t> idx = {});
     void DrawTransformedIndexed(DrawContext& dc, std::span<const uint32_t> indices);
     void DrawLine(DrawContext& dc, const ScreenVertex& a, const ScreenVertex& b);
     RectInt GuiClip() const;
