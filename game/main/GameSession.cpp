@@ -121,7 +121,6 @@ void GameSession::End() {
     state::GameStartLinks::Reset();
     windows::UpdateLinks::Reset();
     windows::WindowDrawLinks::Reset();
-    windows::manage::ShopWindowLinks::Reset();
     save::SaveLinks::Reset();
 }
 

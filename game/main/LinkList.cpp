@@ -345,10 +345,6 @@ void AddGame(core::LinkList& list) {
         LINK(shareScreenshot);
     }
     {
-        auto& t = list.AddResettable<game::windows::manage::ShopWindowLinks>("ShopWindowLinks");
-        LINK(drawPerson);
-    }
-    {
         auto& t = list.AddTable<game::boot::GamePad::Links>(
             "GamePad::Links", [] { return game::boot::GamePad::GetLinks(); },
             [] { return game::boot::GamePad::Links{}; });

@@ -257,9 +257,6 @@ void InstallGame() {
     halloffame::RegisterChallengeKinds();
     contest::InstallContestWindowKinds();
     floor::InstallFloor();
-    // The board game's reset at a new game and the dice the customers pay with.
-    windows::manage::ShopWindowLinks::Get().drawPerson =
-        [](const state::Paint& g, floor::Human& p, int32_t x, int32_t y) { p.Draw(g, x, y, 0); };
 
     InstallPlugInAnswers();
     InstallHostAnswers();

@@ -4,6 +4,8 @@
 #include "framework/app/FormManagerBase.h"
 #include "framework/app/MyConfig.h"
 #include "framework/core/Config.h"
+#include "framework/core/JavaPlugin.h"
+#include "framework/render/Canvas.h"
 #include "framework/render/Graphics.h"
 #include "game/state/AppData.h"
 #include "game/state/WorldState.h"
@@ -30,8 +32,14 @@ int64_t Fps() {
     return manager ? manager->GetFps() : 0;
 }
 
+// The canvas's height picks the overlay's layout.
+int32_t CanvasHeight() {
+    auto* canvas = tovel::vanta::ui::Canvas::GetInstance(false);
+    return canvas ? canvas->GetHeight() : 0;
+}
+
 int64_t FreeKb() {
-    return SceneLinks::Get().FreeMemory() / 1024;
+    return java::native::JavaPlugin::FreeMemory() / 1024;
 }
 
 }  // namespace
@@ -39,9 +47,8 @@ int64_t FreeKb() {
 void AppData::DebugDraw(Graphics* g) {
     if (!Config::DEBUG)
         return;
-    SceneLinks& links = SceneLinks::Get();
     const bool fps = Config::SHOW_FPS && WorldState::Get().drawDebugInfo_;
-    if (links.CanvasHeight() < 260) {
+    if (CanvasHeight() < 260) {
         if (fps)
             Number(g, Fps(), 240, 200);
         if (Config::SHOW_MEM)
@@ -84,7 +91,7 @@ void AppData::DrawInfo(Graphics* g, int64_t value, std::array<int32_t, 2>& pos, 
     if (!Config::DEBUG)
         return;
     const int32_t x = pos[0], y = pos[1];
-    const bool wide = SceneLinks::Get().CanvasHeight() >= 241;
+    const bool wide = CanvasHeight() >= 241;
     if (wide) {
         g->SetColor(color);
         g->DrawRect(float(x - 1), float(y + 3), float(w + 1), 13);

@@ -12,6 +12,7 @@
 #include "framework/render/Graphics.h"
 #include "framework/serial/StreamUtil.h"
 #include "framework/text/TextLayout.h"
+#include "game/boot/GameView.h"
 #include "game/data/Shelf.h"
 #include "game/floor/FloorDraw.h"
 #include "game/floor/Human.h"
@@ -377,8 +378,8 @@ void AppData::DrawPopup(Graphics* g, int32_t x, int32_t y, Popup* popup) {
                 break;
             }
             case Popup::TYPE_CHARA_LVUP: {
-                const int32_t bandY =
-                    links.GameHeight() - 75 - (WorldState::Get().showTresureEventNow_ ? 18 : 0);
+                const int32_t bandY = boot::GameView::ViewGameHeight() - 75 -
+                                      (WorldState::Get().showTresureEventNow_ ? 18 : 0);
                 const int32_t* c = g->GetClip();
                 const float old[4] = {float(c[0]), float(c[1]), float(c[2]), float(c[3])};
                 g->ClipRect(0, float(bandY), float(WorldState::Get().VIEW_W), 22);

@@ -164,7 +164,8 @@ void AppData::DrawZSortObjects(Graphics* g) {
     const int32_t d = GetSaveInt(SAVEI_DARK_RATIO);
     const float ox = g->GetOriginFX(), oy = g->GetOriginFY();
     g->SetOrigin(0, 0);
-    g->SetClip(0, 23, float(links.GameWidth()), float(links.GameHeight()));
+    // Over the shop screen's whole surface.
+    g->SetClip(0, 23, float(screen::GameForm::SurfaceW()), float(screen::GameForm::SurfaceH()));
     const int32_t slide = (255 - d) * 100 / 126 * 720 / 100;
     links.DrawSeb(g, Res::Back, RESBACK_SEB_SHOP_NIGHT_BLACK, kRunning, 0, float(slide));
     g->ClearClip();

@@ -9,6 +9,7 @@
 #include "framework/core/StringUtil.h"
 #include "framework/render/Graphics.h"
 #include "framework/render/Image.h"
+#include "game/boot/GameView.h"
 #include "game/state/AppData.h"
 
 namespace game::state {
@@ -22,11 +23,11 @@ constexpr int32_t kPictureWidth = 240;
 }
 
 Graphics* AppData::BeginTempRender(Graphics* g) {
-    SceneLinks& links = SceneLinks::Get();
+    boot::GameView& view = *boot::GameView::GetInstance();
     bakTemporary_ = nullptr;
-    const int32_t sw = links.SideSoftWidth();
+    const int32_t sw = view.GetSideSoftWidth();
     const int32_t need = kPictureWidth + 2 * sw;
-    const int32_t w = links.GameWidth(), h = links.GameHeight();
+    const int32_t w = view.GetGameWidth(), h = view.GetGameHeight();
     if (w >= need)
         return g;
     bakTemporary_ = g;
@@ -51,10 +52,10 @@ Graphics* AppData::BeginTempRender(Graphics* g) {
 Graphics* AppData::EndTempRender(Graphics* g, int32_t height) {
     if (!bakTemporary_)
         return g;
-    SceneLinks& links = SceneLinks::Get();
+    boot::GameView& view = *boot::GameView::GetInstance();
     Graphics* saved = bakTemporary_;
-    const int32_t sw = links.SideSoftWidth();
-    const int32_t w = links.GameWidth(), h = links.GameHeight();
+    const int32_t sw = view.GetSideSoftWidth();
+    const int32_t w = view.GetGameWidth(), h = view.GetGameHeight();
     const int32_t ox = saved->GetOriginX();
     graTemporary_->RenderToImage();
     saved->DrawScaledImage(imgTemporary_.get(), float(sw - ox), float(h - height),

@@ -1,7 +1,5 @@
 #include "game/state/SceneLinks.h"
 
-#include "framework/core/JavaPlugin.h"
-#include "framework/render/Canvas.h"
 #include "framework/render/Graphics.h"
 #include "framework/resource/ResourceManager.h"
 #include "framework/text/SebGraphics.h"
@@ -77,15 +75,6 @@ int32_t SceneLinks::ImageHeight(Res res, int32_t image) {
     if (!set || image < 0 || image >= set->img.Length() || !set->img[image])
         return 0;
     return set->img[image]->GetHeight();
-}
-
-int64_t SceneLinks::FreeMemory() {
-    return java::native::JavaPlugin::FreeMemory();
-}
-
-int32_t SceneLinks::CanvasHeight() {
-    auto* canvas = tovel::vanta::ui::Canvas::GetInstance(false);
-    return canvas ? canvas->GetHeight() : 0;
 }
 
 void SceneLinks::Install(SceneLinks* links) {

@@ -1,9 +1,7 @@
 #pragma once
-// What the scene list, the pop-ups and the shop screen's pictures read from
-// outside the game's own code: the sprites and images of the loaded
-// resource sets, the game view's measures, the phone's free memory and the
-// canvas height. The defaults are the real answers (the game context's
-// loaded sets; a 240 x 300 view without side strips).
+// The sprites and images of the loaded resource sets as the scene list, the
+// pop-ups and the shop screen draw them. The defaults are the real answers
+// (the game context's loaded sets).
 //
 // One virtual call per drawn picture: the list calls these every frame, so
 // none may allocate.
@@ -38,18 +36,6 @@ class SceneLinks {
     virtual void DrawImage(Graphics* g, Res res, int32_t image, float x, float y);
     // The height of an image of a set; 0 while the set or the image is missing.
     virtual int32_t ImageHeight(Res res, int32_t image);
-
-    // The game view: its size and the width of its side soft-key strip
-    // (GameView::GetSideSoftWidth).
-    virtual int32_t GameWidth() { return 240; }
-    virtual int32_t GameHeight() { return 300; }
-    virtual int32_t SideSoftWidth() { return 0; }
-
-    // Free memory in bytes as the phone reports it (JRuntime::FreeMemory),
-    // and the canvas height (Canvas::GetHeight), which picks the debug
-    // overlay's layout.
-    virtual int64_t FreeMemory();
-    virtual int32_t CanvasHeight();
 
     // The installed links (never null); Install(nullptr) puts the defaults
     // back. Not owned: the installer keeps them alive while installed.

@@ -102,8 +102,7 @@ void DrawPortrait(SubForm& w, const Paint& g, floor::Human& h) {
     SubForm::FillRect(g, 25, 82, 72, 37, tables::ColorOfRGB(181, 162, 85));
     g->PushClip(26, 83, 70, 35);
     DrawBackImage(g, 25, -62, 39, false);
-    if (ShopWindowLinks::Get().drawPerson)
-        ShopWindowLinks::Get().drawPerson(g, h, 61, 113);
+    h.Draw(g, 61, 113, 0);
     g->PopClip();
     const int32_t blink = w.frame_ / 10 % 2;
     if (h.CheckFriend()) {
@@ -358,8 +357,8 @@ void DrawNewCustomer(SubForm& w, const Paint& g) {
     g->PushClip(31, 70, 178, 78);
     DrawBackImage(g, 25, 31, 70, false);
     DrawBackImage(g, 26, 120, 76, true);
-    if (floor::Human* h = NewCustomer(); h && ShopWindowLinks::Get().drawPerson)
-        ShopWindowLinks::Get().drawPerson(g, *h, 119, 118);
+    if (floor::Human* h = NewCustomer())
+        h->Draw(g, 119, 118, 0);
     g->PopClip();
     // The text is revealed downwards over the first 40 frames.
     g->PushClip(28, 105, 182, float(std::min<int64_t>(int64_t(w.frame_) + 44, 400)));

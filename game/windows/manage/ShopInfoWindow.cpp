@@ -223,20 +223,7 @@ void DrawShopInfoStep(SubForm& w, Graphics* g) {
     DrawShopInfoWindow(w, g);
 }
 
-ShopWindowLinks Defaults() {
-    return ShopWindowLinks{};
-}
-
 }  // namespace
-
-ShopWindowLinks& ShopWindowLinks::Get() {
-    static ShopWindowLinks links = Defaults();
-    return links;
-}
-
-void ShopWindowLinks::Reset() {
-    Get() = Defaults();
-}
 
 ShopFigures ShopFiguresOf(const AppData& app) {
     ShopFigures f;
@@ -357,8 +344,6 @@ void RegisterShopWindowKinds() {
 
 void InstallShopWindowKinds() {
     RegisterShopWindowKinds();
-    ShopWindowLinks::Get().drawPerson = [](const state::Paint& g, floor::Human& person, int32_t x,
-                                           int32_t y) { person.Draw(g, x, y, 0); };
 }
 
 }  // namespace game::windows::manage

@@ -83,15 +83,6 @@ int32_t NextShopInfoPage(int32_t page, bool down, bool up);
 // leaves the name.
 void StoreShopName(state::AppData& app, const core::String& text);
 
-struct ShopWindowLinks {
-    // A person's figure (Human::Draw at animation frame 0, the floor-drawing
-    // part); unset, the new-customer notice shows no figure.
-    std::function<void(const state::Paint& g, floor::Human& person, int32_t x, int32_t y)>
-        drawPerson;
-    static ShopWindowLinks& Get();
-    static void Reset();
-};
-
 // Business plans: the open plans' ids in ascending order, and the key model
 // over them (select_ is the index into the whole list; the rows shown
 // start at scrollValue_ and follow the selection).

@@ -1,7 +1,5 @@
-// Drawing the start-up installs behind the seams of other layers, each from
-// its module's install step: the manage windows' persons drawn as the
-// floor's figure over the built person sheets; without the install, nothing.
-// And the shop screen's customer page, which the floor draws.
+// The shop screen's customer page, which the floor draws over the built
+// person sheets.
 
 #include <gtest/gtest.h>
 
@@ -21,7 +19,6 @@
 #include "game/state/Painter.h"
 #include "game/state/WorldState.h"
 #include "game/windows/manage/Awards.h"
-#include "game/windows/manage/ShopWindows.h"
 #include "tests/framework/render/RenderRig.h"
 #include "tests/game/drawing/BuiltSets.h"
 #include "tests/game/drawing/ShopFrame.h"
@@ -29,14 +26,9 @@
 namespace sweetshop::test {
 namespace {
 
-using game::floor::Human;
 using game::state::AppData;
 using tovel::vanta::ui::Canvas;
 using tovel::vanta::ui::Graphics;
-namespace am = game::windows::manage;
-namespace mk = game::making;
-
-constexpr int32_t kX = 120, kY = 200;
 
 class InstalledDrawLinks : public ::testing::Test {
   protected:
@@ -54,16 +46,8 @@ class InstalledDrawLinks : public ::testing::Test {
         app = AppData::Create({});
         app->InitSystemSaveData();
         app->SetSaveData(AppData::NewSaveData());
-        person.exist_ = person.flagClerk_ = person.male_ = true;
-        person.id_ = 1;
-        person.head_ = 0;
-        person.state_ = Human::STATE_WAIT;
-        person.direction_ = Human::DIRECTION_DOWN;
-        person.x_ = float(kX), person.y_ = float(kY);
-        person.frame_ = 0;
     }
     ~InstalledDrawLinks() override {
-        am::ShopWindowLinks::Reset();
         game::state::SceneLinks::Install(nullptr);
         app = nullptr;
         game::state::WorldState::Reset();
@@ -81,36 +65,10 @@ class InstalledDrawLinks : public ::testing::Test {
                 lit += rig.Rgb(x, y) != 0 ? 1 : 0;
         return lit;
     }
-    // Around the person's place.
-    int32_t Figure(const std::function<void(Graphics*)>& draw) {
-        return Lit(draw, kX - 16, kY - 50, kX + 16, kY + 2);
-    }
 
     rendertest::Rig rig{240, 300};
     core::Ref<AppData> app;
-    Human person;
 };
-
-TEST_F(InstalledDrawLinks, EachLinkDrawsTheFloorsFigureOnceInstalled) {
-    struct Case {
-        const char* link;
-        std::function<void()> install;
-        std::function<void(Graphics*, Human&)> draw;  // nothing while unset
-    };
-    const Case cases[] = {
-        {"the manage windows' person", [] { am::InstallShopWindowKinds(); },
-         [](Graphics* g, Human& h) {
-             if (const auto& d = am::ShopWindowLinks::Get().drawPerson)
-                 d(g, h, kX, kY);
-         }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.link);
-        EXPECT_EQ(Figure([&](Graphics* g) { c.draw(g, person); }), 0) << "drawn before the install";
-        c.install();
-        EXPECT_GT(Figure([&](Graphics* g) { c.draw(g, person); }), 150);
-    }
-}
 
 // The customer list page (the shop screen's second page) is the floor's,
 // title and all.

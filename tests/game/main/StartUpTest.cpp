@@ -83,8 +83,6 @@ TEST(StartUp, EverySeamAnswersThroughItsLayer) {
         // the game's links
         {"commonSprites (the common set)",
          [] { return game::util::detail::CommonSprites(4).seb != nullptr; }},
-        {"drawPerson (the floor's figures in the shop windows)",
-         [] { return bool(game::windows::manage::ShopWindowLinks::Get().drawPerson); }},
         {"manualTexts (the boot's manual)",
          [] { return game::windows::SubForm::ManualPages().Length() > 0; }},
         // the web view's page display: the older bridge answers hidden off

@@ -5,6 +5,7 @@
 #include "framework/core/Vector.h"
 #include "framework/render/Offscreen.h"
 #include "game/state/DrawingSets.h"
+#include "tests/framework/platform/PlatformRig.h"
 #include "tests/game/state/CommonSheets.h"
 #include "tests/game/state/StateSceneFixture.h"
 
@@ -112,8 +113,7 @@ TEST_F(SceneTest, CommonSpriteLeavesOutWhatIsMissing) {
 }
 
 TEST_F(SceneTest, TemporaryRenderIsAPassThroughOnAWideScreen) {
-    scene.side = 12;
-    scene.gameW = 264;
+    View(264, 300, 12);
     EXPECT_EQ(app->BeginTempRender(g.get()), g.get());
     EXPECT_EQ(app->EndTempRender(g.get(), 30), g.get());
     EXPECT_EQ(app->imgTemporary_, nullptr);
@@ -123,9 +123,7 @@ TEST_F(SceneTest, TemporaryRenderIsAPassThroughOnAWideScreen) {
 // strip at the bottom of the kept image comes out squeezed between the
 // strips. The strip is put into the image the way a finished render leaves it.
 TEST_F(SceneTest, TemporaryRenderSqueezesTheStripBetweenTheSideStrips) {
-    scene.side = 10;
-    scene.gameW = 200;
-    scene.gameH = 100;
+    View(200, 100, 10);
     g->SetColor(int32_t(0xFF00FF00));
     g->SetOrigin(3, 4);
     Graphics* temp = app->BeginTempRender(g.get());
@@ -166,10 +164,10 @@ TEST_F(SceneTest, TemporaryRenderSqueezesTheStripBetweenTheSideStrips) {
     EXPECT_EQ(rgb(100, 70), 0u) << "only the bottom rows are copied";
 
     // A taller screen later grows the kept image; a lower one keeps it.
-    scene.gameH = 140;
+    View(200, 140, 10);
     app->EndTempRender(app->BeginTempRender(g.get()), 0);
     EXPECT_EQ(app->imgTemporary_->GetHeight(), 140);
-    scene.gameH = 90;
+    View(200, 90, 10);
     app->EndTempRender(app->BeginTempRender(g.get()), 0);
     EXPECT_EQ(app->imgTemporary_->GetHeight(), 140);
 }
@@ -177,9 +175,7 @@ TEST_F(SceneTest, TemporaryRenderSqueezesTheStripBetweenTheSideStrips) {
 // What a screen draws into the temporary target comes out squeezed between
 // the side strips, in the same painting.
 TEST_F(SceneTest, DrawingIntoTheTemporaryTargetReachesTheScreen) {
-    scene.side = 10;
-    scene.gameW = 200;
-    scene.gameH = 100;
+    View(200, 100, 10);
     auto target = Image::CreateImage(200, 100, Image::Format::ARGB32, Image::Filter::Point);
     for (int frame = 0; frame < 2; ++frame)  // the kept image is drawn anew each frame
         Offscreen::Render(target.get(), [&](Graphics* screen, Offscreen* o) {
@@ -210,7 +206,12 @@ class DebugOverlayTest : public SceneTest {
         Config::SHOW_FPS = Config::SHOW_MEM = true;
         cfg::MyConfig::SHOW_IMG_INFO = true;
         game::state::WorldState::Get().drawDebugInfo_ = true;
-        scene.freeMemory = 3145728;
+        // The phone reports 3 MB free.
+        core::PhoneSide::Install(&phone);
+        core::PlatformEnvironment::Set(core::Environment::Phone);
+        phone.On("getRuntime", platformtest::Handle("java.lang.Runtime"));
+        phone.On("freeMemory", core::JValue(int64_t(3145728)));
+        CanvasHeight(300);
     }
     ~DebugOverlayTest() override {
         using tovel::common::cfg::Config;
@@ -221,6 +222,15 @@ class DebugOverlayTest : public SceneTest {
         Config::createImageArea_ = created;
         Config::drawImageCount_ = count;
         cfg::MyConfig::drawTime_ = cfg::MyConfig::updateTime_ = 0;
+        tovel::vanta::ui::Canvas::GetInstance()->SetAspectRatio();
+        core::PlatformEnvironment::Set(core::Environment::OffPhone);
+        core::PhoneSide::Install(nullptr);
+    }
+    // The canvas as high as h over its width.
+    static void CanvasHeight(int32_t h) {
+        auto* canvas = tovel::vanta::ui::Canvas::GetInstance();
+        canvas->SetAspectRatio(canvas->GetWidth(), h);
+        ASSERT_EQ(canvas->GetHeight(), h);
     }
     static constexpr int32_t kDigits = AppData::RESCOM_SEB_DEBUG_NUM;
     // The numbers ending at each (x, y), after the overlay is drawn alone.
@@ -241,6 +251,7 @@ class DebugOverlayTest : public SceneTest {
     int32_t area = tovel::common::cfg::Config::drawImageArea_;
     int32_t created = tovel::common::cfg::Config::createImageArea_;
     int32_t count = tovel::common::cfg::Config::drawImageCount_;
+    platformtest::FakePhone phone;
 };
 
 TEST_F(DebugOverlayTest, StripLayoutOnATallCanvas) {
@@ -272,7 +283,7 @@ TEST_F(DebugOverlayTest, StripLayoutOnATallCanvas) {
 }
 
 TEST_F(DebugOverlayTest, ColumnLayoutOnAShortCanvas) {
-    scene.canvasH = 259;
+    CanvasHeight(259);
     EXPECT_EQ(Overlay({{240, 200}, {240, 210}, {240, 220}, {240, 230}}),
               (std::vector<int64_t>{0, 3072, 0, 0}));
     PaintScreen([&](Graphics* s) { app->DrawMemory(s, 220, 10); });
@@ -285,7 +296,7 @@ TEST_F(DebugOverlayTest, ReleaseBuildDrawsNothing) {
     const auto blank = ScreenAfter(pixel, [](Graphics*) {});
     std::array<int32_t, 2> pos{10, 20};
     for (int32_t height : {300, 200}) {
-        scene.canvasH = height;
+        CanvasHeight(height);
         const auto drawn = ScreenAfter(pixel, [&](Graphics* s) {
             app->DebugDraw(s);
             app->DrawMemory(s, 220, 10);
@@ -301,7 +312,7 @@ TEST_F(DebugOverlayTest, InfoFieldsAdvanceAcrossOrDown) {
     PaintScreen([&](Graphics* s) { app->DrawInfo(s, 77, pos, 30, 0xFF0000, false, String(u"x")); });
     EXPECT_EQ(Number(kDigits, 34, 46), 77) << "centred on x 28 by the width standing as anchor";
     EXPECT_EQ(pos, (std::array<int32_t, 2>{45, 20}));
-    scene.canvasH = 240;
+    CanvasHeight(240);
     app->DrawInfo(g.get(), 77, pos, 30, 0xFF0000, false, String(u"x"));
     EXPECT_EQ(pos, (std::array<int32_t, 2>{45, 32}));
 }

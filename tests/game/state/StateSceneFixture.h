@@ -1,7 +1,7 @@
 #pragma once
-// A game-state object with a fresh game record over a headless renderer, and
-// pictures and view measures that write every picture asked for, with the
-// drawing state it was asked in, as one line of a log.
+// A game-state object with a fresh game record over a headless renderer and
+// a 240 x 300 game view, and pictures that write every picture asked for,
+// with the drawing state it was asked in, as one line of a log.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,8 @@
 #include "framework/render/Graphics.h"
 #include "framework/render/Image.h"
 #include "framework/render/MeshManager.h"
+#include "game/boot/GamePad.h"
+#include "game/boot/GameView.h"
 #include "game/state/AppData.h"
 #include "game/state/GameContext.h"
 #include "game/state/SceneLinks.h"
@@ -45,11 +47,6 @@ class RecordingScene : public SceneLinks {
         Note(g,
              std::string("img ") + ResName(res) + " " + std::to_string(image) + At(int(x), int(y)));
     }
-    int32_t GameWidth() override { return gameW; }
-    int32_t GameHeight() override { return gameH; }
-    int32_t SideSoftWidth() override { return side; }
-    int64_t FreeMemory() override { return freeMemory; }
-    int32_t CanvasHeight() override { return canvasH; }
 
     // The drawing state of a line: dimming ratio, flip, clip and depth, each
     // only where it differs from the plain state.
@@ -77,8 +74,6 @@ class RecordingScene : public SceneLinks {
     std::vector<std::string> log;
     int32_t plainClip[4] = {0, 0, 0, 0};
     bool recordDepth = false;
-    int32_t gameW = 240, gameH = 300, side = 0, canvasH = 300;
-    int64_t freeMemory = 0;
 };
 
 class SceneTest : public ::testing::Test {
@@ -87,6 +82,7 @@ class SceneTest : public ::testing::Test {
         game::state::GameContext::Rebuild();
         game::state::StateLinks::Reset();
         SceneLinks::Install(&scene);
+        View(240, 300, 0);
         app = core::New<AppData>();
         app->SetSaveData(AppData::NewSaveData());
         // The people and the shutter read the published game state's record.
@@ -106,6 +102,21 @@ class SceneTest : public ::testing::Test {
         SceneLinks::Install(nullptr);
         game::state::StateLinks::Reset();
         tovel::common::cfg::Config::DEBUG = wasDebug;
+        game::boot::GamePad::SetInstance(nullptr);
+        game::boot::GameView::GetInstance()->SetSize(viewW, viewH);
+        game::boot::GameView::GetInstance()->SetScaleRatio(viewScale);
+    }
+
+    // The game view at w x h with side strips of the given width, which the
+    // key pad drawn over the view leaves at 82 times its scale.
+    void View(int32_t w, int32_t h, int32_t side) {
+        auto* view = game::boot::GameView::GetInstance();
+        view->SetScaleRatio(100);
+        view->SetSize(w, h);
+        pad.mode_ = side ? game::boot::GamePad::MODE_OVERLAP : game::boot::GamePad::MODE_PLAIN;
+        pad.SetScaleRatio(float(side) * 100 / 82);
+        game::boot::GamePad::SetInstance(&pad);
+        ASSERT_EQ(view->GetSideSoftWidth(), side);
     }
 
     // The shown clock at h:m, through the week and time slots it comes from.
@@ -166,6 +177,10 @@ class SceneTest : public ::testing::Test {
     }
 
     rendertest::Rig rig;
+    int32_t viewW = game::boot::GameView::GetInstance()->GetWidth();
+    int32_t viewH = game::boot::GameView::GetInstance()->GetHeight();
+    float viewScale = game::boot::GameView::GetInstance()->GetScaleRatio();
+    game::boot::GamePad pad;
     RecordingScene scene;
     core::Ref<AppData> app;
     core::Ref<tovel::vanta::ui::Image> image;

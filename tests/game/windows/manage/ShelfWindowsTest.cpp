@@ -31,7 +31,6 @@ class ShelfWindowsTest : public UpdateTest {
         WorldState::Get().availShelfKind_.fill(false);
         Medals(0);
     }
-    ~ShelfWindowsTest() override { am::ShopWindowLinks::Reset(); }
     static AppData& App() { return *AppData::GetInstance(); }
     static void Medals(int32_t n) {
         App().SubMedal(App().GetMedal());

@@ -43,7 +43,6 @@ class ShopWindowFrames : public DrawRig {
         AppData::Context().resShelf_ = nullptr;
         shelves_->Dispose();
         game::save::HeldWorld::Get().humans_.clear();
-        am::ShopWindowLinks::Reset();
     }
     void Press(KeyCode key) {
         rig.host->Script().KeyPress(rig.host->FrameCount(), key);

@@ -40,7 +40,6 @@ class ShopWindowsTest : public UpdateTest {
         WorldState::Get().newFlagInvest_.fill(false);
         Money(0);
     }
-    ~ShopWindowsTest() override { am::ShopWindowLinks::Reset(); }
     static AppData& App() { return *AppData::GetInstance(); }
     static void Money(int64_t n) {
         App().SubMoney(int32_t(App().GetNowMoney()));
