@@ -108,7 +108,6 @@ class Workload {
         view.SetScaleRatio(100);
         tovel::vanta::ui::ResetInputHooks();
         Canvas::GetInstance()->SetSurfaceManager(&surfaces);
-        SubForm::InstallHooks();
         backdrop = core::New<Backdrop>();
         manager->Push(backdrop);
     }

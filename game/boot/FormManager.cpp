@@ -6,8 +6,8 @@
 #include "framework/core/Exception.h"
 #include "framework/core/JSystem.h"
 #include "framework/core/Log.h"
-#include "game/boot/FormLinks.h"
 #include "game/boot/SubFormBase.h"
+#include "game/online/FriendData.h"
 #include "game/state/AppData.h"
 #include "game/state/StateLinks.h"
 
@@ -93,7 +93,7 @@ void FormManager::PreUpdate() {
 void FormManager::Updated() {
     if (state::AppData* app = state::AppData::GetInstance())
         app->LifeImgSubLife();
-    FormLinks::Get().updateFriendPlayTime();
+    online::MyFriend::GetInstance()->UpdatePlayTime();
     if (state::AppData::Context().culcRealTime_)
         if (state::AppData* app = state::AppData::GetInstance())
             app->RealTimeProcess();

@@ -19,9 +19,11 @@
 #include "framework/render/Graphics.h"
 #include "framework/render/Image.h"
 #include "framework/resource/JarInflater.h"
+#include "game/boot/FormManager.h"
 #include "game/boot/GameSurfaceManager.h"
 #include "game/boot/GameView.h"
 #include "game/boot/TouchEffect.h"
+#include "game/online/SpForm.h"
 #include "game/state/AppData.h"
 
 namespace game::boot {
@@ -108,11 +110,6 @@ constexpr std::array<GamePad::Texture, GamePad::TEX_COUNT> MakeTextures() {
 const std::array<GamePad::Texture, GamePad::TEX_COUNT> GamePad::TEXTURES = MakeTextures();
 std::array<GamePad::Component, GamePad::ID_COUNT> GamePad::COMPONENTS = kComponents;
 
-GamePad::Links& GamePad::GetLinks() {
-    static Links links;
-    return links;
-}
-
 GamePad* GamePad::GetInstance() {
     if (installedPad)
         return installedPad;
@@ -132,7 +129,6 @@ void GamePad::ForgetProcess() {
     versionVisible_ = true;
     twelveHourClock_ = false;
     hide_ = hideDebugButton_ = visibleTouchRange_ = false;
-    GetLinks() = {};
 }
 
 GamePad::GamePad() {
@@ -452,8 +448,9 @@ void GamePad::OnTouchEvent(TouchEvent& evt) {
                 canvas->KeyClick(value);
             if (LongPress(webTouchBegin_, evt, id, 5000) &&
                 TopFormId() == state::AppData::FORMID_TITLE)
-                if (auto& push = GetLinks().pushSupportForm)
-                    push();
+                if (FormManager* manager = FormManager::GetInstance())
+                    manager->Push(
+                        core::Ref<tovel::vanta::form::FormBase>(core::New<online::SpForm>()));
             break;
         case ID_UP:
         case ID_DOWN:

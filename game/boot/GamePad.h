@@ -84,13 +84,6 @@ class GamePad : public tovel::vanta::ui::SurfaceBase {
         float left = 0, right = 0, center = 0;
     };
 
-    // What the frame asks of screens that are built above it. Default nothing.
-    struct Links {
-        // Pushes the support data-transfer form over the title screen.
-        std::function<void()> pushSupportForm;
-    };
-    static Links& GetLinks();
-
     // The installed frame, else the one made on first use.
     static GamePad* GetInstance();
     // Installs pad (not owned; null puts the built-in one back).

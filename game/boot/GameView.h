@@ -170,8 +170,7 @@ class GameView : public tovel::vanta::ui::SurfaceBase {
     // bottom-menu fields, the textures, the tap effects.
     static void ForgetProcess();
 
-    // Points the surface set-up (StateLinks) and the form base's removal of
-    // tap effects (FormLinks) at the view; once at start-up.
+    // Points the surface set-up (StateLinks) at the view; once at start-up.
     static void InstallDrawingLinks();
 
     // ---- the shared drawing's registrations ----

@@ -4,7 +4,6 @@
 // figures as the option's arguments.
 
 #include "framework/input/Touch.h"
-#include "game/boot/FormLinks.h"
 #include "game/boot/GameSurfaceManager.h"
 #include "game/boot/GameView.h"
 #include "game/boot/TouchEffect.h"
@@ -51,9 +50,6 @@ void GameView::AddScaledListScroll(double scale, Graphics* g, const ListScroll& 
 
 void GameView::InstallDrawingLinks() {
     state::StateLinks::Get().surfaceSetup = [] { SurfaceManager::Setup(); };
-    FormLinks::Get().removeTapEffects = [](tovel::vanta::ui::SurfaceBase* surface) {
-        TouchEffectManager::GetInstance()->RemoveSurface(surface);
-    };
 }
 
 }  // namespace game::boot

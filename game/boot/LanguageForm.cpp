@@ -1,6 +1,7 @@
 #include "game/boot/LanguageForm.h"
 
 #include <array>
+#include <memory>
 #include <string>
 
 #include "framework/app/AppHooks.h"
@@ -10,6 +11,7 @@
 #include "framework/input/Touch.h"
 #include "framework/lang/LanguagePack.h"
 #include "framework/net/Http.h"
+#include "framework/net/TovelBase.h"
 #include "framework/platform/TovelPlugin.h"
 #include "framework/render/Canvas.h"
 #include "framework/render/Graphics.h"
@@ -18,11 +20,12 @@
 #include "framework/resource/Storage.h"
 #include "framework/text/Seb.h"
 #include "framework/text/TextLayout.h"
-#include "game/boot/FormLinks.h"
 #include "game/boot/FormManager.h"
 #include "game/boot/GameView.h"
+#include "game/boot/HttpForm.h"
 #include "game/boot/SubFormBase.h"
 #include "game/state/AppData.h"
+#include "game/windows/SubForm.h"
 
 namespace game::boot {
 
@@ -33,6 +36,7 @@ using game::state::AppData;
 using tovel::common::cfg::Config;
 using tovel::vanta::graphics::Matrix;
 using tovel::vanta::native::TovelPlugin;
+using tovel::vanta::net::TovelBase;
 using tovel::vanta::ui::Graphics;
 using tovel::vanta::util::Language;
 using tovel::vanta::util::Storage;
@@ -55,22 +59,8 @@ core::Ref<tovel::vanta::ui::ResourceManager> FrameworkSet() {
         tovel::vanta::ui::AppHooks::Get().frameworkResource());
 }
 
-LanguageLinks Defaults() {
-    LanguageLinks l;
-    l.pushHttpForm = &LanguageLinks::RunHttpAtOnce;
-    l.langPackCheck = [](const String&, int32_t, int32_t) { return false; };
-    l.langPackSet = [](const String&, int32_t, int32_t, const String&) {};
-    l.langPackWeb = [](const String&, const String&) {};
-    l.drawButtonPicture = [](Graphics* g, int32_t x, int32_t y) {
-        const auto set = FrameworkSet();
-        if (g && set && set->seb.Length() > 0 && set->seb[0])
-            set->DrawSeb(*g, float(x), float(y), 0);
-    };
-    l.buttonPressed = [] {
-        return GameView::GetInstance()->CheckTouch(GameView::ID_DLGSEL, LanguageForm::BUTTON_VALUE);
-    };
-    return l;
-}
+// The makers' language-pack information page.
+constexpr char16_t kInformationPage[] = u"https://www.quillmere.example/language_pack_en.html";
 
 // The file name without its extension.
 String Stem(const String& file) {
@@ -79,26 +69,6 @@ String Stem(const String& file) {
 }
 
 }  // namespace
-
-void LanguageLinks::RunHttpAtOnce(game::boot::MyFormBase* above, Work work, Result result,
-                                  bool processError) {
-    LanguageLinks::HttpResult r;
-    try {
-        work(r);
-        r.ok = true;
-    } catch (const core::Exception& e) {
-        r.error = e.Message();
-    } catch (const std::exception& e) {
-        r.error = String::FromUtf8(e.what());
-    }
-    if (!r.ok && processError) {
-        if (above)
-            above->Push(core::Ref<tovel::vanta::form::FormBase>(
-                game::boot::FormLinks::Get().makeDialog(r.error, String(), 0)));
-        return;
-    }
-    result(r);
-}
 
 namespace {
 
@@ -116,15 +86,6 @@ std::array<int32_t, 4> ButtonSprite() {
 }
 
 }  // namespace
-
-LanguageLinks& LanguageLinks::Get() {
-    static LanguageLinks links = Defaults();
-    return links;
-}
-
-void LanguageLinks::Reset() {
-    Get() = Defaults();
-}
 
 LanguageForm::LanguageForm() : LanguageForm(MODE_CREATE) {}
 
@@ -204,39 +165,37 @@ void LanguageForm::Act(const JArray<String>& result) {
         return;
     }
     const String arg = result.Length() > 1 ? result[1] : String();
-    LanguageLinks& links = LanguageLinks::Get();
     core::Ref<LanguageForm> self(this);
     if (n == -2) {
         langPackJapanese_ = arg == u"ja";
-        links.pushHttpForm(
-            this, [self](LanguageLinks::HttpResult& r) { self->UploadTemplates(r); },
-            [](const LanguageLinks::HttpResult& r) {
-                auto copy = r.data.find(u"copyFile");
-                auto org = r.data.find(u"orgFile");
-                LanguageLinks::Get().langPackWeb(org == r.data.end() ? String() : org->second,
-                                                 copy == r.data.end() ? String() : copy->second);
-            },
-            true);
+        PushHttpForm([self](HttpResult& r) { self->UploadTemplates(r); },
+                     [](const HttpResult& r) {
+                         auto copy = r.data.find(u"copyFile");
+                         auto org = r.data.find(u"orgFile");
+                         TovelBase::ConnectLangPackWeb(
+                             org == r.data.end() ? String() : org->second,
+                             copy == r.data.end() ? String() : copy->second);
+                     },
+                     true);
     } else if (n == -3) {
-        tovel::vanta::ui::Canvas::OpenBrowser(links.informationPage);
+        tovel::vanta::ui::Canvas::OpenBrowser(String(kInformationPage));
     } else if (n == -1) {
         S().langDownloadUrl = arg;
         langDownloadData_ = nullptr;
-        links.pushHttpForm(
-            this,
-            [self](LanguageLinks::HttpResult&) {
+        PushHttpForm(
+            [self](HttpResult&) {
                 core::ByteArray data =
                     tovel::vanta::net::Http::Connect(S().langDownloadUrl, core::ByteArray(), false);
                 if (!data.IsNull() && data.size() > Language::MAX_CUSTOM_PACK_BYTES)
                     throw core::IOException(String(u"The language pack is larger than 4 MB."));
                 self->langDownloadData_ = data;
             },
-            [self](const LanguageLinks::HttpResult& r) {
+            [self](const HttpResult& r) {
                 if (!r.ok) {
                     auto* manager = game::boot::FormManager::GetInstance();
                     manager->Push(core::New<LanguageForm>(MODE_RETRY));
                     manager->Push(core::Ref<tovel::vanta::form::FormBase>(
-                        game::boot::FormLinks::Get().makeDialog(r.error, String(), 0)));
+                        game::windows::SubForm::MakeDialog(r.error, String(u""), 0)));
                     return;
                 }
                 if (Language::SetLanguagePack(S().langDownloadUrl, self->langDownloadData_, true) &&
@@ -252,15 +211,30 @@ void LanguageForm::Act(const JArray<String>& result) {
     }
 }
 
-void LanguageForm::UploadTemplates(LanguageLinks::HttpResult& result) {
+void LanguageForm::PushHttpForm(Work work, Result result, bool processError) {
+    // Both steps see one outcome, filled on the worker and read on the UI
+    // thread once the worker has ended.
+    auto outcome = std::make_shared<HttpResult>();
+    auto form = core::New<HttpForm>(
+        [outcome, work = std::move(work)](HttpForm&, HttpForm::ResultData&) { work(*outcome); },
+        [outcome, result = std::move(result)](HttpForm&, HttpForm::ResultData& data) {
+            outcome->ok = data.Succeed;
+            outcome->error = data.Error;
+            result(*outcome);
+        });
+    form->ProcessError = processError;
+    Push(form);
+}
+
+void LanguageForm::UploadTemplates(HttpResult& result) {
     const int32_t version = AppData::APPLI_VERSION;
     String org, copy;
     Language::MakeLangPackTemplate(langPackJapanese_, version, langPackFile_, org, copy, true);
-    LanguageLinks& links = LanguageLinks::Get();
+    TovelBase* service = TovelBase::GetInstance();
     auto upload = [&](const String& name, const String& text) {
         const int32_t hash = TemplateHash(text);
-        if (links.langPackCheck(name, version, hash))
-            links.langPackSet(name, version, hash, text);
+        if (service->ConnectLangPackCheck(name, version, hash))
+            service->ConnectLangPackSet(name, version, hash, text);
     };
     if (!copy.IsNull()) {
         const String orgName = Stem(langPackFile_) + u"(org).csv";
@@ -305,16 +279,16 @@ void LanguageForm::DrawButton(Graphics* g, int32_t x, int32_t y, Callback callba
     if (!Language::IsLanguageSwitch() || !g)
         return;
     S().callback = std::move(callback);
-    LanguageLinks& links = LanguageLinks::Get();
     g->PushOrigin(0, 0, false);
     GameView* view = GameView::GetInstance();
-    const bool pressed = links.buttonPressed();
+    const bool pressed = view->CheckTouch(GameView::ID_DLGSEL, BUTTON_VALUE);
     if (pressed) {
         g->PushBlendMode(Graphics::BLEND_COLOR, 255, 255, 255, 128);
         g->PushMatrix(&Matrix::ScaleTemporary(1.1f, 1.1f, 0, 0));
     }
     g->PushMatrix(&Matrix::ScaleTemporary(0.5f, 0.5f, 0, 0));
-    links.drawButtonPicture(g, x, y);
+    if (const auto set = FrameworkSet(); set && set->seb.Length() > 0 && set->seb[0])
+        set->DrawSeb(*g, float(x), float(y), 0);
     g->PopMatrix();
     if (pressed) {
         g->PopMatrix();
@@ -346,7 +320,6 @@ bool LanguageForm::OnButtonTouchEvent(tovel::vanta::ui::TouchEvent& e) {
 
 void LanguageForm::ForgetProcess() {
     S() = Statics{};
-    LanguageLinks::Reset();
 }
 
 }  // namespace game::boot

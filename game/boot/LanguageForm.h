@@ -18,47 +18,6 @@
 
 namespace game::boot {
 
-// What the screen needs of services built above or beside it. Each has a
-// plain default; the owners install theirs, tests install fakes.
-struct LanguageLinks {
-    using String = core::String;
-
-    // What a worker step hands to its result step.
-    struct HttpResult {
-        bool ok = false;
-        String error;
-        std::map<std::u16string, String> data;
-    };
-    using Work = std::function<void(HttpResult& result)>;
-    using Result = std::function<void(const HttpResult& result)>;
-
-    // HttpForm: pushes a form directly above `above` that runs work on its
-    // worker thread and then result on the UI thread; with processError it
-    // shows a failure itself and calls result only after success. Default:
-    // both steps at once on the calling thread, the failure in a dialog
-    // window.
-    std::function<void(game::boot::MyFormBase* above, Work work, Result result, bool processError)>
-        pushHttpForm;
-    // Both steps at once on the calling thread, the failure in a dialog.
-    static void RunHttpAtOnce(game::boot::MyFormBase* above, Work work, Result result,
-                              bool processError);
-    // TovelBase::ConnectLangPackCheck, ConnectLangPackSet, ConnectLangPackWeb.
-    // Defaults: no upload wanted, nothing sent, nothing opened.
-    std::function<bool(const String& name, int32_t version, int32_t hash)> langPackCheck;
-    std::function<void(const String& name, int32_t version, int32_t hash, const String& text)>
-        langPackSet;
-    std::function<void(const String& orgFile, const String& copyFile)> langPackWeb;
-    // The makers' language-pack information page.
-    String informationPage = String(u"https://www.quillmere.example/language_pack_en.html");
-    // The button picture (Seb 0 of the framework's set).
-    std::function<void(tovel::vanta::ui::Graphics* g, int32_t x, int32_t y)> drawButtonPicture;
-    // The button was touched in the last frame: the game view's CheckTouch.
-    std::function<bool()> buttonPressed;
-
-    static LanguageLinks& Get();
-    static void Reset();
-};
-
 class LanguageForm : public game::boot::MyFormBase {
   public:
     const ::core::String& TypeName() const override {
@@ -101,9 +60,22 @@ class LanguageForm : public game::boot::MyFormBase {
     static void ForgetProcess();
 
   private:
+    // What a worker step of the HTTP form hands to its result step.
+    struct HttpResult {
+        bool ok = false;
+        core::String error;
+        std::map<std::u16string, core::String> data;
+    };
+    using Work = std::function<void(HttpResult& result)>;
+    using Result = std::function<void(const HttpResult& result)>;
+
     void Start();
     void Act(const core::JArray<core::String>& result);
-    void UploadTemplates(LanguageLinks::HttpResult& result);
+    // An HTTP form directly above this screen: work on its worker, then
+    // result on the UI thread; with processError the form shows a failure
+    // itself and result comes only after success.
+    void PushHttpForm(Work work, Result result, bool processError);
+    void UploadTemplates(HttpResult& result);
 
     core::JArray<core::JArray<core::String>> languages_;
     core::String langPackFile_;

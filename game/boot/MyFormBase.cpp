@@ -17,10 +17,10 @@
 #include "framework/lang/Language.h"
 #include "framework/render/Canvas.h"
 #include "framework/text/TextFormat.h"
-#include "game/boot/FormLinks.h"
 #include "game/boot/FormManager.h"
 #include "game/boot/GameView.h"
 #include "game/boot/SubFormBase.h"
+#include "game/boot/TouchEffect.h"
 #include "game/state/AppData.h"
 #include "game/state/WorldState.h"
 #include "game/windows/SubForm.h"
@@ -55,7 +55,7 @@ bool MyFormBase::Init() {
     if (GetId() == state::AppData::FORMID_SUB)
         SubFormBase::reduceEffectBoost_ = true;
     else
-        FormLinks::Get().removeTapEffects(view_);
+        TouchEffectManager::GetInstance()->RemoveSurface(view_);
     return true;
 }
 
@@ -69,7 +69,7 @@ void MyFormBase::Draw(Graphics* /*g*/) {
 }
 
 bool MyFormBase::Finish() {
-    FormLinks::Get().removeTapEffects(view_ ? view_ : GameView::GetInstance());
+    TouchEffectManager::GetInstance()->RemoveSurface(view_ ? view_ : GameView::GetInstance());
     return true;
 }
 
@@ -199,12 +199,13 @@ bool MyFormBase::Active() const {
 }
 
 bool MyFormBase::Push(const String& text) {
-    FormBase::Push(FormLinks::Get().makeDialog(text, String(), 0));
+    FormBase::Push(windows::SubForm::MakeDialog(text, String(u""), 0));
     return true;
 }
 
 bool MyFormBase::Push(const String& text, const String& cmds, int32_t defaultSelect) {
-    baseDialog_ = FormLinks::Get().makeDialog(text, cmds, defaultSelect);
+    baseDialog_ =
+        windows::SubForm::MakeDialog(text, cmds.IsNull() ? String(u"") : cmds, defaultSelect);
     FormBase::Push(baseDialog_);
     return true;
 }

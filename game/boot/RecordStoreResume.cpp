@@ -6,6 +6,7 @@
 #include "framework/core/Config.h"
 #include "framework/core/DataOutputStream.h"
 #include "framework/core/Log.h"
+#include "framework/resource/ResourceManager.h"
 #include "game/state/AppData.h"
 
 namespace game::boot {
@@ -27,14 +28,9 @@ constexpr std::array<Row, 5> kRows{{
 
 }  // namespace
 
-RecordStoreResume::RecordStoreResume()
-    : actions_{[](tovel::vanta::ui::ResourceManager& set) { set.Dispose(); },
-               [](tovel::vanta::ui::ResourceManager& set, int32_t recordId) {
-                   set.Load(tovel::vanta::util::RecordStore::ReadRecord(1, recordId), 3);
-               }} {}
-
 bool RecordStoreResume::OnWriteRecordError(const core::Ref<java::io::DataOutputStream>& dos,
                                            const std::exception* /*err*/) {
+    using ResourceSet = state::GameContext::ResourceSet;
     state::GameContext& context = state::AppData::Context();
     size_t visited = 0;
     auto reload = [&] {
@@ -43,7 +39,7 @@ bool RecordStoreResume::OnWriteRecordError(const core::Ref<java::io::DataOutputS
             if (!set)
                 continue;
             try {
-                actions_.reload(*set, kRows[r].record);
+                set->Load(tovel::vanta::util::RecordStore::ReadRecord(1, kRows[r].record), 3);
             } catch (const std::exception&) {
                 // a set that cannot come back stays empty; the write matters more
             }
@@ -59,7 +55,7 @@ bool RecordStoreResume::OnWriteRecordError(const core::Ref<java::io::DataOutputS
             const ResourceSet& set = context.*kRows[r].set;
             if (!set)
                 continue;
-            actions_.dispose(*set);
+            set->Dispose();
             try {
                 dos->Flush();
                 result = true;

@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <exception>
-#include <functional>
 
 #include "framework/resource/RecordStore.h"
 #include "game/state/GameContext.h"
@@ -15,24 +14,11 @@ namespace game::boot {
 
 class RecordStoreResume : public tovel::vanta::util::RecordStoreListener {
   public:
-    using ResourceSet = state::GameContext::ResourceSet;
-    // What is done to a set; the defaults dispose it, and load it from
-    // store 1's record in format version 3.
-    struct Actions {
-        std::function<void(tovel::vanta::ui::ResourceManager& set)> dispose;
-        std::function<void(tovel::vanta::ui::ResourceManager& set, int32_t recordId)> reload;
-    };
-
-    RecordStoreResume();
-    explicit RecordStoreResume(Actions actions) : actions_(std::move(actions)) {}
-
     // True once the write went through after freeing (or when nothing could
-    // be freed); false when it still failed after the last set.
+    // be freed); false when it still failed after the last set. A freed set
+    // comes back from store 1's record in format version 3.
     bool OnWriteRecordError(const core::Ref<java::io::DataOutputStream>& dos,
                             const std::exception* err) override;
-
-  private:
-    Actions actions_;
 };
 
 }  // namespace game::boot

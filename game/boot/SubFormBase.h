@@ -1,7 +1,6 @@
 #pragma once
 // The fields of a pop-up window (form id 4) that the form base and the form
-// manager read and write. The window class derives from it and installs its
-// factories in FormLinks.
+// manager read and write. The window class, windows::SubForm, derives from it.
 
 #include <atomic>
 #include <cstdint>

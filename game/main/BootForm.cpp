@@ -26,7 +26,6 @@
 #include "framework/resource/ThreadLoadResource.h"
 #include "framework/serial/StreamUtil.h"
 #include "framework/text/TextLayout.h"
-#include "game/boot/FormLinks.h"
 #include "game/boot/FormManager.h"
 #include "game/boot/GameMainPanel.h"
 #include "game/floor/Human.h"

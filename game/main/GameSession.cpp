@@ -1,6 +1,5 @@
 #include "game/main/GameSession.h"
 
-#include "game/boot/FormLinks.h"
 #include "game/boot/FormManager.h"
 #include "game/boot/GamePad.h"
 #include "game/boot/GameSurfaceManager.h"
@@ -113,7 +112,6 @@ void GameSession::End() {
     BootForm::ForgetClassLoad();
     // The wiring, which the start-up installs.
     state::StateLinks::Reset();
-    boot::FormLinks::Reset();
     boot::Main::ResetJingle();
     util::LibLinks::Reset();
     BootLinks::Reset();

@@ -18,11 +18,8 @@
 #include "framework/text/Balloon.h"
 #include "framework/text/TextDrawing.h"
 #include "framework/text/TextLayout.h"
-#include "game/boot/FormLinks.h"
-#include "game/boot/GamePad.h"
 #include "game/boot/GameSurfaceManager.h"
 #include "game/boot/GameView.h"
-#include "game/boot/LanguageForm.h"
 #include "game/boot/Main.h"
 #include "game/floor/Customers.h"
 #include "game/floor/FloorDraw.h"
@@ -268,20 +265,6 @@ void AddFramework(core::LinkList& list) {
 
 void AddGame(core::LinkList& list) {
     {
-        auto& t = list.AddResettable<game::boot::FormLinks>("FormLinks");
-        LINK(makeDialog);
-        LINK(removeTapEffects);
-        LINK(updateFriendPlayTime);
-    }
-    {
-        auto& t = list.AddResettable<game::boot::LanguageLinks>("LanguageLinks");
-        LINK(pushHttpForm);
-        LINK(langPackCheck);
-        LINK(langPackSet);
-        LINK(langPackWeb);
-        LINK(buttonPressed);
-    }
-    {
         auto& t = list.AddResettable<game::main::BootLinks>("BootLinks");
         LINK(serviceInit);
         LINK(serviceStart);
@@ -343,12 +326,6 @@ void AddGame(core::LinkList& list) {
     {
         auto& t = list.AddResettable<game::windows::WindowDrawLinks>("WindowDrawLinks");
         LINK(shareScreenshot);
-    }
-    {
-        auto& t = list.AddTable<game::boot::GamePad::Links>(
-            "GamePad::Links", [] { return game::boot::GamePad::GetLinks(); },
-            [] { return game::boot::GamePad::Links{}; });
-        LINK(pushSupportForm);
     }
     {
         auto& t = list.AddTable<game::boot::SurfaceManager::Links>(

@@ -9,7 +9,6 @@
 #include "framework/core/Config.h"
 #include "framework/core/Log.h"
 #include "framework/render/Canvas.h"
-#include "game/boot/FormLinks.h"
 #include "game/boot/FormManager.h"
 #include "game/boot/GameMainPanel.h"
 #include "game/boot/SubFormBase.h"
@@ -30,6 +29,7 @@
 #include "game/sweets/SweetMaterial.h"
 #include "game/sweets/WorldSweets.h"
 #include "game/travel/TripState.h"
+#include "game/windows/SubForm.h"
 #include "game/windows/SubFormShared.h"
 
 namespace game::main {
@@ -274,8 +274,8 @@ bool TitleForm::OnNewGameName(const String& name) {
         app->SetSaveData(nullptr);
         if (Config::PRINT)
             Log::Info(&e);
-        formMan_->Push(boot::FormLinks::Get().makeDialog(LT(String(u"ゲーム開始に失敗しました")),
-                                                         String(), 0));
+        formMan_->Push(
+            windows::SubForm::MakeDialog(LT(String(u"ゲーム開始に失敗しました")), String(u""), 0));
         return false;
     }
     state::WorldState::Get().showWeeklyBonus_ = false;

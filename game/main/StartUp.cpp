@@ -48,7 +48,6 @@
 #include "game/boot/GameMainPanel.h"
 #include "game/boot/GameSurfaceManager.h"
 #include "game/boot/GameView.h"
-#include "game/boot/LanguageForm.h"
 #include "game/boot/Main.h"
 #include "game/contest/ContestWindows.h"
 #include "game/debug/HomeForm.h"
@@ -172,12 +171,6 @@ void InstallHttpClient() {
 // The answers behind links the tests swap, chosen here so that none is left
 // to its table's default.
 void InstallHostAnswers() {
-    auto& language = boot::LanguageLinks::Get();
-    language.buttonPressed = [] {
-        return boot::GameView::GetInstance()->CheckTouch(boot::GameView::ID_DLGSEL,
-                                                         boot::LanguageForm::BUTTON_VALUE);
-    };
-
     state::StateLinks& state = state::StateLinks::Get();
     // Main::OnCreate puts the jingle on its player.
     state.setJingle = [](int32_t sound, int32_t wait) {
@@ -219,7 +212,6 @@ void InstallGame() {
     online::InstallServerService();
     promotion::InstallPromotion();
     online::InstallWebAccount();
-    game::online::InstallSupportTransfer();
     state::StateLinks& state = state::StateLinks::Get();
     state.soundIsPlaying = [](int32_t id) {
         const Ref<SoundBase> s = Sound(id);
@@ -237,8 +229,6 @@ void InstallGame() {
     // banner: the game state sets it up when it is made.
     boot::GameView::InstallDrawingLinks();
 
-    // The real window class behind the form base's windows and dialogs.
-    windows::SubForm::InstallHooks();
     save::GameSave::Install();
 
     state::AppDataSetup& setup = state::AppData::DefaultSetup();

@@ -16,7 +16,6 @@
 #include "framework/library/Razeduda.h"
 #include "framework/render/Canvas.h"
 #include "framework/render/Graphics.h"
-#include "game/boot/FormLinks.h"
 #include "game/boot/FormManager.h"
 #include "game/boot/GameView.h"
 #include "game/boot/LanguageForm.h"
@@ -30,6 +29,7 @@
 #include "game/state/AppData.h"
 #include "game/state/StateLinks.h"
 #include "game/state/WorldState.h"
+#include "game/windows/SubForm.h"
 
 namespace game::main {
 
@@ -260,7 +260,7 @@ void TitleForm::Select() {
 }
 
 void TitleForm::Ask(int32_t ask, const String& text) {
-    dialog_ = boot::FormLinks::Get().makeDialog(text, String(u"はい\tいいえ"), 0);
+    dialog_ = windows::SubForm::MakeDialog(text, String(u"はい\tいいえ"), 0);
     dialog_->value1_ = ask;
     formMan_->Push(dialog_);
 }
@@ -331,8 +331,8 @@ void TitleForm::RunFriendDownload(
 
 bool TitleForm::ContinueGame() {
     if (apdat_->GetSysInt(state::SYSSAVEI_SAVE_EXIST) != 1) {
-        formMan_->Push(boot::FormLinks::Get().makeDialog(LT(String(u"セーブデータがありません")),
-                                                         String(), 0));
+        formMan_->Push(
+            windows::SubForm::MakeDialog(LT(String(u"セーブデータがありません")), String(u""), 0));
         return false;
     }
     canvas_->SetSoftLabel(String(u""), String(u""), String(), String());

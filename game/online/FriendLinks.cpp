@@ -1,8 +1,7 @@
-// The friend service as the program connects it: the title, the form
-// manager's play-time count and the new game.
+// The friend service as the program connects it: the title and the new
+// game.
 
 #include "framework/core/Log.h"
-#include "game/boot/FormLinks.h"
 #include "game/main/TitleLinks.h"
 #include "game/online/FriendData.h"
 #include "game/online/FriendForm.h"
@@ -52,8 +51,6 @@ void InstallFriendLinks() {
             return std::array<int32_t, 4>{x, y, 0, 0};
         return std::array<int32_t, 4>{card[0], card[1], card[2], card[3]};
     };
-
-    boot::FormLinks::Get().updateFriendPlayTime = [] { Service().UpdatePlayTime(); };
 
     state::GameStartLinks& start = state::GameStartLinks::Get();
     start.friendNames = &FriendNames;

@@ -3,7 +3,6 @@
 #include "game/online/RequestSetup.h"
 
 #include "framework/net/TovelBase.h"
-#include "game/boot/LanguageForm.h"
 #include "game/save/SaveParts.h"
 
 namespace game::online {
@@ -15,16 +14,6 @@ void InstallServiceRequests() {
     save::SaveLinks::Get().sendCoinLog = [](const std::vector<std::array<int64_t, 2>>& pairs,
                                             bool async) {
         TovelBase::GetInstance()->SendCoinLog(pairs, async);
-    };
-    boot::LanguageLinks& lang = boot::LanguageLinks::Get();
-    lang.langPackCheck = [](const String& name, int32_t version, int32_t hash) {
-        return TovelBase::GetInstance()->ConnectLangPackCheck(name, version, hash);
-    };
-    lang.langPackSet = [](const String& name, int32_t version, int32_t hash, const String& text) {
-        TovelBase::GetInstance()->ConnectLangPackSet(name, version, hash, text);
-    };
-    lang.langPackWeb = [](const String& orgFile, const String& copyFile) {
-        TovelBase::ConnectLangPackWeb(orgFile, copyFile);
     };
 }
 

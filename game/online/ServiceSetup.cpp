@@ -1,14 +1,9 @@
 // The server service as the program connects it.
 
-#include <memory>
-
 #include "framework/app/IApplication.h"
 #include "framework/core/ConfigSettings.h"
 #include "framework/platform/TovelPlugin.h"
-#include "game/boot/FormManager.h"
 #include "game/boot/GameSurfaceManager.h"
-#include "game/boot/HttpForm.h"
-#include "game/boot/LanguageForm.h"
 #include "game/main/BootForm.h"
 #include "game/main/TitleLinks.h"
 #include "game/online/FriendData.h"
@@ -54,28 +49,6 @@ void InstallServerService() {
             app->StartAsyncConnectThread();
     };
 
-    using LanguageLinks = boot::LanguageLinks;
-    LanguageLinks::Get().pushHttpForm = [](boot::MyFormBase* above, LanguageLinks::Work work,
-                                           LanguageLinks::Result result, bool processError) {
-        // The screen's steps see one outcome, filled on the worker and read
-        // on the UI thread once the worker has ended.
-        auto outcome = std::make_shared<LanguageLinks::HttpResult>();
-        auto form = core::New<boot::HttpForm>(
-            [outcome, work = std::move(work)](boot::HttpForm&, boot::HttpForm::ResultData&) {
-                work(*outcome);
-            },
-            [outcome, result = std::move(result)](boot::HttpForm&,
-                                                  boot::HttpForm::ResultData& data) {
-                outcome->ok = data.Succeed;
-                outcome->error = data.Error;
-                result(*outcome);
-            });
-        form->ProcessError = processError;
-        if (above)
-            above->Push(form);
-        else if (boot::FormManager* manager = boot::FormManager::GetInstance())
-            manager->Push(form);
-    };
     InstallGameDataLinks();
     InstallFriendLinks();
     InstallServiceRequests();

@@ -18,7 +18,6 @@
 #include "framework/resource/RecordStore.h"
 #include "framework/text/UIException.h"
 #include "game/boot/FormManager.h"
-#include "game/boot/GamePad.h"
 #include "game/boot/GameView.h"
 #include "game/boot/Main.h"
 #include "game/online/InputPanel.h"
@@ -917,16 +916,6 @@ void SpForm::Draw(Graphics* g) {
                       Graphics::ANCHOR_CENTER | Graphics::ANCHOR_TOP);
     }
     g->PopOrigin();
-}
-
-// ---- the ways in
-
-void InstallSupportTransfer() {
-    using game::boot::GamePad;
-    GamePad::GetLinks().pushSupportForm = [] {
-        if (game::boot::FormManager* manager = game::boot::FormManager::GetInstance())
-            manager->Push(Ref<tovel::vanta::form::FormBase>(core::New<SpForm>()));
-    };
 }
 
 }  // namespace game::online

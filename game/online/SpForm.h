@@ -158,7 +158,4 @@ class SpForm : public game::boot::MyFormBase {
     core::ByteArray dataFile_;
 };
 
-// The title's, the game pad's and the error handler's ways to the screen.
-void InstallSupportTransfer();
-
 }  // namespace game::online

@@ -5,7 +5,6 @@
 
 #include "framework/render/Canvas.h"
 #include "framework/text/TextLayout.h"
-#include "game/boot/FormLinks.h"
 #include "game/boot/FormManager.h"
 #include "game/data/Shelf.h"
 #include "game/state/AppData.h"
@@ -126,14 +125,6 @@ bool SubForm::Finish() {
         ops.finish(*this);
     core.scrollLog_ = 0;
     return true;
-}
-
-void SubForm::InstallHooks() {
-    boot::FormLinks& links = boot::FormLinks::Get();
-    links.makeDialog = [](const String& text, const String& cmds,
-                          int32_t defaultSelect) -> core::Ref<boot::SubFormBase> {
-        return MakeDialog(text, cmds.IsNull() ? String(u"") : cmds, defaultSelect);
-    };
 }
 
 }  // namespace game::windows

@@ -182,9 +182,6 @@ class SubForm : public boot::SubFormBase, public java::lang::JRunnable, public W
     static core::JArray<core::String> ManualPages();
     // SubForm::Initialize of a new game: every shared default again.
     static void Initialize() { SubFormShared::ResetToDefaults(); }
-    // Puts the window class behind the lower layers' links: FormLinks'
-    // dialog maker and the soft keys.
-    static void InstallHooks();
 
     int32_t GetHashCode() const override;
     core::String ToString() const override;

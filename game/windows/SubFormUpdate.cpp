@@ -13,7 +13,6 @@
 #include "framework/core/Log.h"
 #include "framework/render/Canvas.h"
 #include "framework/text/TextLayout.h"
-#include "game/boot/FormLinks.h"
 #include "game/boot/FormManager.h"
 #include "game/making/MaterialLists.h"
 #include "game/state/AppData.h"

@@ -57,7 +57,24 @@ TEST_F(FormsTest, UpdatedCountsAndWraps) {
     EXPECT_EQ(manager->loopCounter_, 0);
     manager->Updated();
     EXPECT_EQ(manager->loopCounter_, 1);
-    EXPECT_EQ(friendTicks, 2);
+}
+
+TEST_F(FormsTest, UpdatedCountsTheFriendPlayTime) {
+    int64_t ms = 1000000;
+    java::lang::JSystem::SetClockSource([&ms] { return ms * 1000000; });
+    AppData::Context().culcRealTime_ = false;
+    auto* friends = game::online::MyFriend::GetInstance();
+    const int32_t minutes = friends->GetInt(game::online::FriendData::FRISAVEI_MINUTE_MY);
+    manager->Updated();  // starts the count
+    for (int i = 0; i < 59; ++i) {
+        ms += 1001;
+        manager->Updated();
+    }
+    EXPECT_EQ(friends->GetInt(game::online::FriendData::FRISAVEI_MINUTE_MY), minutes);
+    ms += 1001;
+    manager->Updated();
+    EXPECT_EQ(friends->GetInt(game::online::FriendData::FRISAVEI_MINUTE_MY), minutes + 1);
+    java::lang::JSystem::ResetClockSource();
 }
 
 TEST_F(FormsTest, QuitQuestionSavesWheneverTheShopIsOnTheStack) {

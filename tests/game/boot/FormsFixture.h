@@ -1,8 +1,8 @@
 #pragma once
 // Game forms over a game state: the game's form manager with recording
 // framework hooks and a fixed guard clock, a game view that records every
-// area registered, and the form links recording what the forms ask of the
-// window class, the tap effects, the linear filter and the sound player.
+// area registered, and records of what the forms ask of the linear filter
+// and the sound player.
 
 #include <string>
 #include <vector>
@@ -11,18 +11,18 @@
 #include "framework/app/Dialog.h"
 #include "framework/app/PluginLink.h"
 #include "framework/core/HostContext.h"
-#include "game/boot/FormLinks.h"
 #include "game/boot/FormManager.h"
 #include "game/boot/GameView.h"
 #include "game/boot/MyFormBase.h"
 #include "game/boot/SubFormBase.h"
+#include "game/boot/TouchEffect.h"
+#include "game/online/FriendData.h"
 #include "game/state/WorldState.h"
 #include "tests/framework/app/FormTestSupport.h"
 #include "tests/game/state/StateFixture.h"
 
 namespace sweetshop::test {
 
-using game::boot::FormLinks;
 using game::boot::FormManager;
 using game::boot::GameView;
 using game::boot::MyFormBase;
@@ -91,18 +91,12 @@ struct FormsHost {
 class FormsTest : public StateTest {
   protected:
     FormsTest() {
-        FormLinks::Reset();
         game::state::WorldState::Reset();
         SubFormBase::reduceEffectBoost_ = false;
         tovel::vanta::form::FormHooks::Install(&hooks);
         hooks.manager = manager.get();
         view.SetHeight(300);  // the design height
         GameView::SetInstance(&view);
-        FormLinks& links = FormLinks::Get();
-        links.removeTapEffects = [this](tovel::vanta::ui::SurfaceBase* s) {
-            calls.push_back(s == &view ? "tap effects of the view removed" : "tap effects?");
-        };
-        links.updateFriendPlayTime = [this] { ++friendTicks; };
         manager->SetClock([this] { return now; });
         tovel::vanta::ui::AppHooks::Get().plugin = [this]() -> tovel::vanta::ui::PluginLink& {
             return plugin;
@@ -114,7 +108,8 @@ class FormsTest : public StateTest {
         manager = nullptr;
         GameView::SetInstance(nullptr);
         tovel::vanta::form::FormHooks::Install(nullptr);
-        FormLinks::Reset();
+        game::boot::TouchEffectManager::ForgetProcess();
+        game::online::MyFriend::ForgetProcess();
         game::state::WorldState::Reset();
         tovel::common::cfg::Config::PRINT = print_;
     }
@@ -136,7 +131,6 @@ class FormsTest : public StateTest {
         manager->Execute();
         manager->OnDraw();
     }
-    std::vector<std::string> Take() { return std::exchange(calls, {}); }
 
     FormsHost headless;
     formtest::Journal journal;
@@ -144,9 +138,7 @@ class FormsTest : public StateTest {
     core::Ref<FormManager> manager = core::New<FormManager>();
     RecordingView view;
     AnsweringPlugin plugin;
-    std::vector<std::string> calls;
     int64_t now = 123456;
-    int32_t friendTicks = 0;
     bool print_ = tovel::common::cfg::Config::PRINT;
 };
 

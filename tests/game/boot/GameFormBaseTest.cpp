@@ -6,6 +6,7 @@
 #include "game/boot/FormWindow.h"
 #include "game/boot/MyFormBase.h"
 #include "game/state/GameContext.h"
+#include "game/windows/SubForm.h"
 #include "tests/game/boot/FormsFixture.h"
 #include "tests/game/state/DrawingFixture.h"
 #include "tests/game/windows/HeldWorker.h"
@@ -16,17 +17,27 @@ namespace {
 using V = GameView;
 
 TEST_F(FormsTest, InitBindsAndClearsTapEffectsExceptForWindows) {
+    auto* taps = game::boot::TouchEffectManager::GetInstance();
+    GameView other;
+    taps->AddEffect(&view, 1, 10, 10, nullptr);
+    taps->AddEffect(&other, 1, 10, 10, nullptr);
     auto* shop = Put(Form(AppData::FORMID_GAME));
     EXPECT_EQ(shop->formMan_, manager.get());
     EXPECT_EQ(shop->view_, &view);
     EXPECT_EQ(MyFormBase::apdat_, app_.get());
     EXPECT_EQ(shop->baseResult_, -1);
-    EXPECT_EQ(Take(), std::vector<std::string>{"tap effects of the view removed"});
+    ASSERT_EQ(taps->Count(), 1);  // only the view's went
+    EXPECT_EQ(taps->Get(0)->surface_, &other);
     EXPECT_FALSE(SubFormBase::reduceEffectBoost_);
 
+    taps->AddEffect(&view, 1, 10, 10, nullptr);
     Put(Window(SubFormBase::TYPE_DIALOG));
-    EXPECT_TRUE(Take().empty());
+    EXPECT_EQ(taps->Count(), 2);
     EXPECT_TRUE(SubFormBase::reduceEffectBoost_);
+
+    // A form that finishes takes the view's effects with it.
+    shop->Finish();
+    EXPECT_EQ(taps->Count(), 1);
 }
 
 TEST_F(FormsTest, CountersWrapAndStayPositive) {
@@ -64,7 +75,6 @@ TEST_F(FormsTest, TouchValueProtocol) {
     };
     auto player = tovel::vanta::util::SoundPlayer::GetInstance();
     auto* form = Put(Form(AppData::FORMID_GAME));
-    Take();
     app_->SetSysInt(AppData::SYSSAVEI_BGM_LEVEL, 3);
     for (const Row& r : rows) {
         SCOPED_TRACE(std::to_string(r.kind) + " " + std::to_string(r.value));
@@ -91,7 +101,6 @@ TEST_F(FormsTest, TouchValueProtocol) {
 
 TEST_F(FormsTest, UnknownTouchKindThrowsOnlyWithPrint) {
     auto* form = Put(Form(AppData::FORMID_GAME));
-    Take();
     tovel::common::cfg::Config::PRINT = true;
     for (int32_t kind : {V::VALUE_SELECT, 0xC0000, int32_t(0xFFFF0000u)}) {
         const std::string masked = std::to_string(kind);
@@ -114,7 +123,6 @@ TEST_F(FormsTest, UnknownTouchKindThrowsOnlyWithPrint) {
     const int32_t redraws = manager->RedrawRequests();
     form->SetTouchValue(0xC0000, 1);
     EXPECT_EQ(form->GetTouchValue(0xC0000, 0), 0);
-    EXPECT_TRUE(Take().empty());
     EXPECT_EQ(manager->RedrawRequests(), redraws);
 }
 
@@ -278,22 +286,27 @@ TEST_F(FormsTest, SuspendStoresTheBootTimeAndClearsTheMenus) {
 }
 
 TEST_F(FormsTest, DialogsAreRememberedOnlyWithCommands) {
-    std::vector<std::string> made;
-    FormLinks::Get().makeDialog = [&](const String& text, const String& cmds, int32_t sel) {
-        made.push_back(text.ToUtf8() + "|" + (cmds.IsNull() ? "~" : cmds.ToUtf8()) + "|" +
-                       std::to_string(sel));
-        return core::New<SubFormBase>(SubFormBase::TYPE_DIALOG);
+    // A message window: its text, its commands and the preselected one.
+    const auto made = [](const core::Ref<tovel::vanta::form::FormBase>& form) {
+        auto* w = dynamic_cast<game::windows::SubForm*>(form.get());
+        if (!w || w->type_ != SubFormBase::TYPE_DIALOG)
+            return std::string("not a dialog");
+        std::string out = w->text_.ToUtf8();
+        for (const String& b : w->selectButtons_)
+            out += "|" + b.ToUtf8();
+        return out + "|" + std::to_string(w->select_);
     };
     auto* shop = Put(Form(AppData::FORMID_GAME));
     shop->Push(String(u"message"));
     Frame();
     EXPECT_EQ(shop->baseDialog_, nullptr);
+    EXPECT_EQ(made(manager->GetTopForm()), "message|了解|0");
     shop->Push(String(u"sure?"), String(u"yes\tno"), 1);
     Frame();
     auto dialog = shop->baseDialog_;
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(Ids(*manager), "2 4/1 4/1");
-    EXPECT_EQ(made, (std::vector<std::string>{"message|~|0", "sure?|yes\tno|1"}));
+    EXPECT_EQ(made(dialog), "sure?|yes|no|1");
 
     EXPECT_EQ(shop->DialogResult(), -1);  // still open
     // The dialog's answer is the window's own result_, as a dialog stores it.

@@ -15,6 +15,7 @@
 #include "framework/platform/TovelPlugin.h"
 #include "framework/render/RenderHooks.h"
 #include "framework/resource/Storage.h"
+#include "game/online/SpForm.h"
 #include "tests/game/boot/PadRig.h"
 
 namespace sweetshop::test {
@@ -209,13 +210,14 @@ TEST_F(PadRig, TheSiteButtonHeldFiveSecondsOnTheTitleScreenPushesTheSupportForm)
         {"released early", AppData::FORMID_TITLE, 60, 0},
     };
     for (const Case& c : cases) {
-        int pushes = 0;
-        P::GetLinks().pushSupportForm = [&pushes] { ++pushes; };
         Start(LabelledForm(u"site", u"", kNone, kNone, c.formId));
         const auto [x, y] = ScreenCentre(P::ID_WEB);
         Down(x, y);
         Run(c.frames);
         Up();
+        int pushes = 0;
+        for (int32_t i = 0; i < manager->GetFormsNum(); ++i)
+            pushes += dynamic_cast<game::online::SpForm*>(manager->GetForm(i).get()) != nullptr;
         EXPECT_EQ(pushes, c.pushes) << c.name;
     }
 }

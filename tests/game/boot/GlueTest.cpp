@@ -5,10 +5,12 @@
 
 #include "framework/core/DataOutputStream.h"
 #include "framework/core/PhoneSide.h"
+#include "framework/resource/RecordStore.h"
 #include "framework/resource/ResourceManager.h"
 #include "game/boot/AppPlugin.h"
 #include "game/boot/RecordStoreResume.h"
 #include "tests/game/state/StateFixture.h"
+#include "tools/mkarchive/ArchiveWriter.h"
 
 namespace sweetshop::test {
 namespace {
@@ -76,82 +78,97 @@ TEST_F(PluginGlue, OffThePhoneNothingIsCalled) {
     EXPECT_TRUE(phone.calls.empty());
 }
 
-// A stream whose flush fails until enough sets were freed (never for -1).
+// A stream whose flush fails until enough sets were freed (never for -1);
+// each flush notes the record ids of the sets then empty.
 class ScarceStream final : public java::io::OutputStream {
   public:
-    explicit ScarceStream(const int& freed, int needed) : freed_(freed), needed_(needed) {}
+    explicit ScarceStream(int needed) : needed_(needed) {}
     void Write(int32_t) override {}
     void Flush() override {
-        ++flushes;
-        if (needed_ < 0 || freed_ < needed_)
+        std::string empty;
+        int freed = 0;
+        for (const auto& [set, rc] : Sets())
+            if (*set && !(*set)->IsLoaded()) {
+                empty += (empty.empty() ? "" : ",") + std::to_string(rc);
+                ++freed;
+            }
+        flushes.push_back(empty);
+        if (needed_ < 0 || freed < needed_)
             throw core::IOException(String(u"no space"));
     }
-    int flushes = 0;
-
-  private:
-    const int& freed_;
-    int needed_;
-};
-
-class WriteErrorListener : public StateTest {
-  protected:
-    WriteErrorListener() {
+    // The five sets in the order they are given up, with their records.
+    static std::vector<std::pair<Ref<tovel::vanta::ui::ResourceManager>*, int>> Sets() {
         auto& c = AppData::Context();
-        for (auto* set : {&c.resCom_, &c.resBack_, &c.resEvent_, &c.resHead_, &c.resBodyUpper_})
-            *set = core::New<tovel::vanta::ui::ResourceManager>();
-    }
-    // Record ids of the sets, in the order they were disposed and reloaded.
-    RecordStoreResume Listener() {
-        auto id = [](tovel::vanta::ui::ResourceManager& set) {
-            auto& c = AppData::Context();
-            const std::pair<Ref<tovel::vanta::ui::ResourceManager>*, int> ids[] = {
-                {&c.resCom_, 1},
+        return {{&c.resCom_, 1},
                 {&c.resBack_, 5},
                 {&c.resEvent_, 9},
                 {&c.resHead_, 2},
                 {&c.resBodyUpper_, 4}};
-            for (auto [p, n] : ids)
-                if (p->get() == &set)
-                    return n;
-            return 0;
-        };
-        return RecordStoreResume({[this, id](tovel::vanta::ui::ResourceManager& s) {
-                                      disposed.push_back(id(s));
-                                      ++freed;
-                                  },
-                                  [this, id](tovel::vanta::ui::ResourceManager& s, int32_t rc) {
-                                      reloaded.push_back(rc);
-                                      EXPECT_EQ(id(s), rc);
-                                  }});
     }
-    bool Run(int needed) {
-        auto stream = core::New<ScarceStream>(freed, needed);
-        auto dos = core::New<java::io::DataOutputStream>(stream);
-        const core::IOException err(String(u"no space"));
-        return Listener().OnWriteRecordError(dos, &err);
-    }
-    int freed = 0;
-    std::vector<int> disposed, reloaded;
+    std::vector<std::string> flushes;
+
+  private:
+    int needed_;
 };
 
-TEST_F(WriteErrorListener, FreesSetsUntilTheWriteGoesThrough) {
+// The five sets loaded from their records of store 1, which hold empty
+// archives.
+class WriteErrorListener : public StateTest {
+  protected:
+    WriteErrorListener() {
+        tovel::vanta::util::RecordStore::Setup();
+        const std::vector<uint8_t> empty = sweetshop::tools::ArchiveWriter().Build();
+        for (const auto& [set, rc] : ScarceStream::Sets()) {
+            const auto bytes = core::ByteArray::CopyOf(empty.data(), int32_t(empty.size()));
+            tovel::vanta::util::RecordStore::WriteRecord(1, rc, bytes);
+            *set = core::New<tovel::vanta::ui::ResourceManager>();
+            (*set)->Load(bytes, 3);
+        }
+    }
+    bool Run(int needed) {
+        auto stream = core::New<ScarceStream>(needed);
+        auto dos = core::New<java::io::DataOutputStream>(stream);
+        const core::IOException err(String(u"no space"));
+        const bool result = RecordStoreResume().OnWriteRecordError(dos, &err);
+        flushes = stream->flushes;
+        return result;
+    }
+    // Record ids of the sets loaded now.
+    static std::string Loaded() {
+        std::string out;
+        for (const auto& [set, rc] : ScarceStream::Sets())
+            if (*set && (*set)->IsLoaded())
+                out += (out.empty() ? "" : ",") + std::to_string(rc);
+        return out;
+    }
+    std::vector<std::string> flushes;
+};
+
+TEST_F(WriteErrorListener, FreesSetsUntilTheWriteGoesThroughThenLoadsThemAgain) {
     EXPECT_TRUE(Run(3));
-    EXPECT_EQ(disposed, (std::vector<int>{1, 5, 9}));
-    EXPECT_EQ(reloaded, (std::vector<int>{1, 5, 9}));
+    EXPECT_EQ(flushes, (std::vector<std::string>{"1", "1,5", "1,5,9"}));
+    EXPECT_EQ(Loaded(), "1,5,9,2,4");
 }
 
 TEST_F(WriteErrorListener, FailsOnceEverySetIsFreed) {
     AppData::Context().resEvent_ = nullptr;  // an unloaded set is passed over
     EXPECT_FALSE(Run(-1));
-    EXPECT_EQ(disposed, (std::vector<int>{1, 5, 2, 4}));
-    EXPECT_EQ(reloaded, (std::vector<int>{1, 5, 2, 4}));
+    EXPECT_EQ(flushes, (std::vector<std::string>{"1", "1,5", "1,5,2", "1,5,2,4"}));
+    EXPECT_EQ(Loaded(), "1,5,2,4");
+}
+
+TEST_F(WriteErrorListener, ASetWhoseRecordCannotBeReadStaysEmpty) {
+    const uint8_t junk[] = {1, 2, 3};
+    tovel::vanta::util::RecordStore::WriteRecord(1, 5, core::ByteArray::CopyOf(junk, 3));
+    EXPECT_TRUE(Run(2));
+    EXPECT_EQ(Loaded(), "1,9,2,4");
 }
 
 TEST_F(WriteErrorListener, NothingToFreeCountsAsDone) {
     auto& c = AppData::Context();
     c.resCom_ = c.resBack_ = c.resEvent_ = c.resHead_ = c.resBodyUpper_ = nullptr;
     EXPECT_TRUE(Run(-1));
-    EXPECT_TRUE(disposed.empty());
+    EXPECT_TRUE(flushes.empty());
 }
 
 }  // namespace

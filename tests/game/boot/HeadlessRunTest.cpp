@@ -18,7 +18,6 @@
 #include "framework/render/Canvas.h"
 #include "framework/render/Graphics.h"
 #include "framework/resource/SoundPlayer.h"
-#include "game/boot/FormLinks.h"
 #include "game/boot/FormManager.h"
 #include "game/boot/GameView.h"
 #include "game/boot/MyFormBase.h"
@@ -31,7 +30,6 @@
 namespace sweetshop::test {
 namespace {
 
-using game::boot::FormLinks;
 using game::boot::FormManager;
 using game::boot::GameView;
 using game::boot::MyFormBase;
@@ -87,7 +85,6 @@ class HeadlessRun : public ::testing::Test {
         rendertest::ResetRenderStatics();
         GameContext::Rebuild();
         StateLinks::Reset();
-        FormLinks::Reset();
         game::state::WorldState::Reset();
         rig.AppHooksDefaultFormManager();
         rig.app->update = [this] { manager->Execute(); };
@@ -112,7 +109,6 @@ class HeadlessRun : public ::testing::Test {
         GameView::SetInstance(nullptr);
         tovel::vanta::ui::SetSurfaceManager(nullptr);
         tovel::vanta::ui::ResetInputHooks();
-        FormLinks::Reset();
         StateLinks::Reset();
         rendertest::ResetRenderStatics();
     }

@@ -1,12 +1,14 @@
 // The language selection screen on the headless host: the bridge's scripted
 // language list, the choices it gives back, the custom pack's download and
-// the template upload through fake services; and the title's button.
+// the failures the HTTP form reports; and the title's button.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <map>
 #include <optional>
+#include <thread>
 
 #include "framework/core/Exception.h"
 #include "framework/core/JLocale.h"
@@ -16,8 +18,10 @@
 #include "framework/render/Matrix.h"
 #include "framework/resource/PlayerPrefs.h"
 #include "framework/resource/Storage.h"
+#include "game/boot/HttpForm.h"
 #include "game/boot/LanguageForm.h"
 #include "game/state/AppData.h"
+#include "game/windows/SubForm.h"
 #include "tests/game/boot/ButtonSet.h"
 #include "tests/game/boot/FormsFixture.h"
 #include "tools/mkarchive/ArchiveWriter.h"
@@ -26,7 +30,6 @@ namespace sweetshop::test {
 namespace {
 
 using game::boot::LanguageForm;
-using game::boot::LanguageLinks;
 using tovel::common::cfg::Config;
 using tovel::vanta::util::Language;
 using tovel::vanta::util::PlayerPrefs;
@@ -73,11 +76,6 @@ class LanguageFormTest : public FormsTest {
                                                "flag = switch\ncode = fr\npriority = 5\n"
                                                "flag = switch\n"},
                                               {"fr.csv", Pack("Francais", "fr-FR")}});
-        FormLinks::Get().makeDialog = [this](const core::String& text, const core::String&,
-                                             int32_t) {
-            calls.push_back("error window: " + text.ToUtf8());
-            return core::New<SubFormBase>(0);
-        };
     }
     ~LanguageFormTest() override {
         tovel::vanta::native::PluginHooks::Get().saveNewLanguage = [] {};
@@ -99,14 +97,16 @@ class LanguageFormTest : public FormsTest {
         manager->Push(core::New<LanguageForm>());
         Frame();  // the panel
         Frame();  // the choice
+        // A download runs on the worker of the HTTP form above.
+        for (int i = 0; i < 2000 && Top() == game::boot::HttpForm::FORMID_HTTP; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            Frame();
+        }
     }
-    // What the screens asked of the window class and the browser.
-    std::vector<std::string> Asked() {
-        std::vector<std::string> out;
-        for (std::string& c : Take())
-            if (c.rfind("tap effects", 0) != 0)
-                out.push_back(std::move(c));
-        return out;
+    // The text of the message window on top; empty when none is.
+    std::string TopDialog() {
+        auto* w = dynamic_cast<game::windows::SubForm*>(manager->GetTopForm().get());
+        return w && w->type_ == SubFormBase::TYPE_DIALOG ? w->text_.ToUtf8() : "";
     }
     int32_t Top() {
         auto form = manager->GetTopForm();
@@ -151,7 +151,6 @@ TEST_F(LanguageFormTest, ChoosingRunsTheCallbackOnlyOnAChange) {
     Language::Init();
     // The callback comes from the last drawn button.
     tovel::vanta::ui::Graphics g;
-    LanguageLinks::Get().drawButtonPicture = [](tovel::vanta::ui::Graphics*, int32_t, int32_t) {};
     LanguageForm::DrawButton(
         &g, [this] { ++callbacks_; }, 20);
     Choose(0);  // Japanese, already in use
@@ -190,10 +189,10 @@ TEST_F(LanguageFormTest, ModesFollowTheBuildAndAFailedDownload) {
     EXPECT_EQ(Panels()[0].substr(Panels()[0].size() - 6), "mode 0");
     EXPECT_EQ(Panels()[1].substr(Panels()[1].size() - 6), "mode 2");
 
-    // The download fails (the host has no network): an error window above a
-    // fresh screen in mode 1.
+    // The download fails (the host has no network): the HTTP form's error
+    // window above a fresh screen in mode 1.
     Choose(-1, "https://example.com/p.csv");
-    EXPECT_EQ(Asked(), (std::vector<std::string>{"error window: network unavailable"}));
+    EXPECT_EQ(TopDialog(), "通信を許可し電波状況<br>を確認して下さい");
     EXPECT_EQ(Top(), game::state::AppData::FORMID_SUB);
     manager->Pop();
     headless.host.Phone().AnswerLanguage({});
@@ -205,7 +204,6 @@ TEST_F(LanguageFormTest, ModesFollowTheBuildAndAFailedDownload) {
 TEST_F(LanguageFormTest, ADownloadedPackIsAppliedAndKept) {
     Language::Init();
     tovel::vanta::ui::Graphics g;
-    LanguageLinks::Get().drawButtonPicture = [](tovel::vanta::ui::Graphics*, int32_t, int32_t) {};
     LanguageForm::DrawButton(
         &g, [this] { ++callbacks_; }, 20);
     std::string asked;
@@ -228,42 +226,13 @@ TEST_F(LanguageFormTest, ADownloadedPackIsAppliedAndKept) {
     reply.assign(size_t(Language::MAX_CUSTOM_PACK_BYTES + 1), uint8_t(' '));
     Choose(-1, "https://example.com/big.csv");
     EXPECT_EQ(callbacks_, 1);
-    EXPECT_EQ(Asked().size(), 1u);
-}
-
-TEST_F(LanguageFormTest, TemplatesAreCheckedUploadedAndTheirPageOpened) {
-    Language::Init();
-    Language::GetServices().locale = [] {
-        return core::New<java::util::JLocale>(core::String(u"zh"), core::String(u"TW"));
-    };
-    resources_["language.dat"] =
-        Archive({{"p/language_pack_template_ja.txt", "5,text,0-1,いちご\n"},
-                 {"p/pack_tc.csv", "\"@language\",\"zh-TW\"\n\"#00005\",\"草莓\"\n"}});
-    std::vector<std::string> sent;
-    LanguageLinks& links = LanguageLinks::Get();
-    links.langPackCheck = [&](const core::String& name, int32_t version, int32_t hash) {
-        sent.push_back("check " + name.ToUtf8() + " " + std::to_string(version));
-        return hash != 0;
-    };
-    links.langPackSet = [&](const core::String& name, int32_t, int32_t hash,
-                            const core::String& text) {
-        sent.push_back("set " + name.ToUtf8());
-        EXPECT_EQ(hash, LanguageForm::TemplateHash(text));
-    };
-    links.langPackWeb = [&](const core::String& org, const core::String& copy) {
-        sent.push_back("page " + org.ToUtf8() + " " + (copy.IsNull() ? "<null>" : copy.ToUtf8()));
-    };
-    Choose(-2, "ja");
-    EXPECT_EQ(sent, (std::vector<std::string>{
-                        "check FennicParlor_tc(org).csv 216", "set FennicParlor_tc(org).csv",
-                        "check FennicParlor_tc(cpy).csv 216", "set FennicParlor_tc(cpy).csv",
-                        "page FennicParlor_tc(org).csv FennicParlor_tc(cpy).csv"}));
+    EXPECT_NE(TopDialog(), "");
 }
 
 TEST_F(LanguageFormTest, TheInformationPageOpensInTheBrowser) {
     Language::Init();
     Choose(-3);
-    EXPECT_TRUE(Asked().empty());
+    EXPECT_EQ(TopDialog(), "");
     const auto log = headless.host.Phone().Log();
     EXPECT_NE(std::find(log.begin(), log.end(),
                         "url:https://www.quillmere.example/language_pack_en.html?_lh=ja"),
@@ -279,15 +248,6 @@ class LanguageButtonTest : public LanguageFormTest {
         view.SetSize(240, 300);
         // The button's first sprite gives the touch area.
         InstallButtonSet(-40, -20, 80, 40);
-        LanguageLinks& links = LanguageLinks::Get();
-        links.buttonPressed = [this] { return pressed_; };
-        links.drawButtonPicture = [this](tovel::vanta::ui::Graphics* g, int32_t x, int32_t y) {
-            float m[9] = {};
-            g->GetLocalMatrix().GetValues(m);
-            pictures_.push_back(std::to_string(x) + "," + std::to_string(y) + " blend " +
-                                std::to_string(g->GetBlendMode()) + " scale " +
-                                std::to_string(m[0]));
-        };
         // The layout the debug build warns about.
         tovel::vanta::ui::Graphics::SetAutoTextLayout(false);
     }
@@ -300,8 +260,6 @@ class LanguageButtonTest : public LanguageFormTest {
         return out;
     }
     tovel::vanta::ui::Graphics g_;
-    bool pressed_ = false;
-    std::vector<std::string> pictures_;
 };
 
 TEST_F(LanguageButtonTest, HiddenAndUntouchableWithoutSwitching) {
@@ -309,7 +267,6 @@ TEST_F(LanguageButtonTest, HiddenAndUntouchableWithoutSwitching) {
     Language::Init();
     LanguageForm::DrawButton(
         &g_, [] {}, 20);
-    EXPECT_TRUE(pictures_.empty());
     EXPECT_TRUE(view.areas.empty());
     tovel::vanta::ui::TouchComponent other;
     other.id = GameView::ID_TITLEMENU;
@@ -319,27 +276,19 @@ TEST_F(LanguageButtonTest, HiddenAndUntouchableWithoutSwitching) {
 
 TEST_F(LanguageButtonTest, PlacedByAnchorWithAHalfSizeArea) {
     Language::Init();
-    const std::pair<int32_t, const char*> anchors[] = {
-        {20, "220,20"}, {0, "20,20"}, {34, "120,150"}};
-    for (const auto& [anchor, at] : anchors) {
-        pictures_.clear();
+    // The area is the first sprite's at half size around the anchored point.
+    const std::pair<int32_t, std::array<int32_t, 4>> anchors[] = {
+        {20, {200, 10, 40, 20}}, {0, {0, 10, 40, 20}}, {34, {100, 140, 40, 20}}};
+    for (const auto& [anchor, rect] : anchors) {
         view.areas.clear();
         view.rects.clear();
         LanguageForm::DrawButton(
             &g_, [] {}, anchor);
-        ASSERT_EQ(pictures_.size(), 1u);
-        EXPECT_EQ(pictures_[0].substr(0, pictures_[0].find(' ')), at);
         ASSERT_EQ(view.areas.size(), 1u);
         EXPECT_EQ(view.areas[0], "3 20160614 -");
+        EXPECT_EQ(view.rects[0], rect) << anchor;
     }
-    EXPECT_EQ(view.rects[0], (std::array<int32_t, 4>{100, 140, 40, 20}));
-
-    pictures_.clear();
-    pressed_ = true;
-    LanguageForm::DrawButton(
-        &g_, [] {}, 0);
-    EXPECT_EQ(pictures_[0], "20,20 blend 1 scale " + std::to_string(1.1f * 0.5f));
-    EXPECT_EQ(g_.GetBlendMode(), 0) << "the blend is popped";
+    EXPECT_EQ(g_.GetBlendMode(), 0);
 
     // A release on the button opens the screen and is taken.
     tovel::vanta::ui::TouchComponent button;

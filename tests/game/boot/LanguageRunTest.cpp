@@ -22,7 +22,6 @@
 #include "framework/platform/TovelPlugin.h"
 #include "framework/render/Canvas.h"
 #include "framework/render/Graphics.h"
-#include "game/boot/FormLinks.h"
 #include "game/boot/FormManager.h"
 #include "game/boot/GameView.h"
 #include "game/boot/LanguageForm.h"
@@ -38,17 +37,15 @@
 namespace sweetshop::test {
 namespace {
 
-using game::boot::FormLinks;
 using game::boot::FormManager;
 using game::boot::GameView;
 using game::boot::LanguageForm;
-using game::boot::LanguageLinks;
 using game::boot::MyFormBase;
 using tovel::vanta::ui::Graphics;
 using tovel::vanta::util::Language;
 
 constexpr int32_t kBrown = int32_t(0xFF7A4A28u), kCream = int32_t(0xFFF4E8D0u),
-                  kBlue = int32_t(0xFF3050C0u), kRed = int32_t(0xFFE03C3Cu);
+                  kRed = int32_t(0xFFE03C3Cu);
 
 // What the frames showed, in order.
 std::vector<std::string>& Shown() {
@@ -113,7 +110,6 @@ class LanguageRun : public ::testing::Test {
         rendertest::ResetRenderStatics();
         GameContext::Rebuild();
         StateLinks::Reset();
-        FormLinks::Reset();
         game::state::WorldState::Reset();
         LanguageForm::ForgetProcess();
         Shown().clear();
@@ -149,7 +145,6 @@ class LanguageRun : public ::testing::Test {
         GameView::SetInstance(nullptr);
         tovel::vanta::ui::SetSurfaceManager(nullptr);
         tovel::vanta::ui::ResetInputHooks();
-        FormLinks::Reset();
         StateLinks::Reset();
         LanguageForm::ForgetProcess();
         tovel::vanta::native::PluginHooks::Get().saveNewLanguage = [] {};
@@ -176,12 +171,9 @@ class LanguageRun : public ::testing::Test {
         sv.drawNewText = [](Graphics* g, float x, float y, int32_t, float) {
             g->FillRect(x + 6, y - 4, 12, 6, kRed);
         };
-        LanguageLinks& links = LanguageLinks::Get();
         // Drawn under the button's half scale, which shrinks it toward its corner.
-        links.drawButtonPicture = [](Graphics* g, int32_t x, int32_t y) {
-            g->FillRect(float(x) - 20, float(y) - 20, 40, 40, kBlue);
-        };
-        InstallButtonSet(-40, -40, 80, 80);
+        InstallButtonSet(-40, -40, 80, 80, &rig.host->GetGraphics(),
+                         host::Color{0x30 / 255.f, 0x50 / 255.f, 0xC0 / 255.f, 1});
         Language::Init();
     }
     void SavePng(const std::string& name) {
@@ -215,13 +207,17 @@ TEST_F(LanguageRun, TheButtonSwitchesToEnglishAndTheNextStartKeepsIt) {
     EXPECT_EQ(Rgb(231, 34), 0xE03C3Cu) << "its new mark";
 
     rig.host->Phone().AnswerLanguage({1, ""});
-    rig.host->Script().Tap(rig.host->FrameCount(), 210, float(rig.host->GetScreen().Height() - 10));
+    const float buttonY = float(rig.host->GetScreen().Height() - 10);
+    rig.host->Script().TouchDown(rig.host->FrameCount(), 0, 210, buttonY);
+    rig.host->Run(3);
+    EXPECT_NE(Rgb(210, 10), 0x3050C0u) << "held, the button is lit";
+    rig.host->Script().TouchUp(rig.host->FrameCount(), 0);
     rig.host->Run(8);
     SavePng("language-exit-en.png");
     EXPECT_EQ(Language::Get(), Language::ENGLISH);
     ASSERT_FALSE(Shown().empty());
     EXPECT_EQ(Shown().back(), "exit: The game ends now.");
-    EXPECT_EQ(Rgb(231, 34), 0x7A4A28u) << "the mark went with the picker";
+    EXPECT_EQ(Rgb(231, 34), 0x3050C0u) << "the mark went with the picker";
 
     // The next start comes up in English.
     manager->RemoveAllForms();

@@ -35,6 +35,20 @@ class FakeSound final : public SoundBase {
     int32_t state = PLAYING;
 };
 
+// A shop form that asks for 30 frames a second while ask holds, as a
+// window does.
+class AskingForm final : public MyFormBase {
+  public:
+    explicit AskingForm(const bool& ask) : MyFormBase(AppData::FORMID_GAME), ask_(ask) {}
+    bool Update() override {
+        SubFormBase::fps30Now = ask_;
+        return MyFormBase::Update();
+    }
+
+  private:
+    const bool& ask_;
+};
+
 class MainTest : public FormsTest {
   protected:
     MainTest() {
@@ -51,21 +65,24 @@ class MainTest : public FormsTest {
 };
 
 TEST_F(MainTest, ThirtyFramesFromTheFrameAfterAWindowAsks) {
-    Put(Form(AppData::FORMID_GAME));
-    // Raised while the forms run (the manager's bookkeeping runs in the frame step).
+    // Raised while the forms run; each frame is drawn, as the program does.
     bool ask = false;
-    FormLinks::Get().updateFriendPlayTime = [&] { SubFormBase::fps30Now = ask; };
-    main_.Frame();
+    Put(core::New<AskingForm>(ask));
+    auto frame = [&] {
+        main_.Frame();
+        manager->OnDraw();
+    };
+    frame();
     EXPECT_EQ(manager->GetTargetFps(), 20);
     ask = true;
-    main_.Frame();
+    frame();
     EXPECT_EQ(manager->GetTargetFps(), 20);
-    main_.Frame();
+    frame();
     EXPECT_EQ(manager->GetTargetFps(), 30);
     ask = false;
-    main_.Frame();
+    frame();
     EXPECT_EQ(manager->GetTargetFps(), 30);
-    main_.Frame();
+    frame();
     EXPECT_EQ(manager->GetTargetFps(), 20);
 }
 

@@ -22,7 +22,6 @@
 #include "framework/input/TouchInput.h"
 #include "framework/render/Canvas.h"
 #include "framework/render/Graphics.h"
-#include "game/boot/FormLinks.h"
 #include "game/boot/FormManager.h"
 #include "game/boot/GameView.h"
 #include "game/boot/MyFormBase.h"
@@ -37,7 +36,6 @@
 
 namespace sweetshop::test {
 
-using game::boot::FormLinks;
 using game::boot::FormManager;
 using game::boot::GamePad;
 using game::boot::GameView;
@@ -142,7 +140,6 @@ class ViewRig : public ::testing::Test {
         rendertest::ResetRenderStatics();
         GameContext::Rebuild();
         StateLinks::Reset();
-        FormLinks::Reset();
         game::state::WorldState::Reset();
         game::state::MakingState::Rebuild();
         rig.AppHooksDefaultFormManager();
@@ -157,9 +154,6 @@ class ViewRig : public ::testing::Test {
         GameView::SetInstance(&view);
         GameView::ForgetProcess();
         TouchEffectManager::GetInstance()->SetClock(&rig.host->GetClock());
-        FormLinks::Get().removeTapEffects = [](tovel::vanta::ui::SurfaceBase* s) {
-            TouchEffectManager::GetInstance()->RemoveSurface(s);
-        };
         AppDataSetup setup;
         setup.store = store;
         app = AppData::Create(setup);
@@ -173,7 +167,6 @@ class ViewRig : public ::testing::Test {
         GameView::SetInstance(nullptr);
         tovel::vanta::ui::SetSurfaceManager(nullptr);
         tovel::vanta::ui::ResetInputHooks();
-        FormLinks::Reset();
         StateLinks::Reset();
         tovel::common::cfg::Config::PRINT = print_;
         tovel::common::cfg::Config::DEBUG = debug_;

@@ -38,7 +38,6 @@
 #include "framework/resource/ThreadLoadResource.h"
 #include "framework/resource/ThreadPool.h"
 #include "framework/ui/AnalyticsTracker.h"
-#include "game/boot/FormLinks.h"
 #include "game/boot/FormManager.h"
 #include "game/boot/GamePad.h"
 #include "game/boot/GameSurfaceManager.h"

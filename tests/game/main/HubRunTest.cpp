@@ -429,24 +429,29 @@ TEST(HubRun, TheLinksReachTheFormAndTheService) {
     AtTitle t(*server);
     ASSERT_TRUE(t.ok);
     t.origin = server->Origin();
-    using LanguageLinks = game::boot::LanguageLinks;
-    const core::String busy = t.Url("busy.php");
-    std::vector<std::string> steps;
-    LanguageLinks::Get().pushHttpForm(
-        nullptr,
-        [&, busy](LanguageLinks::HttpResult& r) {
-            r.data[u"asked"] = core::String(u"yes");
-            tovel::vanta::net::Http::Connect(busy, core::ByteArray(), true);
-        },
-        [&](const LanguageLinks::HttpResult& r) {
-            steps.push_back(std::string(r.ok ? "ok " : "failed ") + r.error.ToUtf8() + " " +
-                            r.data.at(u"asked").ToUtf8());
-        },
-        false);
-    EXPECT_EQ(t.run->TopId(), HttpForm::FORMID_HTTP);
-    ASSERT_TRUE(t.run->RunUntil([&] { return !steps.empty(); }, 2000));
-    EXPECT_EQ(steps, std::vector<std::string>{"failed <co=ff0000>混雑中</co>\n後でどうぞ yes"});
-    EXPECT_EQ(t.run->TopId(), game::state::AppData::FORMID_TITLE);
+    // The language screen's download goes through an HTTP form; a failed
+    // one brings the screen back in its retry mode under the error.
+    server->Handle("gone.csv", [](const server::Envelope&) {
+        return server::Reply{"no such pack", server::Fault::Status500};
+    });
+    FormManager* manager = FormManager::GetInstance();
+    const std::string gone = t.origin + "/gone.csv";
+    t.run->host->Phone().AnswerLanguage({-1, gone});
+    manager->Push(core::New<game::boot::LanguageForm>());
+    ASSERT_TRUE(t.run->RunUntil([&] { return t.run->TopId() == HttpForm::FORMID_HTTP; }, 200));
+    ASSERT_TRUE(t.run->RunUntil([&] { return t.run->TopId() != HttpForm::FORMID_HTTP; }, 2000));
+    EXPECT_NE(server->Requests().back().route.find("gone.csv"), std::string::npos);
+    auto* dialog = dynamic_cast<SubForm*>(manager->GetTopForm().get());
+    ASSERT_TRUE(dialog && dialog->type_ == SubForm::TYPE_DIALOG);
+    ASSERT_GE(manager->GetFormsNum(), 2);
+    auto* retry =
+        dynamic_cast<game::boot::LanguageForm*>(manager->GetForm(manager->GetFormsNum() - 2).get());
+    ASSERT_NE(retry, nullptr);
+    EXPECT_EQ(retry->Mode(), game::boot::LanguageForm::MODE_RETRY);
+    t.run->host->Phone().AnswerLanguage({});
+    dialog->Pop();
+    ASSERT_TRUE(
+        t.run->RunUntil([&] { return t.run->TopId() == game::state::AppData::FORMID_TITLE; }, 200));
 
     // The server's latest version 218 is above this app's.
     // Asked on a worker, as the window asks it, while the frames run.

@@ -1,12 +1,11 @@
 // The coin log and the language screen's pack requests as the program's
 // start-up connects them, against the reference server's models.
 
-#include <future>
-
 #include "framework/core/Config.h"
 #include "framework/core/ConfigSettings.h"
 #include "framework/net/TovelBase.h"
 #include "framework/resource/ResourceSettings.h"
+#include "game/boot/FormManager.h"
 #include "game/boot/LanguageForm.h"
 #include "game/main/BootForm.h"
 #include "game/online/TovelService.h"
@@ -66,20 +65,23 @@ TEST(ServiceRequestsRun, AnAutomaticSaveReportsTheTicketsAndTheLanguageScreenAsk
                   (std::vector<server::CoinLogSink::Row>{{int32_t(t / 1000 + 2), 10, 3}}));
         EXPECT_EQ(TovelBase::GetInstance()->GetLastCoinTime(), t + 2000);
 
-        // The language screen's upload, through the links the start-up set.
-        auto& lang = game::boot::LanguageLinks::Get();
-        auto asked = std::async(std::launch::async, [&] {
-            const bool wanted = lang.langPackCheck(core::String(u"en.csv"), 216, 77);
-            if (wanted)
-                lang.langPackSet(core::String(u"en.csv"), 216, 77, core::Utf8("title,Sweets"));
-            return wanted;
-        });
-        ASSERT_TRUE(run.RunUntil(
-            [&] { return asked.wait_for(std::chrono::seconds(0)) == std::future_status::ready; },
-            20000));
-        const bool wanted = asked.get();
-        EXPECT_TRUE(wanted);
-        EXPECT_EQ(packs.Uploads().at("en.csv"), "title,Sweets");
+        // The language screen's template upload: each file checked, then
+        // sent, then its page opened in the browser.
+        run.host->Phone().AnswerLanguage({-2, "ja"});
+        game::boot::FormManager::GetInstance()->Push(core::New<game::boot::LanguageForm>());
+        auto pageOpened = [&] {
+            for (const std::string& line : run.host->Phone().Log())
+                if (line.find("langpack.php?file=") != std::string::npos)
+                    return line;
+            return std::string();
+        };
+        ASSERT_TRUE(run.RunUntil([&] { return !pageOpened().empty(); }, 20000));
+        const auto uploads = packs.Uploads();
+        ASSERT_FALSE(uploads.empty());
+        for (const auto& [file, text] : uploads) {
+            EXPECT_NE(pageOpened().find(file), std::string::npos) << file;
+            EXPECT_FALSE(text.empty()) << file;
+        }
     }
     tovel::common::cfg::RestoreBuildSettings();
     TovelBase::ResetCommonServer();

@@ -14,7 +14,6 @@
 #include "framework/net/WebBox.h"
 #include "framework/resource/AssetReader.h"
 #include "framework/resource/JarInflater.h"
-#include "game/boot/FormLinks.h"
 #include "game/boot/MyFormBase.h"
 #include "game/boot/SubFormBase.h"
 #include "game/windows/SubForm.h"

@@ -43,7 +43,6 @@ class TitleTest : public FormsTest {
         game::save::GameSave::ForgetProcess();
         tovel::vanta::ui::Image::InstallHooks();
         tovel::vanta::util::JarInflater::InstallHooks();
-        game::windows::SubForm::InstallHooks();
         game::save::GameSave::Install();
         tovel::vanta::util::RecordStore::Setup();
         const auto content = std::filesystem::path(__FILE__).parent_path() / "../../../content";
@@ -77,7 +76,6 @@ class TitleTest : public FormsTest {
         game::save::RecordKinds::Reset();
         game::save::SaveLinks::Reset();
         game::save::GameSave::ForgetProcess();
-        FormLinks::Reset();
     }
 
     static void ResetResources() {

@@ -31,11 +31,16 @@ using game::windows::SubForm;
 using tovel::vanta::net::TovelBase;
 using Kind = FriendForm::RowKind;
 
-// The friend service with lists given as the server's record text.
+// The friend service with lists given as the server's record text. The
+// game's own service, which the form manager makes on its first frame, is
+// made first so that this one stays the one in use.
 class Friends final : public FriendData {
   public:
-    Friends() { SetInstance(this); }
-    ~Friends() override { SetInstance(nullptr); }
+    Friends() {
+        MyFriend::GetInstance();
+        SetInstance(this);
+    }
+    ~Friends() override { MyFriend::ForgetProcess(); }
     FriendList CgiGetFriendList() override { return GetFriendList(); }
     void SetRandomForTest(const Friend& f) { SetRandomFriend(std::make_shared<const Friend>(f)); }
     void Lists(const std::string& text) {

@@ -429,7 +429,21 @@ TEST_F(SupportRun, TheCrashReportGoesToTheCrashFolderAndClearsTheLog) {
 
 TEST_F(SupportRun, TheGamePadAndTheErrorHandlerReachTheScreen) {
     Start(false);
-    game::boot::GamePad::GetLinks().pushSupportForm();
+    // The pad's site button held five seconds on the title.
+    using game::boot::GamePad;
+    GamePad* pad = GamePad::GetInstance();
+    const tovel::vanta::ui::TouchComponent* site = nullptr;
+    for (int32_t i = 0; i < pad->GetComponentLength(); ++i)
+        if (pad->GetComponent(i)->id == GamePad::ID_WEB)
+            site = pad->GetComponent(i);
+    ASSERT_NE(site, nullptr);
+    const float scale = pad->GetScaleRatio() / 100;
+    const float x = float(pad->GetX()) + (float(site->x) + float(site->width) / 2) * scale;
+    const float y = float(pad->GetY()) + (float(site->y) + float(site->height) / 2) * scale;
+    const float hostY = float(Run().host->GetScreen().Height()) - y;
+    Run().host->Script().TouchDown(Run().host->FrameCount() + 1, 0, x, hostY);
+    ASSERT_TRUE(Run().RunUntil([] { return TopSp() != nullptr; }, 400));
+    Run().host->Script().TouchUp(Run().host->FrameCount() + 1, 0);
     Run().host->Run(3);
     ASSERT_NE(TopSp(), nullptr);
     EXPECT_FALSE(TopSp()->CrashReport());

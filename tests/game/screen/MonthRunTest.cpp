@@ -23,7 +23,6 @@
 #include "framework/render/Canvas.h"
 #include "framework/render/Graphics.h"
 #include "framework/render/Offscreen.h"
-#include "game/boot/FormLinks.h"
 #include "game/boot/FormManager.h"
 #include "game/boot/GameView.h"
 #include "game/screen/ScreenWorld.h"
@@ -85,7 +84,6 @@ class MonthRun : public ::testing::Test {
         rendertest::ResetRenderStatics();
         GameContext::Rebuild();
         StateLinks::Reset();
-        FormLinks::Reset();
         WorldState::Reset();
         SubFormShared::ResetToDefaults();
         KindRegistry::Rebuild();
@@ -110,7 +108,6 @@ class MonthRun : public ::testing::Test {
         calls.Install();
         ScreenWindows::Install(&windows);
         // The soft keys as the windows see them: the labels the canvas shows.
-        game::windows::SubForm::InstallHooks();
     }
     ~MonthRun() override {
         manager->RemoveAllForms();
@@ -120,7 +117,6 @@ class MonthRun : public ::testing::Test {
         GameView::SetInstance(nullptr);
         tovel::vanta::ui::SetSurfaceManager(nullptr);
         tovel::vanta::ui::ResetInputHooks();
-        FormLinks::Reset();
         StateLinks::Reset();
         WorldState::Reset();
         rendertest::ResetRenderStatics();

@@ -63,7 +63,6 @@ class DrawRig : public ViewRig {
         GameView::SetInstance(&keeping);
         GameView::ForgetProcess();
         tovel::vanta::ui::SetSurfaceManager(&drawSurfaces);
-        SubForm::InstallHooks();
         game::state::WorldState::Get().titleNow_ = false;
     }
     ~DrawRig() override {

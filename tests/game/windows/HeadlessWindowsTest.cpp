@@ -25,7 +25,6 @@ class HeadlessWindows : public ViewRig {
         SubFormShared::ResetToDefaults();
         UpdateLinks::Reset();
         KindRegistry::Rebuild();
-        SubForm::InstallHooks();
         StateLinks::Get().saveGame = [this](bool autoSave) { saves.push_back(autoSave); };
         Start(core::New<ViewForm>());
     }

@@ -207,7 +207,6 @@ TEST_F(UpdateChainTest, SettingsRowsAndValuesWrap) {
         auto w = core::New<SubForm>(W::TYPE_CONFIG);
         Open(w);
         w->select_ = r.row;
-        Take();
         Step({r.key});
         EXPECT_EQ(w->select_, r.select);
         const int32_t values[] = {app_->GetSaveInt(AppData::SAVEI_QUALITY),

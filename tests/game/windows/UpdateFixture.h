@@ -20,7 +20,6 @@ class UpdateTest : public WindowsTest {
   protected:
     UpdateTest() {
         UpdateLinks::Reset();
-        SubForm::InstallHooks();
         StateLinks& links = StateLinks::Get();
         links.saveGame = [this](bool autoSave) {
             saves.push_back(autoSave ? "auto" : "save");

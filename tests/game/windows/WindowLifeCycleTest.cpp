@@ -214,15 +214,17 @@ TEST_F(LifeCycleTest, IdentityAndBoxTitle) {
     EXPECT_EQ(placed->VIEW_H, 320);
 }
 
-TEST_F(LifeCycleTest, HooksOpenRealWindows) {
-    SubForm::InstallHooks();
-    auto dialog = game::boot::FormLinks::Get().makeDialog(String(u"本文"), String(), 0);
-    auto* window = dynamic_cast<SubForm*>(dialog.get());
-    ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->selectButtons_[0].ToUtf8(), "了解");
+TEST_F(LifeCycleTest, FormDialogsAreRealWindows) {
+    auto* shop = Put(Form(AppData::FORMID_GAME));
+    shop->Push(String(u"本文"));
+    Frame();
+    auto* message = dynamic_cast<SubForm*>(manager->GetTopForm().get());
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->selectButtons_[0].ToUtf8(), "了解");
+    message->Pop();
+    Frame();
 
     // A form's dialog hands back the window's own result.
-    auto* shop = Put(Form(AppData::FORMID_GAME));
     shop->Push(String(u"はい?"), String(SubForm::BUTTONSTR_HAI_IIE));
     Frame();
     auto* asked = dynamic_cast<SubForm*>(shop->baseDialog_.get());
