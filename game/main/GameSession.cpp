@@ -22,7 +22,6 @@
 #include "game/promotion/Lineup.h"
 #include "game/promotion/Tapjoy.h"
 #include "game/save/GameSave.h"
-#include "game/save/SaveParts.h"
 #include "game/state/AppData.h"
 #include "game/state/GameContext.h"
 #include "game/state/GameStartLinks.h"
@@ -122,7 +121,6 @@ void GameSession::End() {
     windows::UpdateLinks::Reset();
     windows::WindowDrawLinks::Reset();
     windows::manage::ShopWindowLinks::Reset();
-    save::SaveLinks::Reset();
 }
 
 }  // namespace game::main

@@ -4,7 +4,6 @@
 
 #include "framework/net/TovelBase.h"
 #include "game/boot/LanguageForm.h"
-#include "game/save/SaveParts.h"
 
 namespace game::online {
 
@@ -12,10 +11,6 @@ using core::String;
 using tovel::vanta::net::TovelBase;
 
 void InstallServiceRequests() {
-    save::SaveLinks::Get().sendCoinLog = [](const std::vector<std::array<int64_t, 2>>& pairs,
-                                            bool async) {
-        TovelBase::GetInstance()->SendCoinLog(pairs, async);
-    };
     boot::LanguageLinks& lang = boot::LanguageLinks::Get();
     lang.langPackCheck = [](const String& name, int32_t version, int32_t hash) {
         return TovelBase::GetInstance()->ConnectLangPackCheck(name, version, hash);

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "framework/app/IApplication.h"
 #include "framework/core/ConfigSettings.h"
 #include "framework/platform/TovelPlugin.h"
 #include "game/boot/FormManager.h"
@@ -16,7 +15,6 @@
 #include "game/online/Migration.h"
 #include "game/online/RequestSetup.h"
 #include "game/online/TovelService.h"
-#include "game/save/SaveParts.h"
 #include "game/state/StateLinks.h"
 
 namespace game::online {
@@ -43,16 +41,6 @@ void InstallServerService() {
         return TovelBase::GetInstance()->IsInit();
     };
     main::TitleLinks::Get().startCount = [] { return TovelBase::GetInstance()->GetStartCount(); };
-
-    save::SaveLinks& saves = save::SaveLinks::Get();
-    saves.serviceWriteGame = [] { return TovelBase::GetInstance()->WriteGame(); };
-    saves.serviceLoadGame = [](const core::ByteArray& data) {
-        TovelBase::GetInstance()->LoadGame(data);
-    };
-    saves.startAsyncConnect = [] {
-        if (tovel::vanta::ui::IApplication* app = tovel::vanta::ui::IApplication::GetCurrentApp())
-            app->StartAsyncConnectThread();
-    };
 
     using LanguageLinks = boot::LanguageLinks;
     LanguageLinks::Get().pushHttpForm = [](boot::MyFormBase* above, LanguageLinks::Work work,

@@ -3,6 +3,7 @@
 
 #include <future>
 
+#include "framework/app/IApplication.h"
 #include "framework/core/Config.h"
 #include "framework/core/ConfigSettings.h"
 #include "framework/net/TovelBase.h"
@@ -11,7 +12,6 @@
 #include "game/main/BootForm.h"
 #include "game/online/TovelService.h"
 #include "game/save/GameSave.h"
-#include "game/save/SaveParts.h"
 #include "tests/game/main/GameRun.h"
 #include "tests/server/ReferenceServer.h"
 #include "tests/server/RequestModels.h"
@@ -59,7 +59,7 @@ TEST(ServiceRequestsRun, AnAutomaticSaveReportsTheTicketsAndTheLanguageScreenAsk
         run.State().AddCoinHistory(t + 2000, 0, 15, 12);
         // An automatic save's first step, then its hand-over to the queue's thread.
         game::save::GameSave::OnSaveGameBegin(run.State(), true);
-        game::save::SaveLinks::Get().startAsyncConnect();
+        tovel::vanta::ui::IApplication::GetCurrentApp()->StartAsyncConnectThread();
         ASSERT_TRUE(run.RunUntil([&] { return !coins.Rows("31337").empty(); }, 20000));
         // One Tokyo day, one row; the ledger hands its newest entry first.
         EXPECT_EQ(coins.Rows("31337"),
