@@ -19,7 +19,6 @@
 #include "game/floor/Customers.h"
 #include "game/floor/FloorShared.h"
 #include "game/floor/Roster.h"
-#include "game/save/SaveParts.h"
 #include "game/state/AppData.h"
 #include "game/state/GameContext.h"
 #include "game/state/WorldState.h"
@@ -95,7 +94,6 @@ void BM_BusyBusinessHour(benchmark::State& state) {
     app->InitSystemSaveData();
     app->SetSaveData(AppData::NewSaveData());
     WorldState::Reset();
-    game::save::RecordKinds::Reset();
     fl::CreateAllCharaData();
     fl::CreateAllClerkData();
     AppData::SetRandomSeed(5);

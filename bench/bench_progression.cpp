@@ -18,7 +18,6 @@
 #include "game/floor/Progress.h"
 #include "game/floor/Roster.h"
 #include "game/making/MakingForm.h"
-#include "game/save/SaveParts.h"
 #include "game/screen/MedalRoutines.h"
 #include "game/screen/MonthlyReport.h"
 #include "game/state/AppData.h"
@@ -43,7 +42,6 @@ struct Rig {
         app->InitSystemSaveData();
         app->SetSaveData(AppData::NewSaveData());
         WorldState::Reset();
-        game::save::RecordKinds::Reset();
         fl::CreateAllCharaData();
         fl::CreateAllClerkData();
         AppData::SetRandomSeed(3);

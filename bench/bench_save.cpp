@@ -17,7 +17,7 @@
 #include "framework/resource/ResourceSettings.h"
 #include "game/save/GameSave.h"
 #include "host/headless/AtomicFile.h"
-#include "tests/game/save/StandIns.h"
+#include "tests/game/save/PlayedWorld.h"
 
 namespace {
 
@@ -48,18 +48,15 @@ struct World {
     core::Ref<EncodedMemory> store = core::New<EncodedMemory>();
     core::Ref<AppData> app;
     explicit World(int32_t coins) {
-        standin::InstallStandIns();
         game::state::AppDataSetup setup;
         setup.store = store;
         app = AppData::Create(setup);
         app->InitSystemSaveData();
         app->SetSaveData(AppData::NewSaveData());
-        app->installList_ = core::JArray<core::Ref<core::Object>>(4);
-        for (auto& r : app->installList_)
-            r = game::save::RecordKinds::Get().install(nullptr);
-        standin::WorldSize size;
+        played::ListInstalls(*app);
+        played::WorldSize size;
         size.coins = coins;
-        standin::LongPlayed(*app, 42, size);
+        played::LongPlayed(*app, 42, size);
         GameSave::SaveGame(*app, false);
     }
 };

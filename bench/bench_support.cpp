@@ -14,7 +14,7 @@
 #include "game/online/SpForm.h"
 #include "game/online/SupportFile.h"
 #include "game/save/GameSave.h"
-#include "tests/game/save/StandIns.h"
+#include "tests/game/save/PlayedWorld.h"
 
 namespace {
 
@@ -49,18 +49,15 @@ struct World {
     core::Ref<EncodedMemory> store = core::New<EncodedMemory>();
     core::Ref<AppData> app;
     World() {
-        standin::InstallStandIns();
         game::state::AppDataSetup setup;
         setup.store = store;
         app = AppData::Create(setup);
         app->InitSystemSaveData();
         app->SetSaveData(AppData::NewSaveData());
-        app->installList_ = core::JArray<core::Ref<core::Object>>(4);
-        for (auto& r : app->installList_)
-            r = game::save::RecordKinds::Get().install(nullptr);
-        standin::WorldSize size;
+        played::ListInstalls(*app);
+        played::WorldSize size;
         size.coins = kCoins;
-        standin::LongPlayed(*app, 42, size);
+        played::LongPlayed(*app, 42, size);
         game::save::GameSave::SaveGame(*app, false);
         app->SaveSystem();
     }

@@ -8,7 +8,6 @@
 #include "game/contest/TastingParty.h"
 #include "game/floor/Roster.h"
 #include "game/making/RecipeBox.h"
-#include "game/save/SaveParts.h"
 #include "game/sweets/Sweets.h"
 #include "game/windows/recipe/SweetsInfo.h"
 
@@ -19,11 +18,7 @@ using game::sweets::Sweets;
 using game::windows::SubForm;
 
 struct InfoWorkload : windowrig::Workload {
-    InfoWorkload() {
-        game::save::RecordKinds::Reset();
-        game::floor::CreateAllCharaData();
-    }
-    ~InfoWorkload() { game::save::RecordKinds::Reset(); }
+    InfoWorkload() { game::floor::CreateAllCharaData(); }
     windowrig::PersonSets persons;
 };
 

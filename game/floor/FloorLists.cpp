@@ -164,7 +164,6 @@ size_t SceneClerks(int32_t& from, std::span<SceneClerk> out) {
 }
 
 void InstallFloor() {
-    InstallPersonKinds();
     InstallFloorDrawing();
 }
 

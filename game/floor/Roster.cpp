@@ -85,21 +85,6 @@ void Talk(int32_t speaker, const core::String& text) {
 
 }  // namespace
 
-void InstallPersonKinds() {
-    save::RecordKinds& kinds = save::RecordKinds::Get();
-    kinds.customers = kPoolSize;
-    kinds.clerks = kClerkCount;
-    kinds.customer = [] {
-        const auto next = int32_t(save::HeldWorld::Get().humans_.size());
-        return core::Ref<save::SavedRecord>(MakeCustomer(next));
-    };
-    kinds.clerk = [] {
-        const auto next = int32_t(save::HeldWorld::Get().clerk_.size());
-        return core::Ref<save::SavedRecord>(
-            MakeClerk(WorldState::CLERK_NO_1_ID + next, Human::ROLE_CHARGE_AND_REGI));
-    };
-}
-
 std::span<Human* const> PoolPersons() {
     // The addresses the persons were found at: the same addresses with no
     // record destroyed since are the same records.

@@ -77,11 +77,9 @@ class PoolPass {
     std::span<Human* const> persons_;
 };
 
-// Makes the game record's pools out of Human: each factory call gives the
-// next place its id (pool place i: id i; clerk i: id 1 + i) and binds the
-// master row when the master table is built, so a load's id check holds.
-void InstallPersonKinds();
-
+// The game record's pools (pool place i: id i; clerk i: id 1 + i), each
+// person bound to its master row when the master table is built, so a
+// load's id check holds and what the record leaves out comes back.
 void CreateAllCharaData();
 void CreateAllClerkData();
 void AddClerk(int32_t id, int32_t role);

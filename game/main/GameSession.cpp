@@ -21,7 +21,6 @@
 #include "game/promotion/Lineup.h"
 #include "game/promotion/Tapjoy.h"
 #include "game/save/GameSave.h"
-#include "game/save/SaveParts.h"
 #include "game/state/AppData.h"
 #include "game/state/GameContext.h"
 #include "game/state/GameStartLinks.h"
@@ -119,7 +118,6 @@ void GameSession::End() {
     state::GameStartLinks::Reset();
     windows::UpdateLinks::Reset();
     windows::WindowDrawLinks::Reset();
-    save::SaveLinks::Reset();
 }
 
 }  // namespace game::main

@@ -281,19 +281,6 @@ void AddGame(core::LinkList& list) {
         LINK(drawRandomFriend);
     }
     {
-        auto& t = list.AddResettable<game::save::SaveLinks>("SaveLinks");
-        LINK(serviceWriteGame);
-        LINK(serviceLoadGame);
-        LINK(sendCoinLog);
-        LINK(startAsyncConnect);
-    }
-    {
-        auto& t = list.AddResettable<game::save::RecordKinds>("RecordKinds");
-        LINK(customer);
-        LINK(clerk);
-        LINK(install);
-    }
-    {
         auto& t = list.AddResettable<game::state::GameStartLinks>("GameStartLinks");
         LINK(friendNames);
         LINK(httpConnect);

@@ -1,6 +1,5 @@
 // The server service as the program connects it.
 
-#include "framework/app/IApplication.h"
 #include "framework/core/ConfigSettings.h"
 #include "framework/platform/TovelPlugin.h"
 #include "game/boot/GameSurfaceManager.h"
@@ -9,9 +8,7 @@
 #include "game/online/FriendData.h"
 #include "game/online/GameDataFriends.h"
 #include "game/online/Migration.h"
-#include "game/online/RequestSetup.h"
 #include "game/online/TovelService.h"
-#include "game/save/SaveParts.h"
 #include "game/state/StateLinks.h"
 
 namespace game::online {
@@ -39,19 +36,8 @@ void InstallServerService() {
     };
     main::TitleLinks::Get().startCount = [] { return TovelBase::GetInstance()->GetStartCount(); };
 
-    save::SaveLinks& saves = save::SaveLinks::Get();
-    saves.serviceWriteGame = [] { return TovelBase::GetInstance()->WriteGame(); };
-    saves.serviceLoadGame = [](const core::ByteArray& data) {
-        TovelBase::GetInstance()->LoadGame(data);
-    };
-    saves.startAsyncConnect = [] {
-        if (tovel::vanta::ui::IApplication* app = tovel::vanta::ui::IApplication::GetCurrentApp())
-            app->StartAsyncConnectThread();
-    };
-
     InstallGameDataLinks();
     InstallFriendLinks();
-    InstallServiceRequests();
 }
 
 }  // namespace game::online

@@ -1,20 +1,14 @@
 #include "game/promotion/Promotion.h"
 
 #include "game/online/TovelService.h"
-#include "game/promotion/InstallApp.h"
 #include "game/promotion/InstallManager.h"
 #include "game/promotion/StringArrayStream.h"
 #include "game/promotion/Tapjoy.h"
-#include "game/save/SaveParts.h"
 #include "game/windows/UpdateLinks.h"
 
 namespace game::promotion {
 
 void InstallPromotion() {
-    save::RecordKinds::Get().install = [](const core::Ref<core::Object>& listed) {
-        const core::Ref<Install> app = core::As<Install>(listed);
-        return core::Ref<save::SavedRecord>(app ? app->Fresh() : core::New<Install>());
-    };
     windows::UpdateLinks& windows = windows::UpdateLinks::Get();
     windows.showOffers = [] { return MyTapjoy::GetInstance()->ShowOffers(); };
     windows.offerState = [] { return int32_t(MyTapjoy::GetInstance()->GetOfferState()); };

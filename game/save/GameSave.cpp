@@ -4,6 +4,7 @@
 #include <ctime>
 #include <mutex>
 
+#include "framework/app/IApplication.h"
 #include "framework/core/ByteArrayInputStream.h"
 #include "framework/core/ByteArrayOutputStream.h"
 #include "framework/core/Config.h"
@@ -12,9 +13,12 @@
 #include "framework/core/JSystem.h"
 #include "framework/core/Log.h"
 #include "framework/core/TimeUtil.h"
+#include "framework/net/TovelBase.h"
 #include "game/data/Character.h"
 #include "game/data/PersonTables.h"
 #include "game/data/ShopObjects.h"
+#include "game/floor/Roster.h"
+#include "game/promotion/InstallApp.h"
 #include "game/save/GameStartParts.h"
 #include "game/save/SaveNotices.h"
 #include "game/save/SaveParts.h"
@@ -32,6 +36,7 @@ using core::String;
 using state::AppData;
 using state::WorldState;
 using tovel::common::cfg::Config;
+using tovel::vanta::net::TovelBase;
 using tovel::vanta::util::Log;
 using tovel::vanta::util::Property;
 using enum state::SaveI;
@@ -185,15 +190,10 @@ void SetUpFresh(WorldState& w) {
 
 // Step 1's pools: the persons, 85 customers, 20 clerks.
 void RebuildPools(HeldWorld& h) {
-    const RecordKinds& k = RecordKinds::Get();
     h.humans_.clear();
     h.clerk_.clear();
-    if (k.customer)
-        for (int32_t i = 0; i < k.customers; ++i)
-            h.humans_.push_back(k.customer());
-    if (k.clerk)
-        for (int32_t i = 0; i < k.clerks; ++i)
-            h.clerk_.push_back(k.clerk());
+    floor::CreateAllCharaData();
+    floor::CreateAllClerkData();
 }
 
 void SeedHistory(state::CoinHistory& coins, int32_t balance) {
@@ -389,8 +389,7 @@ void Apply(AppData& app, LoadedGame& game) {
     app.installList_ = game.installs;
     state::GameContext& ctx = AppData::Context();
     PutTables(ctx, game.tables);
-    SaveLinks& links = SaveLinks::Get();
-    links.serviceLoadGame(game.service);
+    TovelBase::GetInstance()->LoadGame(game.service);
     app.serverUnixTime_ = game.serverUnixTime;
     if (game.clockRead) {
         ctx.offlineAppliTime = game.offlineAppliTime;
@@ -468,12 +467,13 @@ LoadReport GameSave::LoadGame(AppData& app, int32_t /*slot*/) {
         game->generation = read.from;
         // Blob 98 fills records of the apps the boot listed, fresh copies
         // until the loaded game is applied.
-        const RecordKinds& kinds = RecordKinds::Get();
         const auto& listed = app.installList_;
-        game->installs = core::JArray<Ref<core::Object>>(
-            kinds.install && !listed.IsNull() ? listed.Length() : 0);
-        for (int32_t i = 0; i < game->installs.Length(); ++i)
-            game->installs[i] = kinds.install(listed[i]);
+        game->installs = core::JArray<Ref<core::Object>>(listed.IsNull() ? 0 : listed.Length());
+        for (int32_t i = 0; i < game->installs.Length(); ++i) {
+            const Ref<promotion::Install> listedApp = core::As<promotion::Install>(listed[i]);
+            game->installs[i] = listedApp ? Ref<core::Object>(listedApp->Fresh())
+                                          : Ref<core::Object>(core::New<promotion::Install>());
+        }
         try {
             RunSteps(*game, read.data, announce);
         } catch (const NewerVersion&) {
@@ -568,20 +568,25 @@ void GameSave::SaveGame(AppData& app, bool autoauto) {
             }
             app.UnlockSave();
         }
-        SaveLinks::Get().startAsyncConnect();
+        if (tovel::vanta::ui::IApplication* current =
+                tovel::vanta::ui::IApplication::GetCurrentApp())
+            current->StartAsyncConnectThread();
     });
 }
 
 void GameSave::OnSaveGameBegin(AppData& app, bool autoauto) {
-    if (!autoauto)
-        return;
+    if (autoauto)
+        TovelBase::GetInstance()->SendCoinLog(CoinLogPairs(app), true);
+}
+
+std::vector<std::array<int64_t, 2>> GameSave::CoinLogPairs(AppData& app) {
     std::vector<std::array<int64_t, 2>> pairs;
     for (const auto& r : app.EnumerateCoinLog()) {
         const int32_t before = r.Before, after = r.After;
         if (before != after)
             pairs.push_back({r.Time.Get(), int64_t(int32_t(uint32_t(after) - uint32_t(before)))});
     }
-    SaveLinks::Get().sendCoinLog(pairs, true);
+    return pairs;
 }
 
 ByteArray GameSave::WriteBlob(AppData& app, const BlobEntry& entry) {
@@ -599,7 +604,7 @@ void GameSave::OnSaveGame(AppData& app, bool /*autoauto*/) {
     blobs.reserve(Blobs().size());
     for (const BlobEntry& e : Blobs()) {
         if (e.codec == Codec::Service) {
-            ByteArray block = SaveLinks::Get().serviceWriteGame();
+            ByteArray block = TovelBase::GetInstance()->WriteGame();
             blobs.emplace_back(e.slot, block.IsNull() ? ByteArray(0) : block);
         } else if (e.codec == Codec::CoinHistory) {
             const state::CoinHistory& coins = app.GetCoinHistory();

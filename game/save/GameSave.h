@@ -7,8 +7,10 @@
 // the game record once and only then marks the save in the system record.
 // docs/saves.md tells the whole story.
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "framework/core/String.h"
 #include "framework/serial/Property.h"
@@ -68,6 +70,9 @@ class GameSave {
     static void SaveGame(state::AppData& app, bool autoauto);
     // The coin log of an automatic save, handed to the service.
     static void OnSaveGameBegin(state::AppData& app, bool autoauto);
+    // What that hands over: time and change of each entry that changed the
+    // balance, newest first, the change taken in 32 bits.
+    static std::vector<std::array<int64_t, 2>> CoinLogPairs(state::AppData& app);
     // Both records: every blob rebuilt, the game record written once, then
     // the system record's save marks written once.
     static void OnSaveGame(state::AppData& app, bool autoauto);

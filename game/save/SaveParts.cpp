@@ -2,28 +2,6 @@
 
 namespace game::save {
 
-namespace {
-
-SaveLinks Defaults() {
-    SaveLinks l;
-    l.serviceWriteGame = [] { return core::ByteArray(0); };
-    l.serviceLoadGame = [](const core::ByteArray&) {};
-    l.sendCoinLog = [](const std::vector<std::array<int64_t, 2>>&, bool) {};
-    l.startAsyncConnect = [] {};
-    return l;
-}
-
-}  // namespace
-
-RecordKinds& RecordKinds::Get() {
-    static RecordKinds kinds;
-    return kinds;
-}
-
-void RecordKinds::Reset() {
-    Get() = RecordKinds();
-}
-
 int32_t HeldWorld::ItemCount(int32_t id) {
     ++itemCountAsks_;
     // A list changed behind the counts' back (a size they did not see) is
@@ -49,15 +27,6 @@ void HeldWorld::ItemCounted(int32_t id, int32_t change) {
     if (id >= 0 && id < sweets::ItemData::AMOUNT_KIND)
         itemCount_[size_t(id)] += change;
     countedItems_ = haveItem_.size();
-}
-
-SaveLinks& SaveLinks::Get() {
-    static SaveLinks links = Defaults();
-    return links;
-}
-
-void SaveLinks::Reset() {
-    Get() = Defaults();
 }
 
 }  // namespace game::save

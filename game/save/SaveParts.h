@@ -1,16 +1,12 @@
 #pragma once
-// What the game record carries that no folder below has declared yet: the
-// records of classes whose own folders have not landed (customers and clerks,
-// install bonuses), the trip timelines, and the window class's trip settings
-// and strengthened sweet. The record classes are reached through
-// SavedRecord, made by the factories of RecordKinds, which their folders
-// install; with none installed the lists stay empty. The calls into the
-// online service are SaveLinks.
+// What the game record carries beyond the game state's own fields: the
+// records that write and read themselves (customers and clerks, install
+// bonuses, as SavedRecord), the trip timelines, and the window class's trip
+// settings and strengthened sweet.
 
 #include <array>
 #include <atomic>
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "framework/core/InputStream.h"
@@ -37,34 +33,6 @@ class SavedRecord : public core::Object {
 
   private:
     static inline std::atomic<uint64_t> destroyed_{0};
-};
-
-struct RecordKinds {
-    // The pools of load step 1 (Character::InitCharacter, CreateAllCharaData,
-    // CreateAllClerkData): one customer per person 0..84, 20 clerks.
-    std::function<core::Ref<SavedRecord>()> customer, clerk;
-    int32_t customers = 85, clerks = 20;
-    // The game state's install-bonus records, one per app the boot listed:
-    // a fresh record of the listed app (its state not yet loaded).
-    std::function<core::Ref<SavedRecord>(const core::Ref<core::Object>& listed)> install;
-
-    static RecordKinds& Get();
-    static void Reset();
-};
-
-// Calls out of the save and the load; the defaults act as the game does
-// while those subsystems are not there.
-struct SaveLinks {
-    // TovelBase::WriteGame (default: an empty block) and LoadGame (nothing).
-    std::function<core::ByteArray()> serviceWriteGame;
-    std::function<void(const core::ByteArray&)> serviceLoadGame;
-    // TovelBase::SendCoinLog (pairs of time and change, async).
-    std::function<void(const std::vector<std::array<int64_t, 2>>&, bool async)> sendCoinLog;
-    // IApplication::StartAsyncConnectThread.
-    std::function<void()> startAsyncConnect;
-
-    static SaveLinks& Get();
-    static void Reset();
 };
 
 // The world's part of this folder (WorldState::Part).

@@ -4,7 +4,7 @@
 //
 // The input is a game record as read after its checksum. It is served as
 // record 1 of store 0 and loaded with the game's loader, into a fresh state
-// and world each time, with the record classes' stand-ins installed. A load
+// and world each time, the game's own records reading it. A load
 // that succeeds is saved again. Expected failures are reported by the load;
 // an exception escaping, a crash, a hang or a large allocation is a fault,
 // and so is a failed load that changed the running game.
@@ -20,7 +20,7 @@
 #include "game/save/GameSave.h"
 #include "game/state/AppData.h"
 #include "tests/game/NoSaveStore.h"
-#include "tests/game/save/StandIns.h"
+#include "tests/game/save/PlayedWorld.h"
 
 namespace fuzz {
 
@@ -74,7 +74,6 @@ inline void RunGameLoader(const uint8_t* data, size_t size) {
         return;
     static core::Ref<OneGameRecord> store = core::New<OneGameRecord>();
     static core::Ref<AppData> app = [] {
-        standin::InstallStandIns();
         game::state::AppDataSetup setup;
         setup.store = store;
         auto a = AppData::Create(setup);

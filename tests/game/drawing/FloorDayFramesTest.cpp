@@ -97,7 +97,6 @@ TEST_F(FloorDayFrames, ABusinessDayDrawnEveryHour) {
     ASSERT_TRUE(Load());
     // A fresh pool bound to its master rows, so that every person has its looks.
     WorldState::Reset();
-    game::save::RecordKinds::Reset();
     game::data::Character::InitCharacter();
     fl::CreateAllCharaData();
     fl::CreateAllClerkData();

@@ -19,7 +19,6 @@
 #include "framework/resource/ResourceSettings.h"
 #include "game/data/Character.h"
 #include "game/floor/Roster.h"
-#include "game/save/SaveParts.h"
 #include "game/screen/GameForm.h"
 #include "game/screen/ScreenWorld.h"
 #include "game/state/AppData.h"
@@ -54,7 +53,6 @@ class TastingFrames : public ::testing::Test {
         target = nullptr;
         screen = nullptr;
         game::state::SceneLinks::Install(nullptr);
-        game::save::RecordKinds::Reset();
         WorldState::Reset();
         game::state::StateLinks::Reset();
         game::state::GameContext::Rebuild();
@@ -79,7 +77,6 @@ class TastingFrames : public ::testing::Test {
         app->InitSystemSaveData();
         app->SetSaveData(AppData::NewSaveData());
         shop::NewGame(*app);
-        game::save::RecordKinds::Reset();
         game::data::Character::InitCharacter();
         game::floor::CreateAllCharaData();
         game::state::StateLinks::Get().saveGame = [](bool) {};

@@ -23,7 +23,6 @@ int32_t Counted() {
 TEST_F(BusinessDay, FromOpeningToOpening) {
     for (int64_t seed : {11, 12}) {
         WorldState::Reset();
-        game::save::RecordKinds::Reset();
         fl::CreateAllCharaData();
         fl::CreateAllClerkData();
         floor::FloorDriver d(A());

@@ -7,7 +7,6 @@
 #include "game/data/ShopObjects.h"
 #include "game/floor/Roster.h"
 #include "game/making/KitchenLine.h"
-#include "game/save/SaveParts.h"
 #include "game/state/AppData.h"
 #include "tests/game/floor/FloorDriver.h"
 #include "tests/game/floor/FloorFixture.h"
@@ -18,7 +17,6 @@ namespace {
 
 using game::data::Shelf;
 using game::data::ShopObjects;
-using game::save::RecordKinds;
 namespace fl = game::floor;
 namespace mk = game::making;
 
@@ -27,14 +25,10 @@ class ClerkDay : public StateTest {
     ClerkDay() {
         WorldState::Reset();
         Game();
-        RecordKinds::Reset();
         fl::CreateAllCharaData();
         fl::CreateAllClerkData();
     }
-    ~ClerkDay() override {
-        RecordKinds::Reset();
-        WorldState::Reset();
-    }
+    ~ClerkDay() override { WorldState::Reset(); }
     void Clock(int32_t seconds) {
         app_->SetSaveInt(AppData::SAVEI_WEEK, seconds / 21600);
         app_->SetSaveInt(AppData::SAVEI_TIME, seconds % 21600 * 4);

@@ -9,7 +9,6 @@
 #include "game/data/ShopObjects.h"
 #include "game/floor/Roster.h"
 #include "game/making/KitchenLine.h"
-#include "game/save/SaveParts.h"
 #include "game/state/AppData.h"
 #include "tests/game/OwnedItemsSetup.h"
 #include "tests/game/floor/FloorFixture.h"
@@ -22,7 +21,6 @@ using game::data::Dough;
 using game::data::Shelf;
 using game::data::ShopObjects;
 using game::data::TempSucret;
-using game::save::RecordKinds;
 namespace fl = game::floor;
 namespace mk = game::making;
 
@@ -31,7 +29,6 @@ class ClerkWorkTest : public StateTest {
     ClerkWorkTest() {
         WorldState::Reset();
         Game();
-        RecordKinds::Reset();
         fl::CreateAllCharaData();
         fl::CreateAllClerkData();
         Clock(36000 + 1800);
@@ -43,10 +40,7 @@ class ClerkWorkTest : public StateTest {
         }
         WorldState::Get().chargeAvailableShelf_.fill(true);
     }
-    ~ClerkWorkTest() override {
-        RecordKinds::Reset();
-        WorldState::Reset();
-    }
+    ~ClerkWorkTest() override { WorldState::Reset(); }
     void Clock(int32_t seconds) {
         app_->SetSaveInt(AppData::SAVEI_WEEK, 0);
         app_->SetSaveInt(AppData::SAVEI_TIME, seconds * 4);

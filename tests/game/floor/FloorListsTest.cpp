@@ -20,7 +20,6 @@ namespace sweetshop::test {
 namespace {
 
 using game::save::HeldWorld;
-using game::save::RecordKinds;
 namespace fl = game::floor;
 
 class FloorListsTest : public StateTest {
@@ -29,15 +28,11 @@ class FloorListsTest : public StateTest {
     void Build() {
         WorldState::Reset();
         Game();
-        RecordKinds::Reset();
         fl::InstallFloor();
         fl::CreateAllCharaData();
         fl::CreateAllClerkData();
     }
-    ~FloorListsTest() override {
-        RecordKinds::Reset();
-        WorldState::Reset();
-    }
+    ~FloorListsTest() override { WorldState::Reset(); }
 };
 
 TEST_F(FloorListsTest, AVisitEndsWithItsScriptPurchaseAndBalloonCleared) {
@@ -271,19 +266,6 @@ TEST_F(FloorListsTest, TheWagesArePaidForThePresentClerks) {
         fl::ClerkAt(i)->exist_ = i != 7;
     }
     EXPECT_EQ(app_->GetRunningCostHuman(), 1000 + 4000);
-}
-
-TEST_F(FloorListsTest, TheStartUpPutsPersonsBehindTheGameRecordsPools) {
-    const RecordKinds& kinds = RecordKinds::Get();
-    ASSERT_TRUE(kinds.customer);
-    ASSERT_TRUE(kinds.clerk);
-    EXPECT_EQ(kinds.customers, 85);
-    EXPECT_EQ(kinds.clerks, 20);
-    HeldWorld::Get().humans_.clear();
-    auto first = kinds.customer();
-    auto* person = dynamic_cast<Human*>(first.get());
-    ASSERT_NE(person, nullptr);
-    EXPECT_EQ(person->id_, 0);
 }
 
 }  // namespace

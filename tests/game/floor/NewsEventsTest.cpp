@@ -195,7 +195,6 @@ TEST_F(News, AnHourOfTheCalendarPushesItsWindowsInOrder) {
         SCOPED_TRACE(h.name);
         WorldState::Reset();
         Game();
-        game::save::RecordKinds::Reset();
         fl::CreateAllCharaData();
         fl::CreateAllClerkData();
         for (auto& s : ShopObjects::Get().shelf_) {

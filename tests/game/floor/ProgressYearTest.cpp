@@ -40,7 +40,6 @@ YearLog RunYear(ProgressYear& t, int64_t seed) {
     YearLog log;
     WorldState::Reset();
     t.Game();
-    game::save::RecordKinds::Reset();
     game::data::Character::InitCharacter();
     fl::CreateAllCharaData();
     fl::CreateAllClerkData();

@@ -27,22 +27,7 @@ Human& PersonAt(std::vector<core::Ref<game::save::SavedRecord>>& list, size_t i)
 
 class RecordLoadTest : public SaveTest {
   protected:
-    RecordLoadTest() {
-        ClockTime::SetDeviceClock(&FixedClock);
-        // The pool's persons know their place (id) before they read.
-        RecordKinds& k = RecordKinds::Get();
-        k.customer = [n = 0]() mutable {
-            auto h = core::New<Human>();
-            h->id_ = n++ % 85;
-            return core::Ref<game::save::SavedRecord>(h);
-        };
-        k.clerk = [n = 0]() mutable {
-            auto h = core::New<Human>();
-            h->id_ = 1 + n++ % 20;
-            h->flagClerk_ = true;
-            return core::Ref<game::save::SavedRecord>(h);
-        };
-    }
+    RecordLoadTest() { ClockTime::SetDeviceClock(&FixedClock); }
     // A saved game whose floor is busy: customers walking, a clerk at work.
     void SavePlayed() {
         RealGame();
@@ -51,13 +36,8 @@ class RecordLoadTest : public SaveTest {
         auto& recipes = game::sweets::WorldSweets::Get().allRecipe_;
         while (recipes.size() < size_t(WorldState::RECIPE_ALL))
             recipes.push_back(core::New<game::sweets::Sweets>());
+        PersonPools();
         HeldWorld& held = HeldWorld::Get();
-        held.humans_.clear();
-        held.clerk_.clear();
-        for (int32_t i = 0; i < 85; ++i)
-            held.humans_.push_back(RecordKinds::Get().customer());
-        for (int32_t i = 0; i < 20; ++i)
-            held.clerk_.push_back(RecordKinds::Get().clerk());
         Human& c = PersonAt(held.humans_, 30);
         c.exist_ = true;
         c.x_ = 121.5f;
@@ -146,10 +126,9 @@ TEST_F(RecordLoadTest, ADamagedPersonFailsTheLoadAndTouchesNothing) {
 namespace sweetshop::test {
 namespace {
 
-// The game's own person kinds bind each loaded person to its master row, so
-// what the record leaves out (request levels, likes) comes back with it.
+// The load binds each person it makes to its master row, so what the record
+// leaves out (request levels, likes) comes back with it.
 TEST_F(RecordLoadTest, LoadedPersonsKeepTheirMasterRows) {
-    game::floor::InstallPersonKinds();
     SavePlayed();
     AppData& b = Fresh();
     const LoadReport r = GameSave::LoadGame(b, 0);

@@ -18,7 +18,6 @@ namespace sweetshop::test {
 namespace {
 
 using game::save::HeldWorld;
-using game::save::RecordKinds;
 using game::state::AppData;
 using game::state::StateLinks;
 namespace fl = game::floor;
@@ -46,14 +45,10 @@ class RosterTest : public StateTest {
     RosterTest() {
         WorldState::Reset();
         Game();
-        RecordKinds::Reset();
         fl::CreateAllCharaData();
         fl::CreateAllClerkData();
     }
-    ~RosterTest() override {
-        RecordKinds::Reset();
-        WorldState::Reset();
-    }
+    ~RosterTest() override { WorldState::Reset(); }
     static auto& Roster() { return WorldState::Get().clerkManage_; }
     static auto& Hiring() { return WorldState::Get().availableClerkList_; }
     // The pop-ups queued since the last ask, each counted once.
@@ -87,25 +82,6 @@ TEST_F(RosterTest, PoolHoldsEightyFivePersonsAtTheirIdsAndTwentyClerks) {
     EXPECT_EQ(fl::SeekClerkFromId(21), nullptr);
     EXPECT_TRUE(fl::AlreadySameCreak(20));
     EXPECT_FALSE(fl::AlreadySameCreak(0));
-}
-
-TEST_F(RosterTest, FactoriesGiveEachPlaceItsIdBeforeALoadReadsIt) {
-    RecordKinds::Reset();
-    fl::InstallPersonKinds();
-    auto& held = HeldWorld::Get();
-    held.humans_.clear();
-    held.clerk_.clear();
-    const RecordKinds& k = RecordKinds::Get();
-    for (int32_t i = 0; i < k.customers; ++i)
-        held.humans_.push_back(k.customer());
-    for (int32_t i = 0; i < k.clerks; ++i)
-        held.clerk_.push_back(k.clerk());
-    ASSERT_EQ(held.humans_.size(), 85u);
-    ASSERT_EQ(held.clerk_.size(), 20u);
-    EXPECT_EQ(fl::PoolPerson(84)->id_, 84);
-    EXPECT_EQ(fl::ClerkAt(0)->id_, 1);
-    EXPECT_EQ(fl::ClerkAt(19)->id_, 20);
-    EXPECT_TRUE(fl::ClerkAt(19)->flagClerk_);
 }
 
 TEST_F(RosterTest, OneTickRepairsADoubleAndKeepsEmployedClerksOffTheHiringList) {

@@ -12,7 +12,6 @@ namespace sweetshop::test {
 namespace {
 
 using game::save::HeldWorld;
-using game::save::RecordKinds;
 using game::screen::GameForm;
 namespace fl = game::floor;
 
@@ -20,7 +19,6 @@ class ShopTickFloor : public ScreenTest {
   protected:
     ShopTickFloor() {
         At(2, 12);
-        RecordKinds::Reset();
         HeldWorld::Get().humans_.clear();
         HeldWorld::Get().clerk_.clear();
         fl::CreateAllCharaData();
@@ -29,7 +27,6 @@ class ShopTickFloor : public ScreenTest {
     }
     ~ShopTickFloor() override {
         GameForm::sceneOwner_ = nullptr;
-        RecordKinds::Reset();
         HeldWorld::Get().humans_.clear();
         HeldWorld::Get().clerk_.clear();
     }

@@ -12,7 +12,6 @@
 
 #include "game/floor/Human.h"
 #include "game/floor/Roster.h"
-#include "game/save/SaveParts.h"
 #include "game/state/AppData.h"
 #include "game/state/GameContext.h"
 #include "game/state/MakingState.h"
@@ -62,7 +61,6 @@ class TastingTest : public StateTest {
     TastingTest() {
         WorldState::Reset();
         Game();
-        game::save::RecordKinds::Reset();
         game::floor::CreateAllCharaData();
         auto& c = GameContext::Current();
         c.resCom_ = Set(0, {94, 95, 97, 98, 161, 162, 227, 228}, 400);
@@ -71,7 +69,6 @@ class TastingTest : public StateTest {
     }
     ~TastingTest() override {
         GameContext::Current().randomScript_ = nullptr;
-        game::save::RecordKinds::Reset();
         WorldState::Reset();
     }
     static Human& P(int32_t id) { return *game::floor::PoolPerson(id); }

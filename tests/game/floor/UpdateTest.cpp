@@ -5,7 +5,6 @@
 
 #include "framework/app/FormBase.h"
 #include "game/floor/Roster.h"
-#include "game/save/SaveParts.h"
 #include "game/state/AppData.h"
 #include "game/state/MakingState.h"
 #include "tests/framework/app/FormTestSupport.h"
@@ -16,7 +15,6 @@
 namespace sweetshop::test {
 namespace {
 
-using game::save::RecordKinds;
 using game::state::MakingState;
 namespace fl = game::floor;
 
@@ -26,7 +24,6 @@ class UpdateTest : public StateTest {
         WorldState::Reset();
         MakingState::Rebuild();
         Game();
-        RecordKinds::Reset();
         fl::CreateAllCharaData();
         fl::CreateAllClerkData();
         Clock(36000);
@@ -34,10 +31,7 @@ class UpdateTest : public StateTest {
         forms_.Push(core::New<tovel::vanta::form::FormBase>(AppData::FORMID_GAME));
         forms_.Execute();
     }
-    ~UpdateTest() override {
-        RecordKinds::Reset();
-        WorldState::Reset();
-    }
+    ~UpdateTest() override { WorldState::Reset(); }
     void Clock(int32_t seconds) {
         app_->SetSaveInt(AppData::SAVEI_WEEK, 0);
         app_->SetSaveInt(AppData::SAVEI_TIME, seconds * 4);

@@ -11,7 +11,6 @@
 #include "game/data/ShopObjects.h"
 #include "game/floor/Customers.h"
 #include "game/floor/Roster.h"
-#include "game/save/SaveParts.h"
 #include "game/state/AppData.h"
 #include "game/state/WorldState.h"
 #include "tests/game/OwnedItemsSetup.h"
@@ -33,14 +32,12 @@ class VisitTest : public StateTest {
     VisitTest() {
         WorldState::Reset();
         Game();
-        game::save::RecordKinds::Reset();
         fl::CreateAllCharaData();
         fl::CreateAllClerkData();
         shop::At(A(), 4, 10);
     }
     ~VisitTest() override {
         GameContext::Current().randomScript_ = nullptr;
-        game::save::RecordKinds::Reset();
         WorldState::Reset();
     }
     AppData& A() { return *app_; }

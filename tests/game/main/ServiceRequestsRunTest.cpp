@@ -1,6 +1,9 @@
 // The coin log and the language screen's pack requests as the program's
 // start-up connects them, against the reference server's models.
 
+#include <future>
+
+#include "framework/app/IApplication.h"
 #include "framework/core/Config.h"
 #include "framework/core/ConfigSettings.h"
 #include "framework/net/TovelBase.h"
@@ -10,7 +13,6 @@
 #include "game/main/BootForm.h"
 #include "game/online/TovelService.h"
 #include "game/save/GameSave.h"
-#include "game/save/SaveParts.h"
 #include "tests/game/main/GameRun.h"
 #include "tests/server/ReferenceServer.h"
 #include "tests/server/RequestModels.h"
@@ -58,7 +60,7 @@ TEST(ServiceRequestsRun, AnAutomaticSaveReportsTheTicketsAndTheLanguageScreenAsk
         run.State().AddCoinHistory(t + 2000, 0, 15, 12);
         // An automatic save's first step, then its hand-over to the queue's thread.
         game::save::GameSave::OnSaveGameBegin(run.State(), true);
-        game::save::SaveLinks::Get().startAsyncConnect();
+        tovel::vanta::ui::IApplication::GetCurrentApp()->StartAsyncConnectThread();
         ASSERT_TRUE(run.RunUntil([&] { return !coins.Rows("31337").empty(); }, 20000));
         // One Tokyo day, one row; the ledger hands its newest entry first.
         EXPECT_EQ(coins.Rows("31337"),

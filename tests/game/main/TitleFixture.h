@@ -38,8 +38,6 @@ class TitleTest : public FormsTest {
         ResetResources();
         tovel::vanta::panel::FepPanel::ResetCurrent();
         TitleLinks::Reset();
-        game::save::RecordKinds::Reset();
-        game::save::SaveLinks::Reset();
         game::save::GameSave::ForgetProcess();
         tovel::vanta::ui::Image::InstallHooks();
         tovel::vanta::util::JarInflater::InstallHooks();
@@ -73,8 +71,6 @@ class TitleTest : public FormsTest {
         ResetResources();
         tovel::vanta::panel::FepPanel::ResetCurrent();
         TitleLinks::Reset();
-        game::save::RecordKinds::Reset();
-        game::save::SaveLinks::Reset();
         game::save::GameSave::ForgetProcess();
     }
 

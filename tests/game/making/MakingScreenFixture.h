@@ -14,7 +14,6 @@
 #include "game/making/MakingForm.h"
 #include "game/making/MaterialLists.h"
 #include "game/making/ProductionAreas.h"
-#include "game/save/SaveParts.h"
 #include "game/state/AppData.h"
 #include "game/sweets/Sweets.h"
 #include "game/sweets/WorldSweets.h"
@@ -35,13 +34,11 @@ using game::sweets::WorldSweets;
 class MakingScreenTest : public UpdateTest {
   protected:
     MakingScreenTest() {
-        game::save::RecordKinds::Reset();
         game::sweets::MaterialList::Create();
         game::floor::CreateAllClerkData();
         game::making::CheckAvailableSucret();
         game::windows::manage::InstallClerkWindowKinds();
     }
-    ~MakingScreenTest() override { game::save::RecordKinds::Reset(); }
 
     static MakingState& M() { return MakingState::Get(); }
     static Sweets& Sweet() { return Sweets::GetInstance(); }

@@ -130,9 +130,7 @@ class DamagedFiles : public SaveTest {
         if (!b.HasSaveData()) {
             // The player's new game.
             b.SetSaveData(AppData::NewSaveData());
-            b.installList_ = core::JArray<Ref<core::Object>>(standin::kInstallRecords);
-            for (auto& r : b.installList_)
-                r = RecordKinds::Get().install(nullptr);
+            ListInstalls(b);
             LongPlayed(b, 9);
             auto v = b.GetCounterValues();
             v[0] = 0;

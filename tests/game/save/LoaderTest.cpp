@@ -69,7 +69,7 @@ class LoaderTest : public SaveTest {
         setup.store = SaveStore::RecordStores();
         App(std::move(setup));
         app_->InitSystemSaveData();
-        standin::ListInstalls(*app_);
+        ListInstalls(*app_);
         return *app_;
     }
     ByteArray StoredRecord() { return RecordStore::OpenRecordStore(0)->ReadRecord(1); }
@@ -164,7 +164,7 @@ TEST_F(LoaderTest, TheRecordsOwnEdgeCases) {
          0,
          [](AppData& a, const LoadReport&) {
              ASSERT_EQ(a.installList_.Length(), 4);
-             EXPECT_EQ(core::Cast<FixedRecord>(a.installList_[0])->value, 0);
+             EXPECT_EQ(core::Cast<game::promotion::Install>(a.installList_[0])->getTime_.Get(), 0);
          }},
         {"an empty blob 1",
          [](Property& p) { p.bins[game::state::SAVEB_MATERIAL_AVAIL_LIST] = ByteArray(0); },

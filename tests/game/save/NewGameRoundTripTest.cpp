@@ -42,7 +42,7 @@ class NewGameRoundTripTest : public SaveTest {
         setup.store = SaveStore::RecordStores();
         App(std::move(setup));
         app_->InitSystemSaveData();
-        standin::ListInstalls(*app_);
+        ListInstalls(*app_);
         return *app_;
     }
     static std::vector<uint8_t> Record(int32_t rc) {
@@ -52,20 +52,14 @@ class NewGameRoundTripTest : public SaveTest {
 
 TEST_F(NewGameRoundTripTest, NewGameSavedLoadedAndSavedAgainIsByteIdentical) {
     AppData& a = Fresh();
-    a.installList_ = core::JArray<Ref<core::Object>>(standin::kInstallRecords);
-    for (auto& r : a.installList_)
-        r = RecordKinds::Get().install(nullptr);
+    ListInstalls(a);
     // What the title's new-game set-up builds before it names the shop.
     game::sweets::MaterialList::Create();
     auto& recipes = game::sweets::WorldSweets::Get().allRecipe_;
     for (int32_t i = 0; i < WorldState::RECIPE_ALL; ++i)
         recipes.push_back(core::New<game::sweets::Sweets>());
     game::data::Character::InitCharacter();
-    auto& held = HeldWorld::Get();
-    for (int32_t i = 0; i < RecordKinds::Get().customers; ++i)
-        held.humans_.push_back(RecordKinds::Get().customer());
-    for (int32_t i = 0; i < RecordKinds::Get().clerks; ++i)
-        held.clerk_.push_back(RecordKinds::Get().clerk());
+    PersonPools();
     a.NewGame(u"はじめての店");
     ASSERT_EQ(a.GetSaveInt(AppData::SAVEI_QUALITY), 1);
     GameSave::SaveGame(a, false);

@@ -18,11 +18,7 @@ TEST_F(ReportPayoutSave, TheRestIsPaidAfterLoading) {
     auto& recipes = game::sweets::WorldSweets::Get().allRecipe_;
     while (recipes.size() < size_t(WorldState::RECIPE_ALL))
         recipes.push_back(core::New<game::sweets::Sweets>());
-    HeldWorld& held = HeldWorld::Get();
-    for (int32_t i = 0; i < 85; ++i)
-        held.humans_.push_back(RecordKinds::Get().customer());
-    for (int32_t i = 0; i < 20; ++i)
-        held.clerk_.push_back(RecordKinds::Get().clerk());
+    PersonPools();
     a.SetSaveInt(AppData::SAVEI_MONTH, 5);
     a.SetSaveInt(AppData::SAVEI_WEEK, 0);
     a.SetSaveInt(AppData::SAVEI_TIME, (4 * 3600 + 600) * 4);  // 04:10

@@ -1,7 +1,7 @@
 #pragma once
 // The save's fixture: a started game-state object over the real record store
-// in a fresh data folder, the stand-ins for the record classes, and a
-// long-played world generated from a seed.
+// in a fresh data folder, the game's own records, and a long-played world
+// generated from a seed.
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -20,7 +20,7 @@
 #include "game/save/SaveParts.h"
 #include "game/sweets/SweetMaterial.h"
 #include "game/sweets/WorldSweets.h"
-#include "tests/game/save/StandIns.h"
+#include "tests/game/save/PlayedWorld.h"
 #include "tests/game/state/StateFixture.h"
 
 namespace sweetshop::test {
@@ -30,29 +30,22 @@ using game::save::GameSave;
 using game::save::HeldWorld;
 using game::save::LoadReport;
 using game::save::LoadResult;
-using game::save::RecordKinds;
-using game::save::SaveLinks;
 using game::state::WorldState;
-using standin::FixedRecord;
-using standin::InstallStandIns;
 using tovel::vanta::util::StreamUtil;
 
-using standin::LongPlayed;
-using standin::WorldSize;
+using played::ListInstalls;
+using played::LongPlayed;
+using played::PersonPools;
+using played::WorldSize;
 
 class SaveTest : public StateTest {
   protected:
     SaveTest() {
         GameSave::ForgetProcess();
-        RecordKinds::Reset();
-        SaveLinks::Reset();
         WorldState::Reset();
-        InstallStandIns();
     }
     ~SaveTest() override {
         GameSave::ForgetProcess();
-        RecordKinds::Reset();
-        SaveLinks::Reset();
         WorldState::Reset();
     }
     // A game over the real record store, the install records in place.
@@ -62,9 +55,7 @@ class SaveTest : public StateTest {
         App(std::move(setup));
         app_->InitSystemSaveData();
         app_->SetSaveData(AppData::NewSaveData());
-        app_->installList_ = core::JArray<Ref<core::Object>>(standin::kInstallRecords);
-        for (auto& r : app_->installList_)
-            r = RecordKinds::Get().install(nullptr);
+        ListInstalls(*app_);
         return *app_;
     }
     // A second game over the same record store, as the next start reads it.
@@ -75,7 +66,7 @@ class SaveTest : public StateTest {
         setup.store = SaveStore::RecordStores();
         App(std::move(setup));
         app_->InitSystemSaveData();
-        standin::ListInstalls(*app_);
+        ListInstalls(*app_);
         return *app_;
     }
     std::string Rs(const std::string& name) const { return fx.DataPath() + "/rs/" + name; }

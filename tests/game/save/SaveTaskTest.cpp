@@ -80,28 +80,39 @@ class UiThread {
 
 class SaveTaskTest : public SaveTest {};
 
+// A record that notes the thread writing it, and can fail.
+class Probe final : public game::save::SavedRecord {
+  public:
+    std::thread::id* ranOn = nullptr;
+    bool fail = false;
+    void Serialize(java::io::OutputStream&) const override {
+        *ranOn = std::this_thread::get_id();
+        if (fail)
+            throw core::IOException(String(u"the record failed"));
+    }
+    void Deserialize(java::io::InputStream&) override {}
+};
+
 TEST_F(SaveTaskTest, AWorkersSaveRunsOnTheUiThreadAndItsErrorComesBack) {
     AppData& a = RealGame();
     LongPlayed(a, 1);
     UiThread ui;
     core::Hooks::Get().runOnUiThread = [&](const core::Hooks::Task& t) { ui.RunAndWait(t); };
     std::thread::id ranOn;
-    bool connected = false;
-    SaveLinks::Get().serviceWriteGame = [&] {
-        ranOn = std::this_thread::get_id();
-        return ByteArray(0);
-    };
-    SaveLinks::Get().startAsyncConnect = [&] { connected = true; };
+    auto probe = core::New<Probe>();
+    probe->ranOn = &ranOn;
+    HeldWorld::Get().clerk_.push_back(probe);
     std::thread worker([&] { GameSave::SaveGame(a, true); });
     worker.join();
     EXPECT_EQ(ranOn, ui.Id());
-    EXPECT_TRUE(connected);
     EXPECT_GT(RecordStore::OpenRecordStore(0)->ReadRecord(1).Length(), 1000);
+    // The service's block: its flags word, with the game-record bonus mark.
+    const std::vector<uint8_t> service =
+        Vec(a.GetSaveBlob(game::state::SaveB::SAVEB_TOVEL_SERVICE));
+    ASSERT_EQ(service.size(), 4u);
+    EXPECT_NE(service[1] & 0x20, 0);
 
-    SaveLinks::Get().serviceWriteGame = []() -> ByteArray {
-        throw core::IOException(String(u"the service block failed"));
-    };
-    connected = false;
+    probe->fail = true;
     std::string caught;
     std::thread failing([&] {
         try {
@@ -111,8 +122,7 @@ TEST_F(SaveTaskTest, AWorkersSaveRunsOnTheUiThreadAndItsErrorComesBack) {
         }
     });
     failing.join();
-    EXPECT_EQ(caught, "the service block failed");
-    EXPECT_FALSE(connected) << "no connect thread after a failed save";
+    EXPECT_EQ(caught, "the record failed");
     EXPECT_EQ(a.SaveLockCount(), 0);
 }
 
@@ -139,30 +149,23 @@ TEST_F(SaveTaskTest, AFailingWriterLeavesBothFilesAndTheSaveMark) {
     EXPECT_EQ(a.SaveLockCount(), 0);
 }
 
-TEST_F(SaveTaskTest, TheCoinLogGoesOnlyWithAutomaticSaves) {
+TEST_F(SaveTaskTest, TheCoinLogHandsOverChangesAndLeavesTheRecordAsAManualSave) {
     AppData& a = RealGame();
-    std::vector<std::vector<std::array<int64_t, 2>>> sent;
-    SaveLinks::Get().sendCoinLog = [&](const std::vector<std::array<int64_t, 2>>& p, bool async) {
-        EXPECT_TRUE(async);
-        sent.push_back(p);
-    };
     auto& coins = a.GetCoinHistory();
     coins.PushBack(game::state::CoinEntry{300, 0, 5, 5});
     coins.PushBack(game::state::CoinEntry{200, 0, 5, 5});
-    GameSave::SaveGame(a, true);
-    ASSERT_EQ(sent.size(), 1u);
-    EXPECT_TRUE(sent[0].empty()) << "equal before and after: nothing to hand over";
+    EXPECT_TRUE(GameSave::CoinLogPairs(a).empty())
+        << "equal before and after: nothing to hand over";
 
     coins.PushFront(game::state::CoinEntry{400, 0, INT32_MAX, INT32_MIN});
     coins.PushFront(game::state::CoinEntry{500, 0, 5, 12});
-    GameSave::SaveGame(a, true);
-    ASSERT_EQ(sent.size(), 2u);
-    EXPECT_EQ(sent[1], (std::vector<std::array<int64_t, 2>>{{500, 7}, {400, 1}}))
+    EXPECT_EQ(GameSave::CoinLogPairs(a), (std::vector<std::array<int64_t, 2>>{{500, 7}, {400, 1}}))
         << "newest first, the difference taken in 32 bits";
+    // Offline the service keeps the entries for later; the save goes on.
+    GameSave::SaveGame(a, true);
     const ByteArray automatic = RecordStore::OpenRecordStore(0)->ReadRecord(1);
 
     GameSave::SaveGame(a, false);
-    EXPECT_EQ(sent.size(), 2u) << "a save without the flag hands nothing over";
     auto first = AppData::NewSaveData(), second = AppData::NewSaveData();
     first->Load(automatic);
     second->Load(RecordStore::OpenRecordStore(0)->ReadRecord(1));

@@ -23,7 +23,6 @@ constexpr int kDown = 18;
 class ClerkPagesDrawTest : public DrawRig {
   protected:
     ClerkPagesDrawTest() {
-        game::save::RecordKinds::Reset();
         game::floor::CreateAllClerkData();
         auto& held = game::save::HeldWorld::Get();
         held.haveItem_.clear();
@@ -36,7 +35,6 @@ class ClerkPagesDrawTest : public DrawRig {
         five->salary_ = 12345;
         Screen(game::state::AppData::FORMID_MAKING);
     }
-    ~ClerkPagesDrawTest() override { game::save::RecordKinds::Reset(); }
     static uint32_t Hex(int r, int g, int b) { return uint32_t(r << 16 | g << 8 | b); }
 };
 

@@ -2,7 +2,6 @@
 // hand-over to the making screen.
 #include "game/floor/Roster.h"
 #include "game/making/MakingForm.h"
-#include "game/save/SaveParts.h"
 #include "game/windows/manage/ClerkWindows.h"
 #include "tests/game/windows/UpdateFixture.h"
 
@@ -17,11 +16,9 @@ namespace mg = game::windows::manage;
 class ClerkWindowsTest : public UpdateTest {
   protected:
     ClerkWindowsTest() {
-        game::save::RecordKinds::Reset();
         game::floor::CreateAllClerkData();
         mg::InstallClerkWindowKinds();
     }
-    ~ClerkWindowsTest() override { game::save::RecordKinds::Reset(); }
     static void Hire(std::initializer_list<int32_t> ids) {
         auto& slots = WorldState::Get().clerkManage_;
         slots.fill(-1);

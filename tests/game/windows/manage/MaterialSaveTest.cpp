@@ -6,7 +6,7 @@
 #include "game/save/GameSave.h"
 #include "game/save/SaveParts.h"
 #include "game/state/SaveStore.h"
-#include "tests/game/save/StandIns.h"
+#include "tests/game/save/PlayedWorld.h"
 #include "tests/game/windows/manage/ItemWindowsFixture.h"
 
 namespace sweetshop::test {
@@ -14,20 +14,12 @@ namespace {
 
 using game::save::GameSave;
 using game::save::LoadResult;
-using game::save::RecordKinds;
 using game::state::SaveStore;
 
 class MaterialSaveTest : public ItemWindowsTest {
   protected:
-    MaterialSaveTest() {
-        GameSave::ForgetProcess();
-        RecordKinds::Reset();
-        standin::InstallStandIns();
-    }
-    ~MaterialSaveTest() override {
-        GameSave::ForgetProcess();
-        RecordKinds::Reset();
-    }
+    MaterialSaveTest() { GameSave::ForgetProcess(); }
+    ~MaterialSaveTest() override { GameSave::ForgetProcess(); }
 };
 
 TEST_F(MaterialSaveTest, MedalLevelUpSavedAndReadBack) {
@@ -36,9 +28,7 @@ TEST_F(MaterialSaveTest, MedalLevelUpSavedAndReadBack) {
     StateTest::App(std::move(setup));
     app_->InitSystemSaveData();
     app_->SetSaveData(AppData::NewSaveData());
-    app_->installList_ = core::JArray<Ref<core::Object>>(standin::kInstallRecords);
-    for (auto& r : app_->installList_)
-        r = RecordKinds::Get().install(nullptr);
+    played::ListInstalls(*app_);
     auto& recipes = WorldSweets::Get().allRecipe_;
     while (recipes.size() < size_t(WorldState::RECIPE_ALL))
         recipes.push_back(core::New<game::sweets::Sweets>());

@@ -7,12 +7,13 @@
 #include <functional>
 
 #include "game/data/Character.h"
+#include "game/floor/Roster.h"
 #include "game/save/GameSave.h"
 #include "game/save/SaveParts.h"
 #include "game/state/SaveStore.h"
 #include "game/sweets/SweetMaterial.h"
 #include "game/sweets/WorldSweets.h"
-#include "tests/game/save/StandIns.h"
+#include "tests/game/save/PlayedWorld.h"
 #include "tests/game/windows/manage/StaffFixture.h"
 
 namespace sweetshop::test {
@@ -21,7 +22,6 @@ namespace {
 using game::data::Character;
 using game::save::GameSave;
 using game::save::LoadResult;
-using game::save::RecordKinds;
 using game::state::SaveStore;
 using tovel::vanta::util::Property;
 
@@ -29,16 +29,19 @@ class StaffSaveTest : public StaffTest {
   protected:
     StaffSaveTest() {
         GameSave::ForgetProcess();
-        RecordKinds::Reset();
-        standin::InstallStandIns();
         AppDataSetup setup;
         setup.store = SaveStore::RecordStores();
         StateTest::App(std::move(setup));
         app_->InitSystemSaveData();
         app_->SetSaveData(AppData::NewSaveData());
-        app_->installList_ = core::JArray<Ref<core::Object>>(standin::kInstallRecords);
-        for (auto& r : app_->installList_)
-            r = RecordKinds::Get().install(nullptr);
+        played::ListInstalls(*app_);
+        // The record keeps every clerk at its place; those hired are present.
+        played::PersonPools();
+        for (int32_t id : {3, 7, 12}) {
+            Human& c = *game::floor::SeekClerkFromId(id);
+            c.exist_ = true;
+            c.role_ = Human::ROLE_KITCHEN;
+        }
         game::sweets::MaterialList::Create();
         auto& recipes = game::sweets::WorldSweets::Get().allRecipe_;
         while (recipes.size() < size_t(WorldState::RECIPE_ALL))
@@ -48,10 +51,7 @@ class StaffSaveTest : public StaffTest {
         };
         W().myself_head = W().myself_upper = W().myself_lower = -1;
     }
-    ~StaffSaveTest() override {
-        GameSave::ForgetProcess();
-        RecordKinds::Reset();
-    }
+    ~StaffSaveTest() override { GameSave::ForgetProcess(); }
     // A second game over the same data folder, as the next start has it.
     AppData& Fresh() {
         WorldState::Reset();

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "game/floor/Roster.h"
-#include "game/save/SaveParts.h"
 #include "game/state/AppData.h"
 #include "game/state/GameContext.h"
 #include "game/state/WorldState.h"
@@ -30,7 +29,6 @@ using game::sweets::Sweets;
 class RecipeTest : public UpdateTest {
   protected:
     RecipeTest() {
-        game::save::RecordKinds::Reset();
         game::floor::CreateAllCharaData();
         auto& c = GameContext::Current();
         c.resCom_ = Set(0, {6,   10,  16,  40,  58,  69,  72,  73,  95,  100, 109, 120,
@@ -43,7 +41,6 @@ class RecipeTest : public UpdateTest {
     ~RecipeTest() override {
         GameContext::Current().randomScript_ = nullptr;
         Sweets::infoNow_() = false;
-        game::save::RecordKinds::Reset();
     }
     static core::Ref<tovel::vanta::ui::ResourceManager> Set(int32_t tex,
                                                             std::initializer_list<int32_t> sebs,

@@ -1,42 +1,24 @@
 #pragma once
-// Stand-ins for the record classes (the customer and clerk, the trip event,
-// the hall-of-fame offer, the install bonus), installed in RecordKinds by the
-// save's tests, the kill test, the loader's fuzz target and the save
-// benchmark. Each writes and reads one fixed record, so a save's bytes stay
-// known; the real classes take their place through the same factories.
-// Also the long-played world those share.
+// The game's own records as a start makes them (the person pools, the
+// install records the boot lists) and the long-played world the save's
+// tests, the kill tests, the loader's fuzz target and the save benchmarks
+// share.
 
 #include <random>
 
-#include "framework/serial/StreamUtil.h"
 #include "game/data/Dendou.h"
 #include "game/data/ShopObjects.h"
+#include "game/floor/Human.h"
+#include "game/floor/Roster.h"
+#include "game/promotion/InstallApp.h"
 #include "game/save/SaveParts.h"
 #include "game/state/AppData.h"
 #include "game/sweets/SweetMaterial.h"
 #include "game/sweets/WorldSweets.h"
 
-namespace standin {
+namespace played {
 
-using tovel::vanta::util::StreamUtil;
-
-// Stands in for a person, a hall-of-fame offer or an install bonus: one
-// fixed record, an int and a byte.
-class FixedRecord final : public game::save::SavedRecord {
-  public:
-    int32_t value = 0;
-    int32_t mark = 0;
-    void Serialize(java::io::OutputStream& os) const override {
-        StreamUtil::WriteInt(os, value);
-        StreamUtil::WriteByte(os, mark);
-    }
-    void Deserialize(java::io::InputStream& is) override {
-        value = StreamUtil::ReadInt(is);
-        mark = StreamUtil::ReadByte(is);
-    }
-};
-
-// The install records a stand-in game lists.
+// The install records a test game lists.
 inline constexpr int32_t kInstallRecords = 4;
 
 // The apps the boot lists, as every start has them before a game is loaded.
@@ -44,14 +26,16 @@ template <class App>
 void ListInstalls(App& app) {
     app.installList_ = core::JArray<core::Ref<core::Object>>(kInstallRecords);
     for (auto& r : app.installList_)
-        r = game::save::RecordKinds::Get().install(nullptr);
+        r = core::New<game::promotion::Install>();
 }
 
-inline void InstallStandIns() {
-    game::save::RecordKinds& k = game::save::RecordKinds::Get();
-    k.customer = [] { return core::New<FixedRecord>(); };
-    k.clerk = [] { return core::New<FixedRecord>(); };
-    k.install = [](const core::Ref<core::Object>&) { return core::New<FixedRecord>(); };
+// The person pools as a load rebuilds them: 85 customers, 20 clerks.
+inline void PersonPools() {
+    game::save::HeldWorld& h = game::save::HeldWorld::Get();
+    h.humans_.clear();
+    h.clerk_.clear();
+    game::floor::CreateAllCharaData();
+    game::floor::CreateAllClerkData();
 }
 
 // Sizes of the long-played world.
@@ -86,8 +70,8 @@ inline void LongPlayed(game::state::AppData& app, uint32_t seed, const WorldSize
         for (auto& v : a)
             v = pick(INT32_MIN, INT32_MAX);
     };
+    using game::floor::Human;
     using game::save::HeldWorld;
-    using game::save::RecordKinds;
     using game::state::WorldState;
     WorldState& w = WorldState::Get();
     HeldWorld& h = HeldWorld::Get();
@@ -99,13 +83,7 @@ inline void LongPlayed(game::state::AppData& app, uint32_t seed, const WorldSize
     auto& recipes = game::sweets::WorldSweets::Get().allRecipe_;
     while (recipes.size() < size_t(WorldState::RECIPE_ALL))
         recipes.push_back(core::New<game::sweets::Sweets>());
-    const RecordKinds& k = RecordKinds::Get();
-    h.humans_.clear();
-    h.clerk_.clear();
-    for (int32_t i = 0; i < k.customers; ++i)
-        h.humans_.push_back(k.customer());
-    for (int32_t i = 0; i < k.clerks; ++i)
-        h.clerk_.push_back(k.clerk());
+    PersonPools();
 
     flags(w.availList_);
     flags(w.discoverComboList_);
@@ -118,9 +96,9 @@ inline void LongPlayed(game::state::AppData& app, uint32_t seed, const WorldSize
     for (size_t i = 0; i < w.availableClerkList_.size(); ++i)
         w.availableClerkList_[i] = (pick(0, 1) == 1 ? 1 : -1) * int32_t(i + 1);
     for (auto& r : h.humans_)
-        core::Cast<FixedRecord>(r)->value = pick(INT32_MIN, INT32_MAX);
+        static_cast<Human&>(*r).sales_ = pick(INT32_MIN, INT32_MAX);
     for (auto& r : h.clerk_)
-        core::Cast<FixedRecord>(r)->mark = pick(-128, 127);
+        static_cast<Human&>(*r).haveAmount_ = pick(-128, 127);
     flags(w.moveSellDiscoverCustomer_);
     w.moveSellDiscoverItem_.assign(97, std::vector<bool>(3));
     w.moveSellDiscoverItemTemp_.assign(97, std::vector<bool>(3));
@@ -313,8 +291,12 @@ inline void LongPlayed(game::state::AppData& app, uint32_t seed, const WorldSize
     flags(ctx.interiorAvailYane_);
     flags(ctx.interiorAvailShutter_);
     flags(ctx.interiorAvailInnerShop_);
-    for (auto& r : app.installList_)
-        core::Cast<FixedRecord>(r)->value = pick(0, INT32_MAX);
+    // A taken bonus reads back as seen.
+    for (auto& r : app.installList_) {
+        auto& listed = *core::Cast<game::promotion::Install>(r);
+        listed.getTime_.Set(int64_t(pick(0, INT32_MAX)));
+        listed.new_ = listed.IsGet() ? 1 : 0;
+    }
 
     app.SetCounterValues({int64_t(pick(INT32_MIN, INT32_MAX)) * 1000, pick(0, 2999),
                           pick(0, 99999999), pick(0, 50), pick(10, 60), pick(0, 99), pick(0, 9999),
@@ -332,4 +314,4 @@ inline void LongPlayed(game::state::AppData& app, uint32_t seed, const WorldSize
     app.SetSaveInt(game::state::SaveI::SAVEI_MONTH, pick(0, 11));
 }
 
-}  // namespace standin
+}  // namespace played
