@@ -61,7 +61,6 @@
 #include "game/main/BootForm.h"
 #include "game/main/LinkList.h"
 #include "game/main/TitleForm.h"
-#include "game/main/TitleLinks.h"
 #include "game/making/Install.h"
 #include "game/making/KitchenLine.h"
 #include "game/making/MakingForm.h"
@@ -80,7 +79,6 @@
 #include "game/screen/GameForm.h"
 #include "game/screen/LabBoard.h"
 #include "game/state/AppData.h"
-#include "game/state/GameStartLinks.h"
 #include "game/state/StateLinks.h"
 #include "game/state/WorldState.h"
 #include "game/sweets/WorldSweets.h"
@@ -160,13 +158,6 @@ void InstallHttpClient() {
         return Http::Connect(url, core::ByteArray(), false);
     };
     state::StateLinks::Get().httpGet = get;
-    state::GameStartLinks::Get().httpConnect =
-        [](const core::String& url, const core::ByteArray& send, bool check, bool split) {
-            if (url.IsNull())
-                throw core::ArgumentNullException(core::String(u"url"));
-            return Http::Connect(url, send, check, split);
-        };
-    state::GameStartLinks::Get().httpErrorText = [] { return Http::GetErrorText(); };
 }
 
 // The answers behind links the tests swap, chosen here so that none is left

@@ -176,8 +176,7 @@ class MyFriend final : public FriendData {
     MyFriend();
 };
 
-// The hub's, the title's, the form manager's and the new game's links to
-// the service.
+// The form manager's link to the service.
 void InstallFriendLinks();
 
 }  // namespace game::online
