@@ -150,8 +150,7 @@ void InstallFramework() {
     tovel::vanta::component::InstallPromotionHooks();
 }
 
-// Every request of the game goes through the HTTP client; the error getters
-// read the calling thread's own latest request.
+// The game state's plain requests go through the HTTP client.
 void InstallHttpClient() {
     using tovel::vanta::net::Http;
     const auto get = [](const core::String& url) {
