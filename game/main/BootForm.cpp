@@ -9,6 +9,7 @@
 #include "framework/app/IApplication.h"
 #include "framework/app/MyConfig.h"
 #include "framework/core/Config.h"
+#include "framework/core/ConfigSettings.h"
 #include "framework/core/Exception.h"
 #include "framework/core/JString.h"
 #include "framework/core/Log.h"
@@ -30,6 +31,7 @@
 #include "game/boot/GameMainPanel.h"
 #include "game/floor/Human.h"
 #include "game/online/NewsForm.h"
+#include "game/online/TovelService.h"
 #include "game/promotion/InstallApp.h"
 #include "game/promotion/StringArrayStream.h"
 #include "game/state/AppData.h"
@@ -57,8 +59,6 @@ namespace {
 
 BootLinks Defaults() {
     BootLinks l;
-    l.serviceInit = [](int32_t, const ByteArray&, int32_t) {};
-    l.serviceStart = [] {};
     l.showInterstitial = [](const String&) {
         throw core::NotSupportedException(String(u"no advertisement service"));
     };
@@ -178,9 +178,11 @@ bool BootForm::Init() {
         ImportDeveloperSave(*app);
     app->SetSysInt(state::AppData::SYSSAVEI_PADMODE, 1);
     Graphics::SetOutlineWidth(0.5f);
-    BootLinks::Get().serviceInit(state::AppData::APPLI_VERSION,
-                                 app->GetSysBlob(state::AppData::SYSSAVEB_TOVEL_SERVICE),
-                                 Jp() ? 2 : 0);
+    // The hosts are settings; with none set the service starts offline.
+    const auto& settings = tovel::common::cfg::BuildSettings();
+    online::TovelService::GetInstance()->Init(
+        state::AppData::APPLI_VERSION, settings.serviceHostDevelopment, settings.serviceHostPublic,
+        app->GetSysBlob(state::AppData::SYSSAVEB_TOVEL_SERVICE), Jp() ? 2 : 0);
     apdat_ = app;
     canvas_ = tovel::vanta::ui::Canvas::GetInstance();
     formMan_ = boot::FormManager::GetInstance();
@@ -489,7 +491,7 @@ void BootForm::Run() {
     if (state::AppData::Random(100) <= 65)
         context.InterstitialVisible = true;
     try {
-        BootLinks::Get().serviceStart();
+        online::TovelService::GetInstance()->Start();
     } catch (const std::exception& e) {
         log(e);
         if (Jp()) {

@@ -25,16 +25,9 @@ class ResourceManager;
 
 namespace game::main {
 
-// What the boot calls in the online service and the advertisements. Each
-// default answers as the service does in its offline mode, which is how the
-// hosts run it unless a server is set; the owner installs its own.
+// What the boot calls in the advertisements, which the phone's plug-in
+// serves.
 struct BootLinks {
-    // TovelBase::Init (version, saved service block, network level). Default: nothing.
-    std::function<void(int32_t version, const core::ByteArray& state, int32_t netLevel)>
-        serviceInit;
-    // TovelBase::Start on the service hub; an exception when it fails.
-    // Default: the offline start, which sends nothing and succeeds.
-    std::function<void()> serviceStart;
     // A new InterstitialAd, countdown off, loaded and shown with the unit id;
     // blocks until shown or failed. Default: fails at once.
     std::function<void(const core::String& unitId)> showInterstitial;

@@ -9,7 +9,6 @@
 #include "game/boot/Main.h"
 #include "game/data/GatyaItem.h"
 #include "game/main/BootForm.h"
-#include "game/main/TitleLinks.h"
 #include "game/online/FriendData.h"
 #include "game/online/LoginForm.h"
 #include "game/online/Migration.h"
@@ -23,7 +22,6 @@
 #include "game/save/GameSave.h"
 #include "game/state/AppData.h"
 #include "game/state/GameContext.h"
-#include "game/state/GameStartLinks.h"
 #include "game/state/StateLinks.h"
 #include "game/state/WorldState.h"
 #include "game/util/Lib.h"
@@ -114,8 +112,6 @@ void GameSession::End() {
     boot::Main::ResetJingle();
     util::LibLinks::Reset();
     BootLinks::Reset();
-    TitleLinks::Reset();
-    state::GameStartLinks::Reset();
     windows::UpdateLinks::Reset();
     windows::WindowDrawLinks::Reset();
 }

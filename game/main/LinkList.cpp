@@ -25,11 +25,9 @@
 #include "game/floor/FloorDraw.h"
 #include "game/floor/Roster.h"
 #include "game/main/BootForm.h"
-#include "game/main/TitleLinks.h"
 #include "game/making/MakingDraw.h"
 #include "game/making/MakingForm.h"
 #include "game/save/SaveParts.h"
-#include "game/state/GameStartLinks.h"
 #include "game/state/StateLinks.h"
 #include "game/travel/TripLinks.h"
 #include "game/util/Lib.h"
@@ -266,25 +264,7 @@ void AddFramework(core::LinkList& list) {
 void AddGame(core::LinkList& list) {
     {
         auto& t = list.AddResettable<game::main::BootLinks>("BootLinks");
-        LINK(serviceInit);
-        LINK(serviceStart);
         LINK(showInterstitial);
-    }
-    {
-        auto& t = list.AddResettable<game::main::TitleLinks>("TitleLinks");
-        LINK(startCount);
-        LINK(connectGameData);
-        LINK(friendIds);
-        LINK(existRandomFriend);
-        LINK(randomFriend);
-        LINK(friendForm);
-        LINK(drawRandomFriend);
-    }
-    {
-        auto& t = list.AddResettable<game::state::GameStartLinks>("GameStartLinks");
-        LINK(friendNames);
-        LINK(httpConnect);
-        LINK(httpErrorText);
     }
     {
         auto& t = list.AddResettable<game::state::StateLinks>("StateLinks");

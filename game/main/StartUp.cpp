@@ -60,7 +60,6 @@
 #include "game/main/BootForm.h"
 #include "game/main/LinkList.h"
 #include "game/main/TitleForm.h"
-#include "game/main/TitleLinks.h"
 #include "game/making/Install.h"
 #include "game/making/KitchenLine.h"
 #include "game/making/MakingForm.h"
@@ -79,7 +78,6 @@
 #include "game/screen/GameForm.h"
 #include "game/screen/LabBoard.h"
 #include "game/state/AppData.h"
-#include "game/state/GameStartLinks.h"
 #include "game/state/StateLinks.h"
 #include "game/state/WorldState.h"
 #include "game/sweets/WorldSweets.h"
@@ -151,21 +149,13 @@ void InstallFramework() {
     tovel::vanta::component::InstallPromotionHooks();
 }
 
-// Every request of the game goes through the HTTP client; the error getters
-// read the calling thread's own latest request.
+// The game state's plain requests go through the HTTP client.
 void InstallHttpClient() {
     using tovel::vanta::net::Http;
     const auto get = [](const core::String& url) {
         return Http::Connect(url, core::ByteArray(), false);
     };
     state::StateLinks::Get().httpGet = get;
-    state::GameStartLinks::Get().httpConnect =
-        [](const core::String& url, const core::ByteArray& send, bool check, bool split) {
-            if (url.IsNull())
-                throw core::ArgumentNullException(core::String(u"url"));
-            return Http::Connect(url, send, check, split);
-        };
-    state::GameStartLinks::Get().httpErrorText = [] { return Http::GetErrorText(); };
 }
 
 // The answers behind links the tests swap, chosen here so that none is left

@@ -14,6 +14,7 @@
 #include "framework/input/Touch.h"
 #include "framework/lang/Language.h"
 #include "framework/library/Razeduda.h"
+#include "framework/net/TovelBase.h"
 #include "framework/render/Canvas.h"
 #include "framework/render/Graphics.h"
 #include "game/boot/FormManager.h"
@@ -24,6 +25,8 @@
 #include "game/floor/Customers.h"
 #include "game/main/GameSession.h"
 #include "game/main/ShopStandIn.h"
+#include "game/online/FriendData.h"
+#include "game/online/FriendForm.h"
 #include "game/online/RankForm.h"
 #include "game/online/SpForm.h"
 #include "game/state/AppData.h"
@@ -235,7 +238,6 @@ void TitleForm::Select() {
         Ask(ASK_OVERWRITE, LT(String(u"破損したセーブデータを削除して<br>ゲームを開始しますか？")));
         return;
     }
-    TitleLinks& links = TitleLinks::Get();
     switch (selMenu_) {
         case MENU_START:
             if (apdat_->GetSysInt(state::SYSSAVEI_SAVE_EXIST) == 1)
@@ -250,7 +252,7 @@ void TitleForm::Select() {
             formMan_->Push(core::New<online::RankForm>());
             return;
         case MENU_FRIEND:
-            if (auto form = links.friendForm(-1))
+            if (auto form = online::MyFriend::GetInstance()->GetCurrentForm(nullptr))
                 formMan_->Push(form);
             formMan_->DrawAllForms();
             return;
@@ -295,13 +297,13 @@ void TitleForm::Answer(int32_t ask, int32_t result) {
 }
 
 void TitleForm::StartFriendDownload() {
-    TitleLinks& links = TitleLinks::Get();
     friendAsks_.clear();
     friendsRecord_.clear();
-    for (const String& id : links.friendIds()) {
-        FriendAsk ask;
+    const online::FriendList friends = online::MyFriend::GetInstance()->GetFriendList();
+    for (const online::Friend& f : *friends) {
+        online::FriendAsk ask;
         try {
-            ask.friendId = java::lang::JInteger::ParseInt(id);
+            ask.friendId = java::lang::JInteger::ParseInt(f.friendId_);
         } catch (const std::exception&) {
             continue;  // an id the list mangled asks for nothing
         }
@@ -313,15 +315,13 @@ void TitleForm::StartFriendDownload() {
     state_ = STATE_DL_FRIEND;
     SetSoftLabels();
     friendRunning_.store(true, std::memory_order_release);
-    th_ = core::New<java::lang::JThread>(
-        [this, connect = links.connectGameData] { RunFriendDownload(connect); });
+    th_ = core::New<java::lang::JThread>([this] { RunFriendDownload(); });
     th_->Start();
 }
 
-void TitleForm::RunFriendDownload(
-    const std::function<state::AppData::FriendRecords(const std::vector<FriendAsk>&)>& connect) {
+void TitleForm::RunFriendDownload() {
     try {
-        friendsRecord_ = connect(friendAsks_);
+        friendsRecord_ = online::ConnectFriendRecords(friendAsks_);
     } catch (const std::exception& e) {
         friendError_ = core::ExceptionText(e);
         friendFailed_ = true;
@@ -436,8 +436,8 @@ bool TitleForm::OnTouchEvent(TouchEvent& e) {
     if (e.component && e.component->id == boot::GameView::ID_DLGCMD &&
         e.component->value == FRIEND_CARD_VALUE) {
         if (e.type == TouchEvent::TYPE_CLICK) {
-            TitleLinks& links = TitleLinks::Get();
-            if (auto form = links.friendForm(links.randomFriend()))
+            online::MyFriend& friends = *online::MyFriend::GetInstance();
+            if (auto form = friends.GetCurrentForm(friends.GetRandomFriend()))
                 formMan_->Push(form);
             formMan_->DrawAllForms();
         }
@@ -533,13 +533,17 @@ void TitleForm::Draw(Graphics* g) {
         g->DrawString(text, x, ty, anchor, int32_t(0xFF000000u));
     }
 
-    TitleLinks& links = TitleLinks::Get();
-    if (state_ == STATE_MENU && !capturing && links.existRandomFriend() &&
-        links.friendIds().size() <= 4 && links.startCount() >= 2) {
+    const online::MyFriend& friends = *online::MyFriend::GetInstance();
+    if (state_ == STATE_MENU && !capturing && friends.ExistRandomFriend() &&
+        friends.GetFriendList()->size() <= 4 &&
+        tovel::vanta::net::TovelBase::GetInstance()->GetStartCount() >= 2) {
         boot::GameView* view = view_ ? view_ : boot::GameView::GetInstance();
         const int32_t centre = view && view->GetWidth() > 0 ? view->GetWidth() / 2 : 120;
-        const auto card = links.drawRandomFriend(g, centre, 15);
-        boot::GameView::AddTouch(g, boot::GameView::ID_DLGCMD, card[0], card[1], card[2], card[3],
+        const int32_t* card = online::FriendForm::DrawRandomFriend(g, centre, 15);
+        const std::array<int32_t, 4> area =
+            card ? std::array<int32_t, 4>{card[0], card[1], card[2], card[3]}
+                 : std::array<int32_t, 4>{centre, 15, 0, 0};
+        boot::GameView::AddTouch(g, boot::GameView::ID_DLGCMD, area[0], area[1], area[2], area[3],
                                  FRIEND_CARD_VALUE);
     }
 }

@@ -19,7 +19,7 @@
 #include "framework/core/JThread.h"
 #include "framework/resource/ResourceManager.h"
 #include "game/boot/MyFormBase.h"
-#include "game/main/TitleLinks.h"
+#include "game/online/GameDataFriends.h"
 
 namespace game::boot {
 
@@ -106,7 +106,7 @@ class TitleForm : public boot::MyFormBase {
     bool saveNewer_ = false;
     // The friends' records asked for, and as downloaded, read only once the
     // thread has ended (friendRunning_ cleared last).
-    std::vector<FriendAsk> friendAsks_;
+    std::vector<online::FriendAsk> friendAsks_;
     state::AppData::FriendRecords friendsRecord_;
     bool friendFailed_ = false;
     core::String friendError_;
@@ -116,8 +116,7 @@ class TitleForm : public boot::MyFormBase {
 
   private:
     void StartFriendDownload();
-    void RunFriendDownload(
-        const std::function<state::AppData::FriendRecords(const std::vector<FriendAsk>&)>& connect);
+    void RunFriendDownload();
     void Select();
     void Answer(int32_t ask, int32_t result);
     void Ask(int32_t ask, const core::String& text);

@@ -176,8 +176,4 @@ class MyFriend final : public FriendData {
     MyFriend();
 };
 
-// The hub's, the title's, the form manager's and the new game's links to
-// the service.
-void InstallFriendLinks();
-
 }  // namespace game::online

@@ -17,10 +17,10 @@ core::ByteArray GameDataFriendRecord::GetData(std::string_view name) const {
     return record_->Exist() ? record_->GetData(String::FromUtf8(name)) : core::ByteArray();
 }
 
-state::AppData::FriendRecords ConnectFriendRecords(const std::vector<main::FriendAsk>& asks) {
+state::AppData::FriendRecords ConnectFriendRecords(const std::vector<FriendAsk>& asks) {
     GameDataRecords records;
     records.reserve(asks.size());
-    for (const main::FriendAsk& a : asks) {
+    for (const FriendAsk& a : asks) {
         auto r = core::New<GameDataRecord>(a.friendId, a.recordNo, a.insert);
         for (const String& f : a.fields)
             r->Add(f);
@@ -34,12 +34,6 @@ state::AppData::FriendRecords ConnectFriendRecords(const std::vector<main::Frien
     for (const auto& r : got)
         out.push_back(core::New<GameDataFriendRecord>(r));
     return out;
-}
-
-void InstallGameDataLinks() {
-    main::TitleLinks::Get().connectGameData = [](const std::vector<main::FriendAsk>& asks) {
-        return ConnectFriendRecords(asks);
-    };
 }
 
 }  // namespace game::online

@@ -18,7 +18,6 @@
 #include "game/data/SalesDraw.h"
 #include "game/floor/Human.h"
 #include "game/floor/Roster.h"
-#include "game/main/TitleLinks.h"
 #include "game/making/MakingForm.h"
 #include "game/making/ProductionAreas.h"
 #include "game/making/RecipeBox.h"
@@ -188,12 +187,12 @@ void MatchForm::Run() {
         FriendData* friends = FriendData::GetInstance();
         const FriendList list = friends ? friends->GetFriendList() : FriendList();
         if (threadType_ == THTYPE_MATCHING) {
-            std::vector<main::FriendAsk> asks;
+            std::vector<FriendAsk> asks;
             std::array<int32_t, 10> ids;
             ids.fill(-1);
             if (list) {
                 for (const Friend& f : *list) {
-                    main::FriendAsk ask;
+                    FriendAsk ask;
                     try {
                         ask.friendId = java::lang::JInteger::ParseInt(f.friendId_);
                     } catch (const std::exception&) {

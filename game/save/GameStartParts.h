@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "framework/core/JArray.h"
-#include "game/state/GameStartLinks.h"
+#include "game/state/FriendPerson.h"
 
 namespace game::save {
 

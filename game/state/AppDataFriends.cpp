@@ -8,6 +8,7 @@
 #include "framework/core/Config.h"
 #include "framework/core/Exception.h"
 #include "framework/core/Log.h"
+#include "game/online/FriendData.h"
 #include "game/online/MatchForm.h"
 #include "game/save/GameStartParts.h"
 #include "game/state/AppData.h"
@@ -112,7 +113,6 @@ void AppData::RefreshAllFriendCustomer(const FriendRecords& friendsRecord_) {
 }
 
 void AppData::SetAllFriendCustomer(const FriendRecords& friendsRecord_) {
-    GameStartLinks& links = GameStartLinks::Get();
     GameContext& ctx = Context();
     RefreshAllFriendCustomer(friendsRecord_);
     Step(100);
@@ -129,8 +129,8 @@ void AppData::SetAllFriendCustomer(const FriendRecords& friendsRecord_) {
     ctx.tempSortIdList_.fill(-1);
     ctx.friendAddList_.fill(false);
 
-    std::vector<String> localNames;
-    bool namesRead = false;
+    // The friend service's local list, read once at the first record that needs it.
+    online::FriendList localFriends;
     for (size_t i = 0; i < friendsRecord_.size(); ++i) {
         const FriendRecord* record = friendsRecord_[i].get();
         if (!record) {
@@ -169,12 +169,10 @@ void AppData::SetAllFriendCustomer(const FriendRecords& friendsRecord_) {
                                                 shop.dendouPoint, registed);
             Step(107);
         } else {
-            if (!namesRead) {
-                localNames = links.friendNames();
-                namesRead = true;
-            }
+            if (!localFriends)
+                localFriends = online::MyFriend::GetInstance()->GetFriendList();
             // Callers list the records in the local list's order.
-            if (i >= localNames.size()) {
+            if (i >= localFriends->size()) {
                 Skip(int32_t(i), friendId, u"beyond the local friend list");
                 continue;
             }
@@ -185,7 +183,8 @@ void AppData::SetAllFriendCustomer(const FriendRecords& friendsRecord_) {
                 Skip(int32_t(i), friendId, u"no free slot");
                 continue;
             }
-            SetNewFriendCustomerNoRegist(friendId, shopName, Capped(localNames[i]), registed);
+            SetNewFriendCustomerNoRegist(friendId, shopName, Capped((*localFriends)[i].name_),
+                                         registed);
         }
     }
     Step(108);

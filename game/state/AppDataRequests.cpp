@@ -9,6 +9,7 @@
 #include "framework/core/Exception.h"
 #include "framework/core/StringUtil.h"
 #include "framework/core/URLEncoder.h"
+#include "framework/net/Http.h"
 #include "game/state/AppData.h"
 
 namespace game::state {
@@ -16,6 +17,7 @@ namespace game::state {
 using core::ByteArray;
 using core::String;
 using tovel::common::cfg::Config;
+using tovel::vanta::net::Http;
 
 namespace {
 
@@ -59,9 +61,7 @@ ByteArray Request(const String& url, bool check) {
     auto* app = tovel::vanta::ui::IApplication::GetCurrentApp();
     if (app && app->CheckUiThread())
         throw core::InvalidOperationException(String(u"a request on the UI thread"));
-    std::vector<ByteArray> reply =
-        GameStartLinks::Get().httpConnect(url, ByteArray(), check, false);
-    return reply.empty() ? ByteArray(0) : reply.front();
+    return Http::Connect(url, ByteArray(), check);
 }
 
 }  // namespace
@@ -105,12 +105,12 @@ ByteArray AppData::CgiRanking(const String& m, const String& r, const String& p)
 }
 
 std::vector<ByteArray> AppData::PhpDlFile(const String&, const String&) {
-    return GameStartLinks::Get().httpConnect(String(), ByteArray(), false, true);
+    // The download has no address: nothing is sent.
+    throw core::ArgumentNullException(String(u"url"));
 }
 
 String AppData::GetHttpErrorText() {
-    String text = GameStartLinks::Get().httpErrorText();
-    return text.IsNull() ? String(u"通信を許可し電波状況<br>を確認して下さい") : text;
+    return Http::GetErrorText();
 }
 
 String AppData::Replace(const String& text, const String& args) const {

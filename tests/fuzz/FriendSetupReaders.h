@@ -30,9 +30,10 @@
 #include "game/floor/Roster.h"
 #include "game/save/GameStartParts.h"
 #include "game/state/AppData.h"
-#include "game/state/GameStartLinks.h"
+#include "game/state/FriendPerson.h"
 #include "game/sweets/Sweets.h"
 #include "tests/game/NoSaveStore.h"
+#include "tests/game/online/FriendListWeb.h"
 
 namespace fuzz {
 
@@ -101,11 +102,10 @@ inline core::ByteArray WellFormedShop(Cursor& c) {
 
 inline void RunFriendSetup(const uint8_t* data, size_t size) {
     using game::state::AppData;
-    using game::state::GameStartLinks;
     using game::state::WorldState;
     if (size > (1u << 16))
         return;
-    static std::vector<core::String> localNames;
+    static sweetshop::test::FriendListWeb friendList;
     static core::Ref<AppData> app = [] {
         game::state::AppDataSetup setup;
         setup.store = core::New<NoRecords>();
@@ -113,9 +113,6 @@ inline void RunFriendSetup(const uint8_t* data, size_t size) {
         a->InitSystemSaveData();
         return a;
     }();
-    GameStartLinks::Reset();
-    GameStartLinks& l = GameStartLinks::Get();
-    l.friendNames = [] { return localNames; };
     core::Hooks::Get().debugLog = [](const core::String&) {};
     WorldState::Reset();
     game::data::Character::InitCharacter();
@@ -126,7 +123,7 @@ inline void RunFriendSetup(const uint8_t* data, size_t size) {
 
     Cursor c(data, size);
     const size_t count = c.Byte() % 12;
-    localNames.assign(c.Byte() % 11, core::String(u"友"));
+    friendList.Publish(std::vector<core::String>(c.Byte() % 11, core::String(u"友")));
     AppData::FriendRecords records;
     std::vector<int32_t> sent;
     for (size_t i = 0; i < count; ++i) {

@@ -13,6 +13,7 @@
 
 #include "framework/app/Dialog.h"
 #include "framework/app/MyConfig.h"
+#include "framework/core/ConfigSettings.h"
 #include "framework/core/Exception.h"
 #include "framework/net/Http.h"
 #include "game/boot/MyFormBase.h"
@@ -23,6 +24,7 @@ namespace {
 
 using core::Ref;
 using core::String;
+using game::main::BootLinks;
 using tovel::vanta::util::RecordStore;
 
 // Stands for the title: the boot's hand-over is all these cases look at.
@@ -161,19 +163,18 @@ TEST(Boot, ADevelopersFirstRunTakesThePackagedSave) {
     }
 }
 
-// One start on a fresh data folder: a change to the content or the services,
-// then how the boot ends: at the title, or in a dialog and the end.
+// One start on a fresh data folder: a change to the content, then how the
+// boot ends: at the title, or in a dialog and the end.
 struct Variant {
     const char* name;
     std::function<void(Assets&)> content;
-    std::function<void()> services;
     const char* dialogText;  // null: the title opens without a dialog
     bool realTitle = false;  // the title screen itself, not its stand-in
 };
 
 class BootVariants : public ::testing::TestWithParam<Variant> {};
 
-TEST_P(BootVariants, EndsAsTheContentAndServicesSay) {
+TEST_P(BootVariants, EndsAsTheContentSays) {
     const Variant& v = GetParam();
     Assets assets;
     if (v.content)
@@ -181,8 +182,6 @@ TEST_P(BootVariants, EndsAsTheContentAndServicesSay) {
     GameRun run(assets, {}, [&] {
         if (!v.realTitle)
             StandInTitle();
-        if (v.services)
-            v.services();
     });
     if (!v.dialogText) {
         ASSERT_TRUE(run.RunUntil([&] { return run.TopId() == AppData::FORMID_TITLE; }))
@@ -198,51 +197,59 @@ TEST_P(BootVariants, EndsAsTheContentAndServicesSay) {
 
 INSTANTIATE_TEST_SUITE_P(
     Boot, BootVariants,
-    ::testing::Values(Variant{"TheFullSet", nullptr, nullptr, nullptr},
-                      // The boot picture is read in the form's start: the frame driver
-                      // asks whether to send the error (no answer: no), then ends.
-                      Variant{"NoLoadPicture", [](Assets& a) { a.Remove("load.dat"); }, nullptr,
-                              "問題解決の為にエラー情報を送信して頂けませんか？"},
-                      Variant{"NoManual",
-                              [](Assets& a) {
-                                  a.WriteArchive("xls.dat", sweetshop::tools::ArchiveWriter().Add(
-                                                                "softkey.txt", ""));
-                              },
-                              nullptr, "manual.txt: not found"},
-                      // A line of the install list with a cell missing, and one with a
-                      // word for a number: the reader's error ends the boot.
-                      Variant{"InstallLineCutShort",
-                              [](Assets& a) {
-                                  a.WriteArchive("xls.dat", sweetshop::tools::ArchiveWriter()
-                                                                .Add("manual.txt", "p")
-                                                                .Add("install.txt", "0\t30\t7\n"));
-                              },
-                              nullptr, "cell 3 of 3"},
-                      Variant{"InstallLineWithAWord",
-                              [](Assets& a) {
-                                  a.WriteArchive("xls.dat", sweetshop::tools::ArchiveWriter()
-                                                                .Add("manual.txt", "p")
-                                                                .Add("install.txt",
-                                                                     "0\tthirty\t7\t0\t0\t0\n"));
-                              },
-                              nullptr, "Input string was not in a correct format."},
-                      Variant{"OneResourceSetMissing", [](Assets& a) { a.Remove("shelf.dat"); },
-                              nullptr, "title \"ｴﾗｰ\""},
-                      Variant{"ServiceStartFailingOnlineInJapanese", nullptr,
-                              [] {
-                                  // Its request fails: the host has no network.
-                                  BootLinks::Get().serviceStart = [] {
-                                      tovel::vanta::net::Http::Connect(
-                                          String(u"http://example.invalid/php/start.php"),
-                                          core::ByteArray(), false);
-                                      throw core::IOException(String(u"connect"));
-                                  };
-                              },
-                              "通信を許可し電波状況\nを確認して下さい\nERROR_VQ"},
-                      // The title's pictures are read in its start: as with the boot's.
-                      Variant{"NoTitlePictures", [](Assets& a) { a.Remove("title.dat"); }, nullptr,
-                              "問題解決の為にエラー情報を送信して頂けませんか？", true}),
+    ::testing::Values(
+        Variant{"TheFullSet", nullptr, nullptr},
+        // The boot picture is read in the form's start: the frame driver
+        // asks whether to send the error (no answer: no), then ends.
+        Variant{"NoLoadPicture", [](Assets& a) { a.Remove("load.dat"); },
+                "問題解決の為にエラー情報を送信して頂けませんか？"},
+        Variant{"NoManual",
+                [](Assets& a) {
+                    a.WriteArchive("xls.dat",
+                                   sweetshop::tools::ArchiveWriter().Add("softkey.txt", ""));
+                },
+                "manual.txt: not found"},
+        // A line of the install list with a cell missing, and one with a
+        // word for a number: the reader's error ends the boot.
+        Variant{"InstallLineCutShort",
+                [](Assets& a) {
+                    a.WriteArchive("xls.dat", sweetshop::tools::ArchiveWriter()
+                                                  .Add("manual.txt", "p")
+                                                  .Add("install.txt", "0\t30\t7\n"));
+                },
+                "cell 3 of 3"},
+        Variant{"InstallLineWithAWord",
+                [](Assets& a) {
+                    a.WriteArchive("xls.dat", sweetshop::tools::ArchiveWriter()
+                                                  .Add("manual.txt", "p")
+                                                  .Add("install.txt", "0\tthirty\t7\t0\t0\t0\n"));
+                },
+                "Input string was not in a correct format."},
+        Variant{"OneResourceSetMissing", [](Assets& a) { a.Remove("shelf.dat"); }, "title \"ｴﾗｰ\""},
+        // The title's pictures are read in its start: as with the boot's.
+        Variant{"NoTitlePictures", [](Assets& a) { a.Remove("title.dat"); },
+                "問題解決の為にエラー情報を送信して頂けませんか？", true}),
     [](const ::testing::TestParamInfo<Variant>& i) { return std::string(i.param.name); });
+
+// Online in Japanese, with a host that has no network: the service's login
+// offers to retry, the player gives up, and the boot ends in its error.
+TEST(Boot, AServiceStartThatCannotLogInEndsTheBootInJapanese) {
+    Assets assets;
+    tovel::common::cfg::ConfigSettings s = tovel::common::cfg::BuildSettings();
+    s.serviceHostDevelopment = s.serviceHostPublic = String(u"http://example.invalid");
+    tovel::common::cfg::OverrideBuildSettings(s);
+    struct Restore {
+        ~Restore() { tovel::common::cfg::RestoreBuildSettings(); }
+    } restore;
+    GameRun run(assets, {}, StandInTitle);
+    run.host->Phone().AnswerDialog(tovel::vanta::ui::Dialog::BUTTON_NO);
+    ASSERT_TRUE(run.RunUntil([&] { return run.Ended(); }));
+    EXPECT_EQ(run.Dialogs(), (std::vector<std::string>{"dialog:接続確認", "dialog:ｴﾗｰ"}));
+    ASSERT_EQ(run.unanswered.size(), 1u);
+    EXPECT_NE(run.unanswered[0].find("通信を許可し電波状況\nを確認して下さい\nERROR_VQ"),
+              std::string::npos)
+        << run.unanswered[0];
+}
 
 // The draw of 66 in 100: 65 shows the advertisement (which fails at once),
 // 66 does not; the title opens either way.

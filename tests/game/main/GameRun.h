@@ -64,7 +64,6 @@ namespace sweetshop::test {
 
 namespace fs = std::filesystem;
 using game::main::BootForm;
-using game::main::BootLinks;
 using game::main::GameApplication;
 using game::state::AppData;
 
@@ -108,18 +107,19 @@ inline void SeedEveryChance(int64_t seed, game::screen::GameForm* shop) {
         shop->SeedRandom(seed + 1);
 }
 
-// The boot's draw of the interstitial made to hit (as 65 draws in 100 do):
-// the service's start then skips the lineup of other games, which a second
-// start would otherwise show at random. A run about the lineup clears the
-// flag in its own start, which runs after this one.
-inline void InterstitialDrawn() {
-    auto start = BootLinks::Get().serviceStart;
-    BootLinks::Get().serviceStart = [start] {
-        // A run that scripts chance gets the boot's own draw.
-        if (!AppData::Context().randomScript_)
-            AppData::Context().InterstitialVisible = true;
-        start();
-    };
+// Steps a run's `before` asks for its first frame, ahead of the game's
+// update: the start-up has configured the program by then, and the boot has
+// not yet started the service.
+inline std::vector<std::function<void()>>& BootSteps() {
+    static std::vector<std::function<void()>> steps;
+    return steps;
+}
+inline void BeforeBoot(std::function<void()> step) {
+    BootSteps().push_back(std::move(step));
+}
+// The plain loopback server, as the program's --server option sets it.
+inline void LoopbackServer() {
+    BeforeBoot([] { tovel::common::cfg::Config::HTTPS = false; });
 }
 
 // A folder removed with everything in it.
@@ -172,11 +172,11 @@ class GameRun {
                      int64_t startMillis = 0, bool network = false,
                      host::Platform platform = host::Platform::Android) {
         ResetGameStatics();
+        BootSteps().clear();
         dataPath_ = data.empty() ? dataFolder_.path : data;
         game = std::make_unique<GameApplication>();
         if (before)
             before();
-        InterstitialDrawn();
         host::headless::HeadlessOptions o;
         o.dataPath = dataPath_.string();
         o.assetsPath = assets.Root().string();
@@ -188,6 +188,20 @@ class GameRun {
         host = std::make_unique<host::headless::HeadlessHost>(*game, o);
         host->Phone().SetUnansweredHandler(
             [this](const std::string& line) { unanswered.push_back(line); });
+        // The boot's draw of the interstitial made to hit (as 65 draws in 100
+        // do): the service's start then skips the lineup of other games,
+        // which a second start would otherwise show at random. A run that
+        // scripts chance (before its first frame) gets the boot's own draw.
+        BootSteps().push_back([] {
+            if (!AppData::Context().randomScript_)
+                AppData::Context().InterstitialVisible = true;
+        });
+        for (auto& step : BootSteps())
+            host->AddFrameRoutine([step = std::move(step)] {
+                step();
+                return false;
+            });
+        BootSteps().clear();
     }
     ~GameRun() {
         if (auto* m = game::boot::FormManager::GetInstance())

@@ -7,7 +7,6 @@
 #include "framework/net/Http.h"
 #include "framework/resource/ResourceSettings.h"
 #include "game/boot/Main.h"
-#include "game/state/GameStartLinks.h"
 #include "tests/game/main/GameRun.h"
 #include "tests/server/ReferenceServer.h"
 
@@ -40,12 +39,8 @@ TEST(HttpClientRun, TheGamesRequestsReachTheServer) {
     EXPECT_EQ(server.Requests()[0].outer.count("_ts"), 1u);
 
     // The score query never leaves; a failure lands in the worker's own record.
-    const auto score = OnWorker(run, [] {
-        return game::state::GameStartLinks::Get().httpConnect(
-            core::String(u"http://127.0.0.1/x/get_score.php?m=1"), core::ByteArray(), true, false);
-    });
-    ASSERT_EQ(score.size(), 1u);
-    EXPECT_EQ(std::string(score[0].begin(), score[0].end()), "OK\n0,0");
+    const auto score = OnWorker(run, [] { return AppData::CgiGetScore(u"1"); });
+    EXPECT_EQ(std::string(score.begin(), score.end()), "OK\n0,0");
     Config::URL_PHP = core::String(u"http://example.invalid/php/");
     const auto after = OnWorker(run, [] {
         try {

@@ -97,13 +97,6 @@ struct Online {
         tovel::common::cfg::OverrideBuildSettings(s);
     }
     ~Online() { tovel::common::cfg::RestoreBuildSettings(); }
-    static void Plain() {
-        auto init = BootLinks::Get().serviceInit;
-        BootLinks::Get().serviceInit = [init](int32_t v, const core::ByteArray& d, int32_t l) {
-            Config::HTTPS = false;
-            init(v, d, l);
-        };
-    }
 };
 
 // Whether the start-up's nickname entry came up; left unanswered, as a
@@ -134,8 +127,7 @@ TEST(HubRun, ANewerVersionForcesTheUpdateAndEndsTheGame) {
     Online online(server);
     Assets assets;
     NicknameEntry entry;
-    GameRun run(
-        assets, {}, [] { Online::Plain(); }, 300, 0, true);
+    GameRun run(assets, {}, &LoopbackServer, 300, 0, true);
     SubForm* dialog = nullptr;
     ASSERT_TRUE(run.RunUntil(
         [&] {
@@ -181,7 +173,7 @@ void FriendsStep(bool online) {
         assets, {},
         [online] {
             if (online)
-                Online::Plain();
+                LoopbackServer();
         },
         300, 0, online);
     const std::string kind = online ? "online" : "offline";
@@ -241,8 +233,7 @@ TEST(HubRun, ARegisteredPlayersStartAsksForARandomFriendWhileTheListHasRoom) {
     Folder registered;
     int32_t me = 0;
     {
-        GameRun run(
-            assets, registered.path, [] { Online::Plain(); }, 300, 0, true);
+        GameRun run(assets, registered.path, &LoopbackServer, 300, 0, true);
         run.host->Phone().AnswerFep({true, "Ann"});
         auto top = [] {
             return dynamic_cast<FriendForm*>(FormManager::GetInstance()->GetTopForm().get());
@@ -281,8 +272,7 @@ TEST(HubRun, ARegisteredPlayersStartAsksForARandomFriendWhileTheListHasRoom) {
             model.FailNext("friend/regist_friend.php", "down");
         Folder data;
         fs::copy(registered.path, data.path, fs::copy_options::recursive);
-        GameRun run(
-            assets, data.path, [] { Online::Plain(); }, 300, 0, true);
+        GameRun run(assets, data.path, &LoopbackServer, 300, 0, true);
         ASSERT_TRUE(run.RunUntil(
             [&] {
                 return TovelBase::GetInstance()->IsStarted() &&
@@ -329,8 +319,7 @@ class WaitingScreen : public game::boot::MyFormBase {
 
 struct AtTitle {
     explicit AtTitle(server::ReferenceServer& server) : online(server) {
-        run = std::make_unique<GameRun>(
-            assets, fs::path{}, [] { Online::Plain(); }, 300, 0, true);
+        run = std::make_unique<GameRun>(assets, fs::path{}, &LoopbackServer, 300, 0, true);
         // Not about friends: the nickname entry is left unanswered.
         ok = run->RunPastNickname(
             [&] { return run->TopId() == game::state::AppData::FORMID_TITLE; });

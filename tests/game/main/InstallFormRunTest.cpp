@@ -46,17 +46,7 @@ class InstallRun {
         tovel::common::cfg::ConfigSettings s = tovel::common::cfg::BuildSettings();
         s.serviceHostDevelopment = s.serviceHostPublic = core::String::FromUtf8(server_.Origin());
         tovel::common::cfg::OverrideBuildSettings(s);
-        run = std::make_unique<GameRun>(
-            assets_, fs::path{},
-            [] {
-                auto init = BootLinks::Get().serviceInit;
-                BootLinks::Get().serviceInit = [init](int32_t v, const core::ByteArray& d,
-                                                      int32_t l) {
-                    Config::HTTPS = false;  // the plain loopback server
-                    init(v, d, l);
-                };
-            },
-            300, 0, true);
+        run = std::make_unique<GameRun>(assets_, fs::path{}, &LoopbackServer, 300, 0, true);
         started = run->RunPastNickname([this] { return run->TopId() == AppData::FORMID_TITLE; });
         Config::TOVEL_ACOUNT_SERVER = core::String::FromUtf8(server_.Origin() + "/web/");
         LoginForm::ForgetProcess();

@@ -85,16 +85,7 @@ class MigrationRun {
         tovel::common::cfg::ConfigSettings s = tovel::common::cfg::BuildSettings();
         s.serviceHostDevelopment = s.serviceHostPublic = String::FromUtf8(server_.Origin());
         tovel::common::cfg::OverrideBuildSettings(s);
-        run = std::make_unique<GameRun>(
-            assets_, fs::path{},
-            [] {
-                auto init = BootLinks::Get().serviceInit;
-                BootLinks::Get().serviceInit = [init](int32_t v, const ByteArray& d, int32_t l) {
-                    Config::HTTPS = false;  // the plain loopback server
-                    init(v, d, l);
-                };
-            },
-            300, 0, true);
+        run = std::make_unique<GameRun>(assets_, fs::path{}, &LoopbackServer, 300, 0, true);
         started = run->RunPastNickname([this] { return run->TopId() == AppData::FORMID_TITLE; });
     }
     ~MigrationRun() {

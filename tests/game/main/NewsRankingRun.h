@@ -11,8 +11,8 @@
 #include "framework/core/ConfigSettings.h"
 #include "framework/net/TovelBase.h"
 #include "framework/resource/ResourceSettings.h"
-#include "game/main/BootForm.h"
 #include "game/online/TovelService.h"
+#include "tests/game/main/GameRun.h"
 #include "tests/server/RankingNewsModels.h"
 #include "tests/server/ReferenceServer.h"
 
@@ -47,18 +47,15 @@ struct OnlineRig {
     std::function<void()> Before() {
         const std::string origin = server.Origin();
         return [origin] {
-            auto init = game::main::BootLinks::Get().serviceInit;
-            game::main::BootLinks::Get().serviceInit =
-                [init, origin](int32_t v, const core::ByteArray& d, int32_t l) {
-                    using tovel::common::cfg::Config;
-                    Config::HTTPS = false;
-                    const std::string pid = std::to_string(Config::PID);
-                    const std::string cgi = origin + "/zq" + pid + "/cgi/";
-                    Config::URL_RANKING = core::String::FromUtf8(cgi + "ranking.php?pid=" + pid);
-                    Config::URL_REGIST_SCORE =
-                        core::String::FromUtf8(cgi + "regist_score.php?pid=" + pid);
-                    init(v, d, l);
-                };
+            BeforeBoot([origin] {
+                using tovel::common::cfg::Config;
+                Config::HTTPS = false;
+                const std::string pid = std::to_string(Config::PID);
+                const std::string cgi = origin + "/zq" + pid + "/cgi/";
+                Config::URL_RANKING = core::String::FromUtf8(cgi + "ranking.php?pid=" + pid);
+                Config::URL_REGIST_SCORE =
+                    core::String::FromUtf8(cgi + "regist_score.php?pid=" + pid);
+            });
         };
     }
     static std::filesystem::path NewsContent() {

@@ -43,17 +43,7 @@ TEST(ServiceRequestsRun, AnAutomaticSaveReportsTheTicketsAndTheLanguageScreenAsk
     TovelBase::ResetCommonServer();
     Assets assets;
     {
-        GameRun run(
-            assets, {},
-            [] {
-                auto init = BootLinks::Get().serviceInit;
-                BootLinks::Get().serviceInit = [init](int32_t v, const core::ByteArray& d,
-                                                      int32_t l) {
-                    Config::HTTPS = false;
-                    init(v, d, l);
-                };
-            },
-            300, 0, true);
+        GameRun run(assets, {}, &LoopbackServer, 300, 0, true);
         ASSERT_TRUE(run.RunPastNickname([&] { return run.TopId() == AppData::FORMID_TITLE; }));
         const int64_t t = 1798729200000;  // Tokyo midnight, 2027-01-01
         run.State().AddCoinHistory(t + 1000, 0, 5, 15);

@@ -33,18 +33,7 @@ TEST(ServiceRun, TheBootLogsInAndTheSystemRecordKeepsTheIdentity) {
     Assets assets;
     core::ByteArray blob;
     {
-        GameRun run(
-            assets, {},
-            [] {
-                // The plain loopback server, as the program's --server option sets it.
-                auto init = BootLinks::Get().serviceInit;
-                BootLinks::Get().serviceInit = [init](int32_t v, const core::ByteArray& d,
-                                                      int32_t l) {
-                    Config::HTTPS = false;
-                    init(v, d, l);
-                };
-            },
-            300, 0, true);
+        GameRun run(assets, {}, &LoopbackServer, 300, 0, true);
         ASSERT_TRUE(run.RunPastNickname([] { return TovelBase::GetInstance()->IsStarted(); }));
         TovelBase* service = TovelBase::GetInstance();
         EXPECT_TRUE(service->IsLogin());

@@ -1,8 +1,9 @@
 #pragma once
 // The title over the game's forms: the title pictures built from content/
 // into record 11 of store 1, the real window class and save behind the
-// form base, the naming words installed, and the title's and new game's
-// seams reset. Frames decide the keys first, as the application does.
+// form base, the naming words installed, and the service hub and the
+// friend service as a first start finds them. Frames decide the keys first, as the application
+// does.
 
 #include <filesystem>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "framework/input/Touch.h"
 #include "framework/library/Razeduda.h"
+#include "framework/net/TovelBase.h"
 #include "framework/render/Canvas.h"
 #include "framework/render/Image.h"
 #include "framework/resource/AssetReader.h"
@@ -18,7 +20,7 @@
 #include "framework/ui/FepPanel.h"
 #include "game/data/TalkString.h"
 #include "game/main/TitleForm.h"
-#include "game/main/TitleLinks.h"
+#include "game/online/FriendData.h"
 #include "game/save/GameSave.h"
 #include "game/save/SaveParts.h"
 #include "game/windows/SubForm.h"
@@ -28,7 +30,6 @@
 namespace sweetshop::test {
 
 using game::main::TitleForm;
-using game::main::TitleLinks;
 using tovel::vanta::ui::Canvas;
 
 class TitleTest : public FormsTest {
@@ -37,7 +38,7 @@ class TitleTest : public FormsTest {
         tovel::vanta::panel::FepPanel::ResetCurrent();
         ResetResources();
         tovel::vanta::panel::FepPanel::ResetCurrent();
-        TitleLinks::Reset();
+        ForgetServices();
         game::save::GameSave::ForgetProcess();
         tovel::vanta::ui::Image::InstallHooks();
         tovel::vanta::util::JarInflater::InstallHooks();
@@ -70,8 +71,25 @@ class TitleTest : public FormsTest {
         TitleForm::resTitle_ = nullptr;
         ResetResources();
         tovel::vanta::panel::FepPanel::ResetCurrent();
-        TitleLinks::Reset();
+        ForgetServices();
         game::save::GameSave::ForgetProcess();
+    }
+
+    // The service hub and the friend service as a first start finds them.
+    static void ForgetServices() {
+        tovel::vanta::net::TovelBase::ResetForTest();
+        game::online::MyFriend::ForgetProcess();
+    }
+    // The hub after n starts, each initialised from the block the one
+    // before it saved.
+    static void Starts(int32_t n) {
+        core::ByteArray saved;
+        for (int32_t i = 0; i < n; ++i) {
+            tovel::vanta::net::TovelBase::ResetForTest();
+            auto* hub = tovel::vanta::net::TovelBase::GetInstance();
+            hub->Init(216, String(u""), String(u""), saved, 0);
+            saved = hub->Write();
+        }
     }
 
     static void ResetResources() {

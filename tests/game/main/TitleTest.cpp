@@ -10,15 +10,18 @@
 #include <thread>
 
 #include "game/data/ShopObjects.h"
+#include "game/online/FriendForm.h"
+#include "game/online/GameDataFriends.h"
 #include "game/online/SpForm.h"
 #include "game/save/GameSave.h"
 #include "tests/game/main/TitleFixture.h"
+#include "tests/game/online/FriendListWeb.h"
 
 namespace sweetshop::test {
 namespace {
 
 using game::boot::SubFormBase;
-using game::main::FriendAsk;
+using game::online::GameDataFriendRecord;
 
 constexpr int32_t SELECT = TitleForm::KEY_SELECT;
 
@@ -51,8 +54,25 @@ class TitleScreen : public TitleTest {
             return accept;
         };
     }
+    // What the download brought: "<friend id> <fields asked>" per record.
+    std::vector<std::string> Downloaded() const {
+        std::vector<std::string> out;
+        for (const auto& r : title->friendsRecord_) {
+            const auto* record = dynamic_cast<const GameDataFriendRecord*>(r.get());
+            if (!record) {
+                out.push_back("?");
+                continue;
+            }
+            std::string line = std::to_string(record->GetFriendId());
+            for (const auto& f : record->Record().Entries())
+                line += " " + f.GetName().ToUtf8();
+            out.push_back(line);
+        }
+        return out;
+    }
     int loads = 0;
     std::vector<bool> resolved;
+    FriendListWeb friendList;
 };
 
 TEST_F(TitleScreen, ASaveSelectsContinueAndEitherEntryContinuesIt) {
@@ -63,14 +83,9 @@ TEST_F(TitleScreen, ASaveSelectsContinueAndEitherEntryContinuesIt) {
         Saved();
         LoadAnswers(0);
         loads = 0;
-        TitleLinks& links = TitleLinks::Get();
-        links.friendIds = [] { return std::vector<String>{String(u"12"), String(u"34")}; };
-        std::vector<std::string> asked;
-        links.connectGameData = [&](const std::vector<FriendAsk>& asks) {
-            for (const auto& a : asks)
-                asked.push_back(std::to_string(a.friendId) + " " + a.fields.at(2).ToUtf8());
-            return AppData::FriendRecords();
-        };
+        // With no server set the hub is offline and answers at once.
+        Starts(1);
+        friendList.Publish({u"Ann", u"Bob"}, 12);
         Title();
         EXPECT_EQ(title->selMenu_, TitleForm::MENU_CONTINUE);
         title->selMenu_ = entry;
@@ -78,7 +93,8 @@ TEST_F(TitleScreen, ASaveSelectsContinueAndEitherEntryContinuesIt) {
         EXPECT_EQ(title->state_, TitleForm::STATE_DL_FRIEND);
         AwaitDownload();
         EXPECT_EQ(loads, 1);
-        EXPECT_EQ(asked, (std::vector<std::string>{"12 d1", "34 d1"}));
+        EXPECT_EQ(Downloaded(),
+                  (std::vector<std::string>{"12 t_user.name s0 d1", "13 t_user.name s0 d1"}));
         EXPECT_EQ(TopId(), AppData::FORMID_GAME);
         EXPECT_EQ(TitleForm::resTitle_, nullptr);
     }
@@ -182,50 +198,43 @@ TEST_F(TitleScreen, TheFriendCardNeedsFewFriendsAndTwoStarts) {
         int32_t starts;
         bool shown;
     };
-    TitleLinks& links = TitleLinks::Get();
-    links.drawRandomFriend = [](TitleLinks::Graphics*, int32_t x, int32_t y) {
-        return std::array<int32_t, 4>{x - 40, y, 80, 30};
-    };
-    std::vector<int32_t> opened;
-    links.randomFriend = [] { return 2; };
-    links.friendForm = [&](int32_t friendIndex) {
-        opened.push_back(friendIndex);
-        return TitleLinks::FormRef(Form(3));
-    };
-    Title();
     for (const Row& r : {Row{true, 4, 2, true}, Row{true, 5, 2, false}, Row{true, 4, 1, false},
                          Row{false, 1, 9, false}}) {
         SCOPED_TRACE(r.friends);
-        links.existRandomFriend = [r] { return r.exists; };
-        links.friendIds = [r] { return std::vector<String>(r.friends, String(u"1")); };
-        links.startCount = [r] { return r.starts; };
+        manager->RemoveAllForms();
+        Step();
+        Starts(r.starts);
+        friendList.Publish(std::vector<String>(r.friends, String(u"友")));
+        if (r.exists)
+            friendList.SuggestRandomFriend(77, u"Ann");
+        Title();
         view.areas.clear();
         Step();
         const bool card =
             std::find(view.areas.begin(), view.areas.end(), "2 1001 -") != view.areas.end();
         EXPECT_EQ(card, r.shown);
+        if (!card)
+            continue;
+        // A click on the card offers to send the random friend a request.
+        tovel::vanta::ui::TouchComponent area;
+        area.id = GameView::ID_DLGCMD;
+        area.value = TitleForm::FRIEND_CARD_VALUE;
+        tovel::vanta::ui::TouchEvent click(tovel::vanta::ui::TouchEvent::TYPE_CLICK, &area);
+        EXPECT_FALSE(title->OnTouchEvent(click));
+        Step();
+        auto* shop = dynamic_cast<game::online::FriendForm*>(manager->GetTopForm().get());
+        ASSERT_NE(shop, nullptr) << TopId();
+        EXPECT_EQ(shop->type_, game::online::FriendForm::TYPE_APPLY);
+        ASSERT_NE(shop->friend_, nullptr);
+        EXPECT_EQ(shop->friend_->friendId_.ToUtf8(), "77");
     }
-    // A click on the card opens the random friend's shop.
-    tovel::vanta::ui::TouchComponent area;
-    area.id = GameView::ID_DLGCMD;
-    area.value = TitleForm::FRIEND_CARD_VALUE;
-    tovel::vanta::ui::TouchEvent click(tovel::vanta::ui::TouchEvent::TYPE_CLICK, &area);
-    EXPECT_FALSE(title->OnTouchEvent(click));
-    Step();
-    EXPECT_EQ(opened, std::vector<int32_t>{2});
-    EXPECT_EQ(TopId(), 3);
 }
 
 TEST_F(TitleScreen, AFailedFriendDownloadStaysAndCanBeTriedAgain) {
     Saved();
     LoadAnswers(0);
-    bool fail = true;
-    TitleLinks::Get().friendIds = [] { return std::vector<String>{String(u"7")}; };
-    TitleLinks::Get().connectGameData = [&](const std::vector<FriendAsk>&) {
-        if (fail)
-            throw core::IOException(String(u"no signal"));
-        return AppData::FriendRecords();
-    };
+    friendList.Publish({u"Ann"}, 7);
+    // The hub is online, and nothing answers: no signal.
     Title();
     Click(SELECT);
     AwaitDownload();
@@ -233,11 +242,19 @@ TEST_F(TitleScreen, AFailedFriendDownloadStaysAndCanBeTriedAgain) {
     EXPECT_NE(TopText().find("通信に失敗しました。"), std::string::npos) << TopText();
     Answer(0);
     EXPECT_EQ(TopId(), AppData::FORMID_TITLE);
-    fail = false;
+    // The signal back: the server has no shop for the friend (the login
+    // still fails, which the hub lets pass).
+    headless.host.WebService().SetResponder(
+        [](const std::string& url, const std::vector<std::pair<std::string, std::string>>&) {
+            if (url.find("gamedata.php") == std::string::npos)
+                throw std::runtime_error("refused");
+            return std::vector<uint8_t>{'O', 'K', '\n'};
+        });
     Click(SELECT);
     AwaitDownload();
     EXPECT_EQ(loads, 1);
     EXPECT_EQ(TopId(), AppData::FORMID_GAME);
+    EXPECT_EQ(Downloaded(), std::vector<std::string>{"7 t_user.name s0 d1"});
 }
 
 TEST_F(TitleScreen, TheExitKeyAsksAndEndsOnlyOnYes) {

@@ -1,8 +1,7 @@
-// The title's friend download as the program's start-up connects it, and
-// the upload window's worker, against the reference server's table.
+// The friends' shops as the title downloads them, and the upload window's
+// worker, against the reference server's table.
 
 #include "game/main/StartUp.h"
-#include "game/main/TitleLinks.h"
 #include "game/online/GameDataFriends.h"
 #include "game/online/TovelService.h"
 #include "game/windows/SubForm.h"
@@ -12,8 +11,8 @@
 namespace nettest {
 namespace {
 
-using game::main::FriendAsk;
-using game::main::TitleLinks;
+using game::online::ConnectFriendRecords;
+using game::online::FriendAsk;
 using game::windows::SubForm;
 using sweetshop::server::GameDataModel;
 using tovel::vanta::net::GameDataRecord;
@@ -36,7 +35,6 @@ struct Links : ServiceRig {
         model.Put(
             {100, 0, pid, {{"s0", {'A', 'n', 'n', 's'}}, {"d1", {shop.begin(), shop.end()}}}});
     }
-    ~Links() { TitleLinks::Reset(); }
     bool connected;
     GameDataModel model;
 };
@@ -49,7 +47,7 @@ TEST(GameDataLinks, TheTitleDownloadsFriendsShopsThroughTheService) {
     asks[1].friendId = 900;  // a friend with no record
     for (FriendAsk& a : asks)
         a.fields = {String(u"t_user.name"), String(u"s0"), String(u"d1")};
-    const auto records = t.OnWorker([&] { return TitleLinks::Get().connectGameData(asks); });
+    const auto records = t.OnWorker([&] { return ConnectFriendRecords(asks); });
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(records[0]->GetFriendId(), 100);
     EXPECT_EQ(records[0]->GetString("t_user.name").ToUtf8(), "Ann");
@@ -60,7 +58,7 @@ TEST(GameDataLinks, TheTitleDownloadsFriendsShopsThroughTheService) {
     EXPECT_EQ(t.Server().Requests().front().route, "login.php");
     // No friends: nothing is asked.
     t.Server().ClearRequests();
-    EXPECT_TRUE(TitleLinks::Get().connectGameData({}).empty());
+    EXPECT_TRUE(ConnectFriendRecords({}).empty());
     EXPECT_TRUE(t.Server().Requests().empty());
 }
 

@@ -59,16 +59,7 @@ struct World {
 };
 
 std::unique_ptr<GameRun> Start(const Assets& assets, const fs::path& data) {
-    return std::make_unique<GameRun>(
-        assets, data,
-        [] {
-            auto init = BootLinks::Get().serviceInit;
-            BootLinks::Get().serviceInit = [init](int32_t v, const core::ByteArray& d, int32_t l) {
-                Config::HTTPS = false;
-                init(v, d, l);
-            };
-        },
-        300, 0, true);
+    return std::make_unique<GameRun>(assets, data, &LoopbackServer, 300, 0, true);
 }
 
 FriendForm* TopFriend() {

@@ -4,7 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "game/main/BootForm.h"
+#include <random>
+
 #include "game/promotion/Lineup.h"
 #include "tests/game/main/ManageRun.h"
 
@@ -15,14 +16,14 @@ using game::promotion::LineupForm;
 
 class LineupRun : public ManageRun {
   protected:
-    // The boot draws the interstitial's chance first; this start goes the
-    // way of a boot that showed no advertisement.
+    // The boot's draw of the interstitial misses (66 of 100), so the start
+    // goes the way of a boot that showed no advertisement; every other
+    // chance is left to a generator of its own.
     static void NoInterstitial() {
-        auto start = game::main::BootLinks::Get().serviceStart;
-        game::main::BootLinks::Get().serviceStart = [start] {
-            game::state::AppData::Context().InterstitialVisible = false;
-            start();
-        };
+        game::state::AppData::Context().randomScript_ =
+            [draws = std::minstd_rand(7)](int32_t n) mutable {
+                return n == 100 ? 66 : n > 0 ? int32_t(draws() % uint32_t(n)) : 0;
+            };
     }
     static LineupForm* Lineup() {
         auto* m = game::boot::FormManager::GetInstance();

@@ -6,7 +6,6 @@
 #include "framework/resource/RecordStore.h"
 #include "game/data/Character.h"
 #include "game/save/GameStartParts.h"
-#include "game/state/GameStartLinks.h"
 #include "game/sweets/SweetMaterial.h"
 #include "game/travel/TripState.h"
 #include "game/windows/SubFormShared.h"
@@ -15,7 +14,6 @@
 namespace sweetshop::test {
 namespace {
 
-using game::state::GameStartLinks;
 using tovel::vanta::util::ClockTime;
 using tovel::vanta::util::RecordStore;
 
@@ -27,14 +25,10 @@ class NewGameRoundTripTest : public SaveTest {
   protected:
     NewGameRoundTripTest() {
         ClockTime::SetDeviceClock(&FixedClock);
-        GameStartLinks::Reset();
         core::Hooks::Get().screenWidth = [] { return 480; };
         core::Hooks::Get().screenHeight = [] { return 800; };
     }
-    ~NewGameRoundTripTest() override {
-        GameStartLinks::Reset();
-        ClockTime::Reset();
-    }
+    ~NewGameRoundTripTest() override { ClockTime::Reset(); }
     AppData& Fresh() {
         WorldState::Reset();
         GameContext::Rebuild();

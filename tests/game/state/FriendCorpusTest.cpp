@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/state/GameStartLinks.h"
+#include "game/online/FriendData.h"
 #include "tests/fuzz/Corpus.h"
 #include "tests/fuzz/FriendSetupReaders.h"
 
@@ -19,7 +19,7 @@ TEST(FriendCorpus, SeedsAndCrashInputsSetUpSafely) {
         }
     }
     EXPECT_GE(files, 4);
-    game::state::GameStartLinks::Reset();
+    game::online::MyFriend::ForgetProcess();
     game::state::WorldState::Reset();
 }
 

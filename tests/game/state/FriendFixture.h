@@ -1,6 +1,6 @@
 #pragma once
 // Friend customers over fake records: a pool of fresh persons (the friend
-// slots are entries 75..84), the real appearance records, the local friend
+// slots are entries 75..84), the real appearance records, the friend service's local
 // list, and shop blobs written with the sweet's own record writer.
 
 #include <map>
@@ -12,16 +12,16 @@
 #include "game/data/Character.h"
 #include "game/floor/Roster.h"
 #include "game/save/GameStartParts.h"
-#include "game/state/GameStartLinks.h"
+#include "game/state/FriendPerson.h"
 #include "game/sweets/Sweets.h"
 #include "game/sweets/WorldSweets.h"
+#include "tests/game/online/FriendListWeb.h"
 #include "tests/game/state/ClockFixture.h"
 
 namespace sweetshop::test {
 
 using game::state::FriendPerson;
 using game::state::FriendRecord;
-using game::state::GameStartLinks;
 using FriendField = FriendPerson::Field;
 
 // A person's fields as the friend set-up reads them, and its name.
@@ -84,10 +84,8 @@ inline Ref<FakeRecord> Friend(int32_t id, const core::String& name, core::ByteAr
 class FriendTest : public ClockTest {
   protected:
     FriendTest() {
-        GameStartLinks::Reset();
         game::data::Character::InitCharacter();
-        auto& l = GameStartLinks::Get();
-        l.friendNames = [this] { return localNames; };
+        friendList.Publish(localNames);
         core::Hooks::Get().debugLog = [this](const core::String& line) {
             logs.push_back(line.ToUtf8());
         };
@@ -95,7 +93,7 @@ class FriendTest : public ClockTest {
         FreshPersons();
         app_->InitFriendData();
     }
-    ~FriendTest() override { GameStartLinks::Reset(); }
+    ~FriendTest() override { game::online::MyFriend::ForgetProcess(); }
 
     // The pool's persons as a new one makes them.
     static void FreshPersons() {
@@ -140,7 +138,9 @@ class FriendTest : public ClockTest {
         return game::data::CharacterPool::Get().charas_[size_t(75 + slot)];
     }
 
-    std::vector<core::String> localNames{u"あい", u"かい", u"さい", u"たい", u"なえ"};
+    // The friend service's local list, as the server sent it.
+    const std::vector<core::String> localNames{u"あい", u"かい", u"さい", u"たい", u"なえ"};
+    FriendListWeb friendList;
     std::vector<std::string> logs;
 };
 

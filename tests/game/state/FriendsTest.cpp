@@ -83,7 +83,8 @@ TEST_F(FriendTest, FriendWithoutAShopTakesTheLocalListsNameAndStaysOffTheFloor) 
     app_->SetAllFriendCustomer(List({Friend(8, u"x", ShopBlob({})), noShop}));
     const FriendPerson& p = Person(1);
     EXPECT_EQ(p.Get(FriendField::friendId_), 40);
-    EXPECT_EQ(NameOf(1), u"かい");  // entry 1 of the local list, not the record's name
+    // Entry 1 of the local list, with the friend service's mark, not the record's name.
+    EXPECT_EQ(NameOf(1), u"かい\b");
     EXPECT_EQ(p.Get(FriendField::defaultMoney_), 300);
     EXPECT_EQ(p.Get(FriendField::speed_), 180);
     for (auto field : {FriendField::likeFinalAppearance_, FriendField::likeFinalTaste_,
@@ -95,7 +96,7 @@ TEST_F(FriendTest, FriendWithoutAShopTakesTheLocalListsNameAndStaysOffTheFloor) 
     EXPECT_EQ(Chara(1).likeSweets_.finalTaste_, 20);
     const auto& f = WorldState::Get().friends_[1];
     EXPECT_EQ(f.head, -1);
-    EXPECT_EQ(f.name, u"かい");
+    EXPECT_EQ(f.name, u"かい\b");
     EXPECT_EQ(f.shopName, u"送られた名前の店");
 }
 
@@ -190,7 +191,6 @@ TEST_F(FriendTest, HostileRecordsAreRejectedOrCleanedOthersUnchanged) {
         SCOPED_TRACE(c.what);
         FreshPersons();
         Hold(0, 1);
-        localNames = {u"あい", u"かい", u"さい", u"たい", u"なえ"};
         logs.clear();
         app_->SetAllFriendCustomer(c.records());
         EXPECT_EQ(Person(0).Get(FriendField::friendId_), 1);

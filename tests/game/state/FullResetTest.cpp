@@ -8,7 +8,6 @@
 #include "game/data/ShopObjects.h"
 #include "game/save/GameStartParts.h"
 #include "game/save/SaveParts.h"
-#include "game/state/GameStartLinks.h"
 #include "game/state/WorldStartValues.h"
 #include "game/sweets/WorldSweets.h"
 #include "game/windows/SubFormShared.h"
@@ -17,7 +16,6 @@
 namespace sweetshop::test {
 namespace {
 
-using game::state::GameStartLinks;
 namespace start = game::state::start;
 
 // A value unlike the expected one, and the check against it; arrays are
@@ -472,11 +470,7 @@ const std::vector<Expect>& ResetTable() {
     return table;
 }
 
-class FullResetTest : public ClockTest {
-  protected:
-    FullResetTest() { GameStartLinks::Reset(); }
-    ~FullResetTest() override { GameStartLinks::Reset(); }
-};
+class FullResetTest : public ClockTest {};
 
 TEST_F(FullResetTest, EveryFieldOfTheTablesTakesItsValueOnAWorldChangedEverywhere) {
     WorldState& w = WorldState::Get();

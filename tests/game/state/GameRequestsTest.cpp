@@ -3,19 +3,16 @@
 // text and the shop-name routine.
 
 #include "framework/core/Config.h"
-#include "game/state/GameStartLinks.h"
-#include "tests/game/state/StateFixture.h"
+#include "tests/game/boot/FormsFixture.h"
 
 namespace sweetshop::test {
 namespace {
 
-using game::state::GameStartLinks;
 using tovel::common::cfg::Config;
 
 class RequestsTest : public StateTest {
   protected:
     RequestsTest() {
-        GameStartLinks::Reset();
         saved_ = {Config::URL_REGIST, Config::URL_REGIST_SCORE, Config::URL_GET_SCORE,
                   Config::URL_RANKING};
         Config::URL_REGIST = u"https://h/cgi/regist.php?&pid=7";
@@ -24,7 +21,6 @@ class RequestsTest : public StateTest {
         Config::URL_RANKING = u"https://h/cgi/ranking.php?&pid=7";
     }
     ~RequestsTest() override {
-        GameStartLinks::Reset();
         Config::URL_REGIST = saved_[0];
         Config::URL_REGIST_SCORE = saved_[1];
         Config::URL_GET_SCORE = saved_[2];
@@ -61,43 +57,51 @@ TEST_F(RequestsTest, AddressesAndQueryPieces) {
 }
 
 TEST_F(RequestsTest, RequestsGoThroughTheClientWithTheirChecks) {
-    struct Sent {
-        std::string url;
-        bool check, split, body;
-    };
-    std::vector<Sent> sent;
-    GameStartLinks::Get().httpConnect = [&](const String& url, const core::ByteArray& send,
-                                            bool check, bool split) {
-        sent.push_back({url.IsNull() ? "(null)" : url.ToUtf8(), check, split, !send.IsNull()});
-        if (url.IsNull())
-            throw core::ArgumentNullException(String(u"url"));
-        return std::vector<core::ByteArray>{Bytes({'O', 'K'})};
-    };
-    EXPECT_EQ(Vec(AppData::CgiRegist(u"-1", u"0")), Vec(Bytes({'O', 'K'})));
-    AppData::CgiRegistScore(u"0", u"10", u"0");
-    AppData::CgiRanking(u"1", u"2", u"0");
+    FormsHost web;
+    std::vector<std::string> sent;
+    web.host.WebService().SetResponder(
+        [&](const std::string& url,
+            const std::vector<std::pair<std::string, std::string>>& fields) {
+            sent.push_back(url);
+            EXPECT_TRUE(fields.empty()) << url;  // every request is a plain GET
+            return std::vector<uint8_t>{'O', 'K', '\n', '7'};
+        });
+    // Only the registration checks its reply, which takes the mark off.
+    EXPECT_EQ(Vec(AppData::CgiRegist(u"-1", u"0")), Vec(Bytes({'7'})));
+    EXPECT_EQ(Vec(AppData::CgiRegistScore(u"0", u"10", u"0")), Vec(Bytes({'O', 'K', '\n', '7'})));
+    EXPECT_EQ(Vec(AppData::CgiRanking(u"1", u"2", u"0")), Vec(Bytes({'O', 'K', '\n', '7'})));
+    // The download has no address: nothing is sent.
     EXPECT_THROW(AppData::PhpDlFile(u"dir", u"file"), core::ArgumentNullException);
-    ASSERT_EQ(sent.size(), 4u);
-    EXPECT_TRUE(sent[0].check);  // only the registration checks its reply
-    EXPECT_FALSE(sent[1].check);
-    EXPECT_FALSE(sent[2].check);
-    EXPECT_EQ(sent[2].url, "https://h/cgi/ranking.php?&pid=7&ver=216&m=1&r=2&p=0");
-    EXPECT_EQ(sent[3].url, "(null)");
-    EXPECT_TRUE(sent[3].split);
-    for (const Sent& s : sent)
-        EXPECT_FALSE(s.body);
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(sent[2].rfind("https://h/cgi/ranking.php?&pid=7&ver=216&m=1&r=2&p=0&_ts=", 0), 0u)
+        << sent[2];
 }
 
 TEST_F(RequestsTest, ScoreQueryNeverReachesAServer) {
-    // No HTTP client is installed: every other request fails.
+    FormsHost web;
+    int asked = 0;
+    web.host.WebService().SetResponder(
+        [&](const std::string&,
+            const std::vector<std::pair<std::string, std::string>>&) -> std::vector<uint8_t> {
+            ++asked;
+            throw std::runtime_error("unreachable");
+        });
     const core::ByteArray reply = AppData::CgiGetScore(u"0");
     EXPECT_EQ(std::string(reply.begin(), reply.end()), "OK\n0,0");
+    EXPECT_EQ(asked, 0);
     EXPECT_THROW(AppData::CgiRanking(u"0", u"0", u"0"), core::IOException);
+    EXPECT_EQ(asked, 1);
 }
 
 TEST_F(RequestsTest, ErrorTextAndShopNameRoutine) {
-    EXPECT_EQ(AppData::GetHttpErrorText(), u"通信を許可し電波状況<br>を確認して下さい");
-    GameStartLinks::Get().httpErrorText = [] { return String(u"E503"); };
+    // The server's own text of a refused registration is what the player reads.
+    FormsHost web;
+    web.host.WebService().SetResponder(
+        [](const std::string&, const std::vector<std::pair<std::string, std::string>>&) {
+            const std::string refused = "NG\n503\nE503";
+            return std::vector<uint8_t>(refused.begin(), refused.end());
+        });
+    EXPECT_ANY_THROW(AppData::CgiRegist(u"-1", u"0"));
     EXPECT_EQ(AppData::GetHttpErrorText(), u"E503");
 
     AppData& a = Game();

@@ -10,7 +10,6 @@
 #include "game/data/ShopObjects.h"
 #include "game/save/GameStartParts.h"
 #include "game/save/SaveParts.h"
-#include "game/state/GameStartLinks.h"
 #include "game/sweets/WorldSweets.h"
 #include "game/windows/SubForm.h"
 #include "tests/game/state/ClockFixture.h"
@@ -18,7 +17,6 @@
 namespace sweetshop::test {
 namespace {
 
-using game::state::GameStartLinks;
 using game::state::SaveI;
 using game::state::SaveS;
 using tovel::vanta::util::ClockTime;
@@ -29,14 +27,8 @@ int64_t NoClock() {
 
 class NewGameTest : public ClockTest {
   protected:
-    NewGameTest() {
-        GameStartLinks::Reset();
-        Screen(720, 1280);
-    }
-    ~NewGameTest() override {
-        GameStartLinks::Reset();
-        ClockTime::Reset();
-    }
+    NewGameTest() { Screen(720, 1280); }
+    ~NewGameTest() override { ClockTime::Reset(); }
     static void Screen(int32_t w, int32_t h) {
         core::Hooks::Get().screenWidth = [w] { return w; };
         core::Hooks::Get().screenHeight = [h] { return h; };

@@ -106,7 +106,7 @@ TEST_F(ShopRecordTest, AFriendWithoutAShopIsNamedFromTheFriendList) {
     const auto& f = WorldState::Get().friends_[0];
     EXPECT_EQ(f.friendId, 31);
     EXPECT_EQ(f.head, -1);
-    EXPECT_EQ(f.name, localNames[0]);
+    EXPECT_EQ(f.name, localNames[0] + u"\b");  // as the friend service marks it
 }
 
 }  // namespace

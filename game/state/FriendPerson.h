@@ -1,15 +1,10 @@
 #pragma once
-// What a new game, the friend customers, the requests and the full reset
-// need of the folders above the game state: the shop screen, the windows,
-// the friend service and the HTTP client. Each hook has a plain default that
-// acts as the game does while its owner is missing; owners install theirs at start-up, and tests
-// install fakes and call GameStartLinks::Reset afterwards.
+// The friend customers as the game state sets them up: a person of the
+// shop's pool, a friend's downloaded record and the shop blob read from it.
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string_view>
-#include <vector>
 
 #include "framework/core/JArray.h"
 #include "framework/core/Object.h"
@@ -76,29 +71,6 @@ struct FriendShopBlob {
     int32_t dendouPoint = 0;
     FriendSweet sweet;
     std::array<int32_t, 8> interior{};
-};
-
-struct GameStartLinks {
-    // ---- friend customers
-
-    // The friend service's local friend list (FriendData::friendList_): the
-    // friends' names in list order. Default: empty.
-    std::function<std::vector<core::String>()> friendNames;
-
-    // ---- requests
-
-    // Http::Connect (url, send, check, split) on the calling thread: the
-    // payload blocks (one unless split). Default: an address holding
-    // "get_score.php" is answered with "OK\n0,0" at once; every other
-    // request fails (no HTTP client).
-    std::function<std::vector<core::ByteArray>(const core::String& url, const core::ByteArray& send,
-                                               bool check, bool split)>
-        httpConnect;
-    // Http::GetErrorText of the calling thread; null when it has none.
-    std::function<core::String()> httpErrorText;
-
-    static GameStartLinks& Get();
-    static void Reset();
 };
 
 }  // namespace game::state
