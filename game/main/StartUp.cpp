@@ -156,10 +156,6 @@ void InstallFramework() {
 // read the calling thread's own latest request.
 void InstallHttpClient() {
     using tovel::vanta::net::Http;
-    const auto get = [](const core::String& url) {
-        return Http::Connect(url, core::ByteArray(), false);
-    };
-    state::StateLinks::Get().httpGet = get;
     state::GameStartLinks::Get().httpConnect =
         [](const core::String& url, const core::ByteArray& send, bool check, bool split) {
             if (url.IsNull())

@@ -17,7 +17,6 @@
 #include "game/online/RequestSetup.h"
 #include "game/online/TovelService.h"
 #include "game/save/SaveParts.h"
-#include "game/state/StateLinks.h"
 
 namespace game::online {
 
@@ -36,12 +35,6 @@ void InstallServerService() {
     };
     boot.serviceStart = [] { TovelService::GetInstance()->Start(); };
 
-    state::StateLinks& state = state::StateLinks::Get();
-    state.serviceIsInit = [] { return TovelBase::GetInstance()->IsInit(); };
-    state.serviceWrite = [] { return TovelBase::GetInstance()->Write(); };
-    boot::SurfaceManager::GetLinks().serviceIsInit = [] {
-        return TovelBase::GetInstance()->IsInit();
-    };
     main::TitleLinks::Get().startCount = [] { return TovelBase::GetInstance()->GetStartCount(); };
 
     save::SaveLinks& saves = save::SaveLinks::Get();

@@ -82,7 +82,6 @@ class TastingFrames : public ::testing::Test {
         game::save::RecordKinds::Reset();
         game::data::Character::InitCharacter();
         game::floor::CreateAllCharaData();
-        game::state::StateLinks::Get().saveGame = [](bool) {};
         return true;
     }
     void Save(rendertest::Rig& rig, const std::string& name) {

@@ -26,7 +26,6 @@ class HeadlessWindows : public ViewRig {
         UpdateLinks::Reset();
         KindRegistry::Rebuild();
         SubForm::InstallHooks();
-        StateLinks::Get().saveGame = [this](bool autoSave) { saves.push_back(autoSave); };
         Start(core::New<ViewForm>());
     }
     ~HeadlessWindows() override {
@@ -39,7 +38,6 @@ class HeadlessWindows : public ViewRig {
         Run(4);
     }
     SubForm* Top() { return dynamic_cast<SubForm*>(manager->GetTopForm().get()); }
-    std::vector<bool> saves;
 };
 
 TEST_F(HeadlessWindows, TalkDialogSettingsSaveAndTheQuitQuestion) {
@@ -73,7 +71,7 @@ TEST_F(HeadlessWindows, TalkDialogSettingsSaveAndTheQuitQuestion) {
 
     auto save = core::New<SubForm>(W::TYPE_SAVE);
     Show(save);
-    EXPECT_EQ(saves, std::vector<bool>{false});
+    EXPECT_EQ(store->GameSaves(), 1);
     EXPECT_EQ(save->text_.ToUtf8(), "ゲームセーブ完了");
     Press(KeyCode::Return);
     EXPECT_FALSE(save->CheckUsable());
@@ -90,7 +88,7 @@ TEST_F(HeadlessWindows, TalkDialogSettingsSaveAndTheQuitQuestion) {
     Press(KeyCode::LeftArrow);
     Press(KeyCode::Return);  // "はい": the game ends, without a save of its own
     EXPECT_EQ(manager->GetFormsNum(), 0);
-    EXPECT_EQ(saves.size(), 1u);
+    EXPECT_EQ(store->GameSaves(), 1);
 }
 
 }  // namespace
