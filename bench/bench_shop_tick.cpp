@@ -22,7 +22,6 @@
 #include "game/screen/GameForm.h"
 #include "game/screen/ScreenWindows.h"
 #include "game/state/AppData.h"
-#include "game/state/StateLinks.h"
 #include "host/headless/HeadlessHost.h"
 #include "tests/game/NoSaveStore.h"
 
@@ -46,7 +45,6 @@ void BM_ShopYearOfFrames(benchmark::State& state) {
     setup.store = core::New<sweetshop::test::NoSaveStore>();
     core::Ref<AppData> app = AppData::Create(setup);
     app->InitSystemSaveData();
-    game::state::StateLinks::Get().saveGame = [](bool) {};
     DropWindows windows;
     game::screen::ScreenWindows::Install(&windows);
     {

@@ -117,7 +117,7 @@ bool FormManager::DoTerminationDialog() {
     }
     if (shopOnStack) {
         try {
-            state::StateLinks::Get().saveGame(false);
+            state::AppData::GetInstance()->SaveGame(false);
         } catch (const std::exception& e) {
             tovel::vanta::util::Log::Info(core::String(u"save before quitting failed"), &e);
         }

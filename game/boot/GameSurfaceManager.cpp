@@ -10,6 +10,7 @@
 #include "framework/core/Config.h"
 #include "framework/core/Log.h"
 #include "framework/input/InputHooks.h"
+#include "framework/net/TovelBase.h"
 #include "framework/platform/TovelPlugin.h"
 #include "framework/render/Canvas.h"
 #include "framework/resource/JarInflater.h"
@@ -19,7 +20,6 @@
 #include "game/boot/TouchEffect.h"
 #include "game/promotion/GameBanner.h"
 #include "game/state/AppData.h"
-#include "game/state/StateLinks.h"
 
 namespace game::boot {
 
@@ -113,8 +113,7 @@ void SurfaceManager::ForgetProcess() {
 }
 
 void SurfaceManager::UpdateAdMobView() {
-    auto& isInit = GetLinks().serviceIsInit;
-    if (isInit ? isInit() : state::StateLinks::Get().serviceIsInit())
+    if (tovel::vanta::net::TovelBase::GetInstance()->IsInit())
         Config::ADMOB_ENABLE = false;
     if (Canvas* canvas = Canvas::GetInstance(false))
         canvas->UpdateAdMobView();

@@ -24,8 +24,6 @@ class SurfaceManager : public tovel::vanta::ui::SurfaceManagerBase {
     struct Links {
         // The banner's height in pixels. Default: the plug-in's banner height.
         std::function<int32_t()> bannerHeight;
-        // TovelBase::IsInit of the server service. Default: not initialised.
-        std::function<bool()> serviceIsInit;
     };
     static Links& GetLinks();
 

@@ -166,7 +166,7 @@ void CheckDendouSuspend(screen::GameForm& shop) {
     SetDendouSuspend(false);
     // A save that fails is told, not passed over as written.
     try {
-        state::StateLinks::Get().saveGame(true);
+        state::AppData::GetInstance()->SaveGame(true);
     } catch (const std::exception& e) {
         tovel::vanta::util::Log::Info(String(u"CheckDendouSuspend save"), &e);
         try {

@@ -267,7 +267,7 @@ void StartChallenge(SubForm& w) {
     SetDendouSuspend(true);
     // The window is gone: a failed save can only be logged here.
     try {
-        state::StateLinks::Get().saveGame(true);
+        state::AppData::GetInstance()->SaveGame(true);
     } catch (const std::exception& e) {
         tovel::vanta::util::Log::Info(String(u"StartChallenge save"), &e);
     }

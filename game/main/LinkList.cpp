@@ -271,11 +271,7 @@ void AddGame(core::LinkList& list) {
         LINK(soundIsPlaying);
         LINK(soundPlay);
         LINK(soundStop);
-        LINK(serviceIsInit);
-        LINK(serviceWrite);
         LINK(surfaceSetup);
-        LINK(httpGet);
-        LINK(saveGame);
         LINK(loadGame);
         LINK(resolvePrevious);
         LINK(loadMessage);
@@ -299,7 +295,6 @@ void AddGame(core::LinkList& list) {
             "SurfaceManager::Links", [] { return game::boot::SurfaceManager::GetLinks(); },
             [] { return game::boot::SurfaceManager::Links{}; });
         LINK(bannerHeight);
-        LINK(serviceIsInit);
     }
 }
 

@@ -149,15 +149,6 @@ void InstallFramework() {
     tovel::vanta::component::InstallPromotionHooks();
 }
 
-// The game state's plain requests go through the HTTP client.
-void InstallHttpClient() {
-    using tovel::vanta::net::Http;
-    const auto get = [](const core::String& url) {
-        return Http::Connect(url, core::ByteArray(), false);
-    };
-    state::StateLinks::Get().httpGet = get;
-}
-
 // The answers behind links the tests swap, chosen here so that none is left
 // to its table's default.
 void InstallHostAnswers() {
@@ -198,7 +189,6 @@ void InstallPlugInAnswers() {
 }
 
 void InstallGame() {
-    InstallHttpClient();
     online::InstallServerService();
     promotion::InstallPromotion();
     online::InstallWebAccount();

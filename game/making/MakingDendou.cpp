@@ -85,7 +85,7 @@ int32_t* JudgeIdSlot(int32_t stage) {
 
 void Save() {
     try {
-        state::StateLinks::Get().saveGame(true);
+        state::AppData::GetInstance()->SaveGame(true);
     } catch (const std::exception& e) {
         tovel::vanta::util::Log::Info(String(u"challenge save"), &e);
     }

@@ -277,7 +277,7 @@ void CheckMakingSuspend() {
     w.SetFlag(state::Flag::FLAG_MAKING_SUSPEND, false);
     // The notice still shows when the save fails: the flag is already clear.
     try {
-        state::StateLinks::Get().saveGame(false);
+        state::AppData::GetInstance()->SaveGame(false);
     } catch (const std::exception& e) {
         tovel::vanta::util::Log::Info(String(u"CheckMakingSuspend save"), &e);
     }

@@ -265,7 +265,7 @@ bool UpdateProductionGetExp(SubForm& w) {
         update::Pulse(w, CanvasInput::KEY_SELECT)) {
         SetMakingSuspend(false);
         app.SetBeforeSelectDish(m.nowSelectThisId_);
-        state::StateLinks::Get().saveGame(false);
+        state::AppData::GetInstance()->SaveGame(false);
         auto* manager = tovel::vanta::form::FormManagerBase::GetInstance();
         if (manager && app.frmGame_)
             manager->ChangeCurrentForm(app.frmGame_, false);

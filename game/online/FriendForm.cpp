@@ -739,8 +739,7 @@ void FriendForm::StepRefuse2() {
                     // From the title there is no game to save.
                     state::AppData* app = state::AppData::GetInstance();
                     if (app && app->HasSaveData())
-                        if (auto& save = state::StateLinks::Get().saveGame)
-                            save(false);
+                        app->SaveGame(false);
                     f.Close();
                 },
                 [](FriendForm& f, const String& text) { f.PushError(text, NameOf(f.friend_)); });

@@ -101,8 +101,8 @@ bool TapjoyForm::Update() {
         apdat_->AddTicket(balance_, state::CoinHistoryType::TAPJOY);
         // Over a running game the grant is saved at once; with none there is
         // no game record to save it in.
-        if (auto& save = state::StateLinks::Get().saveGame; save && apdat_->HasSaveData())
-            save(true);
+        if (apdat_->HasSaveData())
+            apdat_->SaveGame(true);
         tapjoy_->SubBalance(balance_);
         balance_ = 0;
         Pop();

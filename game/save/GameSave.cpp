@@ -651,7 +651,6 @@ void GameSave::OnSaveGame(AppData& app, bool /*autoauto*/) {
 
 void GameSave::Install() {
     state::StateLinks& links = state::StateLinks::Get();
-    links.saveGame = [](bool autoSave) { SaveGame(*AppData::GetInstance(), autoSave); };
     links.loadGame = [](int32_t slot) {
         return int32_t(LoadGame(*AppData::GetInstance(), slot).result);
     };

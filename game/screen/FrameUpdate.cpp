@@ -128,7 +128,7 @@ void GameForm::LoginPath(int32_t total) {
         CheckSpecialDayEvent();
     }
     CheckLoginAmount();
-    state::StateLinks::Get().saveGame(true);
+    state::AppData::GetInstance()->SaveGame(true);
 }
 
 bool GameForm::FrameUpdate() {
@@ -274,7 +274,7 @@ bool GameForm::FrameUpdate() {
         for (int32_t i = 0; i < kFastForwardTicks; ++i)
             result = Tick(i);
         if (w.autoSave_) {
-            state::StateLinks::Get().saveGame(true);
+            state::AppData::GetInstance()->SaveGame(true);
             w.autoSave_ = false;
         }
         w.frameSkipNow_ = false;
@@ -297,14 +297,14 @@ bool GameForm::FrameUpdate() {
                 windows::SubForm::MakeOwnedWindow(windows::WindowKinds::TYPE_TAP_JOY, String()),
                 windows::WindowKinds::TYPE_TAP_JOY, String());
             app.SetSysInt(state::AppData::SYSSAVEI_TAPJOY_GET_TICKET, 0);
-            state::StateLinks::Get().saveGame(true);
+            state::AppData::GetInstance()->SaveGame(true);
             return true;
         }
     }
 
     // 25. The pending save.
     if (w.autoSave_) {
-        state::StateLinks::Get().saveGame(true);
+        state::AppData::GetInstance()->SaveGame(true);
         w.autoSave_ = false;
     }
     return result;

@@ -45,7 +45,7 @@ void Talk(std::u16string_view text, int32_t character = -1) {
 // The month end's save: a failure is told to the player, never passed over.
 void SaveOrTell() {
     try {
-        state::StateLinks::Get().saveGame(true);
+        state::AppData::GetInstance()->SaveGame(true);
     } catch (const std::exception& e) {
         tovel::vanta::util::Log::Info(String(u"save failed"), &e);
         Talk(u"セーブに失敗しました");

@@ -40,7 +40,7 @@ constexpr char16_t kSaveFailed[] = u"セーブに失敗しました";
 // A save the player did not ask for: a failure is told, never passed over.
 void SaveOrTell(GameForm& shop) {
     try {
-        state::StateLinks::Get().saveGame(true);
+        state::AppData::GetInstance()->SaveGame(true);
     } catch (const std::exception& e) {
         tovel::vanta::util::Log::Info(String(u"save failed"), &e);
         shop.Talk(Text(kSaveFailed));

@@ -447,8 +447,7 @@ void GameForm::Suspend() {
     if (!IsTopForm())
         return;
     try {
-        if (auto& save = state::StateLinks::Get().saveGame)
-            save(true);
+        state::AppData::GetInstance()->SaveGame(true);
     } catch (const std::exception& e) {
         // The record files are written whole or not at all, so the last
         // save is still there; the player hears of it on the way back.

@@ -733,7 +733,7 @@ void GameForm::UpdateNotifyValue() {
         return;
     notifyGranted_ += total;
     app.AddTicket(total, 8);
-    state::StateLinks::Get().saveGame(false);
+    state::AppData::GetInstance()->SaveGame(false);
     OpenWindow(windows::SubForm::MakeEventForm(LT(String(tick_texts::kNotifyBonus))),
                windows::WindowKinds::TYPE_EVENT, String(tick_texts::kNotifyBonus));
 }

@@ -315,6 +315,8 @@ class AppData : public core::Object {
     void MarkExistingGame();
     // Refreshes the service block and writes sys_; callable from any thread.
     void SaveSystem();
+    // Both records (save::GameSave::SaveGame); its exception reaches the caller.
+    void SaveGame(bool autoSave);
     bool HasSystemData() const;
 
     int32_t GetSysInt(SysI slot) const;

@@ -12,6 +12,7 @@
 #include "framework/core/JavaPlugin.h"
 #include "framework/core/Log.h"
 #include "framework/core/ZoneOffsetTable.h"
+#include "framework/net/Http.h"
 #include "game/floor/FloorLists.h"
 #include "game/state/AppData.h"
 #include "game/state/Weather.h"
@@ -24,6 +25,7 @@ using core::String;
 using java::util::JCalendar;
 using java::util::JTimeZone;
 using tovel::common::cfg::Config;
+using tovel::vanta::net::Http;
 using tovel::vanta::util::ClockTime;
 
 namespace {
@@ -46,7 +48,7 @@ bool KnownZone(const String& id) {
 
 int64_t ServerNumber(const char16_t* script) {
     const String url = String::Concat({Config::URL_PHP.view(), std::u16string_view(script)});
-    return AppData::ParseServerNumber(StateLinks::Get().httpGet(url));
+    return AppData::ParseServerNumber(Http::Connect(url, core::ByteArray(), false));
 }
 
 }  // namespace

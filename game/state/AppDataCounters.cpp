@@ -111,9 +111,8 @@ bool AppData::Push(const core::Ref<FormBase>& form) {
 }
 
 void AppData::SaveMoveSaleMedal() {
-    StateLinks& links = StateLinks::Get();
     try {
-        links.saveGame(true);
+        SaveGame(true);
     } catch (const std::exception& e) {
         // The rewards are paid out already: say so and save again at the
         // next chance rather than let the player believe they are kept.

@@ -5,6 +5,8 @@
 #include "framework/core/Config.h"
 #include "framework/core/Exception.h"
 #include "framework/core/JSystem.h"
+#include "framework/net/TovelBase.h"
+#include "game/save/GameSave.h"
 #include "game/state/AppData.h"
 #include "game/state/SaveStore.h"
 
@@ -139,13 +141,18 @@ void AppData::MarkExistingGame() {
         SetSysInt(SYSSAVEI_SAVE_EXIST, 1);
 }
 
+void AppData::SaveGame(bool autoSave) {
+    save::GameSave::SaveGame(*this, autoSave);
+}
+
 void AppData::SaveSystem() {
-    StateLinks& links = StateLinks::Get();
-    // Asked outside the lock: the service may read the record itself.
+    // Asked outside the lock: the service may read the record itself. The
+    // block is the player's service identity: never log or show it.
+    auto* online = tovel::vanta::net::TovelBase::GetInstance();
     ByteArray service;
-    const bool refresh = links.serviceIsInit();
+    const bool refresh = online->IsInit();
     if (refresh)
-        service = links.serviceWrite();
+        service = online->Write();
 
     ByteArray bytes;
     uint64_t serial = 0;

@@ -11,14 +11,6 @@ StateLinks StateLinks::Defaults() {
     h.soundPlay = [](int32_t) {};
     h.soundStop = [](int32_t) {};
     h.surfaceSetup = [] {};
-    h.serviceIsInit = [] { return false; };
-    h.serviceWrite = [] { return core::ByteArray(0); };
-    h.httpGet = [](const core::String&) -> core::ByteArray {
-        throw core::IOException(core::String(u"no HTTP client"));
-    };
-    h.saveGame = [](bool) {
-        throw core::InvalidOperationException(core::String(u"the game cannot be saved yet"));
-    };
     h.loadGame = [](int32_t) { return 2; };
     h.resolvePrevious = [](bool) { return false; };
     h.loadMessage = [] { return core::String(u""); };

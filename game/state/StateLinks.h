@@ -1,8 +1,7 @@
 #pragma once
 // What the game state needs of subsystems built after it: the sound player,
-// the online service, the save
-// and the load, and the surface manager. Each is a hook with a plain default;
-// the owner installs its own at start-up, and tests install fakes and call
+// the load and the surface manager. Each is a hook with a plain default; the
+// owner installs its own at start-up, and tests install fakes and call
 // StateLinks::Reset afterwards.
 
 #include <cstdint>
@@ -34,17 +33,6 @@ struct StateLinks {
     // have no screen for the surfaces).
     std::function<void()> surfaceSetup;
 
-    // The online service: TovelBase::IsInit and TovelBase::Write. The block
-    // is the player's service identity: never log, show or export it.
-    std::function<bool()> serviceIsInit;
-    std::function<core::ByteArray()> serviceWrite;
-
-    // The HTTP client on the calling thread (Http::Connect without a body or
-    // check): the reply's payload, an exception on failure. Default: fails.
-    std::function<core::ByteArray(const core::String& url)> httpGet;
-    // The game's save (AppData::SaveGame); an exception when it fails.
-    // Default: fails, since no save exists yet.
-    std::function<void(bool autoSave)> saveGame;
     // The game's load (AppData::LoadGame, the title's continue): 0 loaded and
     // in place, 1 the current generation damaged and the previous one held
     // for resolvePrevious (true swaps it in), 2 failed, 3 a newer version;

@@ -76,7 +76,7 @@ Timeline& Running() {
 
 void Save(GameForm& form) {
     try {
-        state::StateLinks::Get().saveGame(true);
+        state::AppData::GetInstance()->SaveGame(true);
     } catch (const std::exception&) {
         form.Talk(String(u"セーブに失敗しました"));
     }

@@ -393,7 +393,7 @@ String TicketText(const char16_t* s) {
 
 void Save() {
     try {
-        state::StateLinks::Get().saveGame(true);
+        state::AppData::GetInstance()->SaveGame(true);
     } catch (const std::exception&) {
     }
 }

@@ -259,7 +259,7 @@ bool UpdateSave(SubForm& w) {
             return true;
         case 1:
             try {
-                state::StateLinks::Get().saveGame(false);
+                state::AppData::GetInstance()->SaveGame(false);
                 w.text_ = core::String(kSaved);
             } catch (const std::exception& e) {
                 // The detail (paths and the like) goes to the log only.
@@ -416,7 +416,7 @@ bool update::TalkPage(SubForm& w) {
 
 bool SubForm::SaveOrTell() {
     try {
-        state::StateLinks::Get().saveGame(true);
+        state::AppData::GetInstance()->SaveGame(true);
         return true;
     } catch (const std::exception& e) {
         tovel::vanta::util::Log::Info(core::String(u"save failed"), &e);

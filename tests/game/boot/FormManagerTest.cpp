@@ -78,40 +78,33 @@ TEST_F(FormsTest, UpdatedCountsTheFriendPlayTime) {
 }
 
 TEST_F(FormsTest, QuitQuestionSavesWheneverTheShopIsOnTheStack) {
-    std::vector<bool> saves;
-    StateLinks::Get().saveGame = [&](bool autoSave) { saves.push_back(autoSave); };
-
     Put(Form(AppData::FORMID_GAME));
     EXPECT_TRUE(manager->DoTerminationDialog());
     EXPECT_EQ(plugin.asked, std::vector<std::string>{"3 確認 ゲームを終了します"});
-    EXPECT_EQ(saves, std::vector<bool>{false});
+    EXPECT_EQ(store_->GameSaves(), 1);
 
     // A window over the shop: its changes must reach the save too.
     Put(Window(SubFormBase::TYPE_DIALOG));
     EXPECT_TRUE(manager->DoTerminationDialog());
-    EXPECT_EQ(saves.size(), 2u);
+    EXPECT_EQ(store_->GameSaves(), 2);
 
     plugin.answer = tovel::vanta::ui::Dialog::BUTTON_NO;
     EXPECT_FALSE(manager->DoTerminationDialog());
-    EXPECT_EQ(saves.size(), 2u);
+    EXPECT_EQ(store_->GameSaves(), 2);
 
     plugin.answer = tovel::vanta::ui::Dialog::BUTTON_YES;
     manager->RemoveAllForms();
     Frame();
     Put(Form(AppData::FORMID_TITLE));
     EXPECT_TRUE(manager->DoTerminationDialog());
-    EXPECT_EQ(saves.size(), 2u);
+    EXPECT_EQ(store_->GameSaves(), 2);
 }
 
 TEST_F(FormsTest, FailingSaveDoesNotStopTheQuit) {
     Put(Form(AppData::FORMID_GAME));
-    int tries = 0;
-    StateLinks::Get().saveGame = [&](bool) {
-        ++tries;
-        throw core::IOException(String(u"disk full"));
-    };
+    store_->full = true;
     EXPECT_TRUE(manager->DoTerminationDialog());
-    EXPECT_EQ(tries, 1);
+    EXPECT_EQ(store_->GameSaves(), 1);
 }
 
 }  // namespace

@@ -101,7 +101,6 @@ class HeadlessRun : public ::testing::Test {
         app = AppData::Create(setup);
         app->InitSystemSaveData();
         app->SetSaveData(AppData::NewSaveData());
-        StateLinks::Get().saveGame = [this](bool autoSave) { saves.push_back(autoSave); };
     }
     ~HeadlessRun() override {
         manager->RemoveAllForms();
@@ -130,7 +129,6 @@ class HeadlessRun : public ::testing::Test {
     GameSurfaces surfaces{view};
     Ref<MemoryStore> store = core::New<MemoryStore>();
     Ref<AppData> app;
-    std::vector<bool> saves;
 };
 
 TEST_F(HeadlessRun, ATapSetsTheMusicLevelAndBackAsksToQuit) {
@@ -160,7 +158,7 @@ TEST_F(HeadlessRun, ATapSetsTheMusicLevelAndBackAsksToQuit) {
     rig.host->Phone().AnswerDialog(tovel::vanta::ui::Dialog::BUTTON_YES);
     script.KeyPress(rig.host->FrameCount(), host::KeyCode::Escape);
     rig.host->Run(6);
-    EXPECT_EQ(saves, std::vector<bool>{false});  // the shop is on the stack
+    EXPECT_EQ(store->GameSaves(), 1);  // the shop is on the stack
     EXPECT_EQ(manager->GetFormsNum(), 0);
 }
 

@@ -119,7 +119,6 @@ class ShopScreenFrames : public ::testing::Test {
         app->CheckLoginBonus();
         app->SetSaveInt(AppData::SAVEI_FLAG_FIRST_CONV, 1);
         game::state::WorldState::Get().showWeeklyBonus_ = true;
-        game::state::StateLinks::Get().saveGame = [](bool) {};
         game::data::Character::InitCharacter();
         game::floor::CreateAllCharaData();  // the customers and clerks as the game makes them
         screen = core::New<GameForm>();

@@ -79,7 +79,6 @@ class TastingFrames : public ::testing::Test {
         shop::NewGame(*app);
         game::data::Character::InitCharacter();
         game::floor::CreateAllCharaData();
-        game::state::StateLinks::Get().saveGame = [](bool) {};
         return true;
     }
     void Save(rendertest::Rig& rig, const std::string& name) {

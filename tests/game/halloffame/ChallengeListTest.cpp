@@ -230,7 +230,7 @@ TEST_F(ChallengeList, AChallengeCutOffByTheEndOfTheGameIsToldOnce) {
     Take();
     screen->Update();
     EXPECT_FALSE(World().GetFlag(game::state::Flag::FLAG_DENDOU_SUSPEND));
-    EXPECT_TRUE(Logged("save auto"));
+    EXPECT_TRUE(Logged("save"));
     ASSERT_EQ(Talks().size(), 1u);
     EXPECT_EQ(Talks()[0].rfind("はっ…!!<br>私の電子手帳の記録によると…\t前回は殿堂ﾁｬﾚﾝｼﾞ", 0), 0u);
     Take();
@@ -239,9 +239,7 @@ TEST_F(ChallengeList, AChallengeCutOffByTheEndOfTheGameIsToldOnce) {
 
     // A save that fails is told, and the report still comes.
     World().SetFlag(game::state::Flag::FLAG_DENDOU_SUSPEND);
-    StateLinks::Get().saveGame = [](bool) {
-        throw core::IOException(String(u"/data/game.dat: disk full"));
-    };
+    store_->full = true;
     screen->Update();
     ASSERT_EQ(Talks().size(), 2u);
     EXPECT_EQ(Talks()[0], "セーブに失敗しました");

@@ -97,7 +97,7 @@ TEST_F(ChallengeWindow, PagingWrapsAndTheWeeklySpecialOpensFirst) {
     Step({Canvas::KEY_RIGHT});
     EXPECT_EQ(w->select_, 0);
     // Set up, it saved; the close key closes it.
-    EXPECT_EQ(saves, (std::vector<std::string>{"auto"}));
+    EXPECT_EQ(saves, (std::vector<std::string>{"save"}));
     Soft(u"戻る");
     EXPECT_TRUE(Stack().empty());
 }
@@ -200,7 +200,7 @@ TEST_F(ChallengeWindow, TheStartHandsEveryValueOverAndKeepsOrRemovesTheChallenge
         EXPECT_EQ(contest.nowDendouSelect_, c.id == 7 ? 0 : 1);
         EXPECT_EQ(contest.eraseTillGet_, c.tillGet);
         EXPECT_TRUE(World().GetFlag(Flag::FLAG_DENDOU_SUSPEND));
-        EXPECT_EQ(saves, (std::vector<std::string>{"auto", "auto"}));
+        EXPECT_EQ(saves, (std::vector<std::string>{"save", "save"}));
     }
 }
 

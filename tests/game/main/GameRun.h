@@ -267,6 +267,24 @@ class GameRun {
         return state ? dynamic_cast<BootForm*>(state->frmBoot_.get()) : nullptr;
     }
     const fs::path& DataPath() const { return dataPath_; }
+    // The stored game record (store 0, record 1) as the host's file holds
+    // it: named by its key in hex; empty before the first save.
+    std::vector<uint8_t> GameRecord() const {
+        static const char* hex = "0123456789abcdef";
+        std::string name = "k";
+        for (unsigned char c : tovel::vanta::util::RecordStore::GetFileName(0, 1).ToUtf8()) {
+            name.push_back(hex[c >> 4]);
+            name.push_back(hex[c & 15]);
+        }
+        name += ".rec";
+        std::error_code ec;
+        for (const auto& e : fs::recursive_directory_iterator(dataPath_, ec))
+            if (e.path().filename() == name) {
+                std::ifstream in(e.path(), std::ios::binary);
+                return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+            }
+        return {};
+    }
     // The dialogs asked, as "dialog:<title>" entries of the device's log.
     std::vector<std::string> Dialogs() {
         std::vector<std::string> out;

@@ -207,7 +207,7 @@ TEST_F(ItemsRun, ARecordPastItsLimitsContinuedAndEveryEntryOpened) {
         MaterialList::At(damagedId)->item_use_amount = 120;
         run.State().AddMedal(1000);
         run.State().AddMoney(100000000);
-        game::state::StateLinks::Get().saveGame(false);
+        game::state::AppData::GetInstance()->SaveGame(false);
     }
 
     GameRun run(assets, data.path);

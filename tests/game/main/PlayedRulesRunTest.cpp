@@ -146,15 +146,10 @@ TEST_F(PlayedRules, OffersAndCurrenciesReachTheShop) {
     EXPECT_EQ(app.popupBuffer_.ElementAt(0)->text_.ToUtf8(), "店員候補が追加されました");
 
     // A ticket granted asks the shop for a save, which it makes.
-    int saves = 0;
-    auto& links = game::state::StateLinks::Get();
-    links.saveGame = [&saves, save = links.saveGame](bool autoSave) {
-        ++saves;
-        save(autoSave);
-    };
+    const std::vector<uint8_t> before = run.GameRecord();
     app.AddPlatinumMedal(1, game::state::CoinHistoryType::DEBUG);
     EXPECT_TRUE(PlayUntil(
-        run, [&] { return saves > 0; }, 600));
+        run, [&] { return run.GameRecord() != before; }, 600));
 }
 
 TEST_F(PlayedRules, ARegularsContestGiftNamesTheContest) {
@@ -185,7 +180,7 @@ TEST_F(PlayedRules, AContinuedGameHasItsPopularitiesBack) {
         GameRun run(assets, data.path);
         ASSERT_NO_FATAL_FAILURE(NewGamePlaying(run));
         run.host->Run(30);
-        game::state::StateLinks::Get().saveGame(false);
+        game::state::AppData::GetInstance()->SaveGame(false);
     }
     GameRun again(assets, data.path);
     ASSERT_TRUE(again.RunUntil([&] { return again.TopId() == AppData::FORMID_TITLE; }));

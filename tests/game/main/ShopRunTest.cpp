@@ -102,10 +102,13 @@ class ShopRun : public ::testing::Test {
 
     // Runs until the next day's 08:00, closing with select whatever window
     // the shop opens on the way (its talks, notices and questions).
-    static bool NextEightOClock(GameRun& run) {
+    // eachFrame, when given, runs after every frame.
+    static bool NextEightOClock(GameRun& run, const std::function<void()>& eachFrame = nullptr) {
         const int32_t month = run.State().GetSaveInt(game::state::SAVEI_MONTH);
         return run.RunUntil(
             [&] {
+                if (eachFrame)
+                    eachFrame();
                 const int f = run.host->FrameCount();
                 if (run.TopId() != AppData::FORMID_GAME && f % 10 == 0) {
                     run.host->Script().KeyDown(f + 1, host::KeyCode::Return);
@@ -126,19 +129,24 @@ class ShopRun : public ::testing::Test {
         run.Press(host::KeyCode::Return);
         EXPECT_TRUE(run.RunUntil([&] { return ShopOpen(); }));
         run.SavePng("run_shop_start.png");
-        // Every save notes the shop it stores.
+        // The shop as each new game record on the disk stores it.
         Shop saved;
         int saves = 0;
-        auto& links = game::state::StateLinks::Get();
-        links.saveGame = [&saved, &saves, &run, save = links.saveGame](bool autoSave) {
-            saved = Take(run.State());
-            ++saves;
-            save(autoSave);
+        std::vector<uint8_t> last = run.GameRecord();
+        auto noteSave = [&] {
+            if (std::vector<uint8_t> now = run.GameRecord(); now != last) {
+                last = std::move(now);
+                saved = Take(run.State());
+                ++saves;
+            }
         };
         // A new game opens mid-morning: the autosave comes at the next day's
         // 08:00.
-        EXPECT_TRUE(NextEightOClock(run));
-        run.host->Run(30);
+        EXPECT_TRUE(NextEightOClock(run, noteSave));
+        for (int i = 0; i < 30; ++i) {
+            run.host->Run(1);
+            noteSave();
+        }
         EXPECT_GE(saves, 1);
         EXPECT_FALSE(Bytes(GameRecordFile(data)).empty());
         run.SavePng("run_shop_0800.png");

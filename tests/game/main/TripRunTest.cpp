@@ -119,7 +119,7 @@ TEST_F(TripRun, ASecondStartMidTripBringsTheSameTripBack) {
         ASSERT_TRUE(ShopOnTop(run));
         Depart();
         run.host->Run(30);
-        game::state::StateLinks::Get().saveGame(false);
+        game::state::AppData::GetInstance()->SaveGame(false);
         saved = Decided(Running());
     }
     GameRun again(assets, data.path);

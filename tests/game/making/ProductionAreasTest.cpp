@@ -170,26 +170,18 @@ TEST_F(ProductionAreasTest, ANewAreasVisitPushesItsWindowsInOrder) {
 }
 
 TEST_F(ProductionAreasTest, InterruptedCreationNoticeShowsOnceEvenWhenTheSaveFails) {
-    int32_t saves = 0;
-    bool fail = false;
-    StateLinks::Get().saveGame = [&](bool autoSave) {
-        EXPECT_FALSE(autoSave);
-        ++saves;
-        if (fail)
-            throw core::IOException(String(u"disk full"));
-    };
     mk::CheckMakingSuspend();
-    EXPECT_EQ(saves, 0);
+    EXPECT_EQ(store_->GameSaves(), 0);
     for (bool failing : {false, true}) {
         opened_.clear();
-        fail = failing;
+        store_->full = failing;
         mk::SetMakingSuspend(true);
         EXPECT_NO_THROW(mk::CheckMakingSuspend());
         EXPECT_NO_THROW(mk::CheckMakingSuspend());
         EXPECT_FALSE(W().GetFlag(game::state::Flag::FLAG_MAKING_SUSPEND));
         EXPECT_EQ(opened_.size(), 1u);
     }
-    EXPECT_EQ(saves, 2);
+    EXPECT_EQ(store_->GameSaves(), 2);
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ const fs::path& SavedGame(const Assets& assets) {
         run.host->Phone().AnswerFep({true, "サポート堂"});
         run.Press(host::KeyCode::Return);
         EXPECT_TRUE(run.RunUntil(ShopOpen, 20000));
-        game::state::StateLinks::Get().saveGame(false);
+        game::state::AppData::GetInstance()->SaveGame(false);
         run.host->Run(5);
     }
     return folder.path;

@@ -61,7 +61,7 @@ TEST_F(FrameUpdate, EachNewRealDayRunsTheLoginPathInsteadOfATick) {
         EXPECT_EQ(Opened("ｱｲﾃﾑ合成</co>が使用可能"), total == 5);
         EXPECT_EQ(Opened("殿堂ﾁｬﾚﾝｼﾞ</co>開催"), total == 10);
         EXPECT_EQ(Opened("ログイン通算が<co=0066cc>20日"), total == 20);
-        EXPECT_TRUE(Logged("save auto"));
+        EXPECT_TRUE(Logged("save"));
         // The next frame of the same day ticks.
         screen->Update();
         EXPECT_EQ(World().frame_, frame + 1);

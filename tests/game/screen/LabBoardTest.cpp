@@ -171,14 +171,10 @@ TEST_F(LabBoard, TheMonthEndSavesTellsAFailedSaveAndAsksForTheCoursesPrice) {
         SCOPED_TRACE(fails);
         W().continueMakePoint = 0;
         Take();
-        StateLinks::Get().saveGame = [this, fails](bool autoSave) {
-            calls.Log(autoSave ? "save auto" : "save");
-            if (fails)
-                throw core::IOException(String(u"disk full"));
-        };
+        store_->full = fails;
         EXPECT_TRUE(lab::CheckSugorokuEnd());
         EXPECT_EQ(W().continueMakePoint, 6);
-        std::vector<std::string> want{"save auto"};
+        std::vector<std::string> want{"save"};
         if (fails)
             want.push_back("window 0 セーブに失敗しました");
         want.push_back(

@@ -101,7 +101,6 @@ class MonthRun : public ::testing::Test {
         app = AppData::Create(setup);
         app->InitSystemSaveData();
         app->SetSaveData(AppData::NewSaveData());
-        StateLinks::Get().saveGame = [this](bool) { ++saves; };
         StateLinks::Get().setJingle = [this](int32_t sound, int32_t) {
             calls.Log("jingle " + std::to_string(sound));
         };
@@ -169,7 +168,6 @@ class MonthRun : public ::testing::Test {
     Ref<AppData> app;
     Recorder calls;
     PushedWindows windows{calls};
-    int32_t saves = 0;
     std::vector<std::string> pictures;
 };
 
@@ -297,7 +295,7 @@ TEST_F(MonthRun, OneMonthFromANewGame) {
                                                 "27", "90", "0", "0"}));
     EXPECT_EQ(app->GetSaveInt(AppData::SAVEI_THIS_MONTH_PRODUCTION_CONTRACT), 100);
     EXPECT_TRUE(billed);
-    EXPECT_GE(saves, 1);
+    EXPECT_GE(store->GameSaves(), 1);
     EXPECT_EQ(screen->GetState(), GameForm::STATE_MAIN);
 }
 

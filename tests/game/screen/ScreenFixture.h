@@ -111,9 +111,7 @@ class ScreenTest : public WindowsTest {
         screen = core::New<GameForm>();
         screen->randomScript_ = [] { return 50; };  // no passer-by unless a test says so
         ScriptRandom({});                           // every rule's draw is 0
-        StateLinks::Get().saveGame = [this](bool autoSave) {
-            calls.Log(autoSave ? "save auto" : "save");
-        };
+        store_->onGameWrite = [this] { calls.Log("save"); };
         StateLinks::Get().setJingle = [this](int32_t sound, int32_t) {
             calls.Log("jingle " + std::to_string(sound));
         };

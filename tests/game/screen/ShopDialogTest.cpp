@@ -246,7 +246,7 @@ TEST_F(ShopDialog, TheBoardGameLoopFollowsItsAnswers) {
     const auto& failure = calls.windows.back();
     ASSERT_EQ(failure->textAry_.size(), 1);
     EXPECT_EQ(failure->textAry_[0].ToUtf8(), "無念…<br>また挑戦してね!!");
-    EXPECT_TRUE(Logged("save auto"));
+    EXPECT_TRUE(Logged("save"));
     EXPECT_EQ(w.continueMakePoint, 0);
     EXPECT_FALSE(w.dialogNow_);
 
@@ -258,7 +258,7 @@ TEST_F(ShopDialog, TheBoardGameLoopFollowsItsAnswers) {
 
 TEST_F(ShopDialog, AGiveUpWhoseSaveFailsTellsThePlayer) {
     auto& w = World();
-    StateLinks::Get().saveGame = [](bool) { throw core::IOException(String(u"disk full")); };
+    store_->full = true;
     w.continueMakePoint = 4;
     w.sugorokuDialog = true;
     w.sugorokuHealNow_ = false;

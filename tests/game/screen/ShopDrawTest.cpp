@@ -211,7 +211,7 @@ TEST_F(ShopDrawTest, PopupLineRisesWithTheTreasureBarAndFollowsTheCommandWindow)
 }
 
 TEST_F(ShopDrawTest, AFailedAutosaveOnSuspendIsToldAtTheNextResume) {
-    StateLinks::Get().saveGame = [](bool) { throw std::runtime_error("disk full"); };
+    store_->full = true;
     screen->Suspend();  // completes
     EXPECT_TRUE(screen->lastSaveFailed_);
     Take();

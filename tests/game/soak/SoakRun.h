@@ -459,7 +459,7 @@ class SoakRun {
 
     // The game saved through its own save path; the game record's bytes.
     std::vector<uint8_t> Save() {
-        game::state::StateLinks::Get().saveGame(false);
+        game::state::AppData::GetInstance()->SaveGame(false);
         host_->Run(2);
         const std::string key = tovel::vanta::util::RecordStore::GetFileName(0, 1).ToUtf8();
         static const char* hex = "0123456789abcdef";

@@ -245,12 +245,10 @@ TEST_F(ClockTest, HallOfFamePointsQueueTheirPopUp) {
 TEST_F(ClockTest, AFailedSaveAfterTravellingSalesIsLoggedAndRetried) {
     AppData& app = Game();
     const bool& autoSave = WorldState::Get().autoSave_;
-    std::vector<bool> saves;
-    StateLinks::Get().saveGame = [&](bool autoSave) { saves.push_back(autoSave); };
     app.SaveMoveSaleMedal();
-    EXPECT_EQ(saves, std::vector<bool>{true});
+    EXPECT_EQ(store_->GameSaves(), 1);
     EXPECT_FALSE(autoSave);
-    StateLinks::Get().saveGame = [](bool) { throw core::IOException(String(u"disk full")); };
+    store_->full = true;
     EXPECT_NO_THROW(app.SaveMoveSaleMedal());
     EXPECT_TRUE(autoSave);
 }

@@ -7,8 +7,11 @@
 #include <thread>
 
 #include "framework/core/JNumber.h"
+#include "framework/net/TovelBase.h"
 #include "framework/resource/RecordStore.h"
 #include "framework/resource/ResourceSettings.h"
+#include "game/online/TovelService.h"
+#include "tests/game/boot/FormsFixture.h"
 #include "tests/game/state/StateFixture.h"
 
 namespace sweetshop::test {
@@ -326,19 +329,33 @@ TEST_F(SystemRecordTest, DamagedRecordIsReportedAndKeptUntilThePlayerAgrees) {
 }
 
 TEST_F(StateTest, SaveSystemRefreshesTheServiceBlockOnceStarted) {
+    using tovel::vanta::net::TovelBase;
+    // The game's service, started offline over the headless host's web.
+    FormsHost headless;
+    struct Service {
+        Service() {
+            TovelBase::ResetForTest();
+            game::online::TovelService::ForgetProcess();
+            TovelBase::SetOfflineMode(true);
+        }
+        ~Service() {
+            TovelBase::ResetForTest();
+            game::online::TovelService::ForgetProcess();
+        }
+    } service;
     AppData& app = App();
     app.InitSystemSaveData();
-    bool started = false;
-    StateLinks::Get().serviceIsInit = [&] { return started; };
-    StateLinks::Get().serviceWrite = [] { return Bytes({7, 7}); };
     app.SaveSystem();
     EXPECT_EQ(app.GetSysBlob(AppData::SYSSAVEB_TOVEL_SERVICE).Length(), 0);
-    started = true;
+    game::online::TovelService::GetInstance()->Init(216, String(u""), String(u""), ByteArray(), 0);
+    ASSERT_TRUE(TovelBase::GetInstance()->IsInit());
+    const std::vector<uint8_t> block = Vec(TovelBase::GetInstance()->Write());
+    ASSERT_FALSE(block.empty());
     app.SaveSystem();
-    EXPECT_EQ(Vec(app.GetSysBlob(AppData::SYSSAVEB_TOVEL_SERVICE)), Vec(Bytes({7, 7})));
+    EXPECT_EQ(Vec(app.GetSysBlob(AppData::SYSSAVEB_TOVEL_SERVICE)), block);
     auto last = core::New<AppData::Property>(AppData::NewSystemData());
     last->Load(store_->writes.back());
-    EXPECT_EQ(Vec(last->bins[AppData::SYSSAVEB_TOVEL_SERVICE]), Vec(Bytes({7, 7})));
+    EXPECT_EQ(Vec(last->bins[AppData::SYSSAVEB_TOVEL_SERVICE]), block);
 }
 
 TEST_F(StateTest, SaveSystemFromWorkersWritesOnlyStatesThatExisted) {

@@ -10,6 +10,7 @@
 #include "game/state/Weather.h"
 #include "game/travel/TripState.h"
 #include "game/util/Lib.h"
+#include "tests/game/boot/FormsFixture.h"
 #include "tests/game/state/ClockFixture.h"
 
 namespace sweetshop::test {
@@ -378,35 +379,40 @@ TEST_F(ClockTest, IntervalYearCountAndWages) {
 }
 
 TEST_F(ClockTest, ServerTimeRepliesAreOneDecimalNumber) {
+    // The server is reached through the host's web, which answers here.
+    FormsHost headless;
     std::vector<std::string> asked;
-    ByteArray reply;
-    StateLinks::Get().httpGet = [&](const String& url) {
-        asked.push_back(url.ToUtf8());
-        return reply;
-    };
-    auto bytes = [](std::string_view s) {
-        return ByteArray::CopyOf(reinterpret_cast<const uint8_t*>(s.data()), int32_t(s.size()));
-    };
-    reply = bytes("1711810799\n");
+    std::string reply;
+    headless.host.WebService().SetResponder(
+        [&](const std::string& url, const std::vector<std::pair<std::string, std::string>>&) {
+            asked.push_back(url);
+            return std::vector<uint8_t>(reply.begin(), reply.end());
+        });
+    reply = "1711810799\n";
     EXPECT_EQ(AppData::GetNowServerTime(), 1711810799);
-    reply = bytes("-5");
+    reply = "-5";
     EXPECT_EQ(AppData::GetNextServerTimeDay(), -5);
     ASSERT_EQ(asked.size(), 2u);
-    EXPECT_TRUE(asked[0].ends_with("get_time.php"));
-    EXPECT_TRUE(asked[1].ends_with("get_next_day.php"));
+    EXPECT_EQ(asked[0].rfind("get_time.php?", 0), 0u) << asked[0];
+    EXPECT_EQ(asked[1].rfind("get_next_day.php?", 0), 0u) << asked[1];
     for (std::string_view bad :
          {"", " ", "-", "12a", "1 2", "0x10", "+1", "99999999999999999999", "９",
           // Past 64 bits: a product that would wrap to a small number.
           "18446744073709551616", "36893488147419103232", "9223372036854775808",
           "-9223372036854775809", "000000000000000000000018446744073709551617"}) {
-        reply = bytes(bad);
+        reply = std::string(bad);
         EXPECT_THROW(AppData::GetNowServerTimeHour(), core::FormatException) << bad;
     }
-    reply = bytes("9223372036854775807");
+    reply = "9223372036854775807";
     EXPECT_EQ(AppData::GetNowServerTimeMinute(), INT64_MAX);
-    reply = bytes("-9223372036854775808");
+    reply = "-9223372036854775808";
     EXPECT_EQ(AppData::GetNowServerTimeSecond(), INT64_MIN);
-    StateLinks::Reset();
+    // No answer from the server: the request fails.
+    headless.host.WebService().SetResponder(
+        [](const std::string&,
+           const std::vector<std::pair<std::string, std::string>>&) -> std::vector<uint8_t> {
+            throw std::runtime_error("no route to the server");
+        });
     EXPECT_THROW(AppData::GetNowServerTimeDay(), core::IOException);
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 // A game-state object over a fresh data folder, with the class-wide context
 // and the state's hooks rebuilt for every case, and an in-memory record
-// storage that keeps every write.
+// storage that keeps every write (the game's real save writes into it) and
+// can be full.
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <mutex>
 #include <utility>
@@ -76,8 +78,20 @@ class MemoryStore final : public SaveStore {
     }
     void WriteRecord(int32_t rsId, int32_t rcId, const ByteArray& data) override {
         std::lock_guard<std::mutex> lock(mu);
+        if (rsId == 0 && rcId == 1) {
+            ++gameWrites;
+            if (onGameWrite)
+                onGameWrite();
+        }
+        if (full)
+            throw core::IOException(String(u"disk full"));
         records[{rsId, rcId}] = data.Clone();
         writes.push_back(data.Clone());
+    }
+    // The game's saves so far: the writes of its record (store 0, record 1).
+    int32_t GameSaves() {
+        std::lock_guard<std::mutex> lock(mu);
+        return gameWrites;
     }
     bool KeepAside(int32_t rsId, int32_t rcId, const String& name) override {
         std::lock_guard<std::mutex> lock(mu);
@@ -89,6 +103,9 @@ class MemoryStore final : public SaveStore {
     }
 
     bool failSetup = false;
+    bool full = false;                  // every write fails as on a full disk
+    int32_t gameWrites = 0;             // tries, failed ones too
+    std::function<void()> onGameWrite;  // at each try, before a full disk refuses it
     core::JArray<String> resources;
     std::mutex mu;
     std::map<std::pair<int32_t, int32_t>, ByteArray> records;

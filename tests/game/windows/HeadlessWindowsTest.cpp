@@ -25,7 +25,6 @@ class HeadlessWindows : public ViewRig {
         SubFormShared::ResetToDefaults();
         UpdateLinks::Reset();
         KindRegistry::Rebuild();
-        StateLinks::Get().saveGame = [this](bool autoSave) { saves.push_back(autoSave); };
         Start(core::New<ViewForm>());
     }
     ~HeadlessWindows() override {
@@ -38,7 +37,6 @@ class HeadlessWindows : public ViewRig {
         Run(4);
     }
     SubForm* Top() { return dynamic_cast<SubForm*>(manager->GetTopForm().get()); }
-    std::vector<bool> saves;
 };
 
 TEST_F(HeadlessWindows, TalkDialogSettingsSaveAndTheQuitQuestion) {
@@ -72,7 +70,7 @@ TEST_F(HeadlessWindows, TalkDialogSettingsSaveAndTheQuitQuestion) {
 
     auto save = core::New<SubForm>(W::TYPE_SAVE);
     Show(save);
-    EXPECT_EQ(saves, std::vector<bool>{false});
+    EXPECT_EQ(store->GameSaves(), 1);
     EXPECT_EQ(save->text_.ToUtf8(), "ゲームセーブ完了");
     Press(KeyCode::Return);
     EXPECT_FALSE(save->CheckUsable());
@@ -89,7 +87,7 @@ TEST_F(HeadlessWindows, TalkDialogSettingsSaveAndTheQuitQuestion) {
     Press(KeyCode::LeftArrow);
     Press(KeyCode::Return);  // "はい": the game ends, without a save of its own
     EXPECT_EQ(manager->GetFormsNum(), 0);
-    EXPECT_EQ(saves.size(), 1u);
+    EXPECT_EQ(store->GameSaves(), 1);
 }
 
 }  // namespace

@@ -295,7 +295,7 @@ TEST_F(SystemWindowTest, EachButton) {
         {0, false, W::TYPE_SHOP_INFO, {}, 0},
         {1, false, W::TYPE_CUSTOMER_DATA, {}, 0},
         {2, true, W::TYPE_MANUAL, {}, 0},
-        {3, true, W::TYPE_SYSTEM_MENU_WINDOW, {"auto"}, 1},
+        {3, true, W::TYPE_SYSTEM_MENU_WINDOW, {"save"}, 1},
         {4, true, W::TYPE_SYSTEM_MENU_WINDOW, {}, 0},
         {5, false, W::TYPE_RECIPE, {}, 0},
         {6, false, W::TYPE_CHECK_VERSION, {}, 0},
@@ -334,7 +334,7 @@ TEST_F(SystemWindowTest, EachButton) {
 TEST_F(SystemWindowTest, QuitEndsTheGameOnlyOnceItsSaveIsDone) {
     for (bool fail : {true, false}) {
         SCOPED_TRACE(fail ? "failing save" : "save");
-        failSave = fail;
+        store_->full = fail;
         saves.clear();
         usableAtSave.clear();
         SubForm* w = Window90();
@@ -346,7 +346,7 @@ TEST_F(SystemWindowTest, QuitEndsTheGameOnlyOnceItsSaveIsDone) {
         Step({K::KEY_LEFT});
         Decide();  // "はい"
         Step();
-        EXPECT_EQ(saves, std::vector<std::string>{"auto"});
+        EXPECT_EQ(saves, std::vector<std::string>{"save"});
         EXPECT_EQ(usableAtSave, std::vector<int32_t>{1});  // nothing had ended yet
         if (fail) {
             EXPECT_TRUE(w->CheckUsable());

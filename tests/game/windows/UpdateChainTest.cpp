@@ -91,7 +91,7 @@ TEST_F(UpdateChainTest, OfferWallTicketsWaitUntilTheWallIsEnabled) {
     EXPECT_EQ(TopText(), "【報酬】<co=0066cc>ﾌﾟﾚﾐｱﾁｹｯﾄ</co>を7枚\nもらいました");
     EXPECT_EQ(app_->GetSysInt(AppData::SYSSAVEI_TAPJOY_GET_TICKET), 0);
     EXPECT_EQ(app_->GetPlatinumMedal(), before + 7);
-    EXPECT_EQ(saves, std::vector<std::string>{"auto"});
+    EXPECT_EQ(saves, std::vector<std::string>{"save"});
     EXPECT_EQ(d->select_, 0);  // the update ended there
 }
 
@@ -235,10 +235,7 @@ TEST_F(UpdateChainTest, SettingsWriteTheSystemRecordAndSayWhenItFails) {
     // A write that fails: the player is told, not left believing.
     auto failing = core::New<SubForm>(W::TYPE_CONFIG);
     Open(failing);
-    StateLinks::Get().serviceIsInit = [] { return true; };
-    StateLinks::Get().serviceWrite = []() -> core::ByteArray {
-        throw core::IOException(String(u"/data/system.dat: read-only"));
-    };
+    store_->full = true;
     Decide();
     EXPECT_FALSE(failing->CheckUsable());
     EXPECT_EQ(TopKind(), W::TYPE_DIALOG);
@@ -248,7 +245,7 @@ TEST_F(UpdateChainTest, SettingsWriteTheSystemRecordAndSayWhenItFails) {
 TEST_F(UpdateChainTest, SaveWindowStepsAndItsFixedFailureText) {
     for (bool fail : {false, true}) {
         SCOPED_TRACE(fail ? "failing save" : "save");
-        failSave = fail;
+        store_->full = fail;
         saves.clear();
         Shared().core.closeMainSystem_ = false;
         auto w = core::New<SubForm>(W::TYPE_SAVE);
@@ -327,7 +324,7 @@ TEST_F(UpdateChainTest, HealNoticeHealsAndSavesInItsFirstUpdate) {
     app_->SetMakePNow(4);  // spent again: a later update does not heal
     Step();
     EXPECT_EQ(app_->GetMakePNow(), 4);
-    EXPECT_EQ(saves, std::vector<std::string>{"auto"});
+    EXPECT_EQ(saves, std::vector<std::string>{"save"});
 }
 
 TEST_F(UpdateChainTest, WeeklyBonusGetOpensTheOfferWall) {

@@ -1,7 +1,8 @@
 #pragma once
 // Windows driven by scripted keys: every step decides the keypad and runs a
-// frame; soft keys are pressed by the label the top form shows. The save
-// is a recording fake that can fail, and the update links start fresh.
+// frame; soft keys are pressed by the label the top form shows. The game's
+// saves are read off the record store, which a case may fill up, and the
+// update links start fresh.
 
 #include <string>
 #include <thread>
@@ -20,12 +21,9 @@ class UpdateTest : public WindowsTest {
   protected:
     UpdateTest() {
         UpdateLinks::Reset();
-        StateLinks& links = StateLinks::Get();
-        links.saveGame = [this](bool autoSave) {
-            saves.push_back(autoSave ? "auto" : "save");
+        store_->onGameWrite = [this] {
+            saves.push_back("save");
             usableAtSave.push_back(Usable());
-            if (failSave)
-                throw core::IOException(String(u"/data/user/0/save/game.dat: disk full"));
         };
         Keys()->GetCurrentKeypad()->ClearKeyBuffer();
     }
@@ -126,9 +124,8 @@ class UpdateTest : public WindowsTest {
     }
 
     std::vector<core::Ref<SubForm>> opened_;
-    std::vector<std::string> saves;
+    std::vector<std::string> saves;     // each write of the game record
     std::vector<int32_t> usableAtSave;  // Usable () when each save ran
-    bool failSave = false;
 };
 
 }  // namespace sweetshop::test

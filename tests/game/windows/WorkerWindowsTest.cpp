@@ -239,7 +239,7 @@ TEST_F(VersionTest, NewerVersionAsksWithLaterPreselected) {
             EXPECT_EQ(Usable(), 0);  // no follow-up
             EXPECT_TRUE(saves.empty());
         } else {
-            EXPECT_EQ(saves, std::vector<std::string>{"auto"});
+            EXPECT_EQ(saves, std::vector<std::string>{"save"});
             EXPECT_EQ(usableAtSave, std::vector<int32_t>{1});  // saved before anything ended
             EXPECT_EQ(Usable(), 0);
         }

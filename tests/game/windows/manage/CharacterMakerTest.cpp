@@ -80,7 +80,7 @@ TEST_F(CharacterMakerTest, ConfirmingStoresTheFigureSavesAndTalks) {
     EXPECT_EQ(App().GetSaveInt(AppData::SAVEI_MYSELF_UPPER), W().myself_upper);
     EXPECT_EQ(App().GetSaveInt(AppData::SAVEI_MYSELF_LOWER), W().myself_lower);
     ASSERT_FALSE(saves.empty());
-    EXPECT_EQ(saves.back(), "auto");
+    EXPECT_EQ(saves.back(), "save");
     EXPECT_EQ(TopKind(), WindowKinds::TYPE_TALK);
     EXPECT_EQ(Top()->humanCharaIndex_, 131);
     EXPECT_EQ(Stack().back(), WindowKinds::TYPE_TALK);

@@ -175,9 +175,6 @@ namespace {
 // synthesis; a frame of each step kept as a picture.
 class ItemWindowsSessionTest : public ItemWindowsDrawTest {
   protected:
-    ItemWindowsSessionTest() {
-        StateLinks::Get().saveGame = [this](bool autoSave) { saves.push_back(autoSave); };
-    }
     void Key(host::KeyCode key) {
         rig.host->Script().KeyPress(rig.host->FrameCount(), key);
         Run(4);
@@ -192,7 +189,6 @@ class ItemWindowsSessionTest : public ItemWindowsDrawTest {
             Run(2);
         }
     }
-    std::vector<bool> saves;
 };
 
 TEST_F(ItemWindowsSessionTest, TheFourEntriesOneAfterAnother) {
@@ -263,7 +259,7 @@ TEST_F(ItemWindowsSessionTest, TheFourEntriesOneAfterAnother) {
     for (int i = 0; i < 40; ++i)
         Run(1);
     EXPECT_EQ(shown->lv_, before + 1);
-    EXPECT_EQ(saves, std::vector<bool>{true});  // the automatic save
+    EXPECT_EQ(store->GameSaves(), 1);  // the automatic save
     EXPECT_LT(app->GetMedal(), medals);
     CloseDownTo(W::TYPE_MATERIAL_DETAIL);
     Top()->Pop();

@@ -24,7 +24,6 @@ class LotteryFramesTest : public DrawRig {
   protected:
     LotteryFramesTest() {
         am::InstallAwardWindowKinds();
-        StateLinks::Get().saveGame = [this](bool autoSave) { saves.push_back(autoSave); };
         Screen(AppData::FORMID_GAME);
     }
     void Press(KeyCode key) {
@@ -60,7 +59,6 @@ class LotteryFramesTest : public DrawRig {
         Run(2);
         ASSERT_EQ(M().slotResultFrame_, am::SLOT_RESULT_END);
     }
-    std::vector<bool> saves;
 };
 
 TEST_F(LotteryFramesTest, RareLotteryFreeFirstPlayAPaidSecondAndTheEndQuestion) {
@@ -85,14 +83,14 @@ TEST_F(LotteryFramesTest, RareLotteryFreeFirstPlayAPaidSecondAndTheEndQuestion) 
 
     Play("lottery_rare_spinning.png", "lottery_rare_result.png");
     EXPECT_TRUE(WorldState::Get().GetFlag(Flag::FLAG_FIRST_RARE_GATYA_FREE));
-    EXPECT_EQ(saves, std::vector<bool>{true});
+    EXPECT_EQ(store->GameSaves(), 1);
 
     app->AddPlatinumMedal(3, 0);
     Run(2);
     SavePng("lottery_rare_paid.png");
     Play(nullptr, nullptr);
     EXPECT_EQ(app->GetPlatinumMedal(), 0);
-    EXPECT_EQ(saves.size(), 2u);
+    EXPECT_EQ(store->GameSaves(), 2);
 
     Press(KeyCode::RightShift);  // the right soft key
     ASSERT_EQ(Top()->type_, SubForm::TYPE_DIALOG);

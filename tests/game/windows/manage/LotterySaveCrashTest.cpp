@@ -49,9 +49,6 @@ TEST_F(LotterySaveCrashTest, AKilledStopSaveLeavesThePlayWhollyOutOrWhollyIn) {
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            StateLinks::Get().saveGame = [this](bool autoSave) {
-                GameSave::SaveGame(*app_, autoSave);
-            };
             auto w = core::New<SubForm>(SubForm::TYPE_GATYA);
             SubForm::Shared().manage.gatyaMode_ = am::GATYA_MODE_SP;
             am::InitGatyaSlot(*w);
@@ -96,7 +93,6 @@ TEST_F(LotterySaveCrashTest, ARecordSavedBeforeTheMedalStepPaysWithTheNextMedalP
     first.AddRecyclePoint(1000 - first.GetRecyclePoint());
     first.SetGetMedalEstimate(0);
     const int32_t medals = first.GetMedal();
-    StateLinks::Get().saveGame = [this](bool autoSave) { GameSave::SaveGame(*app_, autoSave); };
     auto play = [](int32_t resultFrames) {
         auto w = core::New<SubForm>(SubForm::TYPE_GATYA);
         auto& m = SubForm::Shared().manage;

@@ -257,7 +257,7 @@ TEST_F(LotteryTest, FirstRarePlayIsFreeAndStillAsksAtTheEnd) {
     Decide();
     EXPECT_TRUE(M().slotStop_);
     ASSERT_EQ(saves.size(), savesBefore + 1);
-    EXPECT_EQ(saves.back(), "auto");
+    EXPECT_EQ(saves.back(), "save");
     // A prize window above holds the result until it is closed.
     for (int i = 0; i < 400 && !M().slotStartAvailbale_; ++i) {
         if (TopKind() != SubForm::TYPE_GATYA)

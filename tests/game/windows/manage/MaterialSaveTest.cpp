@@ -32,9 +32,6 @@ TEST_F(MaterialSaveTest, MedalLevelUpSavedAndReadBack) {
     auto& recipes = WorldSweets::Get().allRecipe_;
     while (recipes.size() < size_t(WorldState::RECIPE_ALL))
         recipes.push_back(core::New<game::sweets::Sweets>());
-    game::state::StateLinks::Get().saveGame = [](bool autoSave) {
-        GameSave::SaveGame(*AppData::GetInstance(), autoSave);
-    };
     W().availList_[0] = true;
     auto piece = Piece(0);
     piece->exp_ = std::max(0, piece->NextLvNeedExp() - 30);

@@ -109,7 +109,7 @@ TEST_F(MaterialWindowsTest, MedalLevelUpCostsByRestEndsAtZeroExperienceAndSaves)
     EXPECT_EQ(piece->exp_, 0);
     EXPECT_EQ(M().tempDetailMaterial->lv_, level + 1);
     ASSERT_FALSE(saves.empty());
-    EXPECT_EQ(saves.back(), "auto");
+    EXPECT_EQ(saves.back(), "save");
 }
 
 TEST_F(MaterialWindowsTest, TooFewMedalsAndPlatesGiveNoLevelUp) {

@@ -46,9 +46,6 @@ class StaffSaveTest : public StaffTest {
         auto& recipes = game::sweets::WorldSweets::Get().allRecipe_;
         while (recipes.size() < size_t(WorldState::RECIPE_ALL))
             recipes.push_back(core::New<game::sweets::Sweets>());
-        game::state::StateLinks::Get().saveGame = [](bool autoSave) {
-            GameSave::SaveGame(*AppData::GetInstance(), autoSave);
-        };
         W().myself_head = W().myself_upper = W().myself_lower = -1;
     }
     ~StaffSaveTest() override { GameSave::ForgetProcess(); }

@@ -151,7 +151,7 @@ TEST_F(DishWindowTest, TheSpendingTakesItsUpdatesThenPlacesThePlate) {
         EXPECT_EQ(s.costMax_, Material(c.id).cost_);
         EXPECT_EQ(Shared().manage.nowSelectThisId_, c.id);
         EXPECT_EQ(std::count(played.begin(), played.end(), 2), c.large ? 1 : 0);
-        EXPECT_EQ(saves, (std::vector<std::string>{"auto"}));
+        EXPECT_EQ(saves, (std::vector<std::string>{"save"}));
         EXPECT_TRUE(WorldState::Get().GetFlag(game::state::Flag::FLAG_MAKING_SUSPEND));
         manager->RemoveAllForms();
         Frame();
@@ -161,7 +161,7 @@ TEST_F(DishWindowTest, TheSpendingTakesItsUpdatesThenPlacesThePlate) {
 TEST_F(DishWindowTest, TheKitRaisesTheBudgetAndAFailedSaveStillClosesOnce) {
     Data().SetSaveInt(game::state::SAVEI_FLAG_DISH_EXPAND, 1);
     Remember(3);
-    failSave = true;
+    store_->full = true;
     SubForm* w = Window();
     Decide();
     for (int i = 0; i < 14; ++i)

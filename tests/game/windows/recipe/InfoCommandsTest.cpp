@@ -192,7 +192,7 @@ TEST_F(InfoCommandsTest, AnEntryTalksByTheClockHalvesTheFeeOnTuesdayAndSaves) {
         EXPECT_EQ(money - Data().GetNowMoney(), c.cost) << c.seconds;
         EXPECT_TRUE(world.GetFlag(Flag::CONCOUR_REGIST));
         EXPECT_TRUE(Shared().contest.returnNow_);
-        EXPECT_EQ(saves, (std::vector<std::string>{"auto"}));
+        EXPECT_EQ(saves, (std::vector<std::string>{"save"}));
         manager->RemoveAllForms();
     }
 }

@@ -235,7 +235,7 @@ TEST_F(TripPlanTest, DepartureAsksAfterTheAdviceThenStartsTheTrip) {
     EXPECT_TRUE(WorldState::Get().showMoveSellInfo_);
     EXPECT_EQ(WorldState::Get().nowMoveStartFrame_, 1);
     EXPECT_EQ(WorldState::Get().trackX, 10);
-    EXPECT_EQ(saves, std::vector<std::string>{"auto"});
+    EXPECT_EQ(saves, std::vector<std::string>{"save"});
     EXPECT_FALSE(Trip::CheckMoveSaleAvail());
     WorldState::Get().event_minute_to_second = false;
 }
