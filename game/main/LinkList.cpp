@@ -318,9 +318,6 @@ void AddGame(core::LinkList& list) {
     }
     {
         auto& t = list.AddResettable<game::state::StateLinks>("StateLinks");
-        LINK(soundIsPlaying);
-        LINK(soundPlay);
-        LINK(soundStop);
         LINK(serviceIsInit);
         LINK(serviceWrite);
         LINK(surfaceSetup);
@@ -329,7 +326,6 @@ void AddGame(core::LinkList& list) {
         LINK(loadGame);
         LINK(resolvePrevious);
         LINK(loadMessage);
-        LINK(setJingle);
     }
     {
         auto& t = list.AddResettable<game::util::LibLinks>("LibLinks");
