@@ -25,7 +25,6 @@
 #include "game/online/SpForm.h"
 #include "game/promotion/Tapjoy.h"
 #include "game/state/AppData.h"
-#include "game/state/StateLinks.h"
 #include "host/api/Host.h"
 
 namespace game::boot {
@@ -52,13 +51,6 @@ int32_t ShowDialog(int32_t type, const String& title, const String& text) {
 }
 
 }  // namespace
-
-core::Ref<SoundBase> Main::Sound(int32_t id) {
-    state::AppData* app = state::AppData::GetInstance();
-    if (!app || !app->resSound_ || id < 0 || id >= app->resSound_->sound.Length())
-        return nullptr;
-    return app->resSound_->sound[id];
-}
 
 Main::Main() {
     IApplication::Init(this);
@@ -108,10 +100,6 @@ void Main::OnCreate() {
     canvas->SetBackground(tovel::vanta::ui::Graphics::GetColorOfRGB(0, 0, 0));
     FormManager* manager = FormManager::GetInstance();
     canvas->SetDisplayCurrent(this);
-    // The jingle of a cue silences the music through this object.
-    state::StateLinks::Get().setJingle = [](int32_t sound, int32_t wait) {
-        SetJingle(Sound(sound), wait);
-    };
     GameView::InstallDrawingLinks();
     if (app && app->frmBoot_)
         manager->ChangeCurrentForm(app->frmBoot_, false);

@@ -39,8 +39,6 @@ class Main : public tovel::vanta::ui::IApplication {
     static core::Ref<tovel::vanta::util::SoundBase> GetJingle();
     // Forgets the jingle; for tests.
     static void ResetJingle();
-    // The sound of a number in the loaded sound set; null before it is loaded.
-    static core::Ref<tovel::vanta::util::SoundBase> Sound(int32_t id);
 
     // Record 0 of store 1 into the soft-label and text tables; an unreadable
     // archive changes neither, a missing entry leaves its table.

@@ -6,7 +6,7 @@
 #include "game/data/ShopObjects.h"
 #include "game/floor/FloorShared.h"
 #include "game/floor/Human.h"
-#include "game/state/StateLinks.h"
+#include "game/state/ShopSounds.h"
 
 namespace game::floor {
 
@@ -141,11 +141,8 @@ ScriptStep Human::RunHead() {
                 direction_ = DIRECTION_DOWN;
             else if (y_ >= 185)
                 direction_ = DIRECTION_UP;
-            if (!goHomeNow_) {
-                auto& play = state::StateLinks::Get().soundPlay;
-                if (play)
-                    play(26);
-            }
+            if (!goHomeNow_)
+                state::PlaySound(26);
             RemoveScript(0);
             return ScriptStep::End;
         }

@@ -268,14 +268,10 @@ void AddGame(core::LinkList& list) {
     }
     {
         auto& t = list.AddResettable<game::state::StateLinks>("StateLinks");
-        LINK(soundIsPlaying);
-        LINK(soundPlay);
-        LINK(soundStop);
         LINK(surfaceSetup);
         LINK(loadGame);
         LINK(resolvePrevious);
         LINK(loadMessage);
-        LINK(setJingle);
     }
     {
         auto& t = list.AddResettable<game::util::LibLinks>("LibLinks");

@@ -99,14 +99,8 @@
 namespace game::main {
 
 using core::Ref;
-using tovel::vanta::util::SoundBase;
-using tovel::vanta::util::SoundPlayer;
 
 namespace {
-
-Ref<SoundBase> Sound(int32_t id) {
-    return boot::Main::Sound(id);
-}
 
 void InstallFramework() {
     namespace util = ::tovel::vanta::util;
@@ -149,16 +143,6 @@ void InstallFramework() {
     tovel::vanta::component::InstallPromotionHooks();
 }
 
-// The answers behind links the tests swap, chosen here so that none is left
-// to its table's default.
-void InstallHostAnswers() {
-    state::StateLinks& state = state::StateLinks::Get();
-    // Main::OnCreate puts the jingle on its player.
-    state.setJingle = [](int32_t sound, int32_t wait) {
-        boot::Main::SetJingle(boot::Main::Sound(sound), wait);
-    };
-}
-
 // Other apps and the ads go through the phone's plug-in.
 void InstallPlugInAnswers() {
     using tovel::vanta::native::AdMobView;
@@ -192,19 +176,6 @@ void InstallGame() {
     online::InstallServerService();
     promotion::InstallPromotion();
     online::InstallWebAccount();
-    state::StateLinks& state = state::StateLinks::Get();
-    state.soundIsPlaying = [](int32_t id) {
-        const Ref<SoundBase> s = Sound(id);
-        return s && s->GetState() == SoundBase::PLAYING;
-    };
-    state.soundPlay = [](int32_t id) {
-        if (const Ref<SoundBase> s = Sound(id))
-            SoundPlayer::GetInstance()->Play(s);
-    };
-    state.soundStop = [](int32_t id) {
-        if (const Ref<SoundBase> s = Sound(id))
-            SoundPlayer::GetInstance()->Stop(s);
-    };
     // The surface manager with the game view, the keypad frame and the
     // banner: the game state sets it up when it is made.
     boot::GameView::InstallDrawingLinks();
@@ -229,7 +200,6 @@ void InstallGame() {
     floor::InstallFloor();
 
     InstallPlugInAnswers();
-    InstallHostAnswers();
 }
 
 }  // namespace

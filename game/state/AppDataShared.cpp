@@ -12,8 +12,10 @@
 #include "framework/core/JThread.h"
 #include "framework/render/Canvas.h"
 #include "framework/resource/RecordStore.h"
+#include "game/boot/Main.h"
 #include "game/boot/SubFormBase.h"
 #include "game/state/AppData.h"
+#include "game/state/ShopSounds.h"
 
 namespace game::state {
 
@@ -28,25 +30,23 @@ int32_t AppData::GetRandInt(int32_t range) {
 }
 
 void AppData::PlayBgm(int32_t bgm) {
-    StateLinks& links = StateLinks::Get();
-    if (bgm != -1 && links.soundIsPlaying(bgm))
+    if (bgm != -1 && IsSoundPlaying(bgm))
         return;
     for (int32_t id : tables::kBgm)
-        if (links.soundIsPlaying(id))
-            links.soundStop(id);
+        if (IsSoundPlaying(id))
+            StopSound(id);
     if (bgm != -1)
-        links.soundPlay(bgm);
+        PlaySound(bgm);
 }
 
 void AppData::PlaySe(int32_t se) {
-    StateLinks& links = StateLinks::Get();
     if (se != -1) {
-        links.soundPlay(se);
+        PlaySound(se);
         return;
     }
     for (int32_t id : tables::kSe)
-        if (links.soundIsPlaying(id))
-            links.soundStop(id);
+        if (IsSoundPlaying(id))
+            StopSound(id);
 }
 
 bool AppData::IsPushSoftLabel(int32_t softlabel, int32_t key) {
@@ -70,7 +70,7 @@ bool AppData::IsPushSoftLabel(int32_t softlabel, int32_t key) {
 }
 
 void AppData::PlayJingle(int32_t jingle) {
-    StateLinks::Get().setJingle(jingle, 20);
+    boot::Main::SetJingle(SoundOf(jingle), 20);
     PlaySe(jingle);
 }
 

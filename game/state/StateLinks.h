@@ -1,8 +1,8 @@
 #pragma once
-// What the game state needs of subsystems built after it: the sound player,
-// the load and the surface manager. Each is a hook with a plain default; the
-// owner installs its own at start-up, and tests install fakes and call
-// StateLinks::Reset afterwards.
+// What the game state needs of subsystems built after it: the load and the
+// surface manager. Each is a hook with a plain default; the owner installs its
+// own at start-up, and tests install fakes and call StateLinks::Reset
+// afterwards.
 
 #include <cstdint>
 #include <functional>
@@ -23,12 +23,6 @@ namespace game::state {
 struct StateLinks {
     using Graphics = tovel::vanta::ui::Graphics;
 
-    // The sound player over the sound set: whether a sound is playing, play
-    // it with the player's settings, stop it. Defaults: silent.
-    std::function<bool(int32_t id)> soundIsPlaying;
-    std::function<void(int32_t id)> soundPlay;
-    std::function<void(int32_t id)> soundStop;
-
     // SurfaceManager::Setup at start-up. Default: nothing (a test's host may
     // have no screen for the surfaces).
     std::function<void()> surfaceSetup;
@@ -40,9 +34,6 @@ struct StateLinks {
     std::function<int32_t(int32_t slot)> loadGame;
     std::function<bool(bool accept)> resolvePrevious;
     std::function<core::String()> loadMessage;
-
-    // Main::SetJingle (sound, frames to wait after it). Default: nothing.
-    std::function<void(int32_t sound, int32_t wait)> setJingle;
 
     // The installed hooks; replace a hook, never clear one.
     // Inline: the floor's objects ask for it every tick.

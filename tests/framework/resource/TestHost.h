@@ -1,7 +1,8 @@
 #pragma once
 // A host with only what the storage layer uses: the headless host's files
 // and preference stores on a fresh temporary data folder, packaged assets
-// from a map, and a device that answers dialogs from a queue. It installs
+// from a map, and a device that answers dialogs from a queue; and silent
+// audio, for the game state's music settings. It installs
 // itself as the framework's host and resets the storage layer's class-wide
 // state on both ends.
 
@@ -21,10 +22,13 @@
 #include "framework/resource/Encrypter.h"
 #include "framework/resource/RecordStore.h"
 #include "framework/resource/ResourceSettings.h"
+#include "framework/resource/SoundPlayer.h"
 #include "framework/resource/Storage.h"
 #include "host/api/Host.h"
+#include "host/headless/Clocks.h"
 #include "host/headless/FileStores.h"
 #include "host/headless/LocalFiles.h"
+#include "host/headless/SilentAudio.h"
 
 namespace sweetshop::test {
 
@@ -149,7 +153,7 @@ class TestHost final : public host::Host {
     host::Input& GetInput() override { Unused(); }
     host::Graphics& GetGraphics() override { Unused(); }
     host::Cameras& GetCameras() override { Unused(); }
-    host::Audio& GetAudio() override { Unused(); }
+    host::Audio& GetAudio() override { return audio_; }
     host::FileSystem& GetFiles() override { return files; }
     host::Preferences& GetPreferences() override { return prefs_; }
     host::ByteStore& GetByteStore() override { return bytes_; }
@@ -170,6 +174,8 @@ class TestHost final : public host::Host {
     [[noreturn]] static void Unused() { throw std::logic_error("not part of the test host"); }
     host::headless::FilePreferences prefs_;
     host::headless::FileByteStore bytes_;
+    host::headless::FixedClock audioClock_;
+    host::headless::SilentAudio audio_{assets, audioClock_};
 };
 
 // Resets the layer's class-wide state and the switches it reads.
@@ -191,7 +197,11 @@ class HostFixture {
         : folder_(std::move(path)), host_(folder_.Path()), scope_(&host_) {
         ResetStorageLayer();
     }
-    ~HostFixture() { ResetStorageLayer(); }
+    ~HostFixture() {
+        // The player's sources are the host's, which goes with the fixture.
+        tovel::vanta::util::SoundPlayer::ResetForTest();
+        ResetStorageLayer();
+    }
     TestHost& Host() { return host_; }
     const std::string& DataPath() const { return folder_.Path(); }
 

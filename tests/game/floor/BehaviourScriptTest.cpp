@@ -2,9 +2,12 @@
 // rules, with the mended faults: a head without behaviour, a full queue, an
 // empty appended command and the per-update row limit.
 
+#include <optional>
 #include <vector>
 
+#include "tests/game/HeardSounds.h"
 #include "tests/game/floor/FloorFixture.h"
+#include "tests/game/state/StateFixture.h"
 
 namespace sweetshop::test {
 namespace {
@@ -76,9 +79,18 @@ TEST_F(ScriptTest, WhichRowsRunInAnUpdate) {
     EXPECT_EQ(later.state_, Human::STATE_MOVE);
 }
 
-TEST_F(ScriptTest, AtTheDoorTheWaitBecomesTheHeadAndRunsAtOnce) {
-    std::vector<int32_t> sounds;
-    game::state::StateLinks::Get().soundPlay = [&](int32_t id) { sounds.push_back(id); };
+// The door's chime is heard through the game's sound set, which a game state holds.
+class DoorTest : public StateTest {
+  protected:
+    DoorTest() {
+        WorldState::Reset();
+        heard.emplace(Game());
+    }
+    ~DoorTest() override { WorldState::Reset(); }
+    std::optional<HeardSounds> heard;
+};
+
+TEST_F(DoorTest, AtTheDoorTheWaitBecomesTheHeadAndRunsAtOnce) {
     const struct {
         int32_t doorFrame;
         bool leaving;
@@ -93,12 +105,12 @@ TEST_F(ScriptTest, AtTheDoorTheWaitBecomesTheHeadAndRunsAtOnce) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.doorFrame);
-        sounds.clear();
         WorldState& w = WorldState::Get();
         w.autoDoorOpenFrame_ = c.doorFrame;
         w.autoDoorOpenFullFrame_ = 7;
         Human h;
-        Place(h, 60, c.y);
+        h.x_ = 60;
+        h.y_ = c.y;
         h.direction_ = Human::DIRECTION_LEFT;
         h.goHomeNow_ = c.leaving;
         h.AddScript(game::floor::SCR_MOVE_ENTRANCE, 60, int32_t(c.y), 190);
@@ -108,7 +120,7 @@ TEST_F(ScriptTest, AtTheDoorTheWaitBecomesTheHeadAndRunsAtOnce) {
         EXPECT_EQ(h.scriptLength_, c.length);
         EXPECT_EQ(h.state_, c.state);
         EXPECT_EQ(h.direction_, c.direction);
-        EXPECT_EQ(sounds, c.sounds);
+        EXPECT_EQ(heard->Plays(), c.sounds);
         EXPECT_EQ(h.script_[c.length - 2][0], SCR_WAIT) << "the two rows stay behind";
         EXPECT_EQ(h.script_[c.length - 1][0], SCR_MOVE);
         if (c.length == 3) {

@@ -2,9 +2,11 @@
 // balloon before the opening, the face delays, the effect queue with the
 // level-up at the end of a satisfaction effect, and the particles.
 #include <deque>
+#include <optional>
 #include <string>
 
 #include "game/state/AppData.h"
+#include "tests/game/HeardSounds.h"
 #include "tests/game/floor/FloorFixture.h"
 #include "tests/game/state/DrawingFixture.h"
 #include "tests/game/state/StateFixture.h"
@@ -18,8 +20,7 @@ class EffectsTest : public StateTest {
   protected:
     EffectsTest() {
         WorldState::Reset();
-        Game();
-        StateLinks::Get().soundPlay = [this](int32_t id) { sounds_.push_back(id); };
+        heard_.emplace(Game());
     }
     ~EffectsTest() override { WorldState::Reset(); }
     void Clock(int32_t seconds) {
@@ -40,7 +41,7 @@ class EffectsTest : public StateTest {
         };
     }
     std::deque<int32_t> draws_;
-    std::vector<int32_t> sounds_;
+    std::optional<HeardSounds> heard_;
 };
 
 TEST_F(EffectsTest, ABalloonWithADelayStaysHiddenOneFrameLessThanItsDelay) {
@@ -158,7 +159,7 @@ TEST_F(EffectsTest, TheMealsSatisfactionEffectLevelsUpInTheUpdateItsFramesRunOut
     EXPECT_EQ(h.satisfaction_, 0);
     EXPECT_EQ(h.eatReaction_, Human::REACTION_SMILE);
     EXPECT_EQ(h.likeSweets_.finalTaste_, 325);
-    EXPECT_EQ(sounds_, (std::vector<int32_t>{14}));
+    EXPECT_EQ(heard_->Plays(), (std::vector<int32_t>{14}));
     EXPECT_EQ(app_->GetMedal(), medals + 1);
     EXPECT_EQ(h.effect_[0], kScriptEmpty);
 }
@@ -228,7 +229,7 @@ TEST_F(EffectsTest, ASatisfactionEffectEndsByTheSatisfactionAndTheLevel) {
         EXPECT_EQ(h.effect_[0], Human::EFFECT_USE_MONEY);
         EXPECT_EQ(h.effectValue_[0], 7);
     }
-    EXPECT_TRUE(sounds_.empty());
+    EXPECT_TRUE(heard_->Plays().empty());
 
     // Outside the update the ended effect is emptied where it stands.
     Human h;

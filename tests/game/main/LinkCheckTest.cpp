@@ -15,9 +15,9 @@
 #include "framework/core/Hooks.h"
 #include "framework/core/Links.h"
 #include "framework/render/Image.h"
+#include "game/main/BootForm.h"
 #include "game/main/LinkList.h"
 #include "game/main/StartUp.h"
-#include "game/state/StateLinks.h"
 
 namespace sweetshop::test {
 namespace {
@@ -49,7 +49,8 @@ TEST(LinkCheck, AMissingInstallIsNamedAndRefusesTheStart) {
         std::function<void()> removeInstall;
     };
     const Case cases[] = {
-        {"StateLinks.soundPlay", [] { game::state::StateLinks::Get().soundPlay = nullptr; }},
+        {"BootLinks.showInterstitial",
+         [] { game::main::BootLinks::Get().showInterstitial = nullptr; }},
         {"Hooks.translateText",
          [] { core::Hooks::Get().translateText = core::DefaultHooks().translateText; }},
         {"FormHooks.object", [] { tovel::vanta::form::FormHooks::Install(nullptr); }},

@@ -16,6 +16,7 @@
 #include "framework/resource/JarInflater.h"
 #include "game/boot/MyFormBase.h"
 #include "game/boot/SubFormBase.h"
+#include "game/state/ShopSounds.h"
 #include "game/windows/SubForm.h"
 #include "game/windows/manage/ShopWindows.h"
 #include "tests/game/main/GameRun.h"
@@ -91,10 +92,10 @@ TEST(StartUp, EverySeamAnswersThroughItsLayer) {
              auto& web = tovel::vanta::net::WebBoxPluginLink::Get();
              return web.visible(false) && !web.visible(true);
          }},
-        {"soundPlay (the sound set)",
+        {"PlaySound (the sound set the boot loaded)",
          [] {
-             game::state::StateLinks::Get().soundPlay(9);
-             return game::state::StateLinks::Get().soundIsPlaying(9);
+             game::state::PlaySound(9);
+             return game::state::IsSoundPlaying(9);
          }},
     };
     for (const Seam& s : seams)

@@ -15,8 +15,8 @@
 #include "framework/resource/ResourceManager.h"
 #include "framework/text/TextLayout.h"
 #include "game/online/FriendForm.h"
-#include "game/state/StateLinks.h"
 #include "game/windows/SubForm.h"
+#include "tests/game/HeardSounds.h"
 #include "tests/game/main/TitleFixture.h"
 
 namespace sweetshop::test {
@@ -66,7 +66,6 @@ class FriendScreen : public TitleTest {
         // The list's refresh sends nothing: the minutes are the ones sent.
         friends->previousUpdateMinute_ = 0;
         friends->SetInt(FriendData::FRISAVEI_FLAG, FriendData::FRISAVE_FLAG_ABOUT_FRIEND);
-        game::state::StateLinks::Get().soundPlay = [this](int32_t id) { sounds.push_back(id); };
     }
     ~FriendScreen() override {
         manager->RemoveAllForms();
@@ -101,7 +100,7 @@ class FriendScreen : public TitleTest {
     }
     Offline service;
     std::unique_ptr<Friends> friends;
-    std::vector<int32_t> sounds;
+    HeardSounds heard{*app_};
 };
 
 TEST(FriendRows, EachEntryShowsTheRequestAFriendOrTheSearch) {
@@ -343,7 +342,8 @@ TEST_F(FriendScreen, TheApprovalReportWaitsThenClosesAndSoundsOnce) {
     while (report->frame_ < 31)
         Step();
     Step();
-    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), FriendForm::SE_APPROVE), 1);
+    const std::vector<int32_t> plays = heard.Plays();
+    EXPECT_EQ(std::count(plays.begin(), plays.end(), FriendForm::SE_APPROVE), 1);
     Click(Canvas::KEY_SELECT);
     Step();
     EXPECT_EQ(manager->GetFormsNum(), 0);

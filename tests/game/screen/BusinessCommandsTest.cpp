@@ -18,7 +18,6 @@ using game::data::ShopObjects;
 class BusinessCommands : public ScreenTest {
   protected:
     BusinessCommands() {
-        StateLinks::Get().soundPlay = [this](int32_t id) { sounds.push_back(id); };
         for (Shelf& s : Shelves()) {
             s.available_ = false;
             s.maxAmountsOfGoods_ = 10;
@@ -42,7 +41,6 @@ class BusinessCommands : public ScreenTest {
         return screen->pushCommand_Mochi + screen->pushCommand_Customer +
                screen->pushCommand_Charge + screen->pushCommand_Coffee;
     }
-    std::vector<int32_t> sounds;
 };
 
 TEST_F(BusinessCommands, PricesRefusalsAndWhatARunCommandShows) {
@@ -96,7 +94,6 @@ TEST_F(BusinessCommands, PricesRefusalsAndWhatARunCommandShows) {
         screen->pushCommand_Mochi = screen->pushCommand_Customer = 0;
         screen->pushCommand_Charge = screen->pushCommand_Coffee = 0;
         WorldState::Get().showCommandEffect_ = false;
-        sounds.clear();
         Medals(10);
         c.setUp();
         const int32_t medals = A().GetMedal();
@@ -105,7 +102,7 @@ TEST_F(BusinessCommands, PricesRefusalsAndWhatARunCommandShows) {
         screen->ActMedalActAllShelf(c.command, c.noMedal);
         if (c.price < 0) {
             EXPECT_EQ(A().GetMedal(), medals);
-            EXPECT_TRUE(sounds.empty());
+            EXPECT_TRUE(Sounds().empty());
             EXPECT_EQ(Pressed(), 0);
             EXPECT_FALSE(WorldState::Get().showCommandEffect_);
             EXPECT_EQ(A().GetCoffeeStockAmount(), coffee);
@@ -113,7 +110,7 @@ TEST_F(BusinessCommands, PricesRefusalsAndWhatARunCommandShows) {
             continue;
         }
         EXPECT_EQ(A().GetMedal(), medals - c.price);
-        EXPECT_EQ(sounds, std::vector<int32_t>{21});
+        EXPECT_EQ(Sounds(), std::vector<int32_t>{21});
         EXPECT_EQ(Pressed(), 20);
         EXPECT_TRUE(WorldState::Get().showCommandEffect_);
         if (!c.noMedal) {

@@ -23,6 +23,7 @@ class Schedule : public ScreenTest {
     Strings Hour(int32_t y, int32_t m, int32_t h) {
         Take();
         screen->HourlySchedule(y, m, h);
+        calls.Catch();
         return calls.log;
     }
     std::string LastPopup() {

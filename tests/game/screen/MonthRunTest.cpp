@@ -12,6 +12,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -101,9 +102,8 @@ class MonthRun : public ::testing::Test {
         app = AppData::Create(setup);
         app->InitSystemSaveData();
         app->SetSaveData(AppData::NewSaveData());
-        StateLinks::Get().setJingle = [this](int32_t sound, int32_t) {
-            calls.Log("jingle " + std::to_string(sound));
-        };
+        heard.emplace(*app);
+        calls.heard = &*heard;
         calls.Install();
         ScreenWindows::Install(&windows);
         // The soft keys as the windows see them: the labels the canvas shows.
@@ -166,6 +166,7 @@ class MonthRun : public ::testing::Test {
     GameSurfaces surfaces{view};
     Ref<MemoryStore> store = core::New<MemoryStore>();
     Ref<AppData> app;
+    std::optional<HeardSounds> heard;
     Recorder calls;
     PushedWindows windows{calls};
     std::vector<std::string> pictures;
@@ -238,6 +239,7 @@ TEST_F(MonthRun, OneMonthFromANewGame) {
         }
         rig.host->Run(1);
         ++frames;
+        calls.Catch();  // a frame's jingle is the one stored at its end
         if (systemMenu && !settings)
             settings = OpenSettingsFromTheSystemMenu();
         // Windows the update chain cannot close yet are closed here, as a
@@ -278,6 +280,7 @@ TEST_F(MonthRun, OneMonthFromANewGame) {
     for (int32_t h = start + 1; h < start + 25; ++h)
         every.push_back(h % 24);
     EXPECT_EQ(hours, every);
+    calls.Catch();
     auto at = [&](const std::string& line) {
         return std::find(calls.log.begin(), calls.log.end(), line) - calls.log.begin();
     };

@@ -31,7 +31,6 @@ class Report : public ScreenTest {
         shop::NewGame(A());
         WorldState::Get().salesAll2_.fill(kUnreported);
         game::data::effect::SweetContext::Install(&ctx);
-        StateLinks::Get().soundPlay = [this](int32_t se) { sounds.push_back(se); };
         image =
             tovel::vanta::ui::Image::CreateImage(240, 300, tovel::vanta::ui::Image::Format::ARGB32,
                                                  tovel::vanta::ui::Image::Filter::Point);
@@ -67,7 +66,6 @@ class Report : public ScreenTest {
     }
 
     RecordingContext ctx;
-    std::vector<int32_t> sounds;
     core::Ref<tovel::vanta::ui::Image> image;
     core::Ref<tovel::vanta::ui::Graphics> graphics;
 };
@@ -129,7 +127,7 @@ TEST_F(Report, AMonthPaysTotalPlusOneMedalsOnePerFrameWithSoundAndParticle) {
     }
     EXPECT_EQ(frames, total + 1);
     EXPECT_EQ(A().GetMedal() - medals, total + 1);
-    EXPECT_EQ(sounds, std::vector<int32_t>(size_t(total + 1), 27));
+    EXPECT_EQ(Sounds(), std::vector<int32_t>(size_t(total + 1), 27));
     EXPECT_EQ(Burst().size(), size_t(total + 1));
     EXPECT_EQ(Burst()[0].x_, 150.0f);
     EXPECT_EQ(A().GetSaveInt(AppData::SAVEI_BEST_TOTAL_RANK), total);

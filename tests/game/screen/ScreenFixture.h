@@ -1,9 +1,9 @@
 #pragma once
 // The shop screen over a started game, its rules the real ones: windows are
 // recorded in a log with their kind and source text and dropped, and so are
-// the sounds and saves the test asks for. The shop floor is empty until a
-// test puts persons and clerks on it. State builders put the clock at a
-// month and an hour.
+// the saves the test asks for and the jingles heard. The shop floor is empty
+// until a test puts persons and clerks on it. State builders put the clock at
+// a month and an hour.
 
 #include <gtest/gtest.h>
 
@@ -23,6 +23,7 @@
 #include "game/sweets/WorldSweets.h"
 #include "game/travel/TripState.h"
 #include "game/windows/SubForm.h"
+#include "tests/game/HeardSounds.h"
 #include "tests/game/screen/ShopHarness.h"
 #include "tests/game/windows/WindowsFixture.h"
 
@@ -58,12 +59,24 @@ inline game::floor::Human& Shopping(int32_t id, bool on) {
     return h;
 }
 
-// Records every window into log, and whatever a test logs itself.
+// Records every window into log, and whatever a test logs itself; with
+// heard set, the jingles heard go in their place among the lines and every
+// sound's number into sounds.
 class Recorder final : public ScreenWindows {
   public:
     void Log(const std::string& line) {
+        Catch();
         if (recording)
             log.push_back(line);
+    }
+    void Catch() {
+        if (!heard)
+            return;
+        for (const std::string& line : heard->Lines())
+            if (line.rfind("se ", 0) == 0)
+                sounds.push_back(std::stoi(line.substr(3)));
+            else if (recording)
+                log.push_back(line);
     }
     static std::string S(int32_t v) { return std::to_string(v); }
 
@@ -84,6 +97,8 @@ class Recorder final : public ScreenWindows {
     std::vector<std::string> log;
     std::vector<core::Ref<game::windows::SubForm>> windows;  // as opened
     bool recording = true;
+    HeardSounds* heard = nullptr;
+    std::vector<int32_t> sounds;
     // The answers of the parts not written yet (the waiting calls).
     static inline Recorder* current = nullptr;
     // The notification manager's pending values, oldest first.
@@ -112,9 +127,7 @@ class ScreenTest : public WindowsTest {
         screen->randomScript_ = [] { return 50; };  // no passer-by unless a test says so
         ScriptRandom({});                           // every rule's draw is 0
         store_->onGameWrite = [this] { calls.Log("save"); };
-        StateLinks::Get().setJingle = [this](int32_t sound, int32_t) {
-            calls.Log("jingle " + std::to_string(sound));
-        };
+        calls.heard = &heard;
         QuietShop();
     }
     // The server time known, today's login counted, the opening talks and
@@ -185,9 +198,19 @@ class ScreenTest : public WindowsTest {
         screen->ProgressTime(0, 0);
         return Units() - before;
     }
-    std::vector<std::string> Take() { return std::exchange(calls.log, {}); }
+    std::vector<std::string> Take() {
+        calls.Catch();
+        calls.sounds.clear();
+        return std::exchange(calls.log, {});
+    }
+    // The numbers of the sounds heard since the last look.
+    std::vector<int32_t> Sounds() {
+        calls.Catch();
+        return std::exchange(calls.sounds, {});
+    }
     // The lines of the log that start with one of the prefixes.
     std::vector<std::string> Only(std::initializer_list<const char*> prefixes) {
+        calls.Catch();
         std::vector<std::string> out;
         for (const auto& l : calls.log)
             for (const char* p : prefixes)
@@ -197,7 +220,8 @@ class ScreenTest : public WindowsTest {
                 }
         return out;
     }
-    bool Logged(const std::string& line) const {
+    bool Logged(const std::string& line) {
+        calls.Catch();
         return std::find(calls.log.begin(), calls.log.end(), line) != calls.log.end();
     }
     // AppData::Random answers from the list in turn (then 0).
@@ -211,6 +235,7 @@ class ScreenTest : public WindowsTest {
         };
     }
 
+    HeardSounds heard{*app_};
     Recorder calls;
     core::Ref<GameForm> screen;
     std::vector<int32_t> bounds;  // of every AppData::Random asked for

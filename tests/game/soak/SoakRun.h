@@ -40,6 +40,7 @@
 #include "game/state/WorldState.h"
 #include "game/windows/SubForm.h"
 #include "game/windows/WindowKinds.h"
+#include "tests/game/HeardSounds.h"
 #include "tests/game/floor/FloorDriver.h"
 #include "tests/game/main/GameRun.h"
 
@@ -217,6 +218,8 @@ class SoakRun {
         o.dataPath = data_.path.string();
         o.assetsPath = assets.Root().string();
         host_ = std::make_unique<host::headless::HeadlessHost>(*timed_, o);
+        // The run's record of sounds is what the speakers sounded.
+        host_->Speakers().KeepHeard(true);
         FrameClock();
     }
     ~SoakRun() {
@@ -491,6 +494,7 @@ class SoakRun {
         // The game's sounds count from its shop screen on, as in a first
         // game, whose recording starts here.
         sounds_.clear();
+        host_->Speakers().ClearHeard();
         Record();
         return true;
     }
@@ -613,22 +617,10 @@ class SoakRun {
     // Every source of chance from the run's seed.
     void Seed() { SeedEveryChance(opt_.seed, Shop()); }
 
-    // The sounds from the game's own links, and the windows by the stack.
+    // The sounds the speakers sounded, and the windows by the stack.
     void Record() {
-        auto& links = game::state::StateLinks::Get();
-        if (!wrapped_) {
-            wrapped_ = true;
-            links.soundPlay = [this, play = links.soundPlay](int32_t id) {
-                sounds_.push_back("se " + std::to_string(id));
-                if (play)
-                    play(id);
-            };
-            links.setJingle = [this, jingle = links.setJingle](int32_t id, int32_t wait) {
-                sounds_.push_back("jingle " + std::to_string(id));
-                if (jingle)
-                    jingle(id, wait);
-            };
-        }
+        AppendSoundLines(host_->Speakers().Heard(), sounds_);
+        host_->Speakers().ClearHeard();
         std::set<const SubForm*> now;
         if (auto* m = game::boot::FormManager::GetInstance())
             for (int32_t i = 0; i < m->GetFormsNum(); ++i)
@@ -789,7 +781,6 @@ class SoakRun {
     std::vector<std::string> pushed_, sounds_;
     static constexpr size_t kSoundsATick = 64;  // far more than a tick plays
     std::set<const SubForm*> stack_;
-    bool wrapped_ = false;
     SubForm* policyWindow_ = nullptr;
     int policyAge_ = 0, busyUntil_ = 0, menuClose_ = 0;
 };

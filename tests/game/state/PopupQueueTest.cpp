@@ -3,6 +3,7 @@
 #include "game/floor/Human.h"
 #include "game/state/WorldState.h"
 #include "game/sweets/SweetMaterial.h"
+#include "tests/game/HeardSounds.h"
 #include "tests/game/state/StateSceneFixture.h"
 
 namespace sweetshop::test {
@@ -31,7 +32,6 @@ core::Ref<game::sweets::Material> MaterialOf(int32_t id, int32_t genre, int32_t 
 class PopupTest : public SceneTest {
   protected:
     PopupTest() {
-        game::state::StateLinks::Get().soundPlay = [this](int32_t id) { sounds.push_back(id); };
         auto text = [this](const char* kind) {
             return [this, kind](Graphics& gr, const tovel::vanta::ui::TextFormat*, const String& s,
                                 float x, float y, int32_t anchor) {
@@ -87,7 +87,8 @@ class PopupTest : public SceneTest {
         return scene.log;
     }
 
-    std::vector<int32_t> sounds;
+    // The sounds play from the published game state's set.
+    HeardSounds heard{*AppData::GetInstance()};
 };
 
 TEST_F(PopupTest, PlainNoticeRisesSitsAndSinks) {
@@ -100,7 +101,7 @@ TEST_F(PopupTest, PlainNoticeRisesSitsAndSinks) {
     want.insert(want.end(), 29, -22);  // frames 6 .. 34
     want.insert(want.end(), {-20, -16, -12, -8, -4});
     EXPECT_EQ(Offsets(39), want);
-    EXPECT_EQ(sounds, std::vector<int32_t>{22}) << "the sound plays once, on the first step";
+    EXPECT_EQ(heard.Plays(), std::vector<int32_t>{22}) << "the sound plays once, on the first step";
     app->UpdatePopupBuffer();
     EXPECT_EQ(app->popupBuffer_.Size(), 0) << "removed on the step that reaches frame 40";
     app->UpdatePopupBuffer();  // an empty queue does nothing
@@ -124,7 +125,7 @@ TEST_F(PopupTest, NextNoticeStartsInTheLastElevenFramesOfTheHead) {
     EXPECT_EQ(second->frame_, 0);
     app->UpdatePopupBuffer();  // the head reaches 49
     EXPECT_EQ(second->frame_, 1);
-    EXPECT_EQ(sounds, (std::vector<int32_t>{22, 22}));
+    EXPECT_EQ(heard.Plays(), (std::vector<int32_t>{22, 22}));
     for (int i = 0; i < 10; ++i)
         app->UpdatePopupBuffer();
     EXPECT_EQ(app->popupBuffer_.Size(), 2);

@@ -5,6 +5,9 @@
 #include <thread>
 
 #include "framework/core/JThread.h"
+#include "framework/resource/SoundPlayer.h"
+#include "game/boot/Main.h"
+#include "tests/game/HeardSounds.h"
 #include "tests/game/state/StateFixture.h"
 
 namespace sweetshop::test {
@@ -40,14 +43,17 @@ TEST(SharedRoutines, RandomRangesAndItsOwnSequence) {
 }
 
 TEST_F(StateTest, JingleSilencesTheMusicThenPlays) {
-    std::vector<std::string> calls;
-    auto& links = StateLinks::Get();
-    links.setJingle = [&](int32_t s, int32_t wait) {
-        calls.push_back("jingle " + std::to_string(s) + " " + std::to_string(wait));
-    };
-    links.soundPlay = [&](int32_t s) { calls.push_back("play " + std::to_string(s)); };
-    Game().PlayJingle(23);
-    EXPECT_EQ(calls, (std::vector<std::string>{"jingle 23 20", "play 23"}));
+    using tovel::vanta::util::SoundPlayer;
+    {
+        AppData& app = Game();
+        HeardSounds heard(app);
+        app.PlayBgm(0);
+        heard.Lines();
+        app.PlayJingle(23);
+        EXPECT_EQ(heard.Lines(), (std::vector<std::string>{"jingle 23", "se 23"}));
+        EXPECT_EQ(SoundPlayer::GetInstance()->GetVolume(SoundPlayer::TYPE_BGM), 0);
+        game::boot::Main::ResetJingle();
+    }
 
     // A real 100 ms pause; an interrupt ends it quietly and is used up by it.
     const auto start = std::chrono::steady_clock::now();

@@ -14,6 +14,8 @@
 #include "game/floor/Human.h"
 #include "game/save/SaveParts.h"
 #include "game/state/AppData.h"
+#include "game/state/ShopSounds.h"
+#include "tests/game/HeardSounds.h"
 #include "tests/game/state/StateFixture.h"
 
 namespace sweetshop::test {
@@ -154,32 +156,27 @@ TEST_F(StateTest, NaosuReadError) {
 // ---- shared routines
 
 TEST_F(StateTest, MusicStopsOnlyMusicAndEffectsStopOnlyEffects) {
-    std::set<int32_t> playing;
-    std::vector<std::string> calls;
-    StateLinks& links = StateLinks::Get();
-    links.soundIsPlaying = [&](int32_t id) { return playing.count(id) > 0; };
-    links.soundPlay = [&](int32_t id) {
-        playing.insert(id);
-        calls.push_back("play " + std::to_string(id));
-    };
-    links.soundStop = [&](int32_t id) {
-        playing.erase(id);
-        calls.push_back("stop " + std::to_string(id));
-    };
+    using Heard = std::vector<std::string>;
     AppData& app = App();
-    playing = {2, 22, 30, 33};
+    HeardSounds heard(app);
     app.PlayBgm(2);
-    EXPECT_TRUE(calls.empty()) << "the playing track is not restarted";
+    for (int32_t se : {22, 30, 33})
+        app.PlaySe(se);
+    EXPECT_EQ(heard.Heard(), (Heard{"+2", "+22", "+30", "+33"}));
+    app.PlayBgm(2);
+    EXPECT_TRUE(heard.Heard().empty()) << "the playing track is not restarted";
     app.PlayBgm(4);
-    EXPECT_EQ(calls, (std::vector<std::string>{"stop 2", "play 4"}));
-    calls.clear();
+    EXPECT_EQ(heard.Heard(), (Heard{"-2", "+4"}));
     app.PlaySe(22);
     app.PlaySe(-1);
-    EXPECT_EQ(calls, (std::vector<std::string>{"play 22", "stop 22", "stop 30"}));
+    EXPECT_EQ(heard.Heard(), (Heard{"+22", "-22", "-30"}));
+    std::set<int32_t> playing;
+    for (int32_t id = 0; id < 34; ++id)
+        if (game::state::IsSoundPlaying(id))
+            playing.insert(id);
     EXPECT_EQ(playing, (std::set<int32_t>{4, 33})) << "the register turbo sound keeps playing";
-    calls.clear();
     app.PlayBgm(-1);
-    EXPECT_EQ(calls, (std::vector<std::string>{"stop 4"}));
+    EXPECT_EQ(heard.Heard(), (Heard{"-4"}));
 
     for (int32_t id : game::state::tables::kSe)
         EXPECT_EQ(

@@ -8,6 +8,7 @@
 #include "game/state/WorldState.h"
 #include "game/sweets/SweetMaterial.h"
 #include "game/sweets/WorldSweets.h"
+#include "tests/game/HeardSounds.h"
 #include "tests/game/windows/UpdateFixture.h"
 
 namespace sweetshop::test {
@@ -32,6 +33,7 @@ class UpdateChainTest : public UpdateTest {
         return Open(SubForm::MakeDialog(String(u"問い"), labels));
     }
     bool tapjoy_ = cfg::MyConfig::TAPJOY_ENABLE;
+    HeardSounds heard{*app_};
 };
 
 TEST_F(UpdateChainTest, WaitingWindowRunsItsCaseInTheFifthUpdate) {
@@ -125,12 +127,10 @@ TEST_F(UpdateChainTest, ItemLimitTalkHeldBackWhileTheSlotIsNotReady) {
 }
 
 TEST_F(UpdateChainTest, JinglePlaysOnce) {
-    std::vector<int32_t> played;
-    StateLinks::Get().soundPlay = [&](int32_t id) { played.push_back(id); };
     Shared().core.jingle_ = 9;
     Dialog(2);
     Steps(3);
-    EXPECT_EQ(played, std::vector<int32_t>{9});
+    EXPECT_EQ(heard.Lines(), (std::vector<std::string>{"jingle 9", "se 9"}));
     EXPECT_EQ(Shared().core.jingle_, -1);
 }
 
@@ -189,6 +189,7 @@ TEST_F(UpdateChainTest, SettingsRowsAndValuesWrap) {
         {"down from row 2", 2, 0, K::KEY_DOWN, 0, -1, -1, 0, false},
         {"right on effect level 5", 2, 5, K::KEY_RIGHT, 2, 0, 1, 0, true},
         {"left on effect level 1", 2, 1, K::KEY_LEFT, 2, 0, 1, 0, true},
+        {"right on effect level 0", 2, 0, K::KEY_RIGHT, 2, 1, 1, 51, false},
         {"right on music level 2", 1, 2, K::KEY_RIGHT, 1, 3, 0, 153, false},
         {"left on quality 0", 0, 0, K::KEY_LEFT, 0, 1, -1, 0, false},
     };
@@ -202,8 +203,7 @@ TEST_F(UpdateChainTest, SettingsRowsAndValuesWrap) {
         app_->SetSaveInt(AppData::SAVEI_QUALITY, r.row == 0 ? r.stored : 0);
         app_->SetSysInt(AppData::SYSSAVEI_BGM_LEVEL, r.row == 1 ? r.stored : 0);
         app_->SetSysInt(AppData::SYSSAVEI_SE_LEVEL, r.row == 2 ? r.stored : 0);
-        std::vector<int32_t> played;
-        StateLinks::Get().soundPlay = [&](int32_t id) { played.push_back(id); };
+        heard.Plays();  // the last row's closing
         auto w = core::New<SubForm>(W::TYPE_CONFIG);
         Open(w);
         w->select_ = r.row;
@@ -217,8 +217,9 @@ TEST_F(UpdateChainTest, SettingsRowsAndValuesWrap) {
             EXPECT_EQ(player->GetVolume(type), type == r.soundType ? r.volume : 77) << type;
             EXPECT_EQ(player->IsMute(type), type == r.soundType && r.mute) << type;
         }
-        EXPECT_EQ(played,
-                  r.row == 2 && r.value != -1 ? std::vector<int32_t>{11} : std::vector<int32_t>{});
+        // The level's sample is heard at the new level: not at all when it is 0.
+        EXPECT_EQ(heard.Plays(),
+                  r.row == 2 && r.value > 0 ? std::vector<int32_t>{11} : std::vector<int32_t>{});
         w->Pop();
         Step();
     }

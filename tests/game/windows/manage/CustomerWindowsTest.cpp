@@ -15,6 +15,7 @@
 #include "game/state/GameContext.h"
 #include "game/state/StateTables.h"
 #include "game/windows/manage/ShopWindows.h"
+#include "tests/game/HeardSounds.h"
 #include "tests/game/state/DrawingFixture.h"
 #include "tests/game/windows/UpdateFixture.h"
 
@@ -233,18 +234,18 @@ TEST_F(CustomerWindowsTest, TwoStackedNewCustomersPlayTwoJingles) {
     auto& core = SubForm::Shared().core;
     core.playSoundRest_ = 0;
     core.nowPlaySoundYet = true;
-    std::vector<int32_t> played;
-    StateLinks::Get().setJingle = [&played](int32_t jingle, int32_t) { played.push_back(jingle); };
+    HeardSounds heard(*app_);
+    const std::vector<std::string> jingle = {"jingle 9", "se 9"};
     Open(am::MakeNewCustomerForm(String(u"一"), *Person(30)));
     Open(am::MakeNewCustomerForm(String(u"二"), *Person(31)));
     EXPECT_EQ(core.playSoundRest_, 1) << "the top one took the first";
     Step();
-    EXPECT_EQ(played, std::vector<int32_t>{9});
+    EXPECT_EQ(heard.Lines(), jingle);
     Top()->frame_ = 60;
     Decide();
     Decide();  // the top one closes
     Steps(2);
-    EXPECT_EQ(played, (std::vector<int32_t>{9, 9}));
+    EXPECT_EQ(heard.Lines(), jingle);
     EXPECT_EQ(core.playSoundRest_, 0);
 }
 

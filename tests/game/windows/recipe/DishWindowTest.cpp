@@ -10,6 +10,7 @@
 #include "game/travel/TripState.h"
 #include "game/windows/recipe/DishChoice.h"
 #include "game/windows/recipe/RecipeLists.h"
+#include "tests/game/HeardSounds.h"
 #include "tests/game/windows/recipe/RecipeFixture.h"
 
 namespace sweetshop::test {
@@ -26,7 +27,6 @@ constexpr int32_t kSorted[10] = {3, 19, 90, 12, 15, 74, 91, 55, 77, 89};
 class DishWindowTest : public RecipeTest {
   protected:
     DishWindowTest() {
-        StateLinks::Get().soundPlay = [this](int32_t id) { played.push_back(id); };
         Plates(10);
         Trip::SetMakePointLimit(30);
         Trip::SetMakePointNow(30);
@@ -46,7 +46,7 @@ class DishWindowTest : public RecipeTest {
         return kSorted[s.select_ + s.listDishNow_];
     }
     SubForm* Window() { return Open(recipe::MakeSetDishWindow(core::String(u"ダミー"))); }
-    std::vector<int32_t> played;
+    HeardSounds heard{*app_};
     RecordingPainter g;
 };
 
@@ -118,7 +118,7 @@ TEST_F(DishWindowTest, TheSpendingTakesItsUpdatesThenPlacesThePlate) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
-        played.clear();
+        heard.Plays();
         saves.clear();
         Plates(10);  // the placement rebuilds the lists for the plate's size
         Remember(c.id);
@@ -150,6 +150,7 @@ TEST_F(DishWindowTest, TheSpendingTakesItsUpdatesThenPlacesThePlate) {
         EXPECT_EQ(s.nowTurn_, 1);
         EXPECT_EQ(s.costMax_, Material(c.id).cost_);
         EXPECT_EQ(Shared().manage.nowSelectThisId_, c.id);
+        const std::vector<int32_t> played = heard.Plays();
         EXPECT_EQ(std::count(played.begin(), played.end(), 2), c.large ? 1 : 0);
         EXPECT_EQ(saves, (std::vector<std::string>{"save"}));
         EXPECT_TRUE(WorldState::Get().GetFlag(game::state::Flag::FLAG_MAKING_SUSPEND));
