@@ -1,7 +1,7 @@
 #pragma once
-// The shop screen over a started game, its rules the real ones: windows are
-// recorded in a log with their kind and source text and dropped, and so are
-// the sounds and saves the test asks for. The shop floor is empty until a
+// The shop screen over a started game, its rules the real ones: the windows
+// it opens, read off the form stack with their kind and source text, go
+// into a log with the sounds and saves the test asks for. The shop floor is empty until a
 // test puts persons and clerks on it. State builders put the clock at a
 // month and an hour.
 
@@ -19,17 +19,16 @@
 #include "game/promotion/Notify.h"
 #include "game/save/SaveParts.h"
 #include "game/screen/GameForm.h"
-#include "game/screen/ScreenWindows.h"
 #include "game/sweets/WorldSweets.h"
 #include "game/travel/TripState.h"
 #include "game/windows/SubForm.h"
+#include "tests/game/screen/OpenedWindows.h"
 #include "tests/game/screen/ShopHarness.h"
 #include "tests/game/windows/WindowsFixture.h"
 
 namespace sweetshop::test {
 
 using game::screen::GameForm;
-using game::screen::ScreenWindows;
 using game::state::WorldState;
 
 // Pool place id's person, the pool made on first use: the tests' floor
@@ -58,32 +57,46 @@ inline game::floor::Human& Shopping(int32_t id, bool on) {
     return h;
 }
 
-// Records every window into log, and whatever a test logs itself.
-class Recorder final : public ScreenWindows {
+// Records every window the screen opened (read off the form stack) into
+// the log, and whatever a test logs itself, in the order they happened.
+class Recorder final {
   public:
     void Log(const std::string& line) {
-        if (recording)
-            log.push_back(line);
+        Sync();
+        if (recording_)
+            log_.push_back(line);
     }
     static std::string S(int32_t v) { return std::to_string(v); }
 
-    // ScreenWindows
-    void Open(GameForm&, const core::Ref<game::windows::SubForm>& window, int32_t kind,
-              const String& text) override {
-        Log("window " + S(kind) + " " + text.ToUtf8());
-        windows.push_back(window);
+    // The windows opened since the last look go in first.
+    void Sync() {
+        for (auto& w : mark_.Since()) {
+            if (recording_)
+                log_.push_back(w.Line());
+            windows_.push_back(w.form);
+        }
+    }
+    std::vector<std::string>& Lines() {
+        Sync();
+        return log_;
+    }
+    // Every window opened, first opened first.
+    std::vector<core::Ref<game::windows::SubForm>>& Windows() {
+        Sync();
+        return windows_;
+    }
+    void Recording(bool on) {
+        Sync();
+        recording_ = on;
     }
 
     void Install() {
         current = this;
         Deliver({});
-        ScreenWindows::Install(this);
+        mark_.Mark();
     }
-    static void Uninstall() { ScreenWindows::Install(nullptr); }
+    static void Uninstall() { current = nullptr; }
 
-    std::vector<std::string> log;
-    std::vector<core::Ref<game::windows::SubForm>> windows;  // as opened
-    bool recording = true;
     // The answers of the parts not written yet (the waiting calls).
     static inline Recorder* current = nullptr;
     // The notification manager's pending values, oldest first.
@@ -102,6 +115,12 @@ class Recorder final : public ScreenWindows {
         m->SetValuesForTest(std::move(v));
     }
     static int32_t Pending() { return game::promotion::MyNotify::GetInstance()->GetValuesNum(); }
+
+  private:
+    WindowMark mark_;
+    std::vector<std::string> log_;
+    std::vector<core::Ref<game::windows::SubForm>> windows_;
+    bool recording_ = true;
 };
 
 class ScreenTest : public WindowsTest {
@@ -187,11 +206,22 @@ class ScreenTest : public WindowsTest {
         screen->ProgressTime(0, 0);
         return Units() - before;
     }
-    std::vector<std::string> Take() { return std::exchange(calls.log, {}); }
+    std::vector<std::string> Take() { return std::exchange(calls.Lines(), {}); }
+    // Closes the windows the screen opened that are still on the stack, as
+    // the player would before touching the screen again. They leave the
+    // stack at the manager's next finish pass; until then a screen on the
+    // stack is put back on top, as that pass would leave it.
+    void CloseOpened() {
+        for (const auto& w : calls.Windows())
+            if (manager->GetFormIndex(w.get()) >= 0)
+                manager->Pop(w);
+        if (manager->GetFormIndex(screen.get()) >= 0)
+            manager->MoveToTop(screen);
+    }
     // The lines of the log that start with one of the prefixes.
     std::vector<std::string> Only(std::initializer_list<const char*> prefixes) {
         std::vector<std::string> out;
-        for (const auto& l : calls.log)
+        for (const auto& l : calls.Lines())
             for (const char* p : prefixes)
                 if (l.rfind(p, 0) == 0) {
                     out.push_back(l);
@@ -199,8 +229,9 @@ class ScreenTest : public WindowsTest {
                 }
         return out;
     }
-    bool Logged(const std::string& line) const {
-        return std::find(calls.log.begin(), calls.log.end(), line) != calls.log.end();
+    bool Logged(const std::string& line) {
+        const auto& lines = calls.Lines();
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
     }
     // AppData::Random answers from the list in turn (then 0).
     void ScriptRandom(std::vector<int32_t> draws) {
