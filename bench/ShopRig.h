@@ -1,13 +1,13 @@
 // What the shop screen's benchmarks run on: an application that does
-// nothing for the headless host, and a window sink that counts the
-// windows the screen opens and drops them, and a finished customer sent
-// off the floor.
+// nothing for the headless host, the game's form manager whose windows are
+// closed as soon as the screen opens them, and a finished customer sent off
+// the floor.
 
 #pragma once
 
+#include "game/boot/FormManager.h"
 #include "game/floor/Human.h"
 #include "game/screen/GameForm.h"
-#include "game/screen/ScreenWindows.h"
 #include "host/api/Application.h"
 
 namespace sweetshop::bench {
@@ -21,13 +21,21 @@ struct Idle : host::Application {
     void OnGui(host::GuiEventType) override {}
 };
 
-class DropWindows final : public game::screen::ScreenWindows {
+// The screen stays off the stack, so every form on it is a window the
+// screen opened; each is closed as a player answering it at once would.
+class CloseWindows {
   public:
-    void Open(game::screen::GameForm&, const core::Ref<game::windows::SubForm>&, int32_t,
-              const core::String&) override {
-        ++opened;
+    bool AnyOpen() const { return manager_->GetFormsNum() > 0; }
+    // After a step: every window it opened closed and finished.
+    void CloseOpened() {
+        if (!AnyOpen())
+            return;
+        manager_->RemoveAllForms();
+        manager_->ExecuteInitAndFinish();
     }
-    long opened = 0;
+
+  private:
+    core::Ref<game::boot::FormManager> manager_ = core::New<game::boot::FormManager>();
 };
 
 // A customer whose visit has ended taken off the floor at once, so that a

@@ -45,7 +45,6 @@ struct Rig {
         fl::CreateAllCharaData();
         fl::CreateAllClerkData();
         AppData::SetRandomSeed(3);
-        game::screen::ScreenWindows::Install(&windows);
         screen = core::New<game::screen::GameForm>();
         app->frmGame_ = screen;
         // 64 regulars who may come, none of them due.
@@ -55,10 +54,7 @@ struct Rig {
             h.money_lv_ = 1;
         }
     }
-    ~Rig() {
-        app->frmGame_ = nullptr;
-        game::screen::ScreenWindows::Install(nullptr);
-    }
+    ~Rig() { app->frmGame_ = nullptr; }
     static host::headless::HeadlessOptions Options() {
         const auto dir = std::filesystem::temp_directory_path() / "bench_progression";
         std::filesystem::create_directories(dir);
@@ -100,6 +96,7 @@ struct Rig {
             if (hour < 6)
                 game::screen::DrawMonthlyNews3(nullptr);
         }
+        windows.CloseOpened();
     }
     void Year(int32_t year) {
         app->SetSaveInt(AppData::SAVEI_YEAR, year);
@@ -119,7 +116,7 @@ struct Rig {
     core::HostContext::Scope scope;
     core::Ref<AppData> app;
     core::Ref<game::screen::GameForm> screen;
-    sweetshop::bench::DropWindows windows;
+    sweetshop::bench::CloseWindows windows;
 };
 
 void BM_RequestCheckNothingDue(benchmark::State& state) {

@@ -2,7 +2,7 @@
 // host with its virtual clock: the frame update with its two ticks each
 // (about 15,000 frames, 29,000 ticks), from a new game over the real rules
 // with an empty pool (this new game makes no persons), every window the
-// screen opens dropped as if answered at once.
+// screen opens closed on the form manager as if answered at once.
 // The draw pass is not timed here (the scene renderer has its own
 // benchmark). Target: under 3 s a year on one core ("ratio_to_target" is
 // the median over 3,000 ms, below 1 meets it), and no heap allocation in
@@ -20,7 +20,6 @@
 
 #include "framework/core/HostContext.h"
 #include "game/screen/GameForm.h"
-#include "game/screen/ScreenWindows.h"
 #include "game/state/AppData.h"
 #include "host/headless/HeadlessHost.h"
 #include "tests/game/NoSaveStore.h"
@@ -29,7 +28,7 @@ namespace {
 
 using game::screen::GameForm;
 using game::state::AppData;
-using sweetshop::bench::DropWindows;
+using sweetshop::bench::CloseWindows;
 using sweetshop::bench::Idle;
 
 void BM_ShopYearOfFrames(benchmark::State& state) {
@@ -45,12 +44,11 @@ void BM_ShopYearOfFrames(benchmark::State& state) {
     setup.store = core::New<sweetshop::test::NoSaveStore>();
     core::Ref<AppData> app = AppData::Create(setup);
     app->InitSystemSaveData();
-    DropWindows windows;
-    game::screen::ScreenWindows::Install(&windows);
+    CloseWindows windows;
     {
         auto screen = core::New<GameForm>();
         screen->SeedRandom(1);
-        // The rules' talks open on the shop screen, where they are dropped too.
+        // The rules' talks open on the shop screen, and are closed too.
         app->frmGame_ = screen;
         long quietAllocations = 0, quietFrames = 0, frames = 0;
         for (auto _ : state) {
@@ -70,14 +68,14 @@ void BM_ShopYearOfFrames(benchmark::State& state) {
             const int32_t first = months(), time = app->GetTime();
             while ((months() - first < 12 || app->GetTime() < time) && frames < 10000000) {
                 const long before = g_allocations.load(std::memory_order_relaxed);
-                const long opened = windows.opened;
                 const int32_t hour = app->GetTime() / 3600;
                 screen->Update();
                 ++frames;
-                if (windows.opened == opened && app->GetTime() / 3600 == hour) {
+                if (!windows.AnyOpen() && app->GetTime() / 3600 == hour) {
                     quietAllocations += g_allocations.load(std::memory_order_relaxed) - before;
                     ++quietFrames;
                 }
+                windows.CloseOpened();
             }
         }
         state.counters["frames_per_year"] = double(frames) / double(state.iterations());
@@ -85,7 +83,6 @@ void BM_ShopYearOfFrames(benchmark::State& state) {
         state.counters["quiet_frames"] = double(quietFrames) / double(state.iterations());
     }
     app->frmGame_ = nullptr;
-    game::screen::ScreenWindows::Install(nullptr);
     game::state::WorldState::Reset();
     app = nullptr;
 }

@@ -1,11 +1,12 @@
 // One game year of the shop screen's clock step with its hourly schedule,
 // from a new game: about 29,000 steps over a quiet shop floor (the real
-// rules with an empty pool), with the windows the schedule opens dropped
-// instead of pushed. Target: under 20 ms a year on one core ("ratio_to_target" is the
-// median over 20 ms, below 1 meets it), and no heap allocation in the steady
-// state: the steps within an hour that open no window
-// ("allocations_within_hours"); the steps that change the hour run its
-// schedule, whose windows and pop-ups allocate, as the rules' talks do.
+// rules with an empty pool), with the windows the schedule opens closed on
+// the form manager as soon as they open. Target: under 20 ms a year on one
+// core ("ratio_to_target" is the median over 20 ms, below 1 meets it), and
+// no heap allocation in the steady state: the steps within an hour that
+// open no window ("allocations_within_hours"); the steps that change the
+// hour run its schedule, whose windows and pop-ups allocate, as the rules'
+// talks do.
 
 #include <benchmark/benchmark.h>
 
@@ -20,7 +21,6 @@
 #include "framework/core/HostContext.h"
 #include "framework/core/JSystem.h"
 #include "game/screen/GameForm.h"
-#include "game/screen/ScreenWindows.h"
 #include "game/state/AppData.h"
 #include "host/headless/HeadlessHost.h"
 #include "tests/game/NoSaveStore.h"
@@ -35,7 +35,7 @@ namespace {
 
 using game::screen::GameForm;
 using game::state::AppData;
-using sweetshop::bench::DropWindows;
+using sweetshop::bench::CloseWindows;
 using sweetshop::bench::Idle;
 
 using NoStore = sweetshop::test::NoSaveStore;
@@ -53,12 +53,11 @@ void BM_ShopClockYear(benchmark::State& state) {
     setup.store = core::New<NoStore>();
     core::Ref<AppData> app = AppData::Create(setup);
     app->InitSystemSaveData();
-    DropWindows windows;
-    game::screen::ScreenWindows::Install(&windows);
+    CloseWindows windows;
     {
         auto screen = core::New<GameForm>();
         screen->SeedRandom(1);
-        // The rules' talks open on the shop screen, where they are dropped too.
+        // The rules' talks open on the shop screen, and are closed too.
         app->frmGame_ = screen;
         long quietAllocations = 0, quietSteps = 0, steps = 0;
         for (auto _ : state) {
@@ -74,14 +73,14 @@ void BM_ShopClockYear(benchmark::State& state) {
             const int32_t first = months(), time = app->GetTime();
             while (months() - first < 12 || app->GetTime() < time) {
                 const long before = g_allocations.load(std::memory_order_relaxed);
-                const long opened = windows.opened;
                 const int32_t hour = app->GetTime() / 3600;
                 screen->ProgressTime(0, 0);
                 ++steps;
-                if (windows.opened == opened && app->GetTime() / 3600 == hour) {
+                if (!windows.AnyOpen() && app->GetTime() / 3600 == hour) {
                     quietAllocations += g_allocations.load(std::memory_order_relaxed) - before;
                     ++quietSteps;
                 }
+                windows.CloseOpened();
             }
         }
         state.counters["steps_per_year"] = double(steps) / double(state.iterations());
@@ -89,7 +88,6 @@ void BM_ShopClockYear(benchmark::State& state) {
         state.counters["steps_within_hours"] = double(quietSteps) / double(state.iterations());
     }
     app->frmGame_ = nullptr;
-    game::screen::ScreenWindows::Install(nullptr);
     game::state::WorldState::Reset();
     app = nullptr;
 }

@@ -153,7 +153,7 @@ void DrawNewCustomerWindow() {
     const core::String text =
         boot::MyFormBase::LT(u"<0>さんが<br>来店するようになりました!!",
                              tovel::vanta::ui::TextLayout::Literal(due->name_));
-    // Through the screen's window path, so its watchers see the notice.
+    // Opened by the screen, so the notice stands directly above it.
     if (screen::GameForm* form = screen::GameForm::sceneOwner_)
         form->OpenWindow(windows::manage::MakeNewCustomerForm(text, *due),
                          windows::WindowKinds::TYPE_NEW_CUSTOMER, text);

@@ -1,8 +1,7 @@
 #pragma once
-// Where the windows the production rules open go: above the shop screen
-// through its own window path (so the screen's watchers see them); with no
-// shop screen, above the form that stands in its place; with neither,
-// nowhere.
+// Where the windows the production rules open go: above the shop screen,
+// opened by it; with no shop screen, above the form that stands in its
+// place; with neither, nowhere.
 
 #include <cstdint>
 

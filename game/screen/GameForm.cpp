@@ -16,7 +16,6 @@
 #include "framework/render/ShaderBuilder.h"
 #include "framework/resource/ResourceManager.h"
 #include "game/boot/FormManager.h"
-#include "game/screen/ScreenWindows.h"
 #include "game/screen/ScreenWorld.h"
 #include "game/state/DrawingSets.h"
 #include "game/state/StateTables.h"
@@ -190,7 +189,14 @@ void GameForm::SetStateSoftLabel(int32_t state) {
 
 void GameForm::OpenWindow(const core::Ref<windows::SubForm>& window, int32_t kind,
                           const String& text) {
-    ScreenWindows::Get().Open(*this, window, kind, text);
+    window->openedKind_ = kind;
+    window->openedText_ = text;
+    // A screen not on the stack yet still shows what it opens, on top.
+    auto* manager = GetFormManager();
+    if (!manager)
+        manager = boot::FormManager::GetInstance();
+    if (manager)
+        manager->Push(this, window, false);
 }
 
 }  // namespace game::screen

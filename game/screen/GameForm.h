@@ -271,9 +271,8 @@ class GameForm : public boot::MyFormBase {
     void SeedRandom(int64_t seed) { random_.SetSeed(seed); }
     std::function<int32_t()> randomScript_;
 
-    // A window the screen opens, pushed directly above it, with the text it
-    // was made from (tests and headless runs watch this through
-    // ScreenWindows).
+    // A window the screen opens, pushed directly above it; the window keeps
+    // the kind and the text it was opened with.
     void OpenWindow(const core::Ref<windows::SubForm>& window, int32_t kind,
                     const core::String& text);
 

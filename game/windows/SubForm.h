@@ -472,6 +472,10 @@ class SubForm : public boot::SubFormBase, public java::lang::JRunnable, public W
     // builds no text.
     String drawTitle_;
     int32_t drawTitlePage_ = -1;
+    // What the shop screen opened the window as, and the text it was made
+    // from (-1 and empty for a window opened elsewhere).
+    int32_t openedKind_ = -1;
+    String openedText_;
 
   private:
     std::unique_ptr<subform::ManageParts> manage_;

@@ -32,7 +32,7 @@ class ChallengeList : public ScreenTest {
     }
     std::vector<std::string> Talks() {
         std::vector<std::string> out;
-        for (const auto& l : calls.log)
+        for (const auto& l : calls.Lines())
             if (l.rfind("window 0 ", 0) == 0)
                 out.push_back(l.substr(9));
         return out;

@@ -1,39 +1,33 @@
 #pragma once
 // A fresh world with the 162 master pieces, a game-state object with a shop
-// screen, and the windows the rules open on it recorded by kind and source
-// text (and dropped).
+// screen, and the windows the rules open on it, read off the form stack by
+// kind and source text.
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "game/boot/FormManager.h"
 #include "game/save/SaveParts.h"
 #include "game/screen/GameForm.h"
-#include "game/screen/ScreenWindows.h"
 #include "game/sweets/SweetMaterial.h"
 #include "game/sweets/WorldSweets.h"
 #include "game/windows/SubForm.h"
 #include "tests/game/data/MasterFixture.h"
+#include "tests/game/screen/OpenedWindows.h"
 
 namespace sweetshop::test {
 
 class MakingTest : public MasterTest {
   protected:
-    struct Opened {
-        int32_t kind;
-        std::string text;
-        Ref<game::windows::SubForm> window;
-    };
-
-    MakingTest() : watch_(opened_) {
+    MakingTest() {
         Game();
         game::sweets::MaterialList::Create();
         app_->frmGame_ = core::New<game::screen::GameForm>();
-        game::screen::ScreenWindows::Install(&watch_);
     }
     ~MakingTest() override {
-        game::screen::ScreenWindows::Install(nullptr);
+        manager_->RemoveAllForms();
         if (app_)
             app_->frmGame_ = nullptr;
     }
@@ -48,18 +42,17 @@ class MakingTest : public MasterTest {
         return ids;
     }
 
-    std::vector<Opened> opened_;
+    // The windows opened on the screen so far, first opened first.
+    std::vector<OpenedWindow>& Opened() {
+        for (auto& w : mark_.Since())
+            opened_.push_back(std::move(w));
+        return opened_;
+    }
 
   private:
-    struct Watch final : game::screen::ScreenWindows {
-        explicit Watch(std::vector<Opened>& into) : into(into) {}
-        void Open(game::screen::GameForm&, const Ref<game::windows::SubForm>& w, int32_t kind,
-                  const String& text) override {
-            into.push_back({kind, U8(text), w});
-        }
-        std::vector<Opened>& into;
-    };
-    Watch watch_;
+    core::Ref<game::boot::FormManager> manager_ = core::New<game::boot::FormManager>();
+    WindowMark mark_;
+    std::vector<OpenedWindow> opened_;
 };
 
 }  // namespace sweetshop::test

@@ -181,8 +181,8 @@ TEST_F(OwnedItemsTest, MonthlyArrivalOffersArrivedSetsOnly) {
 TEST_F(OwnedItemsTest, ItemMenuOpensOnce) {
     mk::EnableUseItemMenu();
     mk::EnableUseItemMenu();
-    ASSERT_EQ(opened_.size(), 1u);
-    EXPECT_EQ(opened_[0].kind, game::windows::WindowKinds::TYPE_TALK);
+    ASSERT_EQ(Opened().size(), 1u);
+    EXPECT_EQ(Opened()[0].kind, game::windows::WindowKinds::TYPE_TALK);
     EXPECT_EQ(Trip(), (std::vector<std::pair<int32_t, int32_t>>{{0, 1}, {5, 1}, {10, 1}}));
     EXPECT_TRUE(App().ExistPopup(String(u"ﾒﾆｭｰ「ｱｲﾃﾑ」が使用可能")));
     EXPECT_TRUE(W().GetFlag(game::state::Flag::FLAG_USE_ITEM_AVAILABLE));

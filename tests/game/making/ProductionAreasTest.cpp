@@ -27,9 +27,9 @@ class ProductionAreasTest : public MakingTest {
         W().productionNeedExpTaste_[size_t(area)] = t;
         W().productionNeedExpFlavor_[size_t(area)] = f;
     }
-    std::vector<int32_t> Kinds() const {
+    std::vector<int32_t> Kinds() {
         std::vector<int32_t> k;
-        for (const auto& o : opened_)
+        for (const auto& o : Opened())
             k.push_back(o.kind);
         return k;
     }
@@ -125,14 +125,14 @@ TEST_F(ProductionAreasTest, ReservedChangeAppliesOnce) {
     EXPECT_EQ(mk::GetNowProduction(), 0);
     app.SetReserveProduction(0);
     mk::ChangeProduction();
-    EXPECT_TRUE(opened_.empty());
+    EXPECT_TRUE(Opened().empty());
     EXPECT_EQ(app.GetReserveProduction(), 0);
     app.SetReserveProduction(3);
     mk::ChangeProduction();
     EXPECT_EQ(mk::GetNowProduction(), 3);
     EXPECT_EQ(app.GetReserveProduction(), -1);
-    ASSERT_EQ(opened_.size(), 1u);
-    EXPECT_EQ(opened_[0].text, "産地変更の手続きができました、今月から仕入先が変わります。");
+    ASSERT_EQ(Opened().size(), 1u);
+    EXPECT_EQ(Opened()[0].text, "産地変更の手続きができました、今月から仕入先が変わります。");
 }
 
 TEST_F(ProductionAreasTest, ANewAreasVisitPushesItsWindowsInOrder) {
@@ -141,23 +141,23 @@ TEST_F(ProductionAreasTest, ANewAreasVisitPushesItsWindowsInOrder) {
     W().newProductionMessage_ = 1;
     mk::CheckNewProduction();
     EXPECT_EQ(Kinds(), (std::vector<int32_t>{T, T, T, T, N, T, T, E, T}));
-    EXPECT_EQ(opened_[5].text.rfind("あら、お皿を頂きました。", 0), 0u);
+    EXPECT_EQ(Opened()[5].text.rfind("あら、お皿を頂きました。", 0), 0u);
     EXPECT_TRUE(W().availList_[19]);
     EXPECT_TRUE(W().newList_[19]);
     EXPECT_EQ(MaxUps(), 1);
     EXPECT_EQ(W().newProductionMessage_, 0);
     EXPECT_EQ(W().newProductionMakePointInfo, 1);
-    opened_.clear();
+    Opened().clear();
     mk::CheckNewProductionMakePoint();
     mk::CheckNewProductionMakePoint();
     EXPECT_EQ(Kinds(), (std::vector<int32_t>{WindowKinds::TYPE_SPECIAL_MINI_MAKE_HEAL}));
 
     // Area 3 brings plate 12, already owned: nothing at all.
-    opened_.clear();
+    Opened().clear();
     W().availList_[12] = true;
     W().newProductionMessage_ = 3;
     mk::CheckNewProduction();
-    EXPECT_TRUE(opened_.empty());
+    EXPECT_TRUE(Opened().empty());
     EXPECT_EQ(MaxUps(), 1);
     EXPECT_EQ(W().newProductionMessage_, 0);
 
@@ -173,13 +173,13 @@ TEST_F(ProductionAreasTest, InterruptedCreationNoticeShowsOnceEvenWhenTheSaveFai
     mk::CheckMakingSuspend();
     EXPECT_EQ(store_->GameSaves(), 0);
     for (bool failing : {false, true}) {
-        opened_.clear();
+        Opened().clear();
         store_->full = failing;
         mk::SetMakingSuspend(true);
         EXPECT_NO_THROW(mk::CheckMakingSuspend());
         EXPECT_NO_THROW(mk::CheckMakingSuspend());
         EXPECT_FALSE(W().GetFlag(game::state::Flag::FLAG_MAKING_SUSPEND));
-        EXPECT_EQ(opened_.size(), 1u);
+        EXPECT_EQ(Opened().size(), 1u);
     }
     EXPECT_EQ(store_->GameSaves(), 2);
 }

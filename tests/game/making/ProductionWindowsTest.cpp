@@ -6,8 +6,8 @@
 #include "game/making/ProductionAreas.h"
 #include "game/making/ProductionWindowsDraw.h"
 #include "game/screen/GameForm.h"
-#include "game/screen/ScreenWindows.h"
 #include "game/sweets/SweetMaterial.h"
+#include "tests/game/screen/OpenedWindows.h"
 #include "tests/game/state/DrawingFixture.h"
 #include "tests/game/windows/UpdateFixture.h"
 
@@ -20,16 +20,6 @@ using game::state::WorldState;
 
 class ProductionWindowsTest : public UpdateTest {
   protected:
-    // The windows opened on the shop screen, as "kind text" (dropped).
-    struct ShopWindows final : game::screen::ScreenWindows {
-        ShopWindows() { Install(this); }
-        ~ShopWindows() override { Install(nullptr); }
-        void Open(GameForm&, const Ref<SubForm>&, int32_t kind, const String& text) override {
-            opened.push_back(std::to_string(kind) + " " + text.ToUtf8());
-        }
-        std::vector<std::string> opened;
-    };
-
     ProductionWindowsTest() {
         Game();
         mk::RegisterProductionKinds();
@@ -40,8 +30,14 @@ class ProductionWindowsTest : public UpdateTest {
     ~ProductionWindowsTest() override { AppData::GetInstance()->frmGame_ = nullptr; }
     static WorldState& W() { return WorldState::Get(); }
     static auto& M() { return SubForm::Shared().manage; }
-    ShopWindows shop_;
-    std::vector<std::string>& shopWindows_ = shop_.opened;
+    // The texts of the windows opened on the shop screen so far.
+    std::vector<std::string>& ShopWindows() {
+        for (const auto& w : shop_.Since())
+            shopWindows_.push_back(w.text);
+        return shopWindows_;
+    }
+    WindowMark shop_;
+    std::vector<std::string> shopWindows_;
 };
 
 TEST(ProductionWindowsDraw, GaugesFireworksBannerAndSyrupLabels) {
@@ -163,9 +159,10 @@ TEST_F(ProductionWindowsTest, OneAreaNoPagingAndTheAreaThreeHint) {
     Decide();  // はい
     Step();
     EXPECT_EQ(AppData::GetInstance()->GetReserveProduction(), 3);
-    EXPECT_EQ(Stack(), std::vector<int32_t>{});
-    ASSERT_EQ(shopWindows_.size(), 1u);
-    EXPECT_NE(shopWindows_[0].find("来月までお待ちください"), std::string::npos);
+    // The dialogs are gone; the shop's talk stands in their place.
+    EXPECT_EQ(Stack(), std::vector<int32_t>{WindowKinds::TYPE_TALK});
+    ASSERT_EQ(ShopWindows().size(), 1u);
+    EXPECT_NE(ShopWindows()[0].find("来月までお待ちください"), std::string::npos);
 }
 
 TEST_F(ProductionWindowsTest, ExperiencePoursAndEndsAtTheShop) {

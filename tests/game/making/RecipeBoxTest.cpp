@@ -225,9 +225,9 @@ TEST_F(RecipeBoxTest, ADeliveryBringsTheRecipeATalkAndSets) {
         EXPECT_EQ(mk::GetKindItem(c.recipe), 1) << c.base;
         EXPECT_EQ(mk::GetShopItemAmount(c.set), c.stock) << c.base;
         EXPECT_TRUE(W().newTempFlagShop_[size_t(c.set)]) << c.base;
-        ASSERT_EQ(opened_.size(), i + 1);
-        EXPECT_EQ(opened_[i].kind, game::windows::WindowKinds::TYPE_TALK);
-        EXPECT_NE(opened_[i].text.find(i == 0 ? "の制作に成功" : "のレシピ発見に成功"),
+        ASSERT_EQ(Opened().size(), i + 1);
+        EXPECT_EQ(Opened()[i].kind, game::windows::WindowKinds::TYPE_TALK);
+        EXPECT_NE(Opened()[i].text.find(i == 0 ? "の制作に成功" : "のレシピ発見に成功"),
                   std::string::npos)
             << c.base;
         EXPECT_TRUE(W().GetFlag(game::state::Flag::SHOP_ADD_RECIPE));
@@ -237,7 +237,7 @@ TEST_F(RecipeBoxTest, ADeliveryBringsTheRecipeATalkAndSets) {
         mk::AddNewRecipeItem(base);
         EXPECT_EQ(mk::GetKindItem(0), 0) << base;
     }
-    EXPECT_EQ(opened_.size(), 3u);
+    EXPECT_EQ(Opened().size(), 3u);
     EXPECT_EQ(mk::GetShopItemAmount(0), 0);
 }
 

@@ -106,7 +106,7 @@ TEST_F(BusinessCommands, PricesRefusalsAndWhatARunCommandShows) {
             EXPECT_EQ(Pressed(), 0);
             EXPECT_FALSE(WorldState::Get().showCommandEffect_);
             EXPECT_EQ(A().GetCoffeeStockAmount(), coffee);
-            EXPECT_TRUE(calls.log.empty()) << calls.log.front();
+            EXPECT_TRUE(calls.Lines().empty()) << calls.Lines().front();
             continue;
         }
         EXPECT_EQ(A().GetMedal(), medals - c.price);

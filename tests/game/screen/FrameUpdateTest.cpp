@@ -18,7 +18,7 @@ class FrameUpdate : public ScreenTest {
     // Windows opened since the last Take, as "kind text".
     std::vector<std::string> Windows() {
         std::vector<std::string> out;
-        for (const auto& l : calls.log)
+        for (const auto& l : calls.Lines())
             if (l.rfind("window ", 0) == 0)
                 out.push_back(l.substr(7));
         return out;

@@ -23,8 +23,7 @@ class Schedule : public ScreenTest {
     Strings Hour(int32_t y, int32_t m, int32_t h) {
         Take();
         screen->HourlySchedule(y, m, h);
-        calls.Catch();
-        return calls.log;
+        return calls.Lines();
     }
     std::string LastPopup() {
         auto& buffer = A().popupBuffer_;

@@ -58,22 +58,6 @@ class GameSurfaces : public tovel::vanta::ui::SurfaceManagerBase {
     void DrawComponents(Graphics*) override {}
 };
 
-// The windows are pushed above the screen, as the default does, and counted.
-class PushedWindows final : public ScreenWindows {
-  public:
-    explicit PushedWindows(Recorder& log) : log_(log) {}
-    void Open(GameForm& form, const core::Ref<game::windows::SubForm>& window, int32_t kind,
-              const String& text) override {
-        log_.Log("window " + std::to_string(kind) + " " + text.ToUtf8());
-        open.push_back(window);
-        ScreenWindows::Open(form, window, kind, text);
-    }
-    std::vector<core::Ref<game::windows::SubForm>> open;
-
-  private:
-    Recorder& log_;
-};
-
 class MonthRun : public ::testing::Test {
   protected:
     static host::headless::HeadlessOptions Options() {
@@ -105,7 +89,6 @@ class MonthRun : public ::testing::Test {
         heard.emplace(*app);
         calls.heard = &*heard;
         calls.Install();
-        ScreenWindows::Install(&windows);
         // The soft keys as the windows see them: the labels the canvas shows.
     }
     ~MonthRun() override {
@@ -121,6 +104,13 @@ class MonthRun : public ::testing::Test {
         rendertest::ResetRenderStatics();
     }
     int32_t Time() { return app->GetTime(); }
+    // Host frames, each followed by a look at the windows it opened.
+    void Frames(int32_t n) {
+        for (int32_t i = 0; i < n; ++i) {
+            rig.host->Run(1);
+            calls.Sync();
+        }
+    }
     game::windows::SubForm* TopWindow() {
         return dynamic_cast<game::windows::SubForm*>(manager->GetTopForm().get());
     }
@@ -131,7 +121,7 @@ class MonthRun : public ::testing::Test {
         auto* menu = TopWindow();
         if (!menu || menu->type_ != WindowKinds::TYPE_SYSTEM_MENU_WINDOW)
             return false;
-        rig.host->Run(1);
+        Frames(1);
         const auto cells = view.Of(GameView::ID_DLGCMD);
         const auto settings = std::find_if(cells.begin(), cells.end(), [](const auto& a) {
             return a[5] == game::windows::SubForm::VALUE_SELECT + 7;
@@ -144,12 +134,12 @@ class MonthRun : public ::testing::Test {
         const auto& a = *settings;
         const float hostY = float(rig.host->GetScreen().Height()) - float(a[2] + a[4] / 2);
         rig.host->Script().Tap(rig.host->FrameCount(), float(a[1] + a[3] / 2), hostY);
-        rig.host->Run(6);
+        Frames(6);
         auto* config = TopWindow();
         EXPECT_TRUE(config && config->type_ == WindowKinds::TYPE_CONFIG);
         if (config)
             config->Pop();
-        rig.host->Run(2);
+        Frames(2);
         return true;
     }
     void SavePng(const std::string& name) {
@@ -168,7 +158,6 @@ class MonthRun : public ::testing::Test {
     Ref<AppData> app;
     std::optional<HeardSounds> heard;
     Recorder calls;
-    PushedWindows windows{calls};
     std::vector<std::string> pictures;
 };
 
@@ -177,7 +166,7 @@ TEST_F(MonthRun, OneMonthFromANewGame) {
     auto screen = shop::NewGameOnShopScreen(*app, *manager);
     app->serverUnixTime_ = AppData::GetNowTime();
     app->SubMoney(int32_t(app->GetNowMoney() - 9000));
-    rig.host->Run(2);
+    Frames(2);
     ASSERT_TRUE(screen->IsAlive());
 
     // From the new game's start (10:00 of its month) to 10:00 of the next.
@@ -237,14 +226,14 @@ TEST_F(MonthRun, OneMonthFromANewGame) {
                 rig.host->Script().KeyPress(rig.host->FrameCount() + 1, host::KeyCode::Return);
             }
         }
-        rig.host->Run(1);
+        Frames(1);
         ++frames;
         calls.Catch();  // a frame's jingle is the one stored at its end
         if (systemMenu && !settings)
             settings = OpenSettingsFromTheSystemMenu();
         // Windows the update chain cannot close yet are closed here, as a
         // player's answer would.
-        for (auto& w : windows.open)
+        for (auto& w : calls.Windows())
             if (w->IsAlive() && w->update_ > 20)
                 w->Pop();
         const int32_t now = Time();
@@ -264,7 +253,7 @@ TEST_F(MonthRun, OneMonthFromANewGame) {
         longestHold = std::max(longestHold, held);
         if (nextShot < std::size(shots) && monthsIn() == shots[nextShot].months &&
             now >= shots[nextShot].time) {
-            rig.host->Run(1);  // drawn with the new time
+            Frames(1);  // drawn with the new time
             SavePng("shop-" + std::to_string(shots[nextShot].time / 60) + ".png");
             ++nextShot;
         }
@@ -282,16 +271,16 @@ TEST_F(MonthRun, OneMonthFromANewGame) {
     EXPECT_EQ(hours, every);
     calls.Catch();
     auto at = [&](const std::string& line) {
-        return std::find(calls.log.begin(), calls.log.end(), line) - calls.log.begin();
+        return std::find(calls.Lines().begin(), calls.Lines().end(), line) - calls.Lines().begin();
     };
     EXPECT_LT(at("jingle 24"), at("jingle 25"));
-    EXPECT_LT(at("jingle 25"), std::ptrdiff_t(calls.log.size()));
+    EXPECT_LT(at("jingle 25"), std::ptrdiff_t(calls.Lines().size()));
     // The five opening talks and the weekday notice, the rescue at the
     // first hour, the material window of the sub-menu, the system menu
     // of the soft key, the first month end's two talks, then the bills of
     // 08:00 and their save.
     std::vector<std::string> opened;
-    for (const auto& line : calls.log)
+    for (const auto& line : calls.Lines())
         if (line.rfind("window ", 0) == 0)
             opened.push_back(line.substr(7, line.find(' ', 7) - 7));
     EXPECT_EQ(opened, (std::vector<std::string>{"0", "0", "0", "0", "0", "107", "0", "0", "0", "10",

@@ -1,9 +1,9 @@
 #pragma once
-// The shop screen over a started game, its rules the real ones: windows are
-// recorded in a log with their kind and source text and dropped, and so are
-// the saves the test asks for and the jingles heard. The shop floor is empty
-// until a test puts persons and clerks on it. State builders put the clock at
-// a month and an hour.
+// The shop screen over a started game, its rules the real ones: the windows
+// it opens, read off the form stack with their kind and source text, go into
+// a log with the saves the test asks for and the jingles heard. The shop floor
+// is empty until a test puts persons and clerks on it. State builders put the
+// clock at a month and an hour.
 
 #include <gtest/gtest.h>
 
@@ -19,18 +19,17 @@
 #include "game/promotion/Notify.h"
 #include "game/save/SaveParts.h"
 #include "game/screen/GameForm.h"
-#include "game/screen/ScreenWindows.h"
 #include "game/sweets/WorldSweets.h"
 #include "game/travel/TripState.h"
 #include "game/windows/SubForm.h"
 #include "tests/game/HeardSounds.h"
+#include "tests/game/screen/OpenedWindows.h"
 #include "tests/game/screen/ShopHarness.h"
 #include "tests/game/windows/WindowsFixture.h"
 
 namespace sweetshop::test {
 
 using game::screen::GameForm;
-using game::screen::ScreenWindows;
 using game::state::WorldState;
 
 // Pool place id's person, the pool made on first use: the tests' floor
@@ -59,15 +58,16 @@ inline game::floor::Human& Shopping(int32_t id, bool on) {
     return h;
 }
 
-// Records every window into log, and whatever a test logs itself; with
+// Records every window the screen opened (read off the form stack) into
+// the log, and whatever a test logs itself, in the order they happened; with
 // heard set, the jingles heard go in their place among the lines and every
 // sound's number into sounds.
-class Recorder final : public ScreenWindows {
+class Recorder final {
   public:
     void Log(const std::string& line) {
-        Catch();
-        if (recording)
-            log.push_back(line);
+        Sync();
+        if (recording_)
+            log_.push_back(line);
     }
     void Catch() {
         if (!heard)
@@ -75,30 +75,44 @@ class Recorder final : public ScreenWindows {
         for (const std::string& line : heard->Lines())
             if (line.rfind("se ", 0) == 0)
                 sounds.push_back(std::stoi(line.substr(3)));
-            else if (recording)
-                log.push_back(line);
+            else if (recording_)
+                log_.push_back(line);
     }
     static std::string S(int32_t v) { return std::to_string(v); }
 
-    // ScreenWindows
-    void Open(GameForm&, const core::Ref<game::windows::SubForm>& window, int32_t kind,
-              const String& text) override {
-        Log("window " + S(kind) + " " + text.ToUtf8());
-        windows.push_back(window);
+    // The windows opened since the last look go in first.
+    void Sync() {
+        for (auto& w : mark_.Since()) {
+            if (recording_)
+                log_.push_back(w.Line());
+            windows_.push_back(w.form);
+        }
+        Catch();
+    }
+    std::vector<std::string>& Lines() {
+        Sync();
+        return log_;
+    }
+    // Every window opened, first opened first.
+    std::vector<core::Ref<game::windows::SubForm>>& Windows() {
+        Sync();
+        return windows_;
+    }
+    void Recording(bool on) {
+        Sync();
+        recording_ = on;
     }
 
     void Install() {
         current = this;
         Deliver({});
-        ScreenWindows::Install(this);
+        mark_.Mark();
     }
-    static void Uninstall() { ScreenWindows::Install(nullptr); }
+    static void Uninstall() { current = nullptr; }
 
-    std::vector<std::string> log;
-    std::vector<core::Ref<game::windows::SubForm>> windows;  // as opened
-    bool recording = true;
     HeardSounds* heard = nullptr;
     std::vector<int32_t> sounds;
+
     // The answers of the parts not written yet (the waiting calls).
     static inline Recorder* current = nullptr;
     // The notification manager's pending values, oldest first.
@@ -117,6 +131,12 @@ class Recorder final : public ScreenWindows {
         m->SetValuesForTest(std::move(v));
     }
     static int32_t Pending() { return game::promotion::MyNotify::GetInstance()->GetValuesNum(); }
+
+  private:
+    WindowMark mark_;
+    std::vector<std::string> log_;
+    std::vector<core::Ref<game::windows::SubForm>> windows_;
+    bool recording_ = true;
 };
 
 class ScreenTest : public WindowsTest {
@@ -199,20 +219,31 @@ class ScreenTest : public WindowsTest {
         return Units() - before;
     }
     std::vector<std::string> Take() {
-        calls.Catch();
+        calls.Sync();
         calls.sounds.clear();
-        return std::exchange(calls.log, {});
+        return std::exchange(calls.Lines(), {});
     }
     // The numbers of the sounds heard since the last look.
     std::vector<int32_t> Sounds() {
-        calls.Catch();
+        calls.Sync();
         return std::exchange(calls.sounds, {});
+    }
+    // Closes the windows the screen opened that are still on the stack, as
+    // the player would before touching the screen again. They leave the
+    // stack at the manager's next finish pass; until then a screen on the
+    // stack is put back on top, as that pass would leave it.
+    void CloseOpened() {
+        for (const auto& w : calls.Windows())
+            if (manager->GetFormIndex(w.get()) >= 0)
+                manager->Pop(w);
+        if (manager->GetFormIndex(screen.get()) >= 0)
+            manager->MoveToTop(screen);
     }
     // The lines of the log that start with one of the prefixes.
     std::vector<std::string> Only(std::initializer_list<const char*> prefixes) {
         calls.Catch();
         std::vector<std::string> out;
-        for (const auto& l : calls.log)
+        for (const auto& l : calls.Lines())
             for (const char* p : prefixes)
                 if (l.rfind(p, 0) == 0) {
                     out.push_back(l);
@@ -221,8 +252,8 @@ class ScreenTest : public WindowsTest {
         return out;
     }
     bool Logged(const std::string& line) {
-        calls.Catch();
-        return std::find(calls.log.begin(), calls.log.end(), line) != calls.log.end();
+        const auto& lines = calls.Lines();
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
     }
     // AppData::Random answers from the list in turn (then 0).
     void ScriptRandom(std::vector<int32_t> draws) {

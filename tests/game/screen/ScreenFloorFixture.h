@@ -1,9 +1,9 @@
 #pragma once
 // Fixtures for the shop floor's rules: a world builder (shelves with goods,
 // the clock, weather, medals, money, owned items), the seeded and scripted
-// random sources, and a recording window stack that stands in for the
-// windows a rule opens: it keeps each window's kind, text and speaker in
-// push order and closes it by the policy the test chooses.
+// random sources, and the windows a rule opens as the form stack holds them:
+// each window's kind, text and speaker in push order, closed by the policy
+// the test chooses.
 
 #include <cstdint>
 #include <functional>
@@ -13,14 +13,15 @@
 #include <vector>
 
 #include "framework/core/JRandom.h"
+#include "game/boot/FormManager.h"
 #include "game/data/ShopObjects.h"
 #include "game/screen/GameForm.h"
-#include "game/screen/ScreenWindows.h"
 #include "game/state/AppData.h"
 #include "game/state/GameContext.h"
 #include "game/state/StateLinks.h"
 #include "game/windows/SubForm.h"
 #include "tests/game/OwnedItemsSetup.h"
+#include "tests/game/screen/OpenedWindows.h"
 #include "tests/game/screen/ShopHarness.h"
 
 namespace sweetshop::test::floor {
@@ -123,13 +124,14 @@ struct SeededSources {
     java::util::JRandom persons;
 };
 
-// Where the screen's windows go in a test: recorded in push order with
-// kind, text and speaker, and closed by the policy.
-class WindowStack final : public game::screen::ScreenWindows {
+// The windows the screen opened, read off the game's form manager (one is
+// made when the test has none) with kind, text and speaker in push order,
+// and closed by the policy.
+class WindowStack final {
   public:
     enum class Policy {
-        CloseAtOnce,  // answered before the next frame: nothing stays on the stack
-        KeepOpen,     // pushed above the screen until the test closes it
+        CloseAtOnce,  // closed when the test looks: none stays open
+        KeepOpen,     // above the screen until the test closes it
     };
     struct Window {
         int32_t kind;
@@ -138,30 +140,44 @@ class WindowStack final : public game::screen::ScreenWindows {
         core::Ref<game::windows::SubForm> form;
     };
     explicit WindowStack(Policy policy = Policy::CloseAtOnce) : policy_(policy) {
-        ScreenWindows::Install(this);
+        if (!game::boot::FormManager::GetInstance())
+            own_ = core::New<game::boot::FormManager>();
+        mark_.Mark();
     }
-    ~WindowStack() override { ScreenWindows::Install(nullptr); }
+    ~WindowStack() {
+        if (own_)
+            own_->RemoveAllForms();
+    }
     WindowStack(const WindowStack&) = delete;
     WindowStack& operator=(const WindowStack&) = delete;
 
-    void Open(GameForm& screen, const core::Ref<game::windows::SubForm>& window, int32_t kind,
-              const core::String& text) override {
-        windows.push_back({kind, text.ToUtf8(), window ? window->humanCharaIndex_ : -1, window});
-        if (policy_ == Policy::KeepOpen && window)
-            screen.Push(window);
-    }
-    // Closes every window still open, first pushed first.
+    // Closes every window still open, first opened first.
     void CloseAll() {
+        Look();
+        auto* m = game::boot::FormManager::GetInstance();
+        if (!m)
+            return;
         for (auto& w : windows)
-            if (w.form && w.form->IsAlive())
-                w.form->Pop();
+            if (m->GetFormIndex(w.form.get()) >= 0)
+                m->Pop(w.form);
     }
-    std::vector<Window> Take() { return std::exchange(windows, {}); }
+    std::vector<Window> Take() {
+        Look();
+        if (policy_ == Policy::CloseAtOnce)
+            CloseAll();
+        return std::exchange(windows, {});
+    }
 
     std::vector<Window> windows;
 
   private:
+    void Look() {
+        for (auto& w : mark_.Since())
+            windows.push_back({w.kind, w.text, w.form->humanCharaIndex_, w.form});
+    }
     Policy policy_;
+    core::Ref<game::boot::FormManager> own_;
+    WindowMark mark_;
 };
 
 }  // namespace sweetshop::test::floor

@@ -29,7 +29,7 @@ class ShopDialog : public ScreenTest {
   protected:
     std::vector<std::string> Windows() {
         std::vector<std::string> out;
-        for (const auto& l : calls.log)
+        for (const auto& l : calls.Lines())
             if (l.rfind("window ", 0) == 0)
                 out.push_back(l.substr(7));
         return out;
@@ -237,13 +237,13 @@ TEST_F(ShopDialog, TheBoardGameLoopFollowsItsAnswers) {
     // an automatic save.
     Recipes(8);
     game::save::HeldWorld::Get().tempKyoukaSweets.recipeId_ = 5;
-    calls.windows.clear();
+    calls.Windows().clear();
     w.tiyokoHavePoint_ = 7;
     run({{NO, "1", "<co=ff0000>強化中"}, {YES, "102", "無念"}});
     EXPECT_EQ(w.tiyokoHavePoint_, 0);  // the board reset
     EXPECT_EQ(game::making::GetHaveRecipeAmount(), 7);
-    ASSERT_FALSE(calls.windows.empty());
-    const auto& failure = calls.windows.back();
+    ASSERT_FALSE(calls.Windows().empty());
+    const auto& failure = calls.Windows().back();
     ASSERT_EQ(failure->textAry_.size(), 1);
     EXPECT_EQ(failure->textAry_[0].ToUtf8(), "無念…<br>また挑戦してね!!");
     EXPECT_TRUE(Logged("save"));

@@ -38,7 +38,7 @@ TEST_F(Soak, AStoredPreparationPhaseRunsUntilTheOpening) {
 }
 
 TEST_F(Soak, AYearOfFramesWithLateCustomersKeepsTheClockGoing) {
-    calls.recording = false;
+    calls.Recording(false);
     // Each evening one customer stays inside until some frames into the
     // closed shop, and after midnight a clerk walks back past y 180 for a
     // while; both vary with the day.
@@ -81,7 +81,7 @@ TEST_F(Soak, AYearOfFramesWithLateCustomersKeepsTheClockGoing) {
 }
 
 TEST_F(Soak, AYearAtDoubleSpeedKeepsTheGamesInvariants) {
-    calls.recording = false;
+    calls.Recording(false);
     SetInt(AppData::SAVEI_GAME_SPEED, 1);
     auto& w = WorldState::Get();
     // Every countdown written at a different moment of the year, and the

@@ -26,7 +26,7 @@ class ShopTick : public ScreenTest {
     ~ShopTick() override { Canvas::GetInstance()->GetCurrentKeypad()->ClearKeyBuffer(); }
     std::vector<std::string> Windows() {
         std::vector<std::string> out;
-        for (const auto& l : calls.log)
+        for (const auto& l : calls.Lines())
             if (l.rfind("window ", 0) == 0)
                 out.push_back(l.substr(7));
         return out;

@@ -133,11 +133,13 @@ class ShopTouch : public ScreenTest {
     void Clerk(float x, float y, int32_t id = 2) {
         Held().clerk_.push_back(OnFloor(x, y, id, true));
     }
+    // The windows opened since the last look, closed again.
     std::vector<std::string> Windows() {
         std::vector<std::string> out;
         for (const auto& l : Take())
             if (l.rfind("window", 0) == 0)
                 out.push_back(l);
+        CloseOpened();
         return out;
     }
     int32_t SelectKeys() {
@@ -450,11 +452,12 @@ TEST_F(ShopTouch, AnOpenHorizontalShutterHidesNobodyAtTheLeftEdge) {
         EXPECT_EQ(World().touchHuman_, c.left) << c.frame;
         Play({{Act::Up, 10, ViewY(175)}});
         World().touchHuman_ = -1;
+        Windows();
         Play({{Act::Down, 150, ViewY(140)}});
         EXPECT_EQ(World().touchHuman_, c.right) << c.frame;
         Play({{Act::Up, 150, ViewY(140)}});
         World().touchHuman_ = -1;
-        Take();
+        Windows();
     }
     // Half open it covers its part of the front.
     SetInt(AppData::SAVEI_DRAW_SHUTTER_FRAME, 50);

@@ -63,7 +63,7 @@ class TripTest : public ScreenTest {
     // The windows the screen opened since the last look.
     std::vector<std::string> Windows() {
         std::vector<std::string> out;
-        for (const auto& line : std::exchange(calls.log, {}))
+        for (const auto& line : std::exchange(calls.Lines(), {}))
             if (line.rfind("window ", 0) == 0)
                 out.push_back(line);
         return out;
