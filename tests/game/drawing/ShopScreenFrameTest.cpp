@@ -32,6 +32,7 @@
 #include "tests/framework/render/RenderRig.h"
 #include "tests/game/drawing/BuiltSets.h"
 #include "tests/game/drawing/ShopFrame.h"
+#include "tests/game/screen/OpenedWindows.h"
 #include "tests/game/screen/ShopHarness.h"
 
 namespace sweetshop::test {
@@ -253,6 +254,12 @@ TEST_F(ShopScreenFrames, TheTopBarAndTheCommandWindowOverTheGeneratedSets) {
     WorldState& w = WorldState::Get();
     w.nowBottomInfoMode = WorldState::BOTTOM_DATA_MODE_EIGYOU;
     w.command_select = GameForm::COMMAND_CHARGE;
+    // The talk that says the commands are open, read and closed.
+    auto* manager = game::boot::FormManager::GetInstance();
+    for (const auto& w : sweetshop::test::StackWindows())
+        manager->Pop(w.form);
+    manager->ExecuteInitAndFinish();
+    EXPECT_TRUE(sweetshop::test::StackWindows().empty());
     Draw(rig, "shop_0955_commands.png");
     // The clock's green box behind its digits, the bar around it.
     EXPECT_GT(Count(rig, 0x678633u, 78, 6, 124, 18), 300);
