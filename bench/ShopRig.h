@@ -9,17 +9,11 @@
 #include "game/floor/Human.h"
 #include "game/screen/GameForm.h"
 #include "host/api/Application.h"
+#include "tests/host/headless/IdleApp.h"
 
 namespace sweetshop::bench {
 
-struct Idle : host::Application {
-    void OnCreate(host::Host&) override {}
-    void OnStart() override {}
-    void OnUpdate() override {}
-    void OnLateUpdate() override {}
-    void OnBeforeRender() override {}
-    void OnGui(host::GuiEventType) override {}
-};
+using Idle = host::headless::testing::IdleApp;
 
 // The screen stays off the stack, so every form on it is a window the
 // screen opened; each is closed as a player answering it at once would.

@@ -27,6 +27,7 @@
 #include "framework/render/Image.h"
 #include "framework/render/MeshManager.h"
 #include "host/headless/HeadlessHost.h"
+#include "tests/host/headless/IdleApp.h"
 
 #ifdef SWEETSHOP_BENCH_PEERS
 #include <SDL.h>
@@ -79,15 +80,7 @@ const std::vector<Shape>& Scene(int scale = 1) {
     return scenes[scale == 1 ? 0 : 1];
 }
 
-class NullApp : public host::Application {
-  public:
-    void OnCreate(host::Host&) override {}
-    void OnStart() override {}
-    void OnUpdate() override {}
-    void OnLateUpdate() override {}
-    void OnBeforeRender() override {}
-    void OnGui(host::GuiEventType) override {}
-};
+using NullApp = host::headless::testing::IdleApp;
 
 std::string TempFolder() {
     std::string p = (std::filesystem::temp_directory_path() / "sweetshop-bench-XXXXXX").string();

@@ -19,6 +19,7 @@
 #include "framework/lang/LanguageState.h"
 #include "framework/resource/PlayerPrefs.h"
 #include "host/headless/HeadlessHost.h"
+#include "tests/host/headless/IdleApp.h"
 #include "tools/mkarchive/ArchiveWriter.h"
 
 namespace {
@@ -135,14 +136,7 @@ const Setup& Generated() {
     return s;
 }
 
-struct Idle : host::Application {
-    void OnCreate(host::Host&) override {}
-    void OnStart() override {}
-    void OnUpdate() override {}
-    void OnLateUpdate() override {}
-    void OnBeforeRender() override {}
-    void OnGui(host::GuiEventType) override {}
-};
+using Idle = host::headless::testing::IdleApp;
 
 void BM_InitAtStart(benchmark::State& state) {
     const Setup& s = Generated();

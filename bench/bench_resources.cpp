@@ -34,6 +34,7 @@
 #include "framework/text/Seb.h"
 #include "host/headless/HeadlessHost.h"
 #include "tests/framework/resource/UiThread.h"
+#include "tests/host/headless/IdleApp.h"
 #include "tools/mkarchive/ArchiveWriter.h"
 #include "tools/mkseb/SebFile.h"
 #include "tools/oggclip/OggClip.h"
@@ -44,15 +45,7 @@ using core::ByteArray;
 using core::Ref;
 using tovel::vanta::ui::ResourceManager;
 
-class NullApp : public host::Application {
-  public:
-    void OnCreate(host::Host&) override {}
-    void OnStart() override {}
-    void OnUpdate() override {}
-    void OnLateUpdate() override {}
-    void OnBeforeRender() override {}
-    void OnGui(host::GuiEventType) override {}
-};
+using NullApp = host::headless::testing::IdleApp;
 
 std::vector<uint8_t> Png(int w, int h, int kind, int seed) {
     png_image img;

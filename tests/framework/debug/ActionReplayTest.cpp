@@ -27,6 +27,7 @@
 #include "host/headless/HeadlessHost.h"
 #include "tests/fuzz/Corpus.h"
 #include "tests/fuzz/ReplayReaders.h"
+#include "tests/host/headless/IdleApp.h"
 #include "tests/host/headless/TempDir.h"
 
 namespace {
@@ -155,14 +156,7 @@ TEST(ReplayFile, DamagedAndHostileFilesAreRefused) {
 // A headless host for the preference keys, and the three folders in a temporary one.
 class ReplayRun : public ::testing::Test {
   protected:
-    struct NullApp : host::Application {
-        void OnCreate(host::Host&) override {}
-        void OnStart() override {}
-        void OnUpdate() override {}
-        void OnLateUpdate() override {}
-        void OnBeforeRender() override {}
-        void OnGui(host::GuiEventType) override {}
-    };
+    using NullApp = host::headless::testing::IdleApp;
     host::headless::testing::TempDir dir;
     NullApp app;
     std::unique_ptr<host::headless::HeadlessHost> host;

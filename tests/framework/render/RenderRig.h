@@ -21,21 +21,14 @@
 #include "framework/render/RenderHooks.h"
 #include "framework/render/ShaderBuilder.h"
 #include "host/headless/HeadlessHost.h"
+#include "tests/host/headless/IdleApp.h"
 #include "tests/host/headless/TempDir.h"
 
 namespace rendertest {
 
 using tovel::vanta::ui::Graphics;
 
-class NullApp : public host::Application {
-  public:
-    void OnCreate(host::Host&) override {}
-    void OnStart() override {}
-    void OnUpdate() override {}
-    void OnLateUpdate() override {}
-    void OnBeforeRender() override {}
-    void OnGui(host::GuiEventType) override {}
-};
+using NullApp = host::headless::testing::IdleApp;
 
 inline void ResetRenderStatics() {
     tovel::vanta::ui::Canvas::ResetForTest();

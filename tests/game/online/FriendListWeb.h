@@ -14,6 +14,7 @@
 #include "framework/core/URLEncoder.h"
 #include "game/online/FriendData.h"
 #include "host/headless/HeadlessHost.h"
+#include "tests/host/headless/IdleApp.h"
 #include "tests/host/headless/TempDir.h"
 
 namespace sweetshop::test {
@@ -61,14 +62,7 @@ class FriendListWeb {
     static std::string Piece(int32_t id, const core::String& name) {
         return std::to_string(id) + "|" + java::net::URLEncoder::Encode(name).ToUtf8() + "|3|0|0";
     }
-    struct Idle : host::Application {
-        void OnCreate(host::Host&) override {}
-        void OnStart() override {}
-        void OnUpdate() override {}
-        void OnLateUpdate() override {}
-        void OnBeforeRender() override {}
-        void OnGui(host::GuiEventType) override {}
-    };
+    using Idle = host::headless::testing::IdleApp;
     static host::headless::HeadlessOptions Options(const std::string& data) {
         host::headless::HeadlessOptions o;
         o.dataPath = data;

@@ -13,6 +13,7 @@
 #include "host/headless/AtomicFile.h"
 #include "host/headless/FileStores.h"
 #include "host/headless/HeadlessHost.h"
+#include "tests/host/headless/IdleApp.h"
 #include "tests/host/headless/TempDir.h"
 
 namespace host::headless {
@@ -45,14 +46,7 @@ void KilledWrite(const std::string& path) {
     ASSERT_TRUE(WIFSIGNALED(status));
 }
 
-struct Idle final : Application {
-    void OnCreate(Host&) override {}
-    void OnStart() override {}
-    void OnUpdate() override {}
-    void OnLateUpdate() override {}
-    void OnBeforeRender() override {}
-    void OnGui(GuiEventType) override {}
-};
+using Idle = host::headless::testing::IdleApp;
 
 TEST(Leftovers, NextStartRemovesOnlyDeadWritersTemporaryFiles) {
     testing::TempDir dir;

@@ -44,6 +44,44 @@ class SoftRaster : public ::testing::Test {
             {a.x, a.y, 0, 0, 0, col}, {b.x, b.y, 0, 0, 0, col}, {c.x, c.y, 0, 0, 0, col}};
         gfx.DrawPrimitives(PrimitiveType::Triangles, v, m);
     }
+    // A 16 x 16 point-sampled, clamped sprite: every holeEvery-th texel clear, the rest
+    // opaque, colours stepping by step.
+    std::shared_ptr<Texture> HoledSprite(size_t holeEvery, uint32_t step) {
+        auto tex = gfx.CreateTexture(16, 16, TextureFormat::ARGB32);
+        std::vector<uint32_t> texels(256);
+        for (size_t i = 0; i < texels.size(); ++i) {
+            texels[i] = (i % holeEvery == 0 ? 0u : 0xff000000u) | uint32_t(i * step & 0xffffffu);
+        }
+        tex->SetPixels32(0, 0, 16, 16, texels);
+        tex->SetFilter(FilterMode::Point);
+        tex->SetWrap(WrapMode::Clamp);
+        return tex;
+    }
+    // The sprite alpha-blended at x, y, z as a 16-pixel quad, or as the triangle to
+    // (16, y) and (x, 16); stored: a colour that varies (below one step) keeps every
+    // depth write stored at once.
+    void DrawSprite(const Texture& tex, float x, float y, float z, bool write, bool alphaTest,
+                    bool triangle, bool stored) {
+        Material m;
+        m.state = RenderState::AlphaBlended();
+        m.state.depthWrite = write;
+        if (alphaTest) {
+            m.state.alphaTest = CompareFunc::Greater;
+            m.state.alphaRef = 0.5f;
+        }
+        m.mainTexture = &tex;
+        const Color c{0.8f, 0.9f, 0.7f, 1}, c1{c.r, c.g + (stored ? 0.0001f : 0), c.b, c.a};
+        if (triangle) {
+            const Vertex v[3] = {{x, y, z, 0, 0, c}, {16, y, z, 1, 0, c1}, {x, 16, z, 0, 1, c}};
+            gfx.DrawPrimitives(PrimitiveType::Triangles, v, m);
+            return;
+        }
+        const Vertex v[4] = {{x, y, z, 0, 0, c},
+                             {x + 16, y, z, 1, 0, c1},
+                             {x + 16, y + 16, z, 1, 1, c},
+                             {x, y + 16, z, 0, 1, c1}};
+        gfx.DrawPrimitives(PrimitiveType::Quads, v, m);
+    }
     Color Px(int x, int y) const { return gfx.Screen().GetPixel(x, y); }
     // Pixels whose red channel is above half.
     std::vector<std::pair<int, int>> Lit() const {
@@ -811,14 +849,7 @@ TEST_F(SoftRaster, WholeSpritesGiveTheSamePixelsOnEveryLoop) {
 // after them must see the same depths as where every write is stored at once (the
 // varying-colour loop).
 TEST_F(SoftRaster, UnstoredSpriteDepthsReadAsStoredOnes) {
-    auto tex = gfx.CreateTexture(16, 16, TextureFormat::ARGB32);
-    std::vector<uint32_t> texels(256);
-    for (size_t i = 0; i < texels.size(); ++i) {
-        texels[i] = (i % 5 == 0 ? 0u : 0xff000000u) | uint32_t(i * 0x10305u & 0xffffffu);
-    }
-    tex->SetPixels32(0, 0, 16, 16, texels);
-    tex->SetFilter(FilterMode::Point);
-    tex->SetWrap(WrapMode::Clamp);
+    const auto tex = HoledSprite(5, 0x10305u);
     struct Step {
         float x, y, z;
         bool write, alphaTest, triangle;
@@ -839,27 +870,7 @@ TEST_F(SoftRaster, UnstoredSpriteDepthsReadAsStoredOnes) {
         for (const Step& st : steps) {
             // The flat sprites over the cleared depth are the ones kept unstored.
             EXPECT_EQ(s.depthBoxes.size(), k == 0 && &st - steps < 4 ? size_t(&st - steps) : 0u);
-            Material m;
-            m.state = RenderState::AlphaBlended();
-            m.state.depthWrite = st.write;
-            if (st.alphaTest) {
-                m.state.alphaTest = CompareFunc::Greater;
-                m.state.alphaRef = 0.5f;
-            }
-            m.mainTexture = tex.get();
-            const Color c{0.8f, 0.9f, 0.7f, 1}, c1{c.r, c.g + (k ? 0.0001f : 0), c.b, c.a};
-            if (st.triangle) {
-                const Vertex v[3] = {{st.x, st.y, st.z, 0, 0, c},
-                                     {16, st.y, st.z, 1, 0, c1},
-                                     {st.x, 16, st.z, 0, 1, c}};
-                gfx.DrawPrimitives(PrimitiveType::Triangles, v, m);
-                continue;
-            }
-            const Vertex v[4] = {{st.x, st.y, st.z, 0, 0, c},
-                                 {st.x + 16, st.y, st.z, 1, 0, c1},
-                                 {st.x + 16, st.y + 16, st.z, 1, 1, c},
-                                 {st.x, st.y + 16, st.z, 0, 1, c1}};
-            gfx.DrawPrimitives(PrimitiveType::Quads, v, m);
+            DrawSprite(*tex, st.x, st.y, st.z, st.write, st.alphaTest, st.triangle, k == 1);
         }
         pixels[k].resize(256);
         gfx.Screen().GetPixels32(0, 0, 16, 16, pixels[k]);
@@ -877,14 +888,7 @@ TEST_F(SoftRaster, UnstoredSpriteDepthsReadAsStoredOnes) {
 // the same values, tested and untested draws over kept boxes and unwritten clears give
 // the pixels and depths of a buffer written at once (every clear filled, no boxes).
 TEST_F(SoftRaster, KeptBoxesOverPendingClearsReadAsWrittenDepths) {
-    auto tex = gfx.CreateTexture(16, 16, TextureFormat::ARGB32);
-    std::vector<uint32_t> texels(256);
-    for (size_t i = 0; i < texels.size(); ++i) {
-        texels[i] = (i % 7 == 0 ? 0u : 0xff000000u) | uint32_t(i * 0x20103u & 0xffffffu);
-    }
-    tex->SetPixels32(0, 0, 16, 16, texels);
-    tex->SetFilter(FilterMode::Point);
-    tex->SetWrap(WrapMode::Clamp);
+    const auto tex = HoledSprite(7, 0x20103u);
     enum Kind { Sprite, Tri, Clear };
     struct Step {
         Kind kind;
@@ -914,28 +918,7 @@ TEST_F(SoftRaster, KeptBoxesOverPendingClearsReadAsWrittenDepths) {
                 }
                 continue;
             }
-            Material m;
-            m.state = RenderState::AlphaBlended();
-            m.state.depthWrite = st.write;
-            if (st.alphaTest) {
-                m.state.alphaTest = CompareFunc::Greater;
-                m.state.alphaRef = 0.5f;
-            }
-            m.mainTexture = tex.get();
-            // A colour that varies (below one step) keeps every write stored.
-            const Color c{0.8f, 0.9f, 0.7f, 1}, c1{c.r, c.g + (k ? 0.0001f : 0), c.b, c.a};
-            if (st.kind == Tri) {
-                const Vertex v[3] = {{st.x, st.y, st.z, 0, 0, c},
-                                     {16, st.y, st.z, 1, 0, c1},
-                                     {st.x, 16, st.z, 0, 1, c}};
-                gfx.DrawPrimitives(PrimitiveType::Triangles, v, m);
-            } else {
-                const Vertex v[4] = {{st.x, st.y, st.z, 0, 0, c},
-                                     {st.x + 16, st.y, st.z, 1, 0, c1},
-                                     {st.x + 16, st.y + 16, st.z, 1, 1, c},
-                                     {st.x, st.y + 16, st.z, 0, 1, c1}};
-                gfx.DrawPrimitives(PrimitiveType::Quads, v, m);
-            }
+            DrawSprite(*tex, st.x, st.y, st.z, st.write, st.alphaTest, st.kind == Tri, k == 1);
             if (k == 0) {
                 mostBoxes = std::max(mostBoxes, s.depthBoxes.size());
                 pendingAfterADraw = pendingAfterADraw || s.depthDue;
