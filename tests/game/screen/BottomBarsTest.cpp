@@ -87,7 +87,6 @@ TEST_F(BottomBarsTest, DetailViewInsteadOfTheBarWhileShelfInformationIsShown) {
     ShelfWithRecipe(0, 12500, 0);
     World().infoViewNow_ = true;
     screen->DrawBottomInfo(p, 0);
-    EXPECT_EQ(links.Only("seb com 46"), (std::vector<std::string>{"seb com 46 f~ (125,25)"}));
     const Calls texts = Texts();
     EXPECT_TRUE(std::none_of(texts.begin(), texts.end(),
                              [](const std::string& t) { return t.rfind("text 利益", 0) == 0; }));
@@ -158,6 +157,25 @@ TEST_F(ResultPanelTest, ValuesNamePriceAndStyle) {
         screen->DrawResultGameForm(p);
         EXPECT_EQ(TextAt(184, 57), style == 0 ? "和菓子" : style == 2 ? "駄菓子" : "-");
     }
+}
+
+// The panel's frame stands at (125, 25) of the caller's origin, under the
+// texts: the panel drawn with the frame is the panel without it and the frame.
+TEST_F(ResultPanelTest, FrameSpriteAtItsPlace) {
+    auto& com = GameContext::Current().resCom_;
+    auto with = SolidSet(47, {{46, 1}}), without = SpriteSets::MakeLoaded(47);
+    SpriteSets::Put(*without, 46, "frames 1\nlayer\n");  // draws nothing
+    ScenePixels pixels;
+    EXPECT_TRUE(pixels.Same(
+        [&](tovel::vanta::ui::Graphics* t) {
+            com = with;
+            screen->DrawResultGameForm(t);
+        },
+        [&](tovel::vanta::ui::Graphics* t) {
+            com = without;
+            screen->DrawResultGameForm(t);
+            with->DrawSeb(*t, 125, 25, 46);
+        }));
 }
 
 TEST_F(ResultPanelTest, TheCallersOriginIsKept) {
