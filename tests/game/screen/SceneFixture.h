@@ -23,7 +23,7 @@
 #include "tests/framework/render/RenderRig.h"
 #include "tests/game/floor/PlacedFloor.h"
 #include "tests/game/screen/ScreenFixture.h"
-#include "tests/game/state/CommonSheets.h"
+#include "tests/game/state/LoadedSheets.h"
 
 namespace sweetshop::test {
 
@@ -72,40 +72,12 @@ class SceneLog final : public SceneLinks {
     std::map<std::pair<int, int32_t>, int32_t> heights;
 };
 
-// A loaded set whose listed (slot, frames) are solid sheets w x h, frame f of
-// a slot in SheetColour(slot, f), so that a wrong sprite, frame or place shows
-// in the pixels.
-inline core::Ref<tovel::vanta::ui::ResourceManager> SolidSet(
-    int32_t size, std::initializer_list<std::pair<int32_t, int32_t>> slots, int32_t w = 6,
-    int32_t h = 8) {
-    auto set = SpriteSets::MakeLoaded(size);
-    for (auto [slot, frames] : slots) {
-        std::string t = "frames " + std::to_string(frames) + "\nlayer\n";
-        for (int32_t f = 0; f < frames; ++f) {
-            char hex[9];
-            std::snprintf(hex, sizeof hex, "%08x", 0xFF000000u | SheetColour(slot, f));
-            t += "key " + std::to_string(f) + " tex=-2 x=0 y=0 w=" + std::to_string(w) +
-                 " h=" + std::to_string(h) + " color=" + hex + "\n";
-        }
-        SpriteSets::Put(*set, slot, t);
-    }
-    return set;
-}
-
-// The headless screen a picture check draws on: what the game draws and what
-// it should, each over black, compared pixel by pixel.
+// The headless screen a picture check draws on.
 class ScenePixels {
   public:
     using Draw = std::function<void(tovel::vanta::ui::Graphics*)>;
-    std::vector<uint32_t> After(const Draw& draw) {
-        return ScreenAfter([this](int x, int y) { return rig.Rgb(x, y); }, draw);
-    }
     ::testing::AssertionResult Same(const Draw& drawn, const Draw& expected) {
-        const auto a = After(drawn), b = After(expected);
-        const int32_t apart = PixelsApart(a, b);
-        if (apart == 0)
-            return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << apart << " pixels differ";
+        return SamePictures([this](int x, int y) { return rig.Rgb(x, y); }, drawn, expected);
     }
 
   private:
