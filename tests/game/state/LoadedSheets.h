@@ -20,11 +20,14 @@ namespace sweetshop::test {
 
 // A loaded set whose listed (slot, frames) are solid sheets w x h, frame f of
 // a slot in SheetColour(slot, f), so that a wrong sprite, frame or place shows
-// in the pixels.
+// in the pixels. The other slots hold sprites that draw nothing, as the
+// pictures a check leaves out.
 inline core::Ref<tovel::vanta::ui::ResourceManager> SolidSet(
     int32_t size, std::initializer_list<std::pair<int32_t, int32_t>> slots, int32_t w = 6,
     int32_t h = 8) {
     auto set = SpriteSets::MakeLoaded(size);
+    for (int32_t slot = 0; slot < size; ++slot)
+        SpriteSets::Put(*set, slot, "frames 16\nlayer\n");
     for (auto [slot, frames] : slots) {
         std::string t = "frames " + std::to_string(frames) + "\nlayer\n";
         for (int32_t f = 0; f < frames; ++f) {
