@@ -10,7 +10,7 @@
 #include "game/making/OwnedItems.h"
 #include "game/screen/GameForm.h"
 #include "game/screen/MonthlyReport.h"
-#include "game/state/SceneLinks.h"
+#include "game/state/ScenePictures.h"
 #include "game/state/StateTables.h"
 #include "game/sweets/WorldSweets.h"
 #include "game/windows/WindowKinds.h"
@@ -19,7 +19,7 @@ namespace game::screen {
 
 namespace {
 
-using Res = state::SceneLinks::Res;
+using Res = state::SceneSet;
 using tovel::vanta::ui::Graphics;
 
 constexpr int32_t RESCOM_SEB_BOTTOM_INFOBAR_NORMAL = 50;
@@ -43,7 +43,7 @@ bool HaveItem(int32_t id) {
 }
 
 void Sprite(const state::Paint& g, int32_t seb, int32_t frame, int32_t x, int32_t y) {
-    state::SceneLinks::Get().DrawSeb(g->GetGraphics(), Res::Com, seb, frame, float(x), float(y));
+    state::DrawSetSeb(g->GetGraphics(), Res::Com, seb, frame, float(x), float(y));
 }
 
 void Text(const state::Paint& g, const core::String& s, int32_t x, int32_t y, int32_t anchor,
@@ -158,7 +158,7 @@ void GameForm::DrawBottomInfo(const state::Paint& g, int32_t drawZureY) {
     state::AppData::DrawNehudaNumImage(g, RESCOM_SEB_NUM_SUCRET_NEHUDA, sweet.sellPrice_, 43,
                                        H - 22, Graphics::ANCHOR_CENTER);
     if (sweet.haveOrder_ > 0)
-        Sprite(g, RESCOM_SEB_ORDER_MAX, state::SceneLinks::kRunningFrame, 5, H - 50);
+        Sprite(g, RESCOM_SEB_ORDER_MAX, state::kRunningFrame, 5, H - 50);
     if (sweet.CheckNewSweets())
         Sprite(g, RESCOM_SEB_SWEETS_NEW_ICON, w.frame_ / 8 % 2, 13, H - 29);
 }

@@ -6,7 +6,7 @@
 #include "framework/render/Graphics.h"
 #include "game/data/ShopObjects.h"
 #include "game/screen/GameForm.h"
-#include "game/state/SceneLinks.h"
+#include "game/state/ScenePictures.h"
 #include "game/state/WorldState.h"
 #include "game/sweets/Sweets.h"
 
@@ -71,9 +71,8 @@ void GameForm::DrawResultGameForm(const state::Paint& g) {
     goods.CopySweets(copy);
     if (Graphics* gr = g->GetGraphics())
         copy.Draw(gr);
-    state::SceneLinks::Get().DrawSeb(g->GetGraphics(), state::SceneLinks::Res::Com,
-                                     RESCOM_SEB_SHELF_INFO, state::SceneLinks::kRunningFrame, 125,
-                                     25);
+    state::DrawSetSeb(g->GetGraphics(), state::SceneSet::Com, RESCOM_SEB_SHELF_INFO,
+                      state::kRunningFrame, 125, 25);
 
     const int32_t center = Graphics::ANCHOR_CENTER | Graphics::ANCHOR_TOP;
     const int32_t right = Graphics::ANCHOR_RIGHT | Graphics::ANCHOR_TOP;

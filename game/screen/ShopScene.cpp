@@ -22,7 +22,7 @@
 #include "game/screen/GameForm.h"
 #include "game/screen/LabBoard.h"
 #include "game/state/GameContext.h"
-#include "game/state/SceneLinks.h"
+#include "game/state/ScenePictures.h"
 #include "game/state/StateLinks.h"
 #include "game/travel/TripState.h"
 #include "game/travel/TripWindows.h"
@@ -32,8 +32,8 @@ namespace game::screen {
 
 namespace {
 
-using Res = state::SceneLinks::Res;
-constexpr int32_t kRunning = state::SceneLinks::kRunningFrame;
+using Res = state::SceneSet;
+constexpr int32_t kRunning = state::kRunningFrame;
 constexpr int32_t kBalloonSeb = 2147483647;
 
 constexpr int32_t RESEFFECT_SEB_SOUSAKU_YOHAKU_LOOP = 88;
@@ -149,14 +149,13 @@ bool GameForm::TopWindowIs(int32_t kind) const {
 bool GameForm::RenderGameScreen(Graphics* g, tovel::vanta::ui::Offscreen*) {
     state::AppData& app = *state::AppData::GetInstance();
     state::WorldState& w = state::WorldState::Get();
-    state::SceneLinks& links = state::SceneLinks::Get();
     auto& shelves = data::ShopObjects::Get().shelf_;
     const int32_t W = GameForm::SurfaceW(), H = GameForm::SurfaceH();
 
     if (H >= 19)
         for (int32_t k = 0; k < H / 19; ++k)
-            links.DrawSeb(g, Res::Effect, RESEFFECT_SEB_SOUSAKU_YOHAKU_LOOP, kRunning, 0,
-                          float(19 * k));
+            state::DrawSetSeb(g, Res::Effect, RESEFFECT_SEB_SOUSAKU_YOHAKU_LOOP, kRunning, 0,
+                              float(19 * k));
 
     ViewSizeHold view(w, W, H - 24);
     g->SetOrigin(0, float(w.ANDROID_Y_ADJUST + (H - 407) / 2 + 51));
@@ -254,8 +253,8 @@ bool GameForm::RenderGameScreen(Graphics* g, tovel::vanta::ui::Offscreen*) {
     const int32_t t = app.GetTime();
     if (t >= 68400)
         for (const auto& lamp : kLamps)
-            links.DrawSeb(g, Res::Com, RESCOM_SEB_LIGHT00, kRunning, float(lamp[0]),
-                          float(lamp[1]));
+            state::DrawSetSeb(g, Res::Com, RESCOM_SEB_LIGHT00, kRunning, float(lamp[0]),
+                              float(lamp[1]));
 
     if ((t >= 32400 && t < 34800) || (w.selectChelfFlag_ && !prepare))
         floor::DrawAllTrendGauge(g);
@@ -265,16 +264,16 @@ bool GameForm::RenderGameScreen(Graphics* g, tovel::vanta::ui::Offscreen*) {
 
     g->SetOrigin(0, 0);
     if (w.paperSnowOn_ >= 1) {
-        links.DrawSeb(g, Res::Com, RESCOM_SEB_PAPER_SNOW, w.frame_ / 4, 0, 20);
-        links.DrawSeb(g, Res::Com, RESCOM_SEB_PAPER_SNOW, (w.frame_ + 60) % 40 / 4, 0, 20);
+        state::DrawSetSeb(g, Res::Com, RESCOM_SEB_PAPER_SNOW, w.frame_ / 4, 0, 20);
+        state::DrawSetSeb(g, Res::Com, RESCOM_SEB_PAPER_SNOW, (w.frame_ + 60) % 40 / 4, 0, 20);
     } else {
         const int32_t weather = app.GetThisMonthWeather();
         const int32_t seb = weather == state::AppData::WEATHER_SNOW   ? RESCOM_SEB_SNOW00
                             : weather == state::AppData::WEATHER_RAIN ? RESCOM_SEB_RAIN00
                                                                       : -1;
         if (seb >= 0) {
-            links.DrawSeb(g, Res::Com, seb, w.frame_ / 6, 0, -10);
-            links.DrawSeb(g, Res::Com, seb, (w.frame_ + 60) % 40 / 6, 0, -10);
+            state::DrawSetSeb(g, Res::Com, seb, w.frame_ / 6, 0, -10);
+            state::DrawSetSeb(g, Res::Com, seb, (w.frame_ + 60) % 40 / 6, 0, -10);
         }
     }
 

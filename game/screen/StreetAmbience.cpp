@@ -11,7 +11,7 @@
 #include "framework/render/Graphics.h"
 #include "game/floor/Customers.h"
 #include "game/screen/GameForm.h"
-#include "game/state/SceneLinks.h"
+#include "game/state/ScenePictures.h"
 
 namespace game::screen {
 
@@ -325,9 +325,8 @@ void GameForm::DrawBlossom(Graphics* g) {
     const int32_t seb = month >= 9 && month <= 11 ? RESEFFECT_SEB_FALLEN : RESEFFECT_SEB_BLOSSOM;
     for (size_t k = 0; k < w.blossom_.size(); ++k)
         if (w.blossom_[k] > 0)
-            state::SceneLinks::Get().DrawSeb(g, state::SceneLinks::Res::Effect, seb,
-                                             w.blossom_[k] / 3 % 3, float(w.blossomX_[k]),
-                                             float(w.blossomY_[k]));
+            state::DrawSetSeb(g, state::SceneSet::Effect, seb, w.blossom_[k] / 3 % 3,
+                              float(w.blossomX_[k]), float(w.blossomY_[k]));
 }
 
 void GameForm::DrawTyoutyo(Graphics* g) {
@@ -335,10 +334,9 @@ void GameForm::DrawTyoutyo(Graphics* g) {
     const state::WorldState& w = state::WorldState::Get();
     for (size_t k = 0; k < w.tyoutyo_.size(); ++k)
         if (w.tyoutyo_[k] > 0)
-            state::SceneLinks::Get().DrawSeb(
-                g, state::SceneLinks::Res::Com,
-                w.tyoutyoColor_[k] == 1 ? RESCOM_SEB_TYOUTYO_2 : RESCOM_SEB_TYOUTYO_1,
-                w.tyoutyo_[k] / 3 % 4, float(w.tyoutyoX_[k]), float(w.tyoutyoY_[k]));
+            state::DrawSetSeb(g, state::SceneSet::Com,
+                              w.tyoutyoColor_[k] == 1 ? RESCOM_SEB_TYOUTYO_2 : RESCOM_SEB_TYOUTYO_1,
+                              w.tyoutyo_[k] / 3 % 4, float(w.tyoutyoX_[k]), float(w.tyoutyoY_[k]));
 }
 
 void GameForm::DrawVarPass(Graphics* g, int32_t x, int32_t y, int32_t frame, int32_t kind) {
@@ -348,8 +346,7 @@ void GameForm::DrawVarPass(Graphics* g, int32_t x, int32_t y, int32_t frame, int
     const bool known = kind >= 0 && kind < 7;
     const int32_t seb = known ? kSeb[size_t(kind)] : 0;
     const int32_t first = known ? kFirst[size_t(kind)] : 0;
-    state::SceneLinks::Get().DrawSeb(g, state::SceneLinks::Res::Effect, seb, first + frame / 4 % 4,
-                                     float(x), float(y));
+    state::DrawSetSeb(g, state::SceneSet::Effect, seb, first + frame / 4 % 4, float(x), float(y));
 }
 
 void GameForm::DrawSuzume(Graphics* g) {
@@ -375,9 +372,8 @@ void GameForm::DrawSuzume(Graphics* g) {
             default:
                 continue;
         }
-        state::SceneLinks::Get().DrawSeb(g, state::SceneLinks::Res::Effect, RESEFFECT_SEB_SUZUME,
-                                         frame, float(int32_t(w.suzumeX_[k])),
-                                         float(int32_t(w.suzumeY_[k])));
+        state::DrawSetSeb(g, state::SceneSet::Effect, RESEFFECT_SEB_SUZUME, frame,
+                          float(int32_t(w.suzumeX_[k])), float(int32_t(w.suzumeY_[k])));
     }
 }
 

@@ -11,12 +11,13 @@
 #include "framework/render/Image.h"
 #include "game/boot/GameView.h"
 #include "game/state/AppData.h"
+#include "game/state/ScenePictures.h"
 
 namespace game::state {
 
 using tovel::vanta::ui::Graphics;
 using tovel::vanta::ui::Image;
-using Res = SceneLinks::Res;
+using Res = SceneSet;
 
 namespace {
 constexpr int32_t kPictureWidth = 240;
@@ -126,8 +127,7 @@ core::JArray<int32_t> AppData::GetIntArray(const core::String& src) {
 
 void AppData::DrawHasen(Graphics* g, int32_t x, int32_t y, int32_t width, int32_t height) {
     g->SetClip(float(x), float(y), float(width), float(height));
-    SceneLinks::Get().DrawSeb(g, Res::Com, RESCOM_SEB_HASEN, SceneLinks::kRunningFrame, float(x),
-                              float(y));
+    DrawSetSeb(g, Res::Com, RESCOM_SEB_HASEN, kRunningFrame, float(x), float(y));
     g->ClearClip();
 }
 
@@ -137,11 +137,11 @@ void AppData::DrawMiddleDot(Graphics* g, int32_t x, int32_t y) {
 }
 
 void AppData::DrawExplode(Graphics* g, int32_t x, int32_t y, int32_t frame) {
-    SceneLinks::Get().DrawSeb(g, Res::Effect, 2, frame, float(x - 7), float(y - 19));
+    DrawSetSeb(g, Res::Effect, 2, frame, float(x - 7), float(y - 19));
 }
 
 void AppData::DrawTorofi(Graphics* g, int32_t x, int32_t y, int32_t kind) {
-    SceneLinks::Get().DrawSeb(g, Res::Com, RESCOM_SEB_ICON_TOROFI, kind, float(x), float(y));
+    DrawSetSeb(g, Res::Com, RESCOM_SEB_ICON_TOROFI, kind, float(x), float(y));
 }
 
 void AppData::DrawWaitMakingRest(Graphics* g, int32_t x, int32_t y) {

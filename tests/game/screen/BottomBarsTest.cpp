@@ -35,8 +35,23 @@ class BottomBarsTest : public SceneTestBase {
         World().selectShelf_ = 0;
     }
     Calls Texts() { return p.Only("text"); }
+    // Draws on the screen with the bars' sprites as 2 x 2 solid sheets, so
+    // that the colour at a sprite's corner tells which sprite and frame stand
+    // there (the recorder has no screen to draw them on).
+    void OnScreen(const std::function<void(tovel::vanta::ui::Graphics*)>& draw) {
+        auto& com = GameContext::Current().resCom_;
+        const auto kept = com;
+        com = SolidSet(300, {{50, 2}, {148, 3}, {248, 5}, {249, 6}, {280, 15}}, 2, 2);
+        SpriteSets::Put(*com, 93, SpriteSets::Cells(11, 6, 8));
+        pixels.Paint(draw);
+        com = kept;
+    }
+    bool SpriteAt(int32_t seb, int32_t frame, int x, int y) {
+        return pixels.At(x, y) == SheetColour(seb, frame);
+    }
 
     RecordingPainter p;
+    ScenePixels pixels;
 };
 
 TEST_F(BottomBarsTest, ShelfNotInUseShowsOnlyItsNotice) {
@@ -44,7 +59,8 @@ TEST_F(BottomBarsTest, ShelfNotInUseShowsOnlyItsNotice) {
     World().selectShelf_ = 3;
     screen->DrawBottomInfo(p, 0);
     EXPECT_EQ(Texts(), (Calls{"text 棚が設置されていません 120 268 2 #141414"}));
-    EXPECT_EQ(links.lines, (std::vector<std::string>{"seb com 50 f1 (0,259)"}));
+    OnScreen([&](tovel::vanta::ui::Graphics* t) { screen->DrawBottomInfo(t, 0); });
+    EXPECT_TRUE(SpriteAt(50, 1, 0, 259));
 }
 
 TEST_F(BottomBarsTest, ProfitFigureRedWhenTheSweetsOwnProfitIsNegative) {
@@ -87,7 +103,6 @@ TEST_F(BottomBarsTest, DetailViewInsteadOfTheBarWhileShelfInformationIsShown) {
     ShelfWithRecipe(0, 12500, 0);
     World().infoViewNow_ = true;
     screen->DrawBottomInfo(p, 0);
-    EXPECT_EQ(links.Only("seb com 46"), (std::vector<std::string>{"seb com 46 f~ (125,25)"}));
     const Calls texts = Texts();
     EXPECT_TRUE(std::none_of(texts.begin(), texts.end(),
                              [](const std::string& t) { return t.rfind("text 利益", 0) == 0; }));
@@ -160,6 +175,24 @@ TEST_F(ResultPanelTest, ValuesNamePriceAndStyle) {
     }
 }
 
+// The panel's frame stands at (125, 25) of the caller's origin, under the
+// texts: the panel drawn with the frame is the panel without it and the frame.
+TEST_F(ResultPanelTest, FrameSpriteAtItsPlace) {
+    auto& com = GameContext::Current().resCom_;
+    auto with = SolidSet(47, {{46, 1}}), without = SolidSet(47, {});
+    ScenePixels pixels;
+    EXPECT_TRUE(pixels.Same(
+        [&](tovel::vanta::ui::Graphics* t) {
+            com = with;
+            screen->DrawResultGameForm(t);
+        },
+        [&](tovel::vanta::ui::Graphics* t) {
+            com = without;
+            screen->DrawResultGameForm(t);
+            with->DrawSeb(*t, 125, 25, 46);
+        }));
+}
+
 TEST_F(ResultPanelTest, TheCallersOriginIsKept) {
     screen->DrawResultGameForm(p);
     const Calls calls = p.Take();
@@ -170,11 +203,15 @@ TEST_F(ResultPanelTest, TheCallersOriginIsKept) {
 
 TEST_F(BottomBarsTest, BusinessPanelNeedsItemThirtyEight) {
     World().nowBottomInfoMode = WorldState::BOTTOM_DATA_MODE_EIGYOU;
-    GameForm::DrawCommandWindowWithoutString(p);
-    EXPECT_TRUE(links.lines.empty());
+    auto panel = [](tovel::vanta::ui::Graphics* t) { GameForm::DrawCommandWindowWithoutString(t); };
+    OnScreen(panel);
+    EXPECT_EQ(pixels.At(0, 247), 0u);
     Own({38});
-    GameForm::DrawCommandWindowWithoutString(p);
-    EXPECT_EQ(links.Only("seb com 249").front(), "seb com 249 f0 (0,247)");
+    OnScreen(panel);
+    bool shown = false;  // the panel's frames share its corner
+    for (int32_t f = 0; f < 6; ++f)
+        shown = shown || SpriteAt(249, f, 0, 247);
+    EXPECT_TRUE(shown);
 }
 
 TEST_F(BottomBarsTest, ChargeCommandFigureByShelvesInUse) {
@@ -193,12 +230,12 @@ TEST_F(BottomBarsTest, ChargeCommandFigureByShelvesInUse) {
         EXPECT_EQ(cells[0].first, figure) << inUse;
     }
     // After 22:00 the panel is covered and no figure shown.
-    links.lines.clear();
     p.Take();
     At(3, 22);
     GameForm::DrawCommandWindowWithoutString(p);
     EXPECT_TRUE(Cells(p).empty());
-    EXPECT_EQ(links.lines.back(), "seb com 249 f5 (0,247)");
+    OnScreen([](tovel::vanta::ui::Graphics* t) { GameForm::DrawCommandWindowWithoutString(t); });
+    EXPECT_TRUE(SpriteAt(249, 5, 0, 247));
 }
 
 TEST_F(BottomBarsTest, NewsFadesInAndOutAroundTheNight) {
@@ -223,15 +260,17 @@ TEST_F(BottomBarsTest, NewsFadesInAndOutAroundTheNight) {
 
 TEST_F(BottomBarsTest, CommandBarAbsentInRemodelUnderTheTastingWindowAndInBusinessMode) {
     screen->DrawBottomData(p);
-    EXPECT_EQ(links.Only("seb com 248").size(), 5u);
     EXPECT_EQ(p.Only("fill").size(), 1u);
+    auto bar = [this](tovel::vanta::ui::Graphics* t) { screen->DrawBottomData(t); };
+    OnScreen(bar);
+    for (int32_t i = 0; i < 5; ++i)
+        EXPECT_TRUE(SpriteAt(248, i, 48 * i, 247)) << i;
 
-    auto absent = [this](const char* why) {
-        links.lines.clear();
+    auto absent = [&](const char* why) {
         p.Take();
         screen->DrawBottomData(p);
-        EXPECT_TRUE(links.lines.empty()) << why;
         EXPECT_TRUE(p.Only("fill").empty()) << why;
+        EXPECT_TRUE(pixels.Same(bar, [](tovel::vanta::ui::Graphics*) {})) << why;
     };
     World().nowReformMode_ = true;
     absent("remodel");
@@ -251,13 +290,11 @@ TEST_F(BottomBarsTest, HiddenBarIsGreyWithNoHighlight) {
     Own({67});
     World().SetFlag(game::state::Flag::FLAG_CHECK_NEW_GATYA);
     World().SetFlag(game::state::Flag::FLAG_GATYA_AVAILABLE);
-    screen->DrawBottomData(p);
+    OnScreen([this](tovel::vanta::ui::Graphics* t) { screen->DrawBottomData(t); });
     EXPECT_EQ(World().nowAndroidMenuSelect_, -1);
-    EXPECT_EQ(links.Only("seb com 280"),
-              (std::vector<std::string>{"seb com 280 f10 (0,247)", "seb com 280 f11 (48,247)",
-                                        "seb com 280 f12 (96,247)", "seb com 280 f13 (144,247)",
-                                        "seb com 280 f14 (192,247)"}));
-    EXPECT_EQ(links.Only("seb com 148"), (std::vector<std::string>{"seb com 148 f2 (195,250)"}));
+    for (int32_t i = 0; i < 5; ++i)
+        EXPECT_TRUE(SpriteAt(280, 10 + i, 48 * i, 247)) << i;
+    EXPECT_TRUE(SpriteAt(148, 2, 195, 250));
 }
 
 }  // namespace

@@ -85,47 +85,49 @@ TEST_F(FloorSceneTest, WithOnePetalSlotFreeOnlyTheFirstOfThePairIsPlaced) {
 }
 
 TEST_F(FloorSceneTest, ButterfliesPassersByAndSparrowsDrawnByTheirState) {
+    using tovel::vanta::ui::Graphics;
+    auto com = SolidSet(247, {{245, 4}, {246, 4}});
+    auto effect = SolidSet(94, {{0, 8}, {90, 12}, {91, 8}, {92, 8}, {93, 8}});
+    GameContext::Current().resCom_ = com;
+    GameContext::Current().resEffect_ = effect;
+    ScenePixels pixels;
+
     GameContext::Current().randomScript_ = [](int32_t) { return 0; };  // colour 1
     GameForm::SetTyoutyo(30, 192);
     World().tyoutyo_[0] = 7;
     GameForm::SetTyoutyo(60, 192);
     GameContext::Current().randomScript_ = nullptr;
     World().tyoutyo_[1] = 0;  // spent: not drawn
-    links.lines.clear();
-    GameForm::DrawTyoutyo(g);
-    EXPECT_EQ(links.lines, (std::vector<std::string>{"seb com 246 f2 (30,192)"}));
+    EXPECT_TRUE(pixels.Same([](Graphics* t) { GameForm::DrawTyoutyo(t); },
+                            [&](Graphics* t) { com->DrawSeb(*t, 30, 192, 246, 2); }));
 
     struct Pass {
-        int kind, frame;
-        std::string line;
+        int kind, frame, seb, shown;
     };
-    for (const Pass& p :
-         {Pass{0, 9, "seb effect 91 f2 (5,6)"}, Pass{4, 9, "seb effect 91 f6 (5,6)"},
-          Pass{6, 0, "seb effect 93 f4 (5,6)"}, Pass{1, 4, "seb effect 0 f1 (5,6)"},
-          Pass{9, 4, "seb effect 0 f1 (5,6)"}}) {
-        links.lines.clear();
-        GameForm::DrawVarPass(g, 5, 6, p.frame, p.kind);
-        EXPECT_EQ(links.lines, std::vector<std::string>{p.line}) << p.kind;
+    for (const Pass& p : {Pass{0, 9, 91, 2}, Pass{4, 9, 91, 6}, Pass{6, 0, 93, 4}, Pass{1, 4, 0, 1},
+                          Pass{9, 4, 0, 1}}) {
+        EXPECT_TRUE(
+            pixels.Same([&](Graphics* t) { GameForm::DrawVarPass(t, 5, 6, p.frame, p.kind); },
+                        [&](Graphics* t) { effect->DrawSeb(*t, 5, 6, p.seb, p.shown); }))
+            << p.kind;
     }
 
     struct Bird {
-        int act, dir, counter;
-        std::string line;  // empty: not drawn
+        int act, dir, counter, shown;  // shown -1: not drawn
     };
-    for (const Bird& b :
-         {Bird{0, 2, 3, "seb effect 90 f3 (40,80)"}, Bird{12, 0, 2, "seb effect 90 f1 (40,80)"},
-          Bird{4, 0, 3, "seb effect 90 f5 (40,80)"}, Bird{8, 2, 6, "seb effect 90 f10 (40,80)"},
-          Bird{5, 0, 3, ""}}) {
+    for (const Bird& b : {Bird{0, 2, 3, 3}, Bird{12, 0, 2, 1}, Bird{4, 0, 3, 5}, Bird{8, 2, 6, 10},
+                          Bird{5, 0, 3, -1}}) {
         GameForm::InitSuzumeAll();
         World().suzume_[0] = b.counter;
         World().suzumeAct_[0] = b.act;
         World().suzumeDir_[0] = b.dir;
         World().suzumeX_[0] = 40.7;
         World().suzumeY_[0] = 80.2;
-        links.lines.clear();
-        GameForm::DrawSuzume(g);
-        EXPECT_EQ(links.lines,
-                  b.line.empty() ? std::vector<std::string>{} : std::vector<std::string>{b.line})
+        EXPECT_TRUE(pixels.Same([](Graphics* t) { GameForm::DrawSuzume(t); },
+                                [&](Graphics* t) {
+                                    if (b.shown >= 0)
+                                        effect->DrawSeb(*t, 40, 80, 90, b.shown);
+                                }))
             << b.act;
     }
 }

@@ -20,8 +20,10 @@
 #include "game/making/OwnedItems.h"
 #include "game/save/SaveParts.h"
 #include "game/state/SceneLinks.h"
+#include "tests/framework/render/RenderRig.h"
 #include "tests/game/floor/PlacedFloor.h"
 #include "tests/game/screen/ScreenFixture.h"
+#include "tests/game/state/LoadedSheets.h"
 
 namespace sweetshop::test {
 
@@ -68,6 +70,29 @@ class SceneLog final : public SceneLinks {
 
     std::vector<std::string> lines;
     std::map<std::pair<int, int32_t>, int32_t> heights;
+};
+
+// The headless screen a picture check draws on.
+class ScenePixels {
+  public:
+    using Draw = std::function<void(tovel::vanta::ui::Graphics*)>;
+    ::testing::AssertionResult Same(const Draw& drawn, const Draw& expected) {
+        return SamePictures([this](int x, int y) { return rig.Rgb(x, y); }, drawn, expected);
+    }
+    // The screen's pixel (x, y) after the last Paint.
+    void Paint(const Draw& draw) { PaintScreen(draw); }
+    uint32_t At(int x, int y) { return rig.Rgb(x, y); }
+    // How many pixels of the screen are of the colour.
+    int32_t Count(uint32_t rgb) {
+        int32_t n = 0;
+        for (int y = 0; y < 300; ++y)
+            for (int x = 0; x < 240; ++x)
+                n += rig.Rgb(x, y) == rgb;
+        return n;
+    }
+
+  private:
+    rendertest::Rig rig;
 };
 
 // What the scene draws beyond its own routines, each a line: the news page's
@@ -142,9 +167,9 @@ class SceneTestBase : public ScreenTest {
         SceneLinks::Install(nullptr);
     }
     static game::data::ShopObjects& Shop() { return game::data::ShopObjects::Get(); }
-    bool Render() {
+    bool Render(tovel::vanta::ui::Graphics* on = nullptr) {
         floor.Place();
-        return screen->RenderGameScreen(g, nullptr);
+        return screen->RenderGameScreen(on ? on : g, nullptr);
     }
     // The scene list as it was drawn (sorted), as (type, id, depth).
     std::vector<Row> Scene() {

@@ -159,18 +159,23 @@ TEST_F(ShopSceneTest, ThreeParticlesGiveThreeBurstEntriesAtSuccessiveDepths) {
 }
 
 TEST_F(ShopSceneTest, BackgroundTilesOnlyAboveThePreparationStateAndNoneOnALowSurface) {
+    GameContext::Current().resEffect_ = SolidSet(89, {{88, 1}}, 2, 2);
+    ScenePixels pixels;
+    auto render = [this](tovel::vanta::ui::Graphics* t) {
+        floor.Place();
+        EXPECT_TRUE(screen->RenderGameScreen(t, nullptr));
+    };
     screen->state_ = GameForm::STATE_PREPARE + 1;
-    ASSERT_TRUE(Render());
+    pixels.Paint(render);
     EXPECT_EQ(A().GetGameObjectSize(), 0);
-    EXPECT_EQ(links.lines.size(), 300u / 19);
-    EXPECT_EQ(links.lines.front(), "seb effect 88 f~ (0,0)");
-    EXPECT_EQ(links.lines.back(), "seb effect 88 f~ (0,266)");
+    // One tile every 19 rows while a whole tile fits: 15 on 300 rows.
+    EXPECT_EQ(pixels.Count(SheetColour(88, 0)), 15 * 4);
+    EXPECT_EQ(pixels.At(0, 0), SheetColour(88, 0));
+    EXPECT_EQ(pixels.At(0, 266), SheetColour(88, 0));
     EXPECT_TRUE(probe.lines.empty());
 
-    links.lines.clear();
     SceneProbe::Height(18);
-    ASSERT_TRUE(Render());
-    EXPECT_TRUE(links.Only("seb effect 88").empty());
+    EXPECT_TRUE(pixels.Same(render, [](tovel::vanta::ui::Graphics*) {}));
 }
 
 TEST_F(ShopSceneTest, OffScreenLayoutForTheSurface) {
@@ -191,14 +196,18 @@ TEST_F(ShopSceneTest, OffScreenLayoutForTheSurface) {
     EXPECT_FALSE(World().resetOffscreen_);
 }
 
+// The lamps above the shop fall outside the scene's rows on this screen: the
+// right-hand one shows, in the scene's place.
 TEST_F(ShopSceneTest, LampsFromSevenInTheEvening) {
-    for (auto [hh, mm, lamps] : {std::tuple{18, 59, 0u}, std::tuple{19, 0, 6u}}) {
-        links.lines.clear();
+    GameContext::Current().resCom_ = SolidSet(400, {{42, 1}}, 2, 2);
+    ScenePixels pixels;
+    const int32_t top = World().ANDROID_Y_ADJUST + (300 - 407) / 2 + 51;
+    for (auto [hh, mm, lit] : {std::tuple{18, 59, false}, std::tuple{19, 0, true}}) {
         At(4, hh, mm);
-        ASSERT_TRUE(Render());
-        EXPECT_EQ(links.Only("seb com 42").size(), lamps) << hh << ":" << mm;
+        pixels.Paint([this](tovel::vanta::ui::Graphics* t) { ASSERT_TRUE(Render(t)); });
+        EXPECT_EQ(pixels.Count(SheetColour(42, 0)), lit ? 4 : 0) << hh << ":" << mm;
+        EXPECT_EQ(pixels.At(215, 65 + top) == SheetColour(42, 0), lit) << hh << ":" << mm;
     }
-    EXPECT_EQ(links.Only("seb com 42").back(), "seb com 42 f~ (215,65)");
 }
 
 TEST_F(ShopSceneTest, AWaitingMoneySlotHidesTheLaterOnesForTheFrame) {

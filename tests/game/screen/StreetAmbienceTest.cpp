@@ -157,14 +157,16 @@ TEST_F(AmbienceTest, SparrowPecksMovesTurnsAndFliesOff) {
 }
 
 TEST_F(AmbienceTest, BlossomsTurnToFallenLeavesFromTheTenthMonth) {
+    auto effect = SolidSet(70, {{30, 4}, {69, 4}});
+    GameContext::Current().resEffect_ = effect;
+    ScenePixels pixels;
     GameForm::SetBlossom(30, 40);
     for (auto [month, seb] : {std::pair{3, 30}, std::pair{8, 30}, std::pair{9, 69},
                               std::pair{11, 69}, std::pair{0, 30}}) {
-        links.lines.clear();
         At(month, 12);
-        GameForm::DrawBlossom(g);
-        EXPECT_EQ(links.lines,
-                  (std::vector<std::string>{"seb effect " + std::to_string(seb) + " f2 (30,40)"}))
+        EXPECT_TRUE(pixels.Same(
+            [](tovel::vanta::ui::Graphics* t) { GameForm::DrawBlossom(t); },
+            [&](tovel::vanta::ui::Graphics* t) { effect->DrawSeb(*t, 30, 40, seb, 2); }))
             << month;
     }
 }

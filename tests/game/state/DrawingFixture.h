@@ -131,7 +131,18 @@ class SpriteSets {
     using ResourceManager = tovel::vanta::ui::ResourceManager;
 
     static core::Ref<ResourceManager> Make(int32_t slots, int32_t images = 2) {
+        return Fill(core::New<ResourceManager>(), slots, images);
+    }
+    // As Make, but loaded as the boot loader leaves its sets, since the game
+    // draws from loaded sets only: a package of no files loads, and the slots
+    // are made afterwards.
+    static core::Ref<ResourceManager> MakeLoaded(int32_t slots, int32_t images = 2) {
         auto set = core::New<ResourceManager>();
+        set->Load(core::String(u"/no-package/"), 3);
+        return Fill(set, slots, images);
+    }
+    static core::Ref<ResourceManager> Fill(core::Ref<ResourceManager> set, int32_t slots,
+                                           int32_t images) {
         set->seb = ResourceManager::SebArray(slots);
         set->img = tovel::vanta::ui::SebImages(images);
         for (int32_t i = 0; i < images; ++i)

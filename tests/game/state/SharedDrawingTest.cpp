@@ -7,6 +7,7 @@
 #include "game/state/DrawingSets.h"
 #include "tests/framework/platform/PlatformRig.h"
 #include "tests/game/state/CommonSheets.h"
+#include "tests/game/state/LoadedSheets.h"
 #include "tests/game/state/StateSceneFixture.h"
 
 namespace sweetshop::test {
@@ -85,11 +86,24 @@ TEST_F(SceneTest, MakingWaitAndDashedLine) {
     EXPECT_EQ(number(100), 12) << "minutes";
     EXPECT_EQ(number(115), 34) << "seconds";
 
+    // The dashes' sheet is wider and taller than their clip.
+    auto com = SolidSet(155, {{77, 1}, {154, 4}}, 240, 8), effect = SolidSet(3, {{2, 8}});
+    game::state::GameContext::Current().resCom_ = com;
+    game::state::GameContext::Current().resEffect_ = effect;
+    EXPECT_TRUE(SamePictures([&](int px, int py) { return rig.Rgb(px, py); },
+                             [&](Graphics* s) {
+                                 app->DrawHasen(s, 8, 40, 200, 2);
+                                 app->DrawTorofi(s, 3, 4, AppData::TOROFI_GOLD);
+                                 app->DrawExplode(s, 30, 40, 6);
+                             },
+                             [&](Graphics* s) {
+                                 s->SetClip(8, 40, 200, 2);
+                                 com->DrawSeb(*s, 8, 40, 77);
+                                 s->ClearClip();
+                                 com->DrawSeb(*s, 3, 4, 154, 2);
+                                 effect->DrawSeb(*s, 23, 21, 2, 6);
+                             }));
     app->DrawHasen(g.get(), 8, 40, 200, 2);
-    app->DrawTorofi(g.get(), 3, 4, AppData::TOROFI_GOLD);
-    app->DrawExplode(g.get(), 30, 40, 6);
-    EXPECT_EQ(scene.log, (Lines{"seb com 77 f~ (8,40) clip8,40,200,2", "seb com 154 f2 (3,4)",
-                                "seb effect 2 f6 (23,21)"}));
     const int32_t* c = g->GetClip();
     EXPECT_TRUE(std::equal(c, c + 4, scene.plainClip));
 }
