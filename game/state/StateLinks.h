@@ -1,8 +1,8 @@
 #pragma once
-// What the game state needs of subsystems built after it: the surface
-// manager. Each is a hook with a plain default; the owner installs its
-// own at start-up, and tests install fakes and call StateLinks::Reset
-// afterwards.
+// What the game state needs of a subsystem built after it: the surface
+// manager's set-up, a hook with a plain default. The start-up installs it;
+// a test's host without a screen leaves it out, and tests call
+// StateLinks::Reset afterwards.
 
 #include <cstdint>
 #include <functional>
