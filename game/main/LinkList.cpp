@@ -269,9 +269,6 @@ void AddGame(core::LinkList& list) {
     {
         auto& t = list.AddResettable<game::state::StateLinks>("StateLinks");
         LINK(surfaceSetup);
-        LINK(loadGame);
-        LINK(resolvePrevious);
-        LINK(loadMessage);
     }
     {
         auto& t = list.AddResettable<game::util::LibLinks>("LibLinks");

@@ -73,7 +73,6 @@
 #include "game/online/SpForm.h"
 #include "game/online/TovelService.h"
 #include "game/promotion/Promotion.h"
-#include "game/save/GameSave.h"
 #include "game/save/SaveParts.h"
 #include "game/screen/GameForm.h"
 #include "game/screen/LabBoard.h"
@@ -179,8 +178,6 @@ void InstallGame() {
     // The surface manager with the game view, the keypad frame and the
     // banner: the game state sets it up when it is made.
     boot::GameView::InstallDrawingLinks();
-
-    save::GameSave::Install();
 
     state::AppDataSetup& setup = state::AppData::DefaultSetup();
     setup.bootForm = [] { return Ref<tovel::vanta::form::FormBase>(core::New<BootForm>()); };

@@ -29,8 +29,8 @@
 #include "game/online/FriendForm.h"
 #include "game/online/RankForm.h"
 #include "game/online/SpForm.h"
+#include "game/save/GameSave.h"
 #include "game/state/AppData.h"
-#include "game/state/StateLinks.h"
 #include "game/state/WorldState.h"
 #include "game/windows/SubForm.h"
 
@@ -48,8 +48,6 @@ using tovel::vanta::util::Language;
 using tovel::vanta::util::Log;
 
 namespace {
-
-constexpr int32_t kLoaded = 0, kPreviousOffered = 1, kFailed = 2, kNewer = 3;
 
 // The title's soft labels per state (indexes into the soft-label table).
 constexpr std::array<std::array<int32_t, 2>, 2> kSoftLabels{{{11, 2}, {0, 0}}};
@@ -231,7 +229,7 @@ void TitleForm::Select() {
     const bool startEntry = selMenu_ == MENU_START || selMenu_ == MENU_CONTINUE;
     if (startEntry && saveNewer_) {
         // Never overwritten: the player is told again to update.
-        Push(state::StateLinks::Get().loadMessage());
+        Push(save::GameSave::LastReport().Message());
         return;
     }
     if (startEntry && saveBroken_) {
@@ -279,12 +277,12 @@ void TitleForm::Answer(int32_t ask, int32_t result) {
                 formMan_->RemoveAllForms();
             return;
         case ASK_RESTORE:
-            if (yes && state::StateLinks::Get().resolvePrevious(true)) {
+            if (yes && save::GameSave::AcceptPrevious(*apdat_)) {
                 HandOver();
                 return;
             }
             if (!yes)
-                state::StateLinks::Get().resolvePrevious(false);
+                save::GameSave::DeclinePrevious();
             saveBroken_ = true;
             return;
         case ASK_OVERWRITE:
@@ -338,17 +336,18 @@ bool TitleForm::ContinueGame() {
     canvas_->SetSoftLabel(String(u""), String(u""), String(), String());
     canvas_->UpdateSoftLabel();
     SetErrorId(-1);
-    state::StateLinks& links = state::StateLinks::Get();
-    int32_t result = kFailed;
+    using save::LoadResult;
+    LoadResult result = LoadResult::Failed;
     String message;
     try {
         GameSession::Begin();
-        result = links.loadGame(selectSave_);
-        if (result == kFailed || result == kNewer)
-            message = links.loadMessage();
+        const save::LoadReport report = save::GameSave::LoadGame(*apdat_, selectSave_);
+        result = report.result;
+        if (result == LoadResult::Failed || result == LoadResult::NewerVersion)
+            message = report.Message();
     } catch (const std::exception& e) {
         LogIfPrint(e);
-        result = kFailed;
+        result = LoadResult::Failed;
         message =
             LT(String(u"ロードに失敗しました<br>ｴﾗｰID<0>:"), core::StringBuilder()
                                                                  .Append(GetErrorId())
@@ -357,12 +356,12 @@ bool TitleForm::ContinueGame() {
                                                                  .ToString());
     }
     switch (result) {
-        case kLoaded:
+        case LoadResult::Loaded:
             return true;
-        case kPreviousOffered:
+        case LoadResult::PreviousOffered:
             Ask(ASK_RESTORE, LT(String(u"セーブデータが破損しています。<br>復旧を試みますか？")));
             return false;
-        case kNewer:
+        case LoadResult::NewerVersion:
             saveNewer_ = true;
             Push(message);
             return false;

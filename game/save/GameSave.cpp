@@ -22,7 +22,6 @@
 #include "game/save/GameStartParts.h"
 #include "game/save/SaveNotices.h"
 #include "game/save/SaveParts.h"
-#include "game/state/StateLinks.h"
 #include "game/sweets/SweetMaterial.h"
 #include "game/sweets/WorldSweets.h"
 #include "game/travel/TripState.h"
@@ -647,20 +646,6 @@ void GameSave::OnSaveGame(AppData& app, bool /*autoauto*/) {
             .Append(u"kb)");
         Log::Println(sb.ToString());
     }
-}
-
-void GameSave::Install() {
-    state::StateLinks& links = state::StateLinks::Get();
-    links.loadGame = [](int32_t slot) {
-        return int32_t(LoadGame(*AppData::GetInstance(), slot).result);
-    };
-    links.resolvePrevious = [](bool accept) {
-        if (accept)
-            return AcceptPrevious(*AppData::GetInstance());
-        DeclinePrevious();
-        return false;
-    };
-    links.loadMessage = [] { return LastReport().Message(); };
 }
 
 void GameSave::ForgetGame() {

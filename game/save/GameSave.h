@@ -77,9 +77,6 @@ class GameSave {
     // the system record's save marks written once.
     static void OnSaveGame(state::AppData& app, bool autoauto);
 
-    // The load behind StateLinks::loadGame.
-    static void Install();
-
     // A game that begins after another: the generation held for the
     // player's answer goes as on a no, and the blob-99 cache goes. The
     // kept-aside duty stays, since a refused or failed load promises it to

@@ -8,9 +8,6 @@ namespace game::state {
 StateLinks StateLinks::Defaults() {
     StateLinks h;
     h.surfaceSetup = [] {};
-    h.loadGame = [](int32_t) { return 2; };
-    h.resolvePrevious = [](bool) { return false; };
-    h.loadMessage = [] { return core::String(u""); };
     return h;
 }
 

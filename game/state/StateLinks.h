@@ -1,8 +1,8 @@
 #pragma once
-// What the game state needs of subsystems built after it: the load and the
-// surface manager. Each is a hook with a plain default; the owner installs its
-// own at start-up, and tests install fakes and call StateLinks::Reset
-// afterwards.
+// What the game state needs of a subsystem built after it: the surface
+// manager's set-up, a hook with a plain default. The start-up installs it;
+// a test's host without a screen leaves it out, and tests call
+// StateLinks::Reset afterwards.
 
 #include <cstdint>
 #include <functional>
@@ -26,14 +26,6 @@ struct StateLinks {
     // SurfaceManager::Setup at start-up. Default: nothing (a test's host may
     // have no screen for the surfaces).
     std::function<void()> surfaceSetup;
-
-    // The game's load (AppData::LoadGame, the title's continue): 0 loaded and
-    // in place, 1 the current generation damaged and the previous one held
-    // for resolvePrevious (true swaps it in), 2 failed, 3 a newer version;
-    // loadMessage is the title's text for 2 and 3. Defaults: fails.
-    std::function<int32_t(int32_t slot)> loadGame;
-    std::function<bool(bool accept)> resolvePrevious;
-    std::function<core::String()> loadMessage;
 
     // The installed hooks; replace a hook, never clear one.
     // Inline: the floor's objects ask for it every tick.

@@ -6,6 +6,9 @@
 // does.
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -42,7 +45,6 @@ class TitleTest : public FormsTest {
         game::save::GameSave::ForgetProcess();
         tovel::vanta::ui::Image::InstallHooks();
         tovel::vanta::util::JarInflater::InstallHooks();
-        game::save::GameSave::Install();
         tovel::vanta::util::RecordStore::Setup();
         const auto content = std::filesystem::path(__FILE__).parent_path() / "../../../content";
         const auto titleSet = sweetshop::tools::BuildSet(content / "title");
@@ -127,12 +129,49 @@ class TitleTest : public FormsTest {
     // The file the record store keeps a record in (written once to find it).
     std::filesystem::path RecordFile(int32_t rsId, int32_t rcId) {
         tovel::vanta::util::RecordStore::WriteRecord(rsId, rcId, Bytes({1}));
+        return FileOf(rsId, rcId);
+    }
+    // The file of a record already written.
+    std::filesystem::path FileOf(int32_t rsId, int32_t rcId) {
         const std::string name = tovel::vanta::util::RecordStore::GetFileName(rsId, rcId).ToUtf8();
         for (const auto& e : std::filesystem::recursive_directory_iterator(headless.dir.path()))
             if (e.path().filename() == name)
                 return e.path();
         ADD_FAILURE() << "no file " << name;
         return {};
+    }
+    static std::vector<uint8_t> FileBytes(const std::filesystem::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+    }
+    static void PutFile(const std::filesystem::path& file, const std::vector<uint8_t>& bytes) {
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    }
+    // A new game started on a title as the player starts one and saved by
+    // the real save (twice: two generations); the title is gone and no game
+    // record is in memory, as at the next start.
+    void SavedGame(const char* name, int saves = 1) {
+        Title();
+        title->selMenu_ = TitleForm::MENU_START;
+        Click(TitleForm::KEY_SELECT);
+        Name(name);
+        Step();
+        ASSERT_EQ(TopId(), AppData::FORMID_GAME);
+        for (int i = 0; i < saves; ++i)
+            game::save::GameSave::SaveGame(*app_, false);
+        manager->RemoveAllForms();
+        Step();
+        title = nullptr;
+        app_->SetSaveData(nullptr);
+    }
+    // The saved game record changed as no save of this version writes it.
+    void RewriteRecord(const std::function<void(tovel::vanta::util::Property&)>& change) {
+        game::state::SaveStore& store = app_->Store();
+        const auto record = AppData::NewSaveData();
+        record->Load(store.ReadRecord(0, 1));
+        change(*record);
+        store.WriteRecord(0, 1, record->ToByteArray());
     }
     // A title on the stack, past its intro unless told otherwise.
     TitleForm* Title(bool pastIntro = true) {

@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <fstream>
-#include <iterator>
 #include <thread>
 
 #include "game/data/ShopObjects.h"
@@ -36,23 +34,9 @@ class TitleScreen : public TitleTest {
         ASSERT_NE(title->state_, TitleForm::STATE_DL_FRIEND) << "the download never ended";
     }
     void Saved() { app_->SetSysInt(AppData::SYSSAVEI_SAVE_EXIST, 1); }
-    // The load answers with result r (0 loaded .. 3 newer), counting calls.
-    void LoadAnswers(int32_t r, const char* message = "") {
-        StateLinks& links = StateLinks::Get();
-        links.loadGame = [this, r](int32_t) {
-            ++loads;
-            // A load in place leaves a game record, which the shop reads.
-            if (r == 0 && !app_->HasSaveData())
-                app_->SetSaveData(AppData::NewSaveData());
-            return r;
-        };
-        links.loadMessage = [message] { return String::FromUtf8(message); };
-        links.resolvePrevious = [this](bool accept) {
-            resolved.push_back(accept);
-            if (accept && !app_->HasSaveData())
-                app_->SetSaveData(AppData::NewSaveData());
-            return accept;
-        };
+    // The shop name of the game in place, "" for none.
+    std::string ShopInPlace() const {
+        return app_->HasSaveData() ? app_->GetSaveString(game::state::SAVES_NAME).ToUtf8() : "";
     }
     // What the download brought: "<friend id> <fields asked>" per record.
     std::vector<std::string> Downloaded() const {
@@ -70,19 +54,17 @@ class TitleScreen : public TitleTest {
         }
         return out;
     }
-    int loads = 0;
-    std::vector<bool> resolved;
     FriendListWeb friendList;
 };
 
 TEST_F(TitleScreen, ASaveSelectsContinueAndEitherEntryContinuesIt) {
+    SavedGame("続きの店");
+    std::string saved = "続きの店\b";
     for (int32_t entry : {TitleForm::MENU_CONTINUE, TitleForm::MENU_START}) {
         SCOPED_TRACE(entry);
         manager->RemoveAllForms();
         Step();
-        Saved();
-        LoadAnswers(0);
-        loads = 0;
+        app_->SetSaveData(nullptr);
         // With no server set the hub is offline and answers at once.
         Starts(1);
         friendList.Publish({u"Ann", u"Bob"}, 12);
@@ -92,11 +74,17 @@ TEST_F(TitleScreen, ASaveSelectsContinueAndEitherEntryContinuesIt) {
         Click(SELECT);
         EXPECT_EQ(title->state_, TitleForm::STATE_DL_FRIEND);
         AwaitDownload();
-        EXPECT_EQ(loads, 1);
+        EXPECT_EQ(ShopInPlace(), saved);
         EXPECT_EQ(Downloaded(),
                   (std::vector<std::string>{"12 t_user.name s0 d1", "13 t_user.name s0 d1"}));
         EXPECT_EQ(TopId(), AppData::FORMID_GAME);
         EXPECT_EQ(TitleForm::resTitle_, nullptr);
+        // The continued game, with its friends in, played and saved: the
+        // next round loads it.
+        Steps(30);
+        saved = "二号店\b";
+        app_->SetSaveString(game::state::SAVES_NAME, String::FromUtf8(saved));
+        game::save::GameSave::SaveGame(*app_, false);
     }
 }
 
@@ -231,14 +219,13 @@ TEST_F(TitleScreen, TheFriendCardNeedsFewFriendsAndTwoStarts) {
 }
 
 TEST_F(TitleScreen, AFailedFriendDownloadStaysAndCanBeTriedAgain) {
-    Saved();
-    LoadAnswers(0);
+    SavedGame("友の店");
     friendList.Publish({u"Ann"}, 7);
     // The hub is online, and nothing answers: no signal.
     Title();
     Click(SELECT);
     AwaitDownload();
-    EXPECT_EQ(loads, 0);
+    EXPECT_EQ(ShopInPlace(), "");  // nothing loaded
     EXPECT_NE(TopText().find("通信に失敗しました。"), std::string::npos) << TopText();
     Answer(0);
     EXPECT_EQ(TopId(), AppData::FORMID_TITLE);
@@ -252,7 +239,7 @@ TEST_F(TitleScreen, AFailedFriendDownloadStaysAndCanBeTriedAgain) {
         });
     Click(SELECT);
     AwaitDownload();
-    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(ShopInPlace(), "友の店\b");
     EXPECT_EQ(TopId(), AppData::FORMID_GAME);
     EXPECT_EQ(Downloaded(), std::vector<std::string>{"7 t_user.name s0 d1"});
 }
@@ -282,14 +269,8 @@ TEST_F(TitleScreen, ADamagedSaveKeepsTheTitleAndAsksBeforeANewGame) {
     prev += ".prev";
     std::filesystem::remove(prev);
     const std::vector<uint8_t> damaged{0xde, 0xad, 0xbe, 0xef, 1, 2, 3, 4, 5, 6, 7, 8, 9};
-    {
-        std::ofstream out(file, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(damaged.data()), std::streamsize(damaged.size()));
-    }
-    auto bytesOf = [&file] {
-        std::ifstream in(file, std::ios::binary);
-        return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
-    };
+    PutFile(file, damaged);
+    auto bytesOf = [&file] { return FileBytes(file); };
     Title();
     Click(SELECT);
     AwaitDownload();
@@ -315,66 +296,73 @@ TEST_F(TitleScreen, ADamagedSaveKeepsTheTitleAndAsksBeforeANewGame) {
     EXPECT_EQ(bytesOf(), damaged);  // until the first save, which keeps it aside
 }
 
-TEST_F(TitleScreen, TheLoadResultsAsTheTitleAnswersThem) {
-    // After unreadable texts a failure at step 12 reports 1012.
-    StateLinks::Get().loadGame = [](int32_t) {
-        TitleForm::SetErrorId(12);
-        return 2;
-    };
-    StateLinks::Get().loadMessage = [] {
-        game::save::LoadReport report;
-        report.step = TitleForm::GetErrorId();
-        report.readErrors = 1;
-        report.error = String(u"bad text");
-        return report.Message();
-    };
-    Saved();
+// A record damaged inside its blobs: the title names the step that failed.
+TEST_F(TitleScreen, AFailedLoadNamesItsStepAndLeavesNoGame) {
+    SavedGame("壊れる店");
+    RewriteRecord([](tovel::vanta::util::Property& save) {
+        // Blob 59, read at step 12, promises five entries and holds none.
+        save.bins[59] = Bytes({0, 0, 0, 5});
+    });
     Title();
     Click(SELECT);
     AwaitDownload();
     EXPECT_EQ(TitleForm::GetErrorId(), 12);
-    EXPECT_NE(TopText().find("1012:bad text"), std::string::npos) << TopText();
-    EXPECT_FALSE(app_->HasSaveData());
+    EXPECT_EQ(TopText().rfind("ロードに失敗しました<br>ｴﾗｰID12:", 0), 0u) << TopText();
+    EXPECT_EQ(ShopInPlace(), "");
 }
 
 TEST_F(TitleScreen, APreviousGenerationIsOfferedBackFirst) {
+    RecordFiles();
     for (int32_t button : {0, 1}) {
         SCOPED_TRACE(button);
-        manager->RemoveAllForms();
-        Step();
-        title = nullptr;
-        resolved.clear();
-        Saved();
-        LoadAnswers(1);
+        // Two generations of one game, the current one then damaged.
+        app_->SetSysInt(AppData::SYSSAVEI_SAVE_EXIST, 0);
+        SavedGame(button == 0 ? "受ける店" : "断る店", 2);
+        const std::filesystem::path file = FileOf(0, 1);
+        std::vector<uint8_t> bytes = FileBytes(file);
+        ASSERT_FALSE(bytes.empty());
+        bytes[bytes.size() / 2] ^= 0x10;
+        PutFile(file, bytes);
         Title();
         Click(SELECT);
         AwaitDownload();
         EXPECT_NE(TopText().find("復旧を試みますか"), std::string::npos) << TopText();
         Answer(button);
-        EXPECT_EQ(resolved, std::vector<bool>{button == 0});
         if (button == 0) {
             EXPECT_EQ(TopId(), AppData::FORMID_GAME);
+            EXPECT_EQ(ShopInPlace(), "受ける店\b");
         } else {
-            // Declined: the damaged save is then handled as one that failed.
+            // Declined: the damaged save is then handled as one that failed,
+            // and both files stay as they were.
             EXPECT_EQ(TopId(), AppData::FORMID_TITLE);
+            EXPECT_EQ(ShopInPlace(), "");
+            EXPECT_EQ(FileBytes(file), bytes);
             Click(SELECT);
             EXPECT_NE(TopText().find("破損したセーブデータ"), std::string::npos) << TopText();
         }
+        manager->RemoveAllForms();
+        Step();
+        title = nullptr;
     }
 }
 
 TEST_F(TitleScreen, ASaveOfANewerVersionIsNeverOverwritten) {
-    Saved();
-    LoadAnswers(3, "新しいバージョン");
+    SavedGame("未来の店");
+    RewriteRecord([](tovel::vanta::util::Property& save) {
+        save.ints[game::state::SAVEI_SAVEDATA_VERSION] = game::save::kSaveVersion + 1;
+    });
+    const std::vector<uint8_t> newer = Vec(app_->Store().ReadRecord(0, 1));
+    const std::string told = "新しいバージョンのセーブデータです。<br>アプリを更新してください";
     Title();
     Click(SELECT);
     AwaitDownload();
-    EXPECT_EQ(TopText(), "新しいバージョン");
+    EXPECT_EQ(TopText(), told);
     Answer(0);
     Click(SELECT);  // told again; no new game is offered
-    EXPECT_EQ(TopText(), "新しいバージョン");
-    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(TopText(), told);
     EXPECT_EQ(tovel::vanta::panel::FepPanel::Current(), nullptr);
+    EXPECT_EQ(ShopInPlace(), "");
+    EXPECT_EQ(Vec(app_->Store().ReadRecord(0, 1)), newer);
 }
 
 TEST_F(TitleScreen, WithoutASaveContinueSaysSoAndStartAsksTheName) {
