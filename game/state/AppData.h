@@ -510,7 +510,7 @@ class AppData : public core::Object {
     static bool IsTopForm(const tovel::vanta::form::FormBase* formBase);
     bool RemoveAllMenuForms();
     static bool RemoveAllSubForms();
-    // Memory: JSystem::Gc, a yield, then 100 ms of sleep (StateLinks::sleep).
+    // Memory: JSystem::Gc, a yield, then 100 ms of sleep.
     static void Gc();
     // Forgets every fetched data file: the fetched flag and count cleared in
     // the saved system record, record store 1 emptied. Nothing in builds of

@@ -35,8 +35,7 @@ namespace shared {
 
 using core::Ref;
 using core::String;
-// A person of the shop floor (Human): its type sits above this folder, so
-// the parts hold it as an object made through StateLinks::newPerson.
+// A person of the shop floor (a floor::Human), held as an object.
 using Person = Ref<core::Object>;
 
 struct Core {
