@@ -16,6 +16,7 @@
 #include "game/state/GameContext.h"
 #include "game/state/SceneLinks.h"
 #include "host/headless/HeadlessHost.h"
+#include "tests/host/headless/IdleApp.h"
 
 namespace {
 
@@ -23,15 +24,7 @@ using game::state::AppData;
 using game::state::SceneLinks;
 using tovel::vanta::ui::Graphics;
 
-class NullApp : public host::Application {
-  public:
-    void OnCreate(host::Host&) override {}
-    void OnStart() override {}
-    void OnUpdate() override {}
-    void OnLateUpdate() override {}
-    void OnBeforeRender() override {}
-    void OnGui(host::GuiEventType) override {}
-};
+using NullApp = host::headless::testing::IdleApp;
 
 std::string TempFolder() {
     std::string p = (std::filesystem::temp_directory_path() / "sweetshop-bench-XXXXXX").string();

@@ -20,6 +20,7 @@
 #include "game/state/WorldState.h"
 #include "tests/framework/app/FormTestSupport.h"
 #include "tests/game/state/StateFixture.h"
+#include "tests/host/headless/IdleApp.h"
 
 namespace sweetshop::test {
 
@@ -68,23 +69,7 @@ class AnsweringPlugin : public tovel::vanta::ui::PluginLink {
 
 // A headless host in place of the state tests' host while the forms live:
 // surfaces and Canvas ask for the screen.
-struct FormsHost {
-    struct Idle : host::Application {
-        void OnCreate(host::Host&) override {}
-        void OnStart() override {}
-        void OnUpdate() override {}
-        void OnLateUpdate() override {}
-        void OnBeforeRender() override {}
-        void OnGui(host::GuiEventType) override {}
-    };
-    static host::headless::HeadlessOptions Options(const std::string& data) {
-        host::headless::HeadlessOptions o;
-        o.dataPath = data;
-        return o;
-    }
-    host::headless::testing::TempDir dir;
-    Idle app;
-    host::headless::HeadlessHost host{app, Options(dir.path())};
+struct FormsHost : host::headless::testing::IdleHost {
     core::HostContext::Scope scope{&host};
 };
 

@@ -15,14 +15,13 @@
 #include "game/online/FriendData.h"
 #include "host/headless/HeadlessHost.h"
 #include "tests/host/headless/IdleApp.h"
-#include "tests/host/headless/TempDir.h"
 
 namespace sweetshop::test {
 
 class FriendListWeb {
   public:
     FriendListWeb() {
-        host_.WebService().SetResponder(
+        idle_.host.WebService().SetResponder(
             [this](const std::string& url,
                    const std::vector<std::pair<std::string, std::string>>&) {
                 for (const auto& [route, reply] : replies_)
@@ -44,7 +43,7 @@ class FriendListWeb {
         for (size_t i = 0; i < names.size(); ++i)
             list += Piece(firstId + int32_t(i), names[i]) + ",";
         replies_["friend_get.php"] = list;
-        core::HostContext::Scope scope(&host_);
+        core::HostContext::Scope scope(&idle_.host);
         game::online::MyFriend::GetInstance()->CgiGetFriendList();
     }
 
@@ -54,7 +53,7 @@ class FriendListWeb {
         game::online::MyFriend& service = *game::online::MyFriend::GetInstance();
         service.SetFriendName(core::String(u"me"));
         replies_["friend_random.php"] = "OK\n" + Piece(id, name);
-        core::HostContext::Scope scope(&host_);
+        core::HostContext::Scope scope(&idle_.host);
         service.UpdateRandomFriend();
     }
 
@@ -62,15 +61,7 @@ class FriendListWeb {
     static std::string Piece(int32_t id, const core::String& name) {
         return std::to_string(id) + "|" + java::net::URLEncoder::Encode(name).ToUtf8() + "|3|0|0";
     }
-    using Idle = host::headless::testing::IdleApp;
-    static host::headless::HeadlessOptions Options(const std::string& data) {
-        host::headless::HeadlessOptions o;
-        o.dataPath = data;
-        return o;
-    }
-    host::headless::testing::TempDir dir_;
-    Idle app_;
-    host::headless::HeadlessHost host_{app_, Options(dir_.path())};
+    host::headless::testing::IdleHost idle_;
     std::map<std::string, std::string> replies_;
 };
 
