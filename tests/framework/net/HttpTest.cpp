@@ -138,23 +138,34 @@ TEST(Http, TheScoreQueryIsAnsweredWithoutTheServer) {
     EXPECT_TRUE(net.Server().Requests().empty());
 }
 
-int ClosedPort() {
-    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    socklen_t len = sizeof a;
-    ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &len);
-    ::close(s);
-    return ntohs(a.sin_port);
-}
+// A port bound but never listening refuses every connection; holding it
+// keeps parallel tests from taking it between the pick and the connect.
+class RefusingPort {
+  public:
+    RefusingPort() : fd_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a);
+        socklen_t len = sizeof a;
+        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len);
+        port_ = ntohs(a.sin_port);
+    }
+    ~RefusingPort() { ::close(fd_); }
+    RefusingPort(const RefusingPort&) = delete;
+    RefusingPort& operator=(const RefusingPort&) = delete;
+    int Port() const { return port_; }
+
+  private:
+    int fd_;
+    int port_ = 0;
+};
 
 TEST(Http, ServerFaultsFailWithTheirCause) {
     host::net::NetSettings small;
     small.maxReplyBytes = 256 * 1024;
     NetRig net(small);
-    HttpSettings::timeoutMillis = 300;
+    const RefusingPort closed;
     Reply next;
     net.Server().Handle("f.php", [&](const Envelope&) { return next; });
     const std::string ok = sweetshop::server::Ok(std::string(1000, 'b'));
@@ -168,7 +179,7 @@ TEST(Http, ServerFaultsFailWithTheirCause) {
         {"delayed", {ok, Fault::Delay, 2000}, "", "IOException", "timeout"},
         {"refused",
          {ok},
-         "http://127.0.0.1:" + std::to_string(ClosedPort()),
+         "http://127.0.0.1:" + std::to_string(closed.Port()),
          "IOException",
          "onnect"},
         {"dropped", {ok, Fault::Drop}, "", "IOException", "transfer closed"},
@@ -193,6 +204,9 @@ TEST(Http, ServerFaultsFailWithTheirCause) {
     };
     for (const Case& c : cases) {
         next = c.reply;
+        // Only the delayed reply may meet the timeout: a loaded machine must
+        // not turn the other faults into timeouts.
+        HttpSettings::timeoutMillis = c.reply.fault == Fault::Delay ? 300 : 30000;
         String url = net.Url("f.php");
         if (!c.origin.empty())
             url = url.Replace(String::FromUtf8(net.Server().Origin()), String::FromUtf8(c.origin));
