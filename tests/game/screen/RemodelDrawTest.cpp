@@ -37,7 +37,6 @@ auto& NothingChosen() {
 class RemodelDraw : public SceneTestBase {
   protected:
     RemodelDraw() {
-        SceneLinks::Install(nullptr);  // the pictures of the sets below
         HaveTables(2);
         auto& c = GameContext::Current();
         c.resFurniture_ = SpriteSets::Make(13, 13);

@@ -1,13 +1,13 @@
 #pragma once
-// The shop scene over the screen fixture: scene links that write every
-// picture drawn as a line (the shop's things drawn for real), the scene's
+// The shop scene over the screen fixture, its pictures drawn from whatever
+// sets a test loads: the headless screen to read them back, the scene's
 // neighbours as a recorder with a settable surface, a fake floor of people
 // and clerks, and an image target to draw into.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
+#include <functional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -19,58 +19,12 @@
 #include "game/data/effect/SweetContext.h"
 #include "game/making/OwnedItems.h"
 #include "game/save/SaveParts.h"
-#include "game/state/SceneLinks.h"
 #include "tests/framework/render/RenderRig.h"
 #include "tests/game/floor/PlacedFloor.h"
 #include "tests/game/screen/ScreenFixture.h"
 #include "tests/game/state/LoadedSheets.h"
 
 namespace sweetshop::test {
-
-using game::state::SceneLinks;
-
-// Every picture as "seb com 42 f~ (10,10)"; never reads the Graphics, so a
-// recording painter's null one is fine.
-class SceneLog final : public SceneLinks {
-  public:
-    static const char* ResName(Res r) {
-        static const char* names[] = {"com", "back", "furniture", "box", "effect", "shelf"};
-        return names[int(r)];
-    }
-    static std::string Frame(int32_t f) {
-        return f == kRunningFrame ? " f~" : " f" + std::to_string(f);
-    }
-    static std::string At(float x, float y) {
-        return " (" + std::to_string(int(x)) + "," + std::to_string(int(y)) + ")";
-    }
-    void DrawSeb(Graphics*, Res res, int32_t seb, int32_t frame, float x, float y) override {
-        lines.push_back(std::string("seb ") + ResName(res) + " " + std::to_string(seb) +
-                        Frame(frame) + At(x, y));
-    }
-    void DrawSebFrame(Graphics*, Res res, int32_t seb, int32_t frame, float x, float y) override {
-        lines.push_back(std::string("frame ") + ResName(res) + " " + std::to_string(seb) +
-                        Frame(frame) + At(x, y));
-    }
-    void DrawImage(Graphics*, Res res, int32_t image, float x, float y) override {
-        lines.push_back(std::string("img ") + ResName(res) + " " + std::to_string(image) +
-                        At(x, y));
-    }
-    int32_t ImageHeight(Res res, int32_t image) override {
-        auto it = heights.find({int(res), image});
-        return it == heights.end() ? 0 : it->second;
-    }
-    // The lines that start with prefix.
-    std::vector<std::string> Only(const std::string& prefix) const {
-        std::vector<std::string> out;
-        for (const auto& l : lines)
-            if (l.rfind(prefix, 0) == 0)
-                out.push_back(l);
-        return out;
-    }
-
-    std::vector<std::string> lines;
-    std::map<std::pair<int, int32_t>, int32_t> heights;
-};
 
 // The headless screen a picture check draws on.
 class ScenePixels {
@@ -151,7 +105,6 @@ class SceneTestBase : public ScreenTest {
 
   protected:
     SceneTestBase() {
-        SceneLinks::Install(&links);
         shop::NewGame(A());
         World().frame_ = 0;
         image =
@@ -164,7 +117,6 @@ class SceneTestBase : public ScreenTest {
         g = nullptr;
         graphics = nullptr;
         image = nullptr;
-        SceneLinks::Install(nullptr);
     }
     static game::data::ShopObjects& Shop() { return game::data::ShopObjects::Get(); }
     bool Render(tovel::vanta::ui::Graphics* on = nullptr) {
@@ -196,7 +148,6 @@ class SceneTestBase : public ScreenTest {
         return inserted;
     }
 
-    SceneLog links;
     SceneProbe probe;
     FakeFloor floor;
     // The player owns one of each of these items and nothing else.

@@ -2,6 +2,7 @@
 // time rules, the money pop-ups, the view size kept on failure, and the
 // shelves' drawing down to the box kind the ovens bake.
 
+#include <cstdio>
 #include <functional>
 #include <set>
 #include <stdexcept>
@@ -252,7 +253,7 @@ TEST_F(ShopSceneTest, ViewSizeRestoredWhenAStepThrows) {
 
 // ---- shelves
 
-class ShelfDrawTest : public SceneTestBase {
+class ShelfTest : public SceneTestBase {
   protected:
     Shelf& S() { return Shop().shelf_[0]; }  // at (20, 164)
     void Stock(int32_t kind, int32_t capacity, int32_t amount) {
@@ -261,29 +262,80 @@ class ShelfDrawTest : public SceneTestBase {
         S().maxAmountsOfGoods_ = capacity;
         S().amountsOfGoods_ = amount;
     }
-    std::vector<std::string> Draw(int32_t x, int32_t y) {
-        links.lines.clear();
-        S().Draw(g, x, y, 0);
-        return links.lines;
+};
+
+// The sets a shelf draws from, each sheet 4 x 4 in a colour of its own per
+// set, sprite and frame, so that a wrong picture, frame or place shows.
+class ShelfDrawTest : public ShelfTest {
+  protected:
+    using ResourceManager = tovel::vanta::ui::ResourceManager;
+    ShelfDrawTest() {
+        auto& c = GameContext::Current();
+        c.resShelf_ = Sheets(1, {{0, 6}}, 1);
+        c.resShelf_->img = tovel::vanta::ui::SebImages(5);
+        // Kind 4's picture is 30 high; its boxes stand by it.
+        c.resShelf_->img[4] = core::New<tovel::vanta::ui::SebImage>(16, 30);
+        c.resBox_ = Sheets(1, {{0, 26}}, 2);
+        c.resEffect_ = Sheets(11, {{0, 2}, {3, 10}, {10, 6}}, 3);
+        c.resCom_ = Sheets(178, {{115, 6}, {153, 1}, {177, 2}}, 4);
     }
+    static core::Ref<ResourceManager> Sheets(
+        int32_t size, std::initializer_list<std::pair<int32_t, int32_t>> slots, uint32_t set) {
+        auto out = SolidSet(size, {});
+        for (auto [slot, frames] : slots) {
+            std::string t = "frames " + std::to_string(frames) + "\nlayer\n";
+            for (int32_t f = 0; f < frames; ++f) {
+                char hex[9];
+                std::snprintf(hex, sizeof hex, "%08x",
+                              0xFF000000u | set * 50 << 16 | uint32_t(slot * 7 % 256) << 8 |
+                                  uint32_t(f * 9 + 10));
+                t += "key " + std::to_string(f) + " tex=-2 x=0 y=0 w=4 h=4 color=" + hex + "\n";
+            }
+            SpriteSets::Put(*out, slot, t);
+        }
+        return out;
+    }
+    // A picture straight from a set, as a shelf should draw it.
+    struct Pic {
+        core::Ref<ResourceManager> GameContext::*set;
+        int32_t seb, frame, x, y;
+    };
+    static ScenePixels::Draw Pictures(std::vector<Pic> pics) {
+        return [pics](tovel::vanta::ui::Graphics* t) {
+            for (const Pic& p : pics)
+                (GameContext::Current().*p.set)
+                    ->DrawSeb(*t, float(p.x), float(p.y), p.seb, p.frame);
+        };
+    }
+    static constexpr auto kShelf = &GameContext::resShelf_, kBox = &GameContext::resBox_,
+                          kEffect = &GameContext::resEffect_, kCom = &GameContext::resCom_;
+
+    ::testing::AssertionResult Draws(int32_t x, int32_t y, std::vector<Pic> expected) {
+        return pixels.Same([this, x, y](tovel::vanta::ui::Graphics* t) { S().Draw(t, x, y, 0); },
+                           Pictures(std::move(expected)));
+    }
+    ScenePixels pixels;
 };
 
 TEST_F(ShelfDrawTest, BoxesLaidOutByCapacityAndKindOffset) {
-    Stock(2, 8, 3);  // kind 2: goods 2 lower; no body piece: the sponge box (25)
-    auto boxes = [this] { return links.Only("seb box"); };
-    Draw(20, 100);
-    EXPECT_EQ(boxes(), (std::vector<std::string>{"seb box 0 f25 (24,81)", "seb box 0 f25 (24,90)",
-                                                 "seb box 0 f25 (32,81)"}));
-    // Kind 4 takes its offset from its picture: 13 - 30.
-    links.heights[{int(SceneLinks::Res::Shelf), 4}] = 30;
-    Stock(4, 4, 2);
-    Draw(20, 100);
-    EXPECT_EQ(boxes(),
-              (std::vector<std::string>{"seb box 0 f25 (24,67)", "seb box 0 f25 (32,67)"}));
-    EXPECT_EQ(links.Only("seb shelf"), (std::vector<std::string>{"seb shelf 0 f4 (20,80)"}));
-    Stock(1, 7, 3);  // no layout for this capacity
-    Draw(20, 100);
-    EXPECT_TRUE(boxes().empty());
+    // Kind 2 stands its goods 2 lower, kind 4 by its picture's height (13 -
+    // 30); no body piece: the sponge box (25).
+    struct Case {
+        int32_t kind, capacity, amount;
+        std::vector<std::pair<int32_t, int32_t>> boxes;
+    };
+    const Case cases[] = {
+        {2, 8, 3, {{24, 81}, {24, 90}, {32, 81}}},
+        {4, 4, 2, {{24, 67}, {32, 67}}},
+        {1, 7, 3, {}},  // no layout for this capacity
+    };
+    for (const Case& c : cases) {
+        Stock(c.kind, c.capacity, c.amount);
+        std::vector<Pic> expected = {{kShelf, 0, c.kind, 20, 80}};
+        for (auto [x, y] : c.boxes)
+            expected.push_back({kBox, 0, 25, x, y});
+        EXPECT_TRUE(Draws(20, 100, expected)) << "kind " << c.kind;
+    }
 }
 
 TEST_F(ShelfDrawTest, RestockBouncesWithTheFireworks) {
@@ -291,15 +343,11 @@ TEST_F(ShelfDrawTest, RestockBouncesWithTheFireworks) {
     const int32_t bounce[] = {-2, -3, -4, -4, -3, -2};
     for (int32_t jump = 10; jump >= 4; --jump) {
         S().Jump(jump);
-        Draw(20, 100);
         const int32_t b = jump >= 5 ? bounce[jump - 5] : 0;
-        EXPECT_EQ(links.Only("seb shelf")[0], "seb shelf 0 f1 (20," + std::to_string(80 + b) + ")");
-        const auto fireworks = links.Only("seb effect 10");
+        std::vector<Pic> expected = {{kShelf, 0, 1, 20, 80 + b}};
         if (jump >= 5)
-            EXPECT_EQ(fireworks, (std::vector<std::string>{
-                                     "seb effect 10 f" + std::to_string(10 - jump) + " (42,85)"}));
-        else
-            EXPECT_TRUE(fireworks.empty());
+            expected.push_back({kEffect, 10, 10 - jump, 42, 85});
+        EXPECT_TRUE(Draws(20, 100, expected)) << "jump " << jump;
     }
 }
 
@@ -310,7 +358,7 @@ TEST_F(ShelfDrawTest, UnavailableShelfDrawsNothingAtAll) {
     S().SetEffect(Shelf::EFFECT_ID_INTEREST, 0, 10);
     S().SetUpEffect(Shelf::EFFECT_ID_POP, 0, 20);
     World().sale_halfPrice_ = 5;
-    EXPECT_TRUE(Draw(20, 100).empty());
+    EXPECT_TRUE(Draws(20, 100, {}));
 }
 
 TEST_F(ShelfDrawTest, SaleMarkAndEffectsStandWhereTheyBelong) {
@@ -320,24 +368,24 @@ TEST_F(ShelfDrawTest, SaleMarkAndEffectsStandWhereTheyBelong) {
     S().SetEffect(Shelf::EFFECT_ID_INTEREST, 0, 19);
     S().SetUpEffect(Shelf::EFFECT_ID_PRICE, 0, 16);
     // Drawn in a window at (50, 103): the mark stays at the floor place.
-    Draw(50, 103);
-    EXPECT_EQ(links.Only("seb com 153"), (std::vector<std::string>{"seb com 153 f0 (27,157)"}));
-    EXPECT_EQ(links.Only("frame effect 3"),
-              (std::vector<std::string>{"frame effect 3 f0 (70,85)"}));
-    EXPECT_EQ(links.Only("seb com 115"), (std::vector<std::string>{"seb com 115 f2 (70,71)"}));
+    EXPECT_TRUE(Draws(50, 103,
+                      {{kShelf, 0, 1, 50, 83},
+                       {kEffect, 3, 0, 70, 85},
+                       {kCom, 115, 2, 70, 71},
+                       {kCom, 153, 0, 27, 157}}));
 }
 
 TEST_F(ShelfDrawTest, SelectionFramesOnlyWhileChoosing) {
-    S().DrawGreenSquare(g);
-    EXPECT_TRUE(links.lines.empty());
+    auto green = [this](tovel::vanta::ui::Graphics* t) { S().DrawGreenSquare(t); };
+    auto red = [this](tovel::vanta::ui::Graphics* t) { S().DrawRedSquare(t); };
+    EXPECT_TRUE(pixels.Same(green, Pictures({})));
+    EXPECT_TRUE(pixels.Same(red, Pictures({})));
     World().selectChelfFlag_ = true;
-    S().DrawGreenSquare(g);
-    S().DrawRedSquare(g);
-    EXPECT_EQ(links.lines,
-              (std::vector<std::string>{"seb com 177 f0 (20,131)", "seb com 177 f1 (20,131)"}));
+    EXPECT_TRUE(pixels.Same(green, Pictures({{kCom, 177, 0, 20, 131}})));
+    EXPECT_TRUE(pixels.Same(red, Pictures({{kCom, 177, 1, 20, 131}})));
 }
 
-TEST_F(ShelfDrawTest, DrawingTheSceneSetsTheBoxKindTheOvensBake) {
+TEST_F(ShelfTest, DrawingTheSceneSetsTheBoxKindTheOvensBake) {
     Stock(1, 4, 1);
     auto& piece = S().goods_.haveMaterial_.AddNew();
     piece.genre_ = 3;
