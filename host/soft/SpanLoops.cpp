@@ -1310,57 +1310,91 @@ SWEETSHOP_AVX512 void SpriteRows512(const SpriteSetup& k, const TexelRun& run,
         WholeRows512<BlendMode, DTest, DWrite>(k, run, RowList{rows}, count);
         return;
     }
-    for (int i = 0; i < count; ++i) {
-        const SpriteRowRef& row = rows[i];
-        const __m512 vz0 = _mm512_set1_ps(flatZ ? row.z + 0.0f : row.z);
-        for (int x = 0, g = 0; x < n; x += 16, g += 2) {
-            const int left = n - x;
-            const __mmask16 lane = left >= 16 ? __mmask16(0xffff) : __mmask16((1u << left) - 1);
-            __m256i lo =
-                _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row.texels + run.base[g]));
-            __m256i hi = _mm256_setzero_si256();
-            if (left > 8) {
-                hi = _mm256_loadu_si256(
-                    reinterpret_cast<const __m256i*>(row.texels + run.base[g + 1]));
-            }
-            if (!run.contiguous) {
-                lo = _mm256_permutevar8x32_epi32(lo, run.perm[g]);
+    // The setup's choices made once for all rows, not at every group: the stores may
+    // alias the setup for all the compiler knows, which reloads them.
+    auto shade = [&](auto white, auto alphaTest, auto contiguous, auto flat) SWEETSHOP_AVX512 {
+        for (int i = 0; i < count; ++i) {
+            const SpriteRowRef& row = rows[i];
+            const __m512 vz0 = _mm512_set1_ps(flat ? row.z + 0.0f : row.z);
+            for (int x = 0, g = 0; x < n; x += 16, g += 2) {
+                const int left = n - x;
+                const __mmask16 lane = left >= 16 ? __mmask16(0xffff) : __mmask16((1u << left) - 1);
+                __m256i lo =
+                    _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row.texels + run.base[g]));
+                __m256i hi = _mm256_setzero_si256();
                 if (left > 8) {
-                    hi = _mm256_permutevar8x32_epi32(hi, run.perm[g + 1]);
+                    hi = _mm256_loadu_si256(
+                        reinterpret_cast<const __m256i*>(row.texels + run.base[g + 1]));
                 }
-            }
-            const __m512i s = _mm512_inserti64x4(_mm512_castsi256_si512(lo), hi, 1);
-            __m512i sLo = _mm512_unpacklo_epi8(s, zero), sHi = _mm512_unpackhi_epi8(s, zero);
-            if (!k.white) {
-                sLo = Div255z(_mm512_mullo_epi16(sLo, color16));
-                sHi = Div255z(_mm512_mullo_epi16(sHi, color16));
-            }
-            __mmask16 pass = lane;
-            if (k.alphaTest) {
-                const __m512i sa = _mm512_srli_epi32(_mm512_packus_epi16(sLo, sHi), 24);
-                pass &= _mm512_cmpgt_epi32_mask(sa, aLo) & _mm512_cmpgt_epi32_mask(aHi, sa);
-            }
-            if constexpr (DTest || DWrite) {
-                const __m512 zv =
-                    flatZ ? vz0
-                          : _mm512_add_ps(
-                                vz0,
-                                _mm512_mul_ps(_mm512_add_ps(_mm512_set1_ps(float(x)), step), vdz));
-                if constexpr (DTest) {
-                    const __m512 dv = _mm512_maskz_loadu_ps(lane, row.dp + x);
-                    pass &= _mm512_cmp_ps_mask(zv, dv, _CMP_LE_OQ);
+                if constexpr (!decltype(contiguous)::value) {
+                    lo = _mm256_permutevar8x32_epi32(lo, run.perm[g]);
+                    if (left > 8) {
+                        hi = _mm256_permutevar8x32_epi32(hi, run.perm[g + 1]);
+                    }
                 }
-                if constexpr (DWrite) {
-                    _mm512_mask_storeu_ps(row.dp + x, pass, zv);
+                const __m512i s = _mm512_inserti64x4(_mm512_castsi256_si512(lo), hi, 1);
+                __m512i sLo = _mm512_unpacklo_epi8(s, zero), sHi = _mm512_unpackhi_epi8(s, zero);
+                if constexpr (!decltype(white)::value) {
+                    sLo = Div255z(_mm512_mullo_epi16(sLo, color16));
+                    sHi = Div255z(_mm512_mullo_epi16(sHi, color16));
                 }
+                __mmask16 pass = lane;
+                if constexpr (decltype(alphaTest)::value) {
+                    const __m512i sa = _mm512_srli_epi32(_mm512_packus_epi16(sLo, sHi), 24);
+                    pass &= _mm512_cmpgt_epi32_mask(sa, aLo) & _mm512_cmpgt_epi32_mask(aHi, sa);
+                }
+                if constexpr (DTest || DWrite) {
+                    const __m512 zv =
+                        decltype(flat)::value
+                            ? vz0
+                            : _mm512_add_ps(
+                                  vz0, _mm512_mul_ps(_mm512_add_ps(_mm512_set1_ps(float(x)), step),
+                                                     vdz));
+                    if constexpr (DTest) {
+                        const __m512 dv = _mm512_maskz_loadu_ps(lane, row.dp + x);
+                        pass &= _mm512_cmp_ps_mask(zv, dv, _CMP_LE_OQ);
+                    }
+                    if constexpr (DWrite) {
+                        _mm512_mask_storeu_ps(row.dp + x, pass, zv);
+                    }
+                }
+                int* const dst = reinterpret_cast<int*>(row.px + x);
+                const __m512i out = BlendRowZ<BlendMode>(sLo, sHi,
+                                                         BlendMode == kNoBlend
+                                                             ? _mm512_setzero_si512()
+                                                             : _mm512_maskz_loadu_epi32(lane, dst));
+                _mm512_mask_storeu_epi32(dst, pass, out);
             }
-            int* const dst = reinterpret_cast<int*>(row.px + x);
-            const __m512i out =
-                BlendRowZ<BlendMode>(sLo, sHi,
-                                     BlendMode == kNoBlend ? _mm512_setzero_si512()
-                                                           : _mm512_maskz_loadu_epi32(lane, dst));
-            _mm512_mask_storeu_epi32(dst, pass, out);
         }
+    };
+    using Yes = std::true_type;
+    using No = std::false_type;
+    auto depth = [&](auto white, auto alphaTest, auto contiguous) SWEETSHOP_AVX512 {
+        // Without depth the slope is never read.
+        if (flatZ || !(DTest || DWrite)) {
+            shade(white, alphaTest, contiguous, Yes{});
+        } else {
+            shade(white, alphaTest, contiguous, No{});
+        }
+    };
+    auto texels = [&](auto white, auto alphaTest) SWEETSHOP_AVX512 {
+        if (run.contiguous) {
+            depth(white, alphaTest, Yes{});
+        } else {
+            depth(white, alphaTest, No{});
+        }
+    };
+    auto tests = [&](auto white) SWEETSHOP_AVX512 {
+        if (k.alphaTest) {
+            texels(white, Yes{});
+        } else {
+            texels(white, No{});
+        }
+    };
+    if (k.white) {
+        tests(Yes{});
+    } else {
+        tests(No{});
     }
 }
 
