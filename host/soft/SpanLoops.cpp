@@ -1342,6 +1342,9 @@ SWEETSHOP_AVX512 void SpriteRows512(const SpriteSetup& k, const TexelRun& run,
                 if constexpr (decltype(alphaTest)::value) {
                     const __m512i sa = _mm512_srli_epi32(_mm512_packus_epi16(sLo, sHi), 24);
                     pass &= _mm512_cmpgt_epi32_mask(sa, aLo) & _mm512_cmpgt_epi32_mask(aHi, sa);
+                    if (pass == 0) {
+                        continue;  // the group writes nothing
+                    }
                 }
                 if constexpr (DTest || DWrite) {
                     const __m512 zv =
@@ -1359,6 +1362,18 @@ SWEETSHOP_AVX512 void SpriteRows512(const SpriteSetup& k, const TexelRun& run,
                     }
                 }
                 int* const dst = reinterpret_cast<int*>(row.px + x);
+                if constexpr (BlendMode != kNoBlend && decltype(white)::value) {
+                    // An untinted opaque texel blends to itself and a clear one to the
+                    // target's pixel: a group of only those needs no blend.
+                    const __mmask16 shown =
+                        pass & _mm512_cmpge_epu32_mask(s, _mm512_set1_epi32(0x01000000));
+                    const __mmask16 opaque =
+                        _mm512_cmpge_epu32_mask(s, _mm512_set1_epi32(int(0xff000000u)));
+                    if ((shown & ~opaque) == 0) {
+                        _mm512_mask_storeu_epi32(dst, shown, s);
+                        continue;
+                    }
+                }
                 const __m512i out = BlendRowZ<BlendMode>(sLo, sHi,
                                                          BlendMode == kNoBlend
                                                              ? _mm512_setzero_si512()

@@ -844,6 +844,72 @@ TEST_F(SoftRaster, WholeSpritesGiveTheSamePixelsOnEveryLoop) {
     EXPECT_EQ(results[0], results[2]) << "against the one-pixel loop";
 }
 
+// Runs of opaque, clear and part-clear texels, as a picture's edges and holes: groups of
+// only opaque and clear texels skip the blend, which must not show on any loop.
+TEST_F(SoftRaster, OpaqueAndClearRunsGiveTheSamePixelsOnEveryLoop) {
+    constexpr int kW = 64, kH = 32, kTw = 48;
+    SoftRenderer big(kW, kH, text);
+    auto tex = big.CreateTexture(kTw, 16, TextureFormat::ARGB32);
+    std::mt19937 rng(47);
+    std::vector<uint32_t> texels(size_t(kTw) * 16);
+    for (size_t run = 0; run < texels.size(); run += 8) {
+        // Opaque, clear, one step from either, or any alpha.
+        constexpr uint32_t kAlphas[] = {255, 0, 254, 1, 256};
+        const uint32_t kind = kAlphas[rng() % 5];
+        for (size_t i = run; i < run + 8; ++i) {
+            const uint32_t a = kind < 256 ? kind : rng() & 255u;
+            texels[i] = (rng() & 0xffffffu) | a << 24;
+        }
+    }
+    tex->SetPixels32(0, 0, kTw, 16, texels);
+    tex->SetFilter(FilterMode::Point);
+    tex->SetWrap(WrapMode::Clamp);
+    struct Loop {
+        bool avx512, vary;
+    };
+    const Loop loops[] = {{true, false}, {false, false}, {true, true}};
+    std::vector<uint32_t> results[3];
+    for (int k = 0; k < 3; ++k) {
+        AllowAvx512(loops[k].avx512);
+        big.SetRenderTarget(nullptr);
+        big.Clear(ClearColor | ClearDepth | ClearStencil, {0.3f, 0.6f, 0.9f, 1}, 1.0f, 0);
+        big.LoadPixelMatrix();
+        std::mt19937 r2(53);
+        for (int i = 0; i < 30; ++i) {
+            Material m;
+            m.state = RenderState::AlphaBlended();
+            m.state.depthTest = i % 3 == 0 ? CompareFunc::Always : CompareFunc::LessEqual;
+            m.state.depthWrite = i % 2 == 0;
+            if (i % 4 == 1) {
+                m.state.alphaTest = CompareFunc::Greater;
+                m.state.alphaRef = 0.5f;
+            }
+            if (i % 5 == 3) {
+                m.state.srcAlpha = BlendFactor::SrcAlpha;
+            }
+            m.mainTexture = tex.get();
+            auto step = [&r2] { return float(r2() % 256) / 255.0f; };
+            const Color c = i % 6 == 5 ? Color{step(), step(), step(), 1} : Color{1, 1, 1, 1};
+            const Color c1 = loops[k].vary ? Color{c.r, c.g - 0.0001f, c.b, c.a} : c;
+            // One texel a pixel, the groups of sixteen across the runs at every offset; some
+            // behind the depths before them.
+            const float x = float(int(r2() % 72) - 20), y = float(int(r2() % 28) - 6);
+            const float w = float(17 + r2() % 32), z = -float(r2() % 8);
+            const float u0 = float(r2() % 8) / kTw, u1 = u0 + w / kTw;
+            const Vertex v[4] = {{x, y, z, u0, 0, c},
+                                 {x + w, y, z, u1, 0, c1},
+                                 {x + w, y + 16, z, u1, 1, c},
+                                 {x, y + 16, z, u0, 1, c1}};
+            big.DrawPrimitives(PrimitiveType::Quads, v, m);
+        }
+        results[k].resize(size_t(kW) * kH);
+        big.Screen().GetPixels32(0, 0, kW, kH, results[k]);
+    }
+    AllowAvx512(true);
+    EXPECT_EQ(results[0], results[1]) << "AVX-512 against AVX2";
+    EXPECT_EQ(results[0], results[2]) << "against the one-pixel loop";
+}
+
 // Pictures scaled down along their rows without depth (an offscreen layer onto the
 // screen): the same pixels from the AVX-512 rows as from the AVX2 span loop, at odd
 // scales, clipped at each edge, mirrored and down to one pixel.
