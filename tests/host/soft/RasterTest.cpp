@@ -919,9 +919,14 @@ TEST_F(SoftRaster, ScaledPicturesGiveTheSamePixelsOnEveryLoop) {
     auto tex = big.CreateTexture(kTw, kTh, TextureFormat::ARGB32);
     std::mt19937 rng(41);
     std::vector<uint32_t> texels(size_t(kTw) * kTh);
-    for (auto& t : texels) {
-        const uint32_t a = rng() % 3 == 0 ? 255u : (rng() % 3 == 0 ? 0u : rng() & 255u);
-        t = (rng() & 0xffffffu) | a << 24;
+    // Runs of opaque, clear, one step from either, or any alpha.
+    for (size_t run = 0; run < texels.size(); run += 20) {
+        constexpr uint32_t kAlphas[] = {255, 0, 254, 1, 256};
+        const uint32_t kind = kAlphas[rng() % 5];
+        for (size_t i = run; i < run + 20; ++i) {
+            const uint32_t a = kind < 256 ? kind : rng() & 255u;
+            texels[i] = (rng() & 0xffffffu) | a << 24;
+        }
     }
     tex->SetPixels32(0, 0, kTw, kTh, texels);
     tex->SetFilter(FilterMode::Point);
