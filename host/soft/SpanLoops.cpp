@@ -1340,7 +1340,9 @@ SWEETSHOP_AVX512 void SpriteRows512(const SpriteSetup& k, const TexelRun& run,
                 }
                 __mmask16 pass = lane;
                 if constexpr (decltype(alphaTest)::value) {
-                    const __m512i sa = _mm512_srli_epi32(_mm512_packus_epi16(sLo, sHi), 24);
+                    // Untinted, the texels are their own packed lanes.
+                    const __m512i sa = _mm512_srli_epi32(
+                        decltype(white)::value ? s : _mm512_packus_epi16(sLo, sHi), 24);
                     pass &= _mm512_cmpgt_epi32_mask(sa, aLo) & _mm512_cmpgt_epi32_mask(aHi, sa);
                     if (pass == 0) {
                         continue;  // the group writes nothing
@@ -1373,6 +1375,10 @@ SWEETSHOP_AVX512 void SpriteRows512(const SpriteSetup& k, const TexelRun& run,
                         _mm512_mask_storeu_epi32(dst, shown, s);
                         continue;
                     }
+                }
+                if constexpr (BlendMode == kNoBlend && decltype(white)::value) {
+                    _mm512_mask_storeu_epi32(dst, pass, s);
+                    continue;
                 }
                 const __m512i out = BlendRowZ<BlendMode>(sLo, sHi,
                                                          BlendMode == kNoBlend

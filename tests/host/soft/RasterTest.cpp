@@ -887,6 +887,7 @@ TEST_F(SoftRaster, OpaqueAndClearRunsGiveTheSamePixelsOnEveryLoop) {
             if (i % 5 == 3) {
                 m.state.srcAlpha = BlendFactor::SrcAlpha;
             }
+            m.state.blend = i % 7 != 6;
             m.mainTexture = tex.get();
             auto step = [&r2] { return float(r2() % 256) / 255.0f; };
             const Color c = i % 6 == 5 ? Color{step(), step(), step(), 1} : Color{1, 1, 1, 1};
