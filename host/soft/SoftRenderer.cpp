@@ -109,23 +109,6 @@ int LastOther(const uint8_t* p, int n, uint8_t v) {
     return i - 1;
 }
 
-// Fills n 32-bit entries with v, sixteen bytes at a time (the compiler's loop for std::fill
-// stores four at a time).
-void Fill32(void* to, size_t n, uint32_t v) {
-    auto* p = static_cast<uint8_t*>(to);  // bytes: the entries may be floats
-    size_t i = 0;
-#if defined(__SSE2__)
-    const __m128i vv = _mm_set1_epi32(int(v));
-    for (; i + 8 <= n; i += 8) {
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(p + 4 * i), vv);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(p + 4 * i + 16), vv);
-    }
-#endif
-    for (; i < n; ++i) {
-        std::memcpy(p + 4 * i, &v, sizeof v);
-    }
-}
-
 bool SameVertex(const ScreenVertex& a, const ScreenVertex& b) {
     return std::memcmp(&a, &b, sizeof(ScreenVertex)) == 0;
 }

@@ -3,7 +3,12 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 #include "host/soft/Jpeg.h"
 #include "host/soft/Png.h"
@@ -59,6 +64,44 @@ uint32_t Surface::Quantise(uint32_t c) const {
     return r | (g << 8) | (b << 16) | (a << 24);
 }
 
+#if defined(__x86_64__) && defined(__GNUC__)
+// Clears of whole layers and the pending depth clears behind them are most of the
+// renderer's plain stores: 64 bytes a store where the processor has AVX-512.
+__attribute__((target("avx512f"))) void Fill32Wide(uint8_t* p, size_t n, uint32_t v) {
+    const __m512i vv = _mm512_set1_epi32(int(v));
+    size_t i = 0;
+    for (; i + 16 <= n; i += 16) {
+        _mm512_storeu_si512(p + 4 * i, vv);
+    }
+    if (i < n) {
+        _mm512_mask_storeu_epi32(p + 4 * i, __mmask16((1u << (n - i)) - 1), vv);
+    }
+}
+#endif
+
+void Fill32(void* to, size_t n, uint32_t v) {
+    auto* p = static_cast<uint8_t*>(to);  // bytes: the entries may be floats
+#if defined(__x86_64__) && defined(__GNUC__)
+    static const bool wide = __builtin_cpu_supports("avx512f");
+    if (wide) {
+        Fill32Wide(p, n, v);
+        return;
+    }
+#endif
+    size_t i = 0;
+#if defined(__SSE2__)
+    // Sixteen bytes at a time: the compiler's loop for std::fill stores four.
+    const __m128i vv = _mm_set1_epi32(int(v));
+    for (; i + 8 <= n; i += 8) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p + 4 * i), vv);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p + 4 * i + 16), vv);
+    }
+#endif
+    for (; i < n; ++i) {
+        std::memcpy(p + 4 * i, &v, sizeof v);
+    }
+}
+
 void Surface::FillDueDepth(const RectInt& area, const RectInt& hole) {
     Surface& s = *this;
     if (!s.depthDue) {
@@ -75,8 +118,8 @@ void Surface::FillDueDepth(const RectInt& area, const RectInt& hole) {
     for (int y = a.y; y < a.y + a.height; ++y) {
         auto fill = [&](int x0, int x1) {
             if (x1 > x0) {
-                std::fill_n(depth + size_t(y) * size_t(s.width) + size_t(x0), size_t(x1 - x0),
-                            std::bit_cast<float>(s.depthDueBits));
+                Fill32(depth + size_t(y) * size_t(s.width) + size_t(x0), size_t(x1 - x0),
+                       s.depthDueBits);
             }
         };
         // Less the hole on its rows.

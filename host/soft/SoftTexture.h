@@ -2,6 +2,7 @@
 // Textures and render textures of the software renderer: RGBA8 texels in memory,
 // rows bottom-up, with an optional float depth buffer and 8-bit stencil.
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -59,6 +60,9 @@ struct Surface {
     void FillDueDepth(const RectInt& area, const RectInt& hole);
     void FillDueDepth();
 };
+
+// Fills n 32-bit entries (colours or depths) with the bits v, a whole vector a store.
+void Fill32(void* to, size_t n, uint32_t v);
 
 // Largest texture side the renderer accepts.
 inline constexpr int kMaxTextureSide = 16384;

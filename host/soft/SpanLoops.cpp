@@ -1310,58 +1310,203 @@ SWEETSHOP_AVX512 void SpriteRows512(const SpriteSetup& k, const TexelRun& run,
         WholeRows512<BlendMode, DTest, DWrite>(k, run, RowList{rows}, count);
         return;
     }
-    for (int i = 0; i < count; ++i) {
-        const SpriteRowRef& row = rows[i];
-        const __m512 vz0 = _mm512_set1_ps(flatZ ? row.z + 0.0f : row.z);
-        for (int x = 0, g = 0; x < n; x += 16, g += 2) {
-            const int left = n - x;
-            const __mmask16 lane = left >= 16 ? __mmask16(0xffff) : __mmask16((1u << left) - 1);
-            __m256i lo =
-                _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row.texels + run.base[g]));
-            __m256i hi = _mm256_setzero_si256();
-            if (left > 8) {
-                hi = _mm256_loadu_si256(
-                    reinterpret_cast<const __m256i*>(row.texels + run.base[g + 1]));
-            }
-            if (!run.contiguous) {
-                lo = _mm256_permutevar8x32_epi32(lo, run.perm[g]);
+    // The setup's choices made once for all rows, not at every group: the stores may
+    // alias the setup for all the compiler knows, which reloads them.
+    auto shade = [&](auto white, auto alphaTest, auto contiguous, auto flat) SWEETSHOP_AVX512 {
+        for (int i = 0; i < count; ++i) {
+            const SpriteRowRef& row = rows[i];
+            const __m512 vz0 = _mm512_set1_ps(flat ? row.z + 0.0f : row.z);
+            for (int x = 0, g = 0; x < n; x += 16, g += 2) {
+                const int left = n - x;
+                const __mmask16 lane = left >= 16 ? __mmask16(0xffff) : __mmask16((1u << left) - 1);
+                __m256i lo =
+                    _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row.texels + run.base[g]));
+                __m256i hi = _mm256_setzero_si256();
                 if (left > 8) {
-                    hi = _mm256_permutevar8x32_epi32(hi, run.perm[g + 1]);
+                    hi = _mm256_loadu_si256(
+                        reinterpret_cast<const __m256i*>(row.texels + run.base[g + 1]));
                 }
+                if constexpr (!decltype(contiguous)::value) {
+                    lo = _mm256_permutevar8x32_epi32(lo, run.perm[g]);
+                    if (left > 8) {
+                        hi = _mm256_permutevar8x32_epi32(hi, run.perm[g + 1]);
+                    }
+                }
+                const __m512i s = _mm512_inserti64x4(_mm512_castsi256_si512(lo), hi, 1);
+                __m512i sLo = _mm512_unpacklo_epi8(s, zero), sHi = _mm512_unpackhi_epi8(s, zero);
+                if constexpr (!decltype(white)::value) {
+                    sLo = Div255z(_mm512_mullo_epi16(sLo, color16));
+                    sHi = Div255z(_mm512_mullo_epi16(sHi, color16));
+                }
+                __mmask16 pass = lane;
+                if constexpr (decltype(alphaTest)::value) {
+                    // Untinted, the texels are their own packed lanes.
+                    const __m512i sa = _mm512_srli_epi32(
+                        decltype(white)::value ? s : _mm512_packus_epi16(sLo, sHi), 24);
+                    pass &= _mm512_cmpgt_epi32_mask(sa, aLo) & _mm512_cmpgt_epi32_mask(aHi, sa);
+                    if (pass == 0) {
+                        continue;  // the group writes nothing
+                    }
+                }
+                if constexpr (DTest || DWrite) {
+                    const __m512 zv =
+                        decltype(flat)::value
+                            ? vz0
+                            : _mm512_add_ps(
+                                  vz0, _mm512_mul_ps(_mm512_add_ps(_mm512_set1_ps(float(x)), step),
+                                                     vdz));
+                    if constexpr (DTest) {
+                        const __m512 dv = _mm512_maskz_loadu_ps(lane, row.dp + x);
+                        pass &= _mm512_cmp_ps_mask(zv, dv, _CMP_LE_OQ);
+                    }
+                    if constexpr (DWrite) {
+                        _mm512_mask_storeu_ps(row.dp + x, pass, zv);
+                    }
+                }
+                int* const dst = reinterpret_cast<int*>(row.px + x);
+                if constexpr (BlendMode != kNoBlend && decltype(white)::value) {
+                    // An untinted opaque texel blends to itself and a clear one to the
+                    // target's pixel: a group of only those needs no blend.
+                    const __mmask16 shown =
+                        pass & _mm512_cmpge_epu32_mask(s, _mm512_set1_epi32(0x01000000));
+                    const __mmask16 opaque =
+                        _mm512_cmpge_epu32_mask(s, _mm512_set1_epi32(int(0xff000000u)));
+                    if ((shown & ~opaque) == 0) {
+                        _mm512_mask_storeu_epi32(dst, shown, s);
+                        continue;
+                    }
+                }
+                if constexpr (BlendMode == kNoBlend && decltype(white)::value) {
+                    _mm512_mask_storeu_epi32(dst, pass, s);
+                    continue;
+                }
+                const __m512i out = BlendRowZ<BlendMode>(sLo, sHi,
+                                                         BlendMode == kNoBlend
+                                                             ? _mm512_setzero_si512()
+                                                             : _mm512_maskz_loadu_epi32(lane, dst));
+                _mm512_mask_storeu_epi32(dst, pass, out);
             }
-            const __m512i s = _mm512_inserti64x4(_mm512_castsi256_si512(lo), hi, 1);
+        }
+    };
+    using Yes = std::true_type;
+    using No = std::false_type;
+    auto depth = [&](auto white, auto alphaTest, auto contiguous) SWEETSHOP_AVX512 {
+        // Without depth the slope is never read.
+        if (flatZ || !(DTest || DWrite)) {
+            shade(white, alphaTest, contiguous, Yes{});
+        } else {
+            shade(white, alphaTest, contiguous, No{});
+        }
+    };
+    auto texels = [&](auto white, auto alphaTest) SWEETSHOP_AVX512 {
+        if (run.contiguous) {
+            depth(white, alphaTest, Yes{});
+        } else {
+            depth(white, alphaTest, No{});
+        }
+    };
+    auto tests = [&](auto white) SWEETSHOP_AVX512 {
+        if (k.alphaTest) {
+            texels(white, Yes{});
+        } else {
+            texels(white, No{});
+        }
+    };
+    if (k.white) {
+        tests(Yes{});
+    } else {
+        tests(No{});
+    }
+}
+
+// A picture scaled along its rows, unrotated and without depth (an offscreen layer onto
+// the screen): every row reads the same texel columns, found once here with SpanAvx2's
+// sums, and up to two texels a pixel put sixteen pixels' texels within thirty-two
+// neighbours, one two-register permute. The texels and blend are SpanAvx2's. False
+// where the columns do not fit: the caller takes the span loop.
+template <int BlendMode>
+SWEETSHOP_AVX512 bool ScaledRect512(const DrawContext& dc, const RectRows& r) {
+    const Surface& tex = *dc.texture;
+    const int tw = tex.width;
+    const int n = r.x1 - r.x0 + 1;
+    constexpr int kGroups = 128;  // rows up to 2,048 pixels
+    if (tw < 32 || n > kGroups * 16) {
+        return false;
+    }
+    const Attribs& l = r.left;
+    const Attribs& d = r.dy;
+    const float dsu = dc.dx.u * dc.texW;
+    const float oy0 = (float(r.y0) + 0.5f) - r.planeY;
+    const float su0 = (l.u + d.u * oy0) * dc.texW;
+    const __m512 step = _mm512_setr_ps(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+    const __m512 vsu0 = _mm512_set1_ps(su0), vdsu = _mm512_set1_ps(dsu);
+    const __m512 vMaxU = _mm512_set1_ps(float(tw) - 0.5f), vZero = _mm512_setzero_ps();
+    const int groups = (n + 15) / 16;
+    const int lastLanes = n - (groups - 1) * 16;
+    const __mmask16 lastMask = __mmask16((1u << lastLanes) - 1);
+    int base[kGroups];
+    __m512i index[kGroups];
+    for (int g = 0; g < groups; ++g) {
+        const __m512 kv = _mm512_add_ps(_mm512_set1_ps(float(g * 16)), step);
+        const __m512 u = _mm512_min_ps(
+            _mm512_max_ps(_mm512_add_ps(vsu0, _mm512_mul_ps(kv, vdsu)), vZero), vMaxU);
+        const __mmask16 lane = g + 1 < groups ? __mmask16(0xffff) : lastMask;
+        // Lanes past the row's end read the texel at the window's start.
+        const __m512i tx = _mm512_maskz_mov_epi32(lane, _mm512_cvttps_epi32(u));
+        const int lo = _mm512_mask_reduce_min_epi32(lane, tx);
+        const int hi = _mm512_mask_reduce_max_epi32(lane, tx);
+        if (hi - lo > 31) {
+            return false;
+        }
+        base[g] = std::min(lo, tw - 32);
+        index[g] = _mm512_maskz_sub_epi32(lane, tx, _mm512_set1_epi32(base[g]));
+    }
+    const Attribs first{l.z + d.z * oy0, l.u + d.u * oy0, l.v + d.v * oy0, l.r + d.r * oy0,
+                        l.g + d.g * oy0, l.b + d.b * oy0, l.a + d.a * oy0};
+    const bool texOnly = dc.state.stage == TextureStage::TextureOnly;
+    auto toByte = [](float f) { return int16_t(Clamp01(f) * 255.0f + 0.5f); };
+    const int16_t cr = texOnly ? 255 : toByte(first.r), cg = texOnly ? 255 : toByte(first.g);
+    const int16_t cb = texOnly ? 255 : toByte(first.b), ca = texOnly ? 255 : toByte(first.a);
+    const bool white = (cr & cg & cb & ca) == 255;
+    const __m512i color16 =
+        Twice(_mm256_setr_epi16(cr, cg, cb, ca, cr, cg, cb, ca, cr, cg, cb, ca, cr, cg, cb, ca));
+    const bool alphaTest = dc.alphaLo > 0 || dc.alphaHi < 255;
+    const __m512i aLo = _mm512_set1_epi32(dc.alphaLo - 1), aHi = _mm512_set1_epi32(dc.alphaHi + 1);
+    const float maxV = float(tex.height) - 0.5f;
+    const int* texels = reinterpret_cast<const int*>(tex.pixels.data());
+    Surface& t = *dc.target;
+    const size_t width = size_t(t.width);
+    const __m512i zero = _mm512_setzero_si512();
+    for (int y = r.y0; y <= r.y1; ++y) {
+        // The row's texel row, as SpanAvx2 finds it from the row's span.
+        const float oy = (float(y) + 0.5f) - r.planeY;
+        const float sv0 = (l.v + d.v * oy) * dc.texH;
+        const float cv = sv0 > 0.0f ? (sv0 < maxV ? sv0 : maxV) : 0.0f;
+        const int* row = texels + size_t(int(cv)) * size_t(tw);
+        int* const dst = reinterpret_cast<int*>(t.pixels.data() + size_t(y) * width + size_t(r.x0));
+        for (int g = 0; g < groups; ++g) {
+            const __mmask16 lane = g + 1 < groups ? __mmask16(0xffff) : lastMask;
+            const int* near = row + base[g];
+            const __m512i s = _mm512_permutex2var_epi32(_mm512_loadu_si512(near), index[g],
+                                                        _mm512_loadu_si512(near + 16));
             __m512i sLo = _mm512_unpacklo_epi8(s, zero), sHi = _mm512_unpackhi_epi8(s, zero);
-            if (!k.white) {
+            if (!white) {
                 sLo = Div255z(_mm512_mullo_epi16(sLo, color16));
                 sHi = Div255z(_mm512_mullo_epi16(sHi, color16));
             }
             __mmask16 pass = lane;
-            if (k.alphaTest) {
+            if (alphaTest) {
                 const __m512i sa = _mm512_srli_epi32(_mm512_packus_epi16(sLo, sHi), 24);
                 pass &= _mm512_cmpgt_epi32_mask(sa, aLo) & _mm512_cmpgt_epi32_mask(aHi, sa);
             }
-            if constexpr (DTest || DWrite) {
-                const __m512 zv =
-                    flatZ ? vz0
-                          : _mm512_add_ps(
-                                vz0,
-                                _mm512_mul_ps(_mm512_add_ps(_mm512_set1_ps(float(x)), step), vdz));
-                if constexpr (DTest) {
-                    const __m512 dv = _mm512_maskz_loadu_ps(lane, row.dp + x);
-                    pass &= _mm512_cmp_ps_mask(zv, dv, _CMP_LE_OQ);
-                }
-                if constexpr (DWrite) {
-                    _mm512_mask_storeu_ps(row.dp + x, pass, zv);
-                }
-            }
-            int* const dst = reinterpret_cast<int*>(row.px + x);
-            const __m512i out =
-                BlendRowZ<BlendMode>(sLo, sHi,
-                                     BlendMode == kNoBlend ? _mm512_setzero_si512()
-                                                           : _mm512_maskz_loadu_epi32(lane, dst));
-            _mm512_mask_storeu_epi32(dst, pass, out);
+            int* const out = dst + g * 16;
+            _mm512_mask_storeu_epi32(
+                out, pass,
+                BlendRowZ<BlendMode>(
+                    sLo, sHi, BlendMode == kNoBlend ? zero : _mm512_maskz_loadu_epi32(lane, out)));
         }
     }
+    return true;
 }
 
 #pragma GCC diagnostic pop
@@ -1394,6 +1539,11 @@ __attribute__((target("avx2"))) void SpriteRectAvx2(const DrawContext& dc, const
     // A step a little above one texel (the rounding of the matrices) may still find every
     // group's texels within eight neighbours.
     if (dsv != 0.0f || !(std::fabs(dsu) <= 1.125f) || tw < 8 || n > TexelRun::kGroups * 8) {
+        if constexpr (Wide && !DTest && !DWrite) {
+            if (dsv == 0.0f && r.dy.u == 0.0f && ScaledRect512<BlendMode>(dc, r)) {
+                return;
+            }
+        }
         Span batch[kRows];
         int count = 0;
         for (int y = r.y0; y <= r.y1; ++y) {

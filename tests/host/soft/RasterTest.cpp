@@ -844,6 +844,158 @@ TEST_F(SoftRaster, WholeSpritesGiveTheSamePixelsOnEveryLoop) {
     EXPECT_EQ(results[0], results[2]) << "against the one-pixel loop";
 }
 
+// Runs of opaque, clear and part-clear texels, as a picture's edges and holes: groups of
+// only opaque and clear texels skip the blend, which must not show on any loop.
+TEST_F(SoftRaster, OpaqueAndClearRunsGiveTheSamePixelsOnEveryLoop) {
+    constexpr int kW = 64, kH = 32, kTw = 48;
+    SoftRenderer big(kW, kH, text);
+    auto tex = big.CreateTexture(kTw, 16, TextureFormat::ARGB32);
+    std::mt19937 rng(47);
+    std::vector<uint32_t> texels(size_t(kTw) * 16);
+    for (size_t run = 0; run < texels.size(); run += 8) {
+        // Opaque, clear, one step from either, or any alpha.
+        constexpr uint32_t kAlphas[] = {255, 0, 254, 1, 256};
+        const uint32_t kind = kAlphas[rng() % 5];
+        for (size_t i = run; i < run + 8; ++i) {
+            const uint32_t a = kind < 256 ? kind : rng() & 255u;
+            texels[i] = (rng() & 0xffffffu) | a << 24;
+        }
+    }
+    tex->SetPixels32(0, 0, kTw, 16, texels);
+    tex->SetFilter(FilterMode::Point);
+    tex->SetWrap(WrapMode::Clamp);
+    struct Loop {
+        bool avx512, vary;
+    };
+    const Loop loops[] = {{true, false}, {false, false}, {true, true}};
+    std::vector<uint32_t> results[3];
+    for (int k = 0; k < 3; ++k) {
+        AllowAvx512(loops[k].avx512);
+        big.SetRenderTarget(nullptr);
+        big.Clear(ClearColor | ClearDepth | ClearStencil, {0.3f, 0.6f, 0.9f, 1}, 1.0f, 0);
+        big.LoadPixelMatrix();
+        std::mt19937 r2(53);
+        for (int i = 0; i < 30; ++i) {
+            Material m;
+            m.state = RenderState::AlphaBlended();
+            m.state.depthTest = i % 3 == 0 ? CompareFunc::Always : CompareFunc::LessEqual;
+            m.state.depthWrite = i % 2 == 0;
+            if (i % 4 == 1) {
+                m.state.alphaTest = CompareFunc::Greater;
+                m.state.alphaRef = 0.5f;
+            }
+            if (i % 5 == 3) {
+                m.state.srcAlpha = BlendFactor::SrcAlpha;
+            }
+            m.state.blend = i % 7 != 6;
+            m.mainTexture = tex.get();
+            auto step = [&r2] { return float(r2() % 256) / 255.0f; };
+            const Color c = i % 6 == 5 ? Color{step(), step(), step(), 1} : Color{1, 1, 1, 1};
+            const Color c1 = loops[k].vary ? Color{c.r, c.g - 0.0001f, c.b, c.a} : c;
+            // One texel a pixel, the groups of sixteen across the runs at every offset; some
+            // behind the depths before them.
+            const float x = float(int(r2() % 72) - 20), y = float(int(r2() % 28) - 6);
+            const float w = float(17 + r2() % 32), z = -float(r2() % 8);
+            const float u0 = float(r2() % 8) / kTw, u1 = u0 + w / kTw;
+            const Vertex v[4] = {{x, y, z, u0, 0, c},
+                                 {x + w, y, z, u1, 0, c1},
+                                 {x + w, y + 16, z, u1, 1, c},
+                                 {x, y + 16, z, u0, 1, c1}};
+            big.DrawPrimitives(PrimitiveType::Quads, v, m);
+        }
+        results[k].resize(size_t(kW) * kH);
+        big.Screen().GetPixels32(0, 0, kW, kH, results[k]);
+    }
+    AllowAvx512(true);
+    EXPECT_EQ(results[0], results[1]) << "AVX-512 against AVX2";
+    EXPECT_EQ(results[0], results[2]) << "against the one-pixel loop";
+}
+
+// Pictures scaled down along their rows without depth (an offscreen layer onto the
+// screen): the same pixels from the AVX-512 rows as from the AVX2 span loop, at odd
+// scales, clipped at each edge, mirrored and down to one pixel.
+TEST_F(SoftRaster, ScaledPicturesGiveTheSamePixelsOnEveryLoop) {
+    constexpr int kW = 120, kH = 72, kTw = 200, kTh = 40;
+    SoftRenderer big(kW, kH, text);
+    auto tex = big.CreateTexture(kTw, kTh, TextureFormat::ARGB32);
+    std::mt19937 rng(41);
+    std::vector<uint32_t> texels(size_t(kTw) * kTh);
+    // Runs of opaque, clear, one step from either, or any alpha.
+    for (size_t run = 0; run < texels.size(); run += 20) {
+        constexpr uint32_t kAlphas[] = {255, 0, 254, 1, 256};
+        const uint32_t kind = kAlphas[rng() % 5];
+        for (size_t i = run; i < run + 20; ++i) {
+            const uint32_t a = kind < 256 ? kind : rng() & 255u;
+            texels[i] = (rng() & 0xffffffu) | a << 24;
+        }
+    }
+    tex->SetPixels32(0, 0, kTw, kTh, texels);
+    tex->SetFilter(FilterMode::Point);
+    tex->SetWrap(WrapMode::Clamp);
+    // Pixel rectangles and the texel columns across them (u1 < u0 mirrors).
+    struct Case {
+        float x, y, w, h, u0, u1;
+    };
+    const Case cases[] = {
+        {10, 5, 30, 20, 0, 48},          // 1.6 texels a pixel
+        {3.4f, 30, 37, 9, 1, 47},        // 1.24, starting off a pixel edge
+        {50, 40.5f, 33, 17, 0, 48},      // 1.45...
+        {0, 0, 24, 12, 0, 48},           // exactly two
+        {60, 2, 23, 11, 0, 48},          // just over two
+        {70, 20, 29, 25, 200, 150},      // mirrored
+        {-9, 10, 31, 15, 3, 60},         // cut on the left
+        {100, 30, 35, 14, 10, 70},       // on the right
+        {40, -7, 26, 20, 20, 61},        // at the bottom
+        {80, 60, 27, 30, 100, 141},      // at the top
+        {5, 60, 1, 1, 60, 61.5f},        // one pixel
+        {115, 3, 1, 40, 90, 91.7f},      // one column
+        {20, 50, 17, 6, 150, 178.9f},    // one pixel past a group
+        {0.3f, 0, 120, 72, 0, 200},      // the whole target, 1.67
+        {-30, -10, 180, 90, 199, 0.5f},  // past every edge, mirrored
+    };
+    std::vector<uint32_t> results[2];
+    for (int k = 0; k < 2; ++k) {
+        AllowAvx512(k == 0);
+        big.SetRenderTarget(nullptr);
+        big.Clear(ClearColor | ClearDepth | ClearStencil, {0.3f, 0.6f, 0.9f, 1}, 1.0f, 0);
+        big.LoadPixelMatrix();
+        std::mt19937 r2(43);
+        for (size_t i = 0; i < std::size(cases); ++i) {
+            const Case& e = cases[i];
+            Material m;
+            m.state = i % 3 == 2 ? RenderState::Opaque() : RenderState::AlphaBlended();
+            m.state.depthTest = CompareFunc::Always;
+            m.state.depthWrite = false;
+            if (i % 4 == 3) {
+                m.state.srcAlpha = BlendFactor::SrcAlpha;
+            }
+            if (i % 5 == 4) {
+                m.state.alphaTest = CompareFunc::Greater;
+                m.state.alphaRef = 0.5f;
+            }
+            m.mainTexture = tex.get();
+            auto step = [&r2] { return float(r2() % 256) / 255.0f; };
+            const Color c = i % 2 == 0 ? Color{1, 1, 1, 1} : Color{step(), step(), step(), step()};
+            const float u0 = e.u0 / kTw, u1 = e.u1 / kTw;
+            const float v0 = float(r2() % 20) / kTh, v1 = i % 3 == 0 ? v0 : 1 - v0;
+            const Vertex v[4] = {{e.x, e.y, 0, u0, v0, c},
+                                 {e.x + e.w, e.y, 0, u1, v0, c},
+                                 {e.x + e.w, e.y + e.h, 0, u1, v1, c},
+                                 {e.x, e.y + e.h, 0, u0, v1, c}};
+            big.DrawPrimitives(PrimitiveType::Quads, v, m);
+        }
+        // The offscreen layer's own way onto the screen, inside a clip.
+        big.BeginGroup({7, 5, 101, 60});
+        big.DrawGuiTexture({-3, 2, 110, 47}, *tex, {0.1f, 0.2f, 0.85f, 0.5f}, true);
+        big.DrawGuiTexture({30, 20, 61, 33}, *tex, {0.9f, 0.1f, -0.6f, 0.6f}, false);
+        big.EndGroup();
+        results[k].resize(size_t(kW) * kH);
+        big.Screen().GetPixels32(0, 0, kW, kH, results[k]);
+    }
+    AllowAvx512(true);
+    EXPECT_EQ(results[0], results[1]);
+}
+
 // Sprites each nearer than the last keep their depths unstored until a draw needs
 // them: farther sprites, triangles, alpha-tested writes and tests without writes
 // after them must see the same depths as where every write is stored at once (the
