@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <random>
 
+#include "framework/render/Offscreen.h"
 #include "game/data/ShopObjects.h"
 #include "tests/game/state/StateSceneFixture.h"
 
@@ -163,15 +164,32 @@ constexpr SceneSet Com = SceneSet::Com, Back = SceneSet::Back, Furniture = Scene
                    ShelfSet = SceneSet::Shelf;
 constexpr int32_t kRunning = game::state::kRunningFrame;
 
-// Sorted, the nearer of two shelves at one place is drawn over the farther,
-// whichever was inserted first.
-TEST_F(SceneTest, NearerRowsAreDrawnOverFartherOnes) {
+// Into a target with depth, as the shop's floor is drawn, each row is drawn
+// at its own depth: a shelf at depth 30 shows over the sloped conveyor at 29
+// drawn after it. Sorted, the nearer is drawn last too, for targets without
+// depth.
+TEST_F(SceneTest, EveryRowDrawsAtItsDepth) {
     PutUpShelf(1, 2);
-    PutUpShelf(2, 4);
-    app->InsertGameObject(A::GOBJTYPE_SHELF, 1, 30, 0, 0, 50, 60);
-    app->InsertGameObject(A::GOBJTYPE_SHELF, 2, -4, 0, 0, 50, 62);
+    app->InsertGameObject(A::GOBJTYPE_SHELF, 1, 30, 0, 0, 201, 107);
+    app->InsertGameObject(A::GOBJTYPE_CONVEYOR_TATE, 0, 29, 0, 4, 0, 0);
+    auto target = tovel::vanta::ui::Image::CreateImage(
+        240, 300, tovel::vanta::ui::Image::Format::ARGB32, tovel::vanta::ui::Image::Filter::Point);
+    tovel::vanta::ui::Offscreen::Render(target.get(),
+                                        [&](Graphics* s, tovel::vanta::ui::Offscreen* o) {
+                                            o->Clear(0, 0, 0, 255);
+                                            app->DrawZSortObjects(s, false, 0);
+                                            return true;
+                                        });
+    auto rgb = [&](int x, int y) { return uint32_t(target->GetRGBPixel(x, y)) & 0xFFFFFFu; };
+    EXPECT_EQ(rgb(202, 88), ScenePaint(ShelfSet, 0, 2)) << "the shelf is in front";
+    EXPECT_EQ(rgb(200, 82), ScenePaint(Com, 88, 4)) << "the conveyor shows beside it";
+
     app->Zsort();
-    EXPECT_TRUE(Shows(DrawRows(), {Seb(ShelfSet, 0, 4, 50, 42), Seb(ShelfSet, 0, 2, 50, 40)}));
+    Pics sorted;
+    for (int i = 0; i < 5; ++i)
+        sorted.push_back(Seb(Com, 88, 4, float(199 + 2 * i), float(81 + 6 * i)));
+    sorted.push_back(Seb(ShelfSet, 0, 2, 201, 87));
+    EXPECT_TRUE(Shows(DrawRows(), sorted));
 }
 
 // Each type at 12:00 in June, d 200, quality 1: what it draws, where, with
