@@ -1,7 +1,7 @@
 // The shop screen's share of a frame and of a tick: 300 scene rows inserted,
-// sorted and drawn with pictures that only count the calls, and a game
-// year of pop-up steps with five notices queued. Heap allocations per frame
-// are counted by the replaced global operator new.
+// sorted and drawn with the built content's pictures, and a game year of
+// pop-up steps with five notices queued. Heap allocations per frame are
+// counted by the replaced global operator new.
 
 #include <benchmark/benchmark.h>
 
@@ -12,16 +12,17 @@
 #include "framework/core/HostContext.h"
 #include "framework/render/Canvas.h"
 #include "framework/render/Graphics.h"
+#include "framework/render/Image.h"
+#include "framework/resource/JarInflater.h"
 #include "game/state/AppData.h"
 #include "game/state/GameContext.h"
-#include "game/state/SceneLinks.h"
 #include "host/headless/HeadlessHost.h"
+#include "tests/game/drawing/BuiltSets.h"
 #include "tests/host/headless/IdleApp.h"
 
 namespace {
 
 using game::state::AppData;
-using game::state::SceneLinks;
 using tovel::vanta::ui::Graphics;
 
 using NullApp = host::headless::testing::IdleApp;
@@ -32,13 +33,6 @@ std::string TempFolder() {
         std::abort();
     return p;
 }
-
-struct CountingScene final : SceneLinks {
-    void DrawSeb(Graphics*, Res, int32_t, int32_t, float, float) override { ++calls; }
-    void DrawSebFrame(Graphics*, Res, int32_t, int32_t, float, float) override { ++calls; }
-    void DrawImage(Graphics*, Res, int32_t, float, float) override { ++calls; }
-    int64_t calls = 0;
-};
 
 // One shop frame's rows: mostly people, shelves and balloons over a few
 // walls, in the types the shop screen inserts.
@@ -61,7 +55,10 @@ std::vector<Row> ShopRows() {
 struct Shop {
     Shop() : folder(TempFolder()), host(app, Options(folder)), scope(&host) {
         game::state::GameContext::Rebuild();
-        SceneLinks::Install(&scene);
+        tovel::vanta::ui::Image::InstallHooks();
+        tovel::vanta::util::JarInflater::InstallHooks();
+        if (!sweetshop::test::LoadShopSets(std::filesystem::path(SWEETSHOP_ASSETS_DIR) / "Data"))
+            std::abort();
         state = core::New<AppData>();
         state->SetSaveData(AppData::NewSaveData());
         state->SetSaveInt(AppData::SAVEI_WEEK, 3);  // 19:30, the evening rules at work
@@ -70,7 +67,6 @@ struct Shop {
         state->SetSaveInt(AppData::SAVEI_QUALITY, 1);
     }
     ~Shop() {
-        SceneLinks::Install(nullptr);
         state = nullptr;
         tovel::vanta::ui::Canvas::ResetForTest();
         std::error_code ec;
@@ -92,7 +88,6 @@ struct Shop {
     NullApp app;
     host::headless::HeadlessHost host;
     core::HostContext::Scope scope;
-    CountingScene scene;
     core::Ref<AppData> state;
     std::vector<Row> rows = ShopRows();
 };
@@ -122,7 +117,6 @@ void BM_SceneFrame300(benchmark::State& state) {
     }
     state.counters["allocs_per_frame"] =
         double(g_allocations.load() - before) / double(state.iterations());
-    state.counters["calls_per_frame"] = double(shop.scene.calls) / double(state.iterations() + 1);
 }
 BENCHMARK(BM_SceneFrame300)->Unit(benchmark::kMicrosecond);
 

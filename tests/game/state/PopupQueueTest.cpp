@@ -12,6 +12,7 @@ namespace {
 using core::String;
 using Lines = std::vector<std::string>;
 using Popup = AppData::Popup;
+constexpr SceneSet Com = SceneSet::Com, Box = SceneSet::Box;
 using tovel::vanta::ui::RenderHooks;
 
 // A clerk named ミカ, as a level-up notice is given one.
@@ -31,15 +32,24 @@ core::Ref<game::sweets::Material> MaterialOf(int32_t id, int32_t genre, int32_t 
 
 class PopupTest : public SceneTest {
   protected:
+    // The texts are written as lines (kind, text, place, anchor, colour), with
+    // the font size each was drawn at; with dots on, each also leaves a 2 x 2
+    // dot of its colour at its place, which the plate it sits on would hide
+    // if drawn after it. throwAt is a text whose drawing fails.
     PopupTest() {
         auto text = [this](const char* kind) {
             return [this, kind](Graphics& gr, const tovel::vanta::ui::TextFormat*, const String& s,
                                 float x, float y, int32_t anchor) {
+                if (s.ToUtf8() == throwAt)
+                    throw core::InvalidOperationException(String(u"broken text"));
                 char color[16];
                 std::snprintf(color, sizeof color, "%06X", unsigned(gr.GetColor()) & 0xFFFFFFu);
-                scene.log.push_back(std::string(kind) + " '" + s.ToUtf8() + "'" +
-                                    RecordingScene::At(int(x), int(y)) + " a" +
-                                    std::to_string(anchor) + " #" + color);
+                texts.push_back(std::string(kind) + " '" + s.ToUtf8() + "' (" +
+                                std::to_string(int(x)) + "," + std::to_string(int(y)) + ") a" +
+                                std::to_string(anchor) + " #" + color);
+                sizes.push_back(gr.GetFont().GetSize());
+                if (dots)
+                    gr.FillRect(x, y, 2, 2);
             };
         };
         RenderHooks::Get().drawString = text("text");
@@ -81,11 +91,18 @@ class PopupTest : public SceneTest {
         p->frameEnd_ = frames;
         return p;
     }
+    // The texts of one notice drawn at (10, 200), its pictures in drawn.
     Lines Draw(Popup* p) {
-        scene.log.clear();
-        app->DrawPopup(g.get(), 10, 200, p);
-        return scene.log;
+        texts.clear();
+        drawn = Painted([&](Graphics* s) { app->DrawPopup(s, 10, 200, p); });
+        return texts;
     }
+
+    Lines texts;
+    std::vector<int32_t> sizes;
+    bool dots = false;
+    std::string throwAt;
+    Screen drawn;
 
     // The sounds play from the published game state's set.
     HeardSounds heard{*AppData::GetInstance()};
@@ -142,10 +159,12 @@ TEST_F(PopupTest, OnlyTheFirstTwoAreDrawn) {
         app->UpdatePopupBuffer();
     EXPECT_EQ(app->popupBuffer_.ElementAt(1)->frame_, 2);
     EXPECT_EQ(app->popupBuffer_.ElementAt(2)->frame_, 0) << "the second is not in its last frames";
-    scene.log.clear();
-    app->DrawPopupBuffer(g.get(), 4, 230);
-    EXPECT_EQ(scene.log, (Lines{"seb com 60 f2 (4,208)", "text 'a' (10,214) a1 #141414",
-                                "seb com 60 f2 (4,222)", "text 'b' (10,228) a1 #141414"}));
+    dots = true;
+    const Screen shown = Painted([&](Graphics* s) { app->DrawPopupBuffer(s, 4, 230); });
+    EXPECT_EQ(texts, (Lines{"text 'a' (10,214) a1 #141414", "text 'b' (10,228) a1 #141414"}));
+    // Each text over its own plate, the second plate over the first.
+    EXPECT_TRUE(Shows(shown, {Seb(Com, 60, 2, 4, 208), Dot(10, 214, 0x141414),
+                              Seb(Com, 60, 2, 4, 222), Dot(10, 228, 0x141414)}));
 }
 
 TEST_F(PopupTest, DuplicatesByTextAndByIdentity) {
@@ -235,6 +254,7 @@ TEST_F(PopupTest, NullTextIsAdvancedButNotDrawn) {
     app->AddPopup(Entry(Popup::TYPE_NORMAL, nullptr, 40));
     EXPECT_EQ(Offsets(3), (std::vector<int32_t>{-4, -8, -12}));
     EXPECT_TRUE(Draw(Head()).empty());
+    EXPECT_TRUE(Shows(drawn, {}));
     for (int i = 0; i < 37; ++i)
         app->UpdatePopupBuffer();
     EXPECT_EQ(app->popupBuffer_.Size(), 0);
@@ -269,41 +289,34 @@ TEST_F(PopupTest, EachKindDrawsItsPlateAndContent) {
     struct Case {
         int32_t type;
         int genre;
-        Lines want;
+        Pics pictures;
+        Lines texts;
     };
+    const Lines plain = {"text 'x' (16,206) a1 #141414"}, icon = {"text 'x' (32,206) a1 #141414"};
     const Case cases[] = {
-        {Popup::TYPE_HISYO, 0, {"seb com 60 f2 (10,200)", "text 'x' (16,206) a1 #141414"}},
-        {Popup::TYPE_BUILD, 0, {"seb com 60 f2 (10,200)", "text 'x' (16,206) a1 #141414"}},
-        {Popup::TYPE_ITEM, 0, {"seb com 60 f1 (10,200)", "markup 'x' (49,218) a1 #141414"}},
+        {Popup::TYPE_HISYO, 0, {Seb(Com, 60, 2, 10, 200)}, plain},
+        {Popup::TYPE_BUILD, 0, {Seb(Com, 60, 2, 10, 200)}, plain},
+        {Popup::TYPE_ITEM, 0, {Seb(Com, 60, 1, 10, 200)}, {"markup 'x' (49,218) a1 #141414"}},
         {Popup::TYPE_MONEY_GET,
          0,
-         {"seb com 60 f1 (10,200)", "text '臨時収入' (16,206) a1 #141414",
-          "text 'x' (217,206) a4 #141414"}},
+         {Seb(Com, 60, 1, 10, 200)},
+         {"text '臨時収入' (16,206) a1 #141414", "text 'x' (217,206) a4 #141414"}},
         {Popup::TYPE_MEDAL_GET,
          0,
-         {"seb com 60 f1 (10,200)", "text '満足ﾒﾀﾞﾙ' (36,206) a1 #141414",
-          "text 'x' (98,206) a1 #141414"}},
-        {Popup::TYPE_MATERIAL_LV,
-         1,
-         {"seb com 60 f1 (10,200)", "seb box 1 f1 (18,208)", "text 'x' (32,206) a1 #141414"}},
-        {Popup::TYPE_MATERIAL_LV,
-         2,
-         {"seb com 60 f1 (10,200)", "seb box 1 f2 (18,208)", "text 'x' (32,206) a1 #141414"}},
-        {Popup::TYPE_SALES,
-         4,
-         {"seb com 60 f1 (10,200)", "seb box 1 f0 (18,208)", "text 'x' (32,206) a1 #141414"}},
-        {Popup::TYPE_MATERIAL_LV,
-         0,
-         {"seb com 60 f1 (10,200)", "seb box 0 f8 (18,208)", "text 'x' (32,206) a1 #141414"}},
-        {Popup::TYPE_SALES,
-         3,
-         {"seb com 60 f1 (10,200)", "seb box 0 f5 (18,208)", "text 'x' (32,206) a1 #141414"}},
+         {Seb(Com, 60, 1, 10, 200)},
+         {"text '満足ﾒﾀﾞﾙ' (36,206) a1 #141414", "text 'x' (98,206) a1 #141414"}},
+        {Popup::TYPE_MATERIAL_LV, 1, {Seb(Com, 60, 1, 10, 200), Seb(Box, 1, 1, 18, 208)}, icon},
+        {Popup::TYPE_MATERIAL_LV, 2, {Seb(Com, 60, 1, 10, 200), Seb(Box, 1, 2, 18, 208)}, icon},
+        {Popup::TYPE_SALES, 4, {Seb(Com, 60, 1, 10, 200), Seb(Box, 1, 0, 18, 208)}, icon},
+        {Popup::TYPE_MATERIAL_LV, 0, {Seb(Com, 60, 1, 10, 200), Seb(Box, 0, 8, 18, 208)}, icon},
+        {Popup::TYPE_SALES, 3, {Seb(Com, 60, 1, 10, 200), Seb(Box, 0, 5, 18, 208)}, icon},
     };
     for (const Case& c : cases) {
         auto p = Entry(c.type, u"x", 40);
         p->material_ = MaterialOf(12, c.genre, 5);
         p->drawIconId_ = 8;
-        EXPECT_EQ(Draw(p.get()), c.want) << "type " << c.type << " genre " << c.genre;
+        EXPECT_EQ(Draw(p.get()), c.texts) << "type " << c.type << " genre " << c.genre;
+        EXPECT_TRUE(Shows(drawn, c.pictures)) << "type " << c.type << " genre " << c.genre;
     }
 }
 
@@ -312,21 +325,22 @@ TEST_F(PopupTest, LevelUpDrawsInTheBandWithTheBlueMoney) {
     clerk->head_ = 21;
     app->AddPopupCharaLevelUp(String(u""), 12345, clerk.get(), 90);
     const int32_t band = 300 - 75;
-    EXPECT_EQ(Draw(Head()),
-              (Lines{"seb com 60 f0 (10,200)", "text 'ミカ' (53,206) a2 #000000",
-                     "text '<co=0000ff>所持金</co>12,345Ｇ' (224,206) a4 #000000",
-                     "seb com 59 f~ (89,206) clip0," + std::to_string(band) + ",240,22"}));
+    auto figure = [](float top) {
+        return Seb(Com, 59, game::state::kRunningFrame, 89, 206).Clip(0, top, 240, 22);
+    };
+    EXPECT_EQ(Draw(Head()), (Lines{"text 'ミカ' (53,206) a2 #000000",
+                                   "text '<co=0000ff>所持金</co>12,345Ｇ' (224,206) a4 #000000"}));
+    EXPECT_TRUE(Shows(drawn, {Seb(Com, 60, 0, 10, 200), figure(band)}));
     // The notice's figure is its own copy of the clerk, facing down.
-    const auto* figure = dynamic_cast<const game::floor::Human*>(Head()->lvupChara.get());
-    ASSERT_NE(figure, nullptr);
-    EXPECT_NE(figure, clerk.get());
-    EXPECT_EQ(figure->head_, 21);
-    EXPECT_EQ(figure->direction_, game::floor::Human::DIRECTION_DOWN);
-    EXPECT_TRUE(figure->exist_);
+    const auto* copy = dynamic_cast<const game::floor::Human*>(Head()->lvupChara.get());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy, clerk.get());
+    EXPECT_EQ(copy->head_, 21);
+    EXPECT_EQ(copy->direction_, game::floor::Human::DIRECTION_DOWN);
+    EXPECT_TRUE(copy->exist_);
     game::state::WorldState::Get().showTresureEventNow_ = true;  // the band sits 18 higher
-    g->ClearClip();
-    EXPECT_EQ(Draw(Head()).back(),
-              "seb com 59 f~ (89,206) clip0," + std::to_string(band - 18) + ",240,22");
+    Draw(Head());
+    EXPECT_TRUE(Shows(drawn, {Seb(Com, 60, 0, 10, 200), figure(band - 18)}));
 }
 
 // The money line is kept from frame to frame: it must follow the figure and
@@ -334,7 +348,7 @@ TEST_F(PopupTest, LevelUpDrawsInTheBandWithTheBlueMoney) {
 TEST_F(PopupTest, LevelUpMoneyLineFollowsTheFigureAndItsLabel) {
     auto clerk = Mika();
     app->AddPopupCharaLevelUp(String(u""), 12345, clerk.get(), 90);
-    auto money = [&] { return Draw(Head())[2]; };
+    auto money = [&] { return Draw(Head())[1]; };
     EXPECT_EQ(money(), "text '<co=0000ff>所持金</co>12,345Ｇ' (224,206) a4 #000000");
     EXPECT_EQ(money(), "text '<co=0000ff>所持金</co>12,345Ｇ' (224,206) a4 #000000");
     Head()->lvupMoney_ = 678;
@@ -378,49 +392,34 @@ TEST_F(PopupTest, ALevelUpSumShownBeforeIsShownFromTheSameLine) {
 
 TEST_F(PopupTest, OutsideJapaneseTheNoticeIsDrawnAtSizeTen) {
     SetEnglish(true);
-    // The plate is drawn with the notice's size current.
-    struct SizeAtPlate : SceneLinks {
-        int32_t size = 0;
-        void DrawSeb(Graphics* gr, Res, int32_t, int32_t, float, float) override {
-            size = gr->GetFont().GetSize();
-        }
-    } probe;
-    SceneLinks::Install(&probe);
     const int32_t before = g->GetFont().GetSize();
     auto p = Entry(Popup::TYPE_NORMAL, u"Candidate added", 40);
-    scene.log.clear();
     app->DrawPopup(g.get(), 10, 200, p.get());
-    SceneLinks::Install(&scene);
-    EXPECT_EQ(probe.size, 10);
+    EXPECT_EQ(sizes, std::vector<int32_t>{10});
     EXPECT_EQ(g->GetFont().GetSize(), before);
 }
 
 // A failing entry is logged and skipped, and the font is put back even so.
 TEST_F(PopupTest, FontIsRestoredAfterAnEntryThatThrows) {
     SetEnglish(true);
-    struct Failing : RecordingScene {
-        void DrawSeb(Graphics* gr, Res res, int32_t seb, int32_t frame, float x, float y) override {
-            RecordingScene::DrawSeb(gr, res, seb, frame, x, y);
-            if (y < 210)
-                throw core::InvalidOperationException(String(u"broken sprite set"));
-        }
-    } failing;
-    std::copy(scene.plainClip, scene.plainClip + 4, failing.plainClip);
-    SceneLinks::Install(&failing);
-    tovel::vanta::ui::Font font = g->GetFont();
-    font.SetSize(14, false);
-    g->SetFont(font);
-
+    throwAt = "first";
     app->AddPopup(String(u"first"), 40);
     app->AddPopup(String(u"second"), 40);
     for (int i = 0; i < 32; ++i)
         app->UpdatePopupBuffer();  // head at -22, second at -16
-    EXPECT_NO_THROW(app->DrawPopupBuffer(g.get(), 0, 230));
-    EXPECT_EQ(g->GetFont().GetSize(), 14);
-    EXPECT_EQ(failing.log, (Lines{"seb com 60 f2 (0,208)", "seb com 60 f2 (0,214)"}))
+    int32_t after = 0;
+    const Screen shown = Painted([&](Graphics* s) {
+        tovel::vanta::ui::Font font = s->GetFont();
+        font.SetSize(14, false);
+        s->SetFont(font);
+        EXPECT_NO_THROW(app->DrawPopupBuffer(s, 0, 230));
+        after = s->GetFont().GetSize();
+    });
+    EXPECT_EQ(after, 14);
+    EXPECT_EQ(texts, Lines{"text 'second' (6,220) a17 #141414"})
         << "the second entry is still drawn";
+    EXPECT_TRUE(Shows(shown, {Seb(Com, 60, 2, 0, 208), Seb(Com, 60, 2, 0, 214)}));
     EXPECT_EQ(app->popupBuffer_.Size(), 2);
-    SceneLinks::Install(&scene);
 }
 
 }  // namespace

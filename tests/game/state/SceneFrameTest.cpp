@@ -1,9 +1,10 @@
 // A whole shop frame drawn headless: every type of row that draws, two
 // notices in the band, once in the morning and once on a December evening.
-// The pictures are labelled boxes, the shelves the shop's own (four put up);
-// the frames are written as PNGs beside the test for a look.
+// The pictures are the solid scene sets, the shelves the shop's own (four put
+// up); the frames are written as PNGs beside the test for a look.
 
 #include <filesystem>
+#include <set>
 
 #include "framework/render/Canvas.h"
 #include "game/data/ShopObjects.h"
@@ -14,60 +15,15 @@ namespace {
 
 using A = AppData;
 
-// Boxes in place of pictures: a part is a labelled box at its row's place,
-// a picture a smaller box at the place it was asked for.
-struct BoxScene : RecordingScene {
-    static int32_t Colour(int32_t n) {
-        static const int32_t colours[] = {int32_t(0xFFE8A0A0), int32_t(0xFFA0E8A0),
-                                          int32_t(0xFFA0A0E8), int32_t(0xFFE8E0A0),
-                                          int32_t(0xFFA0E0E8), int32_t(0xFFE0A0E8)};
-        return colours[size_t(n) % std::size(colours)];
-    }
-    void Box(Graphics* g, float x, float y, float w, float h, int32_t n, const char* label) {
-        g->SetColor(Colour(n));
-        g->FillRect(x, y, w, h);
-        g->SetColor(0xFF303030);
-        g->DrawRect(x, y, w, h);
-        if (label)
-            g->DrawString(core::String::FromUtf8(label), x + 2, y + 2);
-    }
-    void DrawSeb(Graphics* g, Res res, int32_t seb, int32_t frame, float x, float y) override {
-        ++pictures;
-        if (res == Res::Back && seb == A::RESBACK_SEB_SHOP_NIGHT_BLACK) {
-            g->SetColor(int32_t(0xA0000020));
-            g->FillRect(x, y, 240, 300);  // the shade, slid down by the day's light
-            return;
-        }
-        if (res == Res::Com && seb == A::RESCOM_SEB_HISHO_TALK) {
-            Box(g, x, y, 220, 20, 3 + frame, nullptr);
-            return;
-        }
-        if (res == Res::Shelf)
-            ++shelves;
-        Box(g, x, y, 12, 8, seb + frame, nullptr);
-    }
-    void DrawSebFrame(Graphics* g, Res, int32_t seb, int32_t, float x, float y) override {
-        ++pictures;
-        Box(g, x, y, 8, 5, seb, nullptr);
-    }
-    void DrawImage(Graphics* g, Res, int32_t image, float x, float y) override {
-        ++pictures;
-        Box(g, x, y, 16, 10, image, nullptr);
-    }
-    int pictures = 0, shelves = 0;
-};
-
 class SceneFrameTest : public SceneTest {
   protected:
     SceneFrameTest() {
-        SceneLinks::Install(&boxes);
         for (size_t id = 0; id < 4; ++id) {
             auto& s = game::data::ShopObjects::Get().shelf_[id];
             s.available_ = true;
             s.kind_ = int32_t(id);
         }
     }
-    ~SceneFrameTest() override { SceneLinks::Install(&scene); }
 
     void Fill() {
         app->ClearZSortObjects();
@@ -101,7 +57,23 @@ class SceneFrameTest : public SceneTest {
         written.push_back(dir / name);
     }
 
-    BoxScene boxes;
+    // How many pixels of the screen show frame f of a slot of a set.
+    int32_t PixelsOf(SceneSet set, int32_t slot, int32_t f) {
+        int32_t n = 0;
+        for (int y = 0; y < 300; ++y)
+            for (int x = 0; x < 240; ++x)
+                n += Rgb(x, y) == ScenePaint(set, slot, f);
+        return n;
+    }
+    // How many colours the screen shows.
+    size_t Colours() {
+        std::set<uint32_t> seen;
+        for (int y = 0; y < 300; ++y)
+            for (int x = 0; x < 240; ++x)
+                seen.insert(Rgb(x, y));
+        return seen.size();
+    }
+
     std::vector<std::filesystem::path> written;
 };
 
@@ -117,14 +89,17 @@ TEST_F(SceneFrameTest, MorningAndDecemberEvening) {
     SetDark(255);  // the shade at its top place
     Paint("scene_0900.png");
     const uint32_t morningFloor = rig.Rgb(120, 296);
-    EXPECT_EQ(boxes.shelves, 1) << "the one shelf row, of shelf 0..3";
-    EXPECT_GT(boxes.pictures, 30);
 
     SetClock(19, 30);
     SetDark(140);
     app->frameCount_ = 40;
     Paint("scene_1930.png");
     EXPECT_EQ(rig.Rgb(120, 296), 0xFFFFFFu) << "no shade from 10:00 on";
+    int32_t shelves = 0;
+    for (int32_t kind = 0; kind < 4; ++kind)
+        shelves += PixelsOf(SceneSet::Shelf, 0, kind) > 0;
+    EXPECT_EQ(shelves, 1) << "the one shelf row, of shelf 0..3";
+    EXPECT_GT(Colours(), 30u) << "the rows' pictures";
     EXPECT_NE(morningFloor, 0xFFFFFFu) << "the morning shade covers the floor";
     for (const auto& p : written)
         EXPECT_TRUE(std::filesystem::exists(p)) << p;

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <random>
 
+#include "framework/render/Offscreen.h"
 #include "game/data/ShopObjects.h"
 #include "tests/game/state/StateSceneFixture.h"
 
 namespace sweetshop::test {
 namespace {
 
-using Lines = std::vector<std::string>;
 using A = AppData;
 using game::state::WorldState;
 
@@ -58,7 +58,7 @@ TEST_F(SceneTest, EmptyListSortsToNothing) {
     app->Zsort(40);
     EXPECT_EQ(app->GetGameObjectSize(), 0);
     EXPECT_TRUE(app->gameObjectDepth_.empty());
-    EXPECT_TRUE(DrawRows().empty());
+    EXPECT_TRUE(Shows(DrawRows(), {}));
 }
 
 // Against a stable sort by depth of the same inserts: equal depths keep
@@ -160,19 +160,40 @@ TEST_F(SceneTest, LateRowsOfALongListReachTheNextDepth) {
 
 // ---- drawing the rows
 
-TEST_F(SceneTest, EveryRowDrawsAtItsDepthTimes1200) {
-    scene.recordDepth = true;
-    app->InsertGameObject(A::GOBJTYPE_BACKGROUND_KITCHEN, 1, 30, 0, 0, 0, 0);
-    app->InsertGameObject(A::GOBJTYPE_REGI, 2, -4, 0, 0, 0, 0);
-    app->InsertGameObject(A::GOBJTYPE_MAPCHIP, 3, 500, 0, 0, 0, 0);
-    app->InsertGameObject(A::GOBJTYPE_BACKGROUND_KITCHEN_TABLE, 4, 7, 0, 0, 0, 0);
+constexpr SceneSet Com = SceneSet::Com, Back = SceneSet::Back, Furniture = SceneSet::Furniture,
+                   ShelfSet = SceneSet::Shelf;
+constexpr int32_t kRunning = game::state::kRunningFrame;
+
+// Into a target with depth, as the shop's floor is drawn, each row is drawn
+// at its own depth: a shelf at depth 30 shows over the sloped conveyor at 29
+// drawn after it. Sorted, the nearer is drawn last too, for targets without
+// depth.
+TEST_F(SceneTest, EveryRowDrawsAtItsDepth) {
+    PutUpShelf(1, 2);
+    app->InsertGameObject(A::GOBJTYPE_SHELF, 1, 30, 0, 0, 201, 107);
+    app->InsertGameObject(A::GOBJTYPE_CONVEYOR_TATE, 0, 29, 0, 4, 0, 0);
+    auto target = tovel::vanta::ui::Image::CreateImage(
+        240, 300, tovel::vanta::ui::Image::Format::ARGB32, tovel::vanta::ui::Image::Filter::Point);
+    tovel::vanta::ui::Offscreen::Render(target.get(),
+                                        [&](Graphics* s, tovel::vanta::ui::Offscreen* o) {
+                                            o->Clear(0, 0, 0, 255);
+                                            app->DrawZSortObjects(s, false, 0);
+                                            return true;
+                                        });
+    auto rgb = [&](int x, int y) { return uint32_t(target->GetRGBPixel(x, y)) & 0xFFFFFFu; };
+    EXPECT_EQ(rgb(202, 88), ScenePaint(ShelfSet, 0, 2)) << "the shelf is in front";
+    EXPECT_EQ(rgb(200, 82), ScenePaint(Com, 88, 4)) << "the conveyor shows beside it";
+
     app->Zsort();
-    EXPECT_EQ(DrawRows(), (Lines{"img back 7 (146,126) z-4800", "img back 2 (147,107) z-4800",
-                                 "img back 8 (59,91) z8400", "img back 1 (18,46) z36000"}));
+    Pics sorted;
+    for (int i = 0; i < 5; ++i)
+        sorted.push_back(Seb(Com, 88, 4, float(199 + 2 * i), float(81 + 6 * i)));
+    sorted.push_back(Seb(ShelfSet, 0, 2, 201, 87));
+    EXPECT_TRUE(Shows(DrawRows(), sorted));
 }
 
 // Each type at 12:00 in June, d 200, quality 1: what it draws, where, with
-// which frame, flip, clip and dimming.
+// which frame, flip, clip and dimming, and the drawing state put back.
 TEST_F(SceneTest, EachTypeDrawsItsPicturesAndRoutines) {
     SetClock(12, 0);
     SetDark(200);
@@ -181,26 +202,25 @@ TEST_F(SceneTest, EachTypeDrawsItsPicturesAndRoutines) {
     app->SetSaveInt(A::SAVEI_PREPARE_PHASE_NOW, 0);
     app->SetInteriorTable(2);
     HaveTables(2);
-    Lines conveyor, tate;
+    Pics conveyor, tate;
     for (int x = 49; x <= 193; x += 9)
-        conveyor.push_back("frame com 64 f4 (" + std::to_string(x) + ",81)");
+        conveyor.push_back(Seb(Com, 64, 4, float(x), 81));
     for (int i = 0; i < 5; ++i)
-        tate.push_back("frame com 88 f4 (" + std::to_string(199 + 2 * i) + "," +
-                       std::to_string(81 + 6 * i) + ")");
-    const std::pair<int32_t, Lines> cases[] = {
-        {13, {"seb back 5 f0 (0,0) r200"}},
-        {14, {"img back 1 (18,46)"}},
-        {16, {"img back 7 (146,126)", "img back 2 (147,107)"}},
-        {17, {"seb com 231 f11 (195,47) clip0,23,240,217", "img back 5 (0,41)"}},
+        tate.push_back(Seb(Com, 88, 4, float(199 + 2 * i), float(81 + 6 * i)));
+    const std::pair<int32_t, Pics> cases[] = {
+        {13, {Seb(Back, 5, 0, 0, 0).Dim(200)}},
+        {14, {Img(Back, 1, 18, 46)}},
+        {16, {Img(Back, 7, 146, 126), Img(Back, 2, 147, 107)}},
+        {17, {Seb(Com, 231, 11, 195, 47).Clip(0, 23, 240, 217), Img(Back, 5, 0, 41)}},
         {18, {}},  // no light at noon
-        {23, {"seb com 146 f0 (0,104) r200"}},
+        {23, {Seb(Com, 146, 0, 0, 104).Dim(200)}},
         {25, conveyor},
-        {28, {"img back 8 (59,91)"}},
+        {28, {Img(Back, 8, 59, 91)}},
         {31, tate},
-        {33, {"seb furniture 11 f2 (60,174)", "seb furniture 11 f2 (156,174) flip1"}},
-        {34, {"seb furniture 1 f2 (77,165)", "seb furniture 1 f2 (151,165) flip1"}},
-        {35, {"seb com 136 f~ (155,189) r200"}},
-        {44, {"seb back 8 f0 (0,258) r200"}},
+        {33, {Seb(Furniture, 11, 2, 60, 174), Seb(Furniture, 11, 2, 156, 174).Flip()}},
+        {34, {Seb(Furniture, 1, 2, 77, 165), Seb(Furniture, 1, 2, 151, 165).Flip()}},
+        {35, {Seb(Com, 136, kRunning, 155, 189).Dim(200)}},
+        {44, {Seb(Back, 8, 0, 0, 258).Dim(200)}},
         // The wall layers' kinds (their pictures aside), the floor frame,
         // the boxes and the tray stock: nothing of theirs yet.
         {15, {}},
@@ -215,25 +235,27 @@ TEST_F(SceneTest, EachTypeDrawsItsPicturesAndRoutines) {
         {-1, {}},
     };
     for (const auto& [type, want] : cases) {
-        EXPECT_EQ(DrawOne(type), want) << "type " << type;
-        EXPECT_EQ(g->GetRenderModeSrcRatio(), 255) << "type " << type;
-        EXPECT_EQ(g->GetFlipMode(), 0) << "type " << type;
-        const int32_t* c = g->GetClip();
-        EXPECT_TRUE(std::equal(c, c + 4, scene.plainClip)) << "type " << type;
+        EXPECT_TRUE(Shows(DrawOne(type), want)) << "type " << type;
+        EXPECT_TRUE(leftPlain) << "type " << type;
     }
 
     HaveTables(4);
-    EXPECT_EQ(DrawOne(33), (Lines{"seb furniture 11 f2 (16,174)", "seb furniture 11 f2 (60,174)",
-                                  "seb furniture 11 f2 (156,174) flip1",
-                                  "seb furniture 11 f2 (200,174) flip1"}));
+    EXPECT_TRUE(Shows(DrawOne(33), {Seb(Furniture, 11, 2, 16, 174), Seb(Furniture, 11, 2, 60, 174),
+                                    Seb(Furniture, 11, 2, 156, 174).Flip(),
+                                    Seb(Furniture, 11, 2, 200, 174).Flip()}));
 }
 
 TEST_F(SceneTest, NoDrawingKindLeavesTheRenderModeAsItWas) {
-    g->SetRenderMode(Graphics::OP_ADD, 100, 40);
     for (int32_t type : {2, 11, 24, 47}) {
-        EXPECT_TRUE(DrawOne(type).empty()) << type;
-        EXPECT_EQ(g->GetRenderModeOperator(), Graphics::OP_ADD) << type;
-        EXPECT_EQ(g->GetRenderModeSrcRatio(), 100) << type;
+        app->ClearZSortObjects();
+        app->InsertGameObject(type, 3, 5, 0, 4, 11, 22);
+        Painted([&](Graphics* s) {
+            s->SetRenderMode(Graphics::OP_ADD, 100, 40);
+            app->DrawZSortObjects(s, false, 0);
+            EXPECT_EQ(s->GetRenderModeOperator(), Graphics::OP_ADD) << type;
+            EXPECT_EQ(s->GetRenderModeSrcRatio(), 100) << type;
+            s->SetRenderMode();
+        });
     }
 }
 
@@ -246,37 +268,37 @@ TEST_F(SceneTest, ShopThingsDrawThemselvesAtTheirRows) {
     auto& shelf = game::data::ShopObjects::Get().shelf_[3];
     shelf.x_ = 40;
     shelf.y_ = 90;
-    EXPECT_EQ(DrawOne(A::GOBJTYPE_SHELF), Lines{"seb shelf 0 f2 (11,2)"});
-    EXPECT_TRUE(DrawOne(A::GOBJTYPE_SHELF_GREENFRAME).empty()) << "no shelf being chosen";
+    EXPECT_TRUE(Shows(DrawOne(A::GOBJTYPE_SHELF), {Seb(ShelfSet, 0, 2, 11, 2)}));
+    EXPECT_TRUE(Shows(DrawOne(A::GOBJTYPE_SHELF_GREENFRAME), {})) << "no shelf being chosen";
     WorldState::Get().selectChelfFlag_ = true;
-    EXPECT_EQ(DrawOne(A::GOBJTYPE_SHELF_GREENFRAME), Lines{"seb com 177 f0 (40,57)"});
-    EXPECT_EQ(DrawOne(A::GOBJTYPE_SHELF_REDFRAME), Lines{"seb com 177 f1 (40,57)"});
-    EXPECT_TRUE(DrawOne(A::GOBJTYPE_SHELF, 2).empty()) << "shelf 2 is not put up";
-    EXPECT_TRUE(DrawOne(A::GOBJTYPE_SHELF_REDFRAME, 9).empty()) << "the shop has no shelf 9";
+    EXPECT_TRUE(Shows(DrawOne(A::GOBJTYPE_SHELF_GREENFRAME), {Seb(Com, 177, 0, 40, 57)}));
+    EXPECT_TRUE(Shows(DrawOne(A::GOBJTYPE_SHELF_REDFRAME), {Seb(Com, 177, 1, 40, 57)}));
+    EXPECT_TRUE(Shows(DrawOne(A::GOBJTYPE_SHELF, 2), {})) << "shelf 2 is not put up";
+    EXPECT_TRUE(Shows(DrawOne(A::GOBJTYPE_SHELF_REDFRAME, 9), {})) << "the shop has no shelf 9";
     for (int32_t type : {A::GOBJTYPE_HUMAN, A::GOBJTYPE_CLERK, A::GOBJTYPE_BURST_EFFECT})
-        EXPECT_TRUE(DrawOne(type, 7).empty()) << type;
+        EXPECT_TRUE(Shows(DrawOne(type, 7), {})) << type;
 }
 
 TEST_F(SceneTest, ShelvesDimOnlyInTheSmallHours) {
     PutUpShelf(3, 4);
     SetDark(150);
     app->SetSaveInt(A::SAVEI_QUALITY, 1);
+    const Pic shelf = Seb(ShelfSet, 0, 4, 11, 2);
     const std::pair<int32_t, bool> times[] = {
         {3599, false}, {3600, true}, {28799, true}, {28800, false}};
     for (auto [t, dimmed] : times) {
         app->SetSaveInt(A::SAVEI_WEEK, t / 21600);
         app->SetSaveInt(A::SAVEI_TIME, t % 21600 * 4);
-        EXPECT_EQ(DrawOne(A::GOBJTYPE_SHELF),
-                  Lines{dimmed ? "seb shelf 0 f4 (11,2) r150" : "seb shelf 0 f4 (11,2)"})
-            << t;
+        EXPECT_TRUE(Shows(DrawOne(A::GOBJTYPE_SHELF), {dimmed ? shelf.Dim(150) : shelf})) << t;
     }
+    EXPECT_NE(Picture({shelf}), Picture({shelf.Dim(150)})) << "dimming shows";
     // Not while preparing, nor at another quality.
     app->SetSaveInt(A::SAVEI_TIME, 4 * 4000);
     app->SetSaveInt(A::SAVEI_PREPARE_PHASE_NOW, 1);
-    EXPECT_EQ(DrawOne(A::GOBJTYPE_SHELF), Lines{"seb shelf 0 f4 (11,2)"});
+    EXPECT_TRUE(Shows(DrawOne(A::GOBJTYPE_SHELF), {shelf}));
     app->SetSaveInt(A::SAVEI_PREPARE_PHASE_NOW, 0);
     app->SetSaveInt(A::SAVEI_QUALITY, 0);
-    EXPECT_EQ(DrawOne(A::GOBJTYPE_SHELF), Lines{"seb shelf 0 f4 (11,2)"});
+    EXPECT_TRUE(Shows(DrawOne(A::GOBJTYPE_SHELF), {shelf}));
 }
 
 // The shutter, a white sheet over the shop front, is dimmed after 22:00:15
@@ -320,14 +342,14 @@ TEST_F(SceneTest, SeasonsOfTheBackgroundTreesAndOutsideOption) {
         SetMonth(c.month);
         app->SetSaveInt(game::state::SaveI(A::SAVEI_WEATHER_MONTH_1 + c.month),
                         c.snow ? A::WEATHER_SNOW : A::WEATHER_FINE);
-        Lines back = DrawOne(A::GOBJTYPE_BACKGROUND_SHOP);
-        ASSERT_FALSE(back.empty());
-        EXPECT_EQ(back[0], "seb back 5 f" + std::to_string(c.back) + " (0,0)") << c.month;
-        EXPECT_EQ(DrawOne(A::GOBJTYPE_BACKGROUND_UEKI),
-                  Lines{"seb com 146 f" + std::to_string(c.trees) + " (0,104)"})
+        Pics back = {Seb(Back, 5, c.back, 0, 0)};
+        if (c.month == 11)
+            back.push_back(Img(Back, A::RESBACK_IMG_XMAS_LIGHT, 0, 25));
+        EXPECT_TRUE(Shows(DrawOne(A::GOBJTYPE_BACKGROUND_SHOP), back)) << c.month;
+        EXPECT_TRUE(Shows(DrawOne(A::GOBJTYPE_BACKGROUND_UEKI), {Seb(Com, 146, c.trees, 0, 104)}))
             << c.month << (c.snow ? " snow" : "");
-        EXPECT_EQ(DrawOne(A::GOBJTYPE_BACKGROUND_SHOP_OUTSIDE_OPTION),
-                  Lines{"seb back 8 f" + std::to_string(c.option) + " (0,258)"})
+        EXPECT_TRUE(Shows(DrawOne(A::GOBJTYPE_BACKGROUND_SHOP_OUTSIDE_OPTION),
+                          {Seb(Back, 8, c.option, 0, 258)}))
             << c.month;
     }
 }
@@ -336,84 +358,90 @@ TEST_F(SceneTest, DecemberLightsBlinkInTheEvening) {
     SetMonth(11);
     SetClock(19, 30);
     SetDark(200);
+    const Pic back = Seb(Back, 5, 1, 0, 0).Dim(200), lights = Img(Back, 33, 0, 25);
     app->frameCount_ = 40;  // (40 / 40) odd: image 34
-    EXPECT_EQ(DrawOne(A::GOBJTYPE_BACKGROUND_SHOP),
-              (Lines{"seb back 5 f1 (0,0) r200", "img back 33 (0,25)", "img back 34 (0,10)"}));
+    EXPECT_TRUE(Shows(DrawOne(A::GOBJTYPE_BACKGROUND_SHOP), {back, lights, Img(Back, 34, 0, 10)}));
     app->frameCount_ = 80;
-    EXPECT_EQ(DrawOne(A::GOBJTYPE_BACKGROUND_SHOP).back(), "img back 35 (0,10)");
+    EXPECT_TRUE(Shows(DrawOne(A::GOBJTYPE_BACKGROUND_SHOP), {back, lights, Img(Back, 35, 0, 10)}));
     SetClock(18, 59);
-    EXPECT_EQ(DrawOne(A::GOBJTYPE_BACKGROUND_SHOP).back(), "img back 33 (0,25)");
+    EXPECT_TRUE(Shows(DrawOne(A::GOBJTYPE_BACKGROUND_SHOP), {back, lights}));
 }
 
 TEST_F(SceneTest, WallClockAndEntranceLight) {
-    SetClock(0, 30);  // hour 0: frame -1, a frame before the first
-    EXPECT_EQ(DrawOne(A::GOBJTYPE_BACKGROUND_SHOP_INSIDE)[0],
-              "seb com 231 f-1 (195,47) clip0,23,240,217");
+    const Pic counter = Img(Back, 5, 0, 41);
+    SetClock(0, 30);  // hour 0: frame -1, a frame before the first, draws nothing
+    EXPECT_TRUE(Shows(DrawOne(A::GOBJTYPE_BACKGROUND_SHOP_INSIDE), {counter}));
     SetClock(13, 0);
-    EXPECT_EQ(DrawOne(A::GOBJTYPE_BACKGROUND_SHOP_INSIDE)[0],
-              "seb com 231 f0 (195,47) clip0,23,240,217");
+    EXPECT_TRUE(Shows(DrawOne(A::GOBJTYPE_BACKGROUND_SHOP_INSIDE),
+                      {Seb(Com, 231, 0, 195, 47).Clip(0, 23, 240, 217), counter}));
 
-    const std::pair<int, Lines> lights[] = {
-        {15 * 60, {"seb com 43 f4 (0,-15) clip0,163,240,100"}},
-        {16 * 60, {"seb com 43 f3 (0,-15) clip0,163,240,100"}},
-        {17 * 60, {"seb com 43 f2 (0,-15) clip0,163,240,100"}},
-        {18 * 60, {"seb com 43 f1 (0,-15) clip0,163,240,100"}},
-        {19 * 60,
-         {"seb com 43 f1 (0,-15) clip0,163,240,100", "seb com 43 f0 (0,-15) clip0,163,240,100"}},
+    auto light = [](int32_t f) { return Seb(Com, 43, f, 0, -15).Clip(0, 163, 240, 100); };
+    const std::pair<int, Pics> lights[] = {
+        {15 * 60, {light(4)}},
+        {16 * 60, {light(3)}},
+        {17 * 60, {light(2)}},
+        {18 * 60, {light(1)}},
+        {19 * 60, {light(1), light(0)}},
         {14 * 60, {}},
         {0, {}},
     };
     for (const auto& [minutes, want] : lights) {
         SetClock(minutes / 60, minutes % 60);
-        EXPECT_EQ(DrawOne(A::GOBJTYPE_SHOP_ENTRANCE_LIGHT), want) << minutes / 60;
+        EXPECT_TRUE(Shows(DrawOne(A::GOBJTYPE_SHOP_ENTRANCE_LIGHT), want)) << minutes / 60;
     }
     WorldState::Get().alphaEnable_ = false;
     SetClock(19, 0);
-    EXPECT_TRUE(DrawOne(A::GOBJTYPE_SHOP_ENTRANCE_LIGHT).empty());
+    EXPECT_TRUE(Shows(DrawOne(A::GOBJTYPE_SHOP_ENTRANCE_LIGHT), {}));
 }
 
 // ---- the whole list: night shade and the developer switch
 
 TEST_F(SceneTest, NightShadeSlidesAwayWithTheDark) {
-    const std::tuple<int, int, int, Lines> cases[] = {
-        {6, 0, 255, {"seb back 1 f~ (0,0) clip0,23,240,300"}},
-        {6, 0, 128, {"seb back 1 f~ (0,720) clip0,23,240,300"}},
-        {9, 59, 200, {"seb back 1 f~ (0,309) clip0,23,240,300"}},  // 55 * 100 / 126 = 43
+    auto shade = [](float y) {
+        return Seb(Back, A::RESBACK_SEB_SHOP_NIGHT_BLACK, kRunning, 0, y).Clip(0, 23, 240, 300);
+    };
+    const std::tuple<int, int, int, Pics> cases[] = {
+        {6, 0, 255, {shade(0)}},
+        {6, 0, 230, {shade(136)}},   // 25 * 100 / 126 = 19
+        {9, 59, 200, {shade(309)}},  // 55 * 100 / 126 = 43
+        {6, 0, 128, {}},             // slid off the screen
         {10, 0, 128, {}},
         {20, 0, 128, {}},
     };
-    g->SetOrigin(5, 7);
     for (const auto& [h, m, d, want] : cases) {
         SetClock(h, m);
         SetDark(d);
-        scene.log.clear();
-        app->DrawZSortObjects(g.get());
-        EXPECT_EQ(scene.log, want) << h << ":" << m;
-        EXPECT_EQ(g->GetOriginX(), 5);
-        EXPECT_EQ(g->GetOriginY(), 7);
+        const Screen drawn = Painted([&](Graphics* s) {
+            s->SetOrigin(5, 7);
+            app->DrawZSortObjects(s);
+            EXPECT_EQ(s->GetOriginX(), 5);
+            EXPECT_EQ(s->GetOriginY(), 7);
+            s->SetOrigin(0, 0);
+        });
+        EXPECT_TRUE(Shows(drawn, want)) << h << ":" << m;
     }
     WorldState::Get().alphaEnable_ = false;
     SetClock(6, 0);
-    scene.log.clear();
-    app->DrawZSortObjects(g.get());
-    EXPECT_TRUE(scene.log.empty());
+    EXPECT_TRUE(Shows(Painted([&](Graphics* s) { app->DrawZSortObjects(s); }), {}));
 }
 
 TEST_F(SceneTest, DeveloperSwitchHidesTheListInDebugBuildsOnly) {
     SetClock(6, 0);
+    SetDark(200);  // the shade slid down to its part above, leaving the kitchen seen
+    const Pic kitchen = Img(Back, 1, 18, 46);
+    const Pic shade =
+        Seb(Back, A::RESBACK_SEB_SHOP_NIGHT_BLACK, kRunning, 0, 309).Clip(0, 23, 240, 300);
     app->InsertGameObject(A::GOBJTYPE_BACKGROUND_KITCHEN, 1, 0, 0, 0, 0, 0);
     WorldState::Get().enableDrawZSort = true;
     for (bool debug : {false, true}) {
         tovel::common::cfg::Config::DEBUG = debug;
-        scene.log.clear();
-        app->DrawZSortObjects(g.get());
-        EXPECT_EQ(scene.log.size(), debug ? 0u : 2u) << debug;  // the row and the shade
+        EXPECT_TRUE(Shows(Painted([&](Graphics* s) { app->DrawZSortObjects(s); }),
+                          debug ? Pics{} : Pics{kitchen, shade}))
+            << debug;
     }
     // The forms without the check draw anyway.
-    EXPECT_EQ(DrawRows().size(), 1u);
-    scene.log.clear();
-    app->DrawZSortObjects(g.get(), true);
-    EXPECT_EQ(scene.log.size(), 1u);
+    EXPECT_TRUE(Shows(DrawRows(), {kitchen}));
+    EXPECT_TRUE(Shows(Painted([&](Graphics* s) { app->DrawZSortObjects(s, true); }), {kitchen}));
 }
 
 TEST_F(SceneTest, ClockOfTheGameDay) {

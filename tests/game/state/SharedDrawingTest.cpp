@@ -105,7 +105,7 @@ TEST_F(SceneTest, MakingWaitAndDashedLine) {
                              }));
     app->DrawHasen(g.get(), 8, 40, 200, 2);
     const int32_t* c = g->GetClip();
-    EXPECT_TRUE(std::equal(c, c + 4, scene.plainClip));
+    EXPECT_TRUE(std::equal(c, c + 4, plainClip));
 }
 
 TEST_F(SceneTest, CommonSpriteLeavesOutWhatIsMissing) {

@@ -1,10 +1,13 @@
 #pragma once
-// A game-state object with a fresh game record over a headless renderer and
-// a 240 x 300 game view, and pictures that write every picture asked for,
-// with the drawing state it was asked in, as one line of a log.
+// A game-state object with a fresh game record over the headless screen and
+// a 240 x 300 game view, and the six scene sets loaded with solid pictures:
+// every slot's frame and every image in a colour of its own, so that a wrong
+// picture, frame, place, dimming, flip or clip shows in the screen's pixels.
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,76 +15,218 @@
 #include "framework/render/Canvas.h"
 #include "framework/render/Graphics.h"
 #include "framework/render/Image.h"
-#include "framework/render/MeshManager.h"
+#include "framework/resource/ResourceManager.h"
 #include "game/boot/GamePad.h"
 #include "game/boot/GameView.h"
 #include "game/state/AppData.h"
 #include "game/state/GameContext.h"
-#include "game/state/SceneLinks.h"
+#include "game/state/ScenePictures.h"
 #include "game/state/StateLinks.h"
 #include "game/state/WorldState.h"
 #include "tests/framework/render/RenderRig.h"
+#include "tests/game/state/CommonSheets.h"
 #include "tests/game/state/DrawingFixture.h"
 
 namespace sweetshop::test {
 
 using game::state::AppData;
-using game::state::SceneLinks;
+using game::state::SceneSet;
 using tovel::vanta::ui::Graphics;
+using tovel::vanta::ui::ResourceManager;
 
-class RecordingScene : public SceneLinks {
+// The colour (0xRRGGBB) of frame f of a slot of a scene set; image i of a
+// set is slot 1000 + i. None is black, the screen's ground.
+inline uint32_t ScenePaint(SceneSet set, int32_t slot, int32_t f) {
+    const uint32_t s = uint32_t(set), k = uint32_t(slot), n = uint32_t(f);
+    return (40 + (k * 37 + s * 71) % 200) << 16 | (40 + (n * 23 + s * 53 + k * 5) % 200) << 8 |
+           (40 + (k * 11 + n * 7 + s * 97) % 200);
+}
+
+// The scene sets as the boot loader leaves them: every slot 16 frames of a
+// w x h sheet at the draw point, its right half darker so that a flip shows,
+// and every image a solid sheet. A few pictures are larger, so that the clip
+// each is drawn in cuts them (the notices' plate as large as it is), and the
+// night shade has a darker part of 250 above it, so that where it slid shows.
+class ScenePictureSets {
   public:
-    static const char* ResName(Res r) {
-        static const char* names[] = {"com", "back", "furniture", "box", "effect", "shelf"};
-        return names[int(r)];
-    }
-    void DrawSeb(Graphics* g, Res res, int32_t seb, int32_t frame, float x, float y) override {
-        Note(g, std::string("seb ") + ResName(res) + " " + std::to_string(seb) + Frame(frame) +
-                    At(int(x), int(y)));
-    }
-    void DrawSebFrame(Graphics* g, Res res, int32_t seb, int32_t frame, float x, float y) override {
-        Note(g, std::string("frame ") + ResName(res) + " " + std::to_string(seb) + Frame(frame) +
-                    At(int(x), int(y)));
-    }
-    void DrawImage(Graphics* g, Res res, int32_t image, float x, float y) override {
-        Note(g,
-             std::string("img ") + ResName(res) + " " + std::to_string(image) + At(int(x), int(y)));
-    }
+    static constexpr int32_t kW = 6, kH = 8, kFrames = 16;
+    struct Big {
+        SceneSet set;
+        int32_t slot, x, y, w, h;
+    };
+    static constexpr Big kBig[] = {
+        {SceneSet::Com, AppData::RESCOM_SEB_TOKEI, 0, -40, kW, 60},
+        {SceneSet::Com, AppData::RESCOM_SEB_SHOP_ENTRANCE_LIGHT, 0, 0, 240, 300},
+        {SceneSet::Com, AppData::RESCOM_SEB_LEVEL_UP, 0, 0, kW, 40},
+        {SceneSet::Com, AppData::RESCOM_SEB_HISHO_TALK, 0, 0, 220, 20},
+        {SceneSet::Back, AppData::RESBACK_SEB_SHOP_NIGHT_BLACK, 0, 0, 240, 300},
+    };
+    static constexpr int32_t kShadeAbove = 250;
 
-    // The drawing state of a line: dimming ratio, flip, clip and depth, each
-    // only where it differs from the plain state.
-    void Note(Graphics* g, std::string line) {
-        if (g->GetRenderModeSrcRatio() != 255)
-            line += " r" + std::to_string(g->GetRenderModeSrcRatio());
-        if (g->GetFlipMode() != 0)
-            line += " flip" + std::to_string(g->GetFlipMode());
-        const int32_t* c = g->GetClip();
-        if (c[0] != plainClip[0] || c[1] != plainClip[1] || c[2] != plainClip[2] ||
-            c[3] != plainClip[3])
-            line += " clip" + std::to_string(c[0]) + "," + std::to_string(c[1]) + "," +
-                    std::to_string(c[2]) + "," + std::to_string(c[3]);
-        if (recordDepth && g->GetMeshManager())
-            line += " z" + std::to_string(750000 - int(g->GetMeshManager()->CurrentDepth));
-        log.push_back(std::move(line));
+    static void Install() {
+        auto& c = game::state::GameContext::Current();
+        c.resCom_ = Make(SceneSet::Com, 256, 4);
+        c.resBack_ = Make(SceneSet::Back, 16, 40);
+        c.resFurniture_ = Make(SceneSet::Furniture, 16, 1);
+        c.resBox_ = Make(SceneSet::Box, 16, 4);
+        c.resEffect_ = Make(SceneSet::Effect, 100, 1);
+        c.resShelf_ = Make(SceneSet::Shelf, 4, 8);
     }
-    static std::string At(int x, int y) {
-        return " (" + std::to_string(x) + "," + std::to_string(y) + ")";
+    static ResourceManager& Of(SceneSet set) {
+        auto& c = game::state::GameContext::Current();
+        switch (set) {
+            case SceneSet::Com:
+                return *c.resCom_;
+            case SceneSet::Back:
+                return *c.resBack_;
+            case SceneSet::Furniture:
+                return *c.resFurniture_;
+            case SceneSet::Box:
+                return *c.resBox_;
+            case SceneSet::Effect:
+                return *c.resEffect_;
+            case SceneSet::Shelf:
+                break;
+        }
+        return *c.resShelf_;
     }
-    static std::string Frame(int32_t f) {
-        return f == kRunningFrame ? " f~" : " f" + std::to_string(f);
-    }
+    // The darker half of a cell, and the shade's part above it.
+    static uint32_t RightHalf(uint32_t colour) { return colour >> 1 & 0x7F7F7F; }
 
-    std::vector<std::string> log;
-    int32_t plainClip[4] = {0, 0, 0, 0};
-    bool recordDepth = false;
+  private:
+    using Image = tovel::vanta::ui::Image;
+    // An image of cols x rows cells w x h, cell (c, r) in paint(c, r); with
+    // halves, its right half darker.
+    static core::Ref<Image> Cells(int32_t cols, int32_t rows, int32_t w, int32_t h, bool halves,
+                                  const std::function<uint32_t(int32_t, int32_t)>& paint) {
+        auto image =
+            Image::CreateImage(cols * w, rows * h, Image::Format::ARGB32, Image::Filter::Point);
+        core::JArray<int32_t> px(cols * w * rows * h);
+        for (int32_t r = 0; r < rows; ++r)
+            for (int32_t c = 0; c < cols; ++c) {
+                const uint32_t colour = paint(c, r);
+                for (int32_t y = 0; y < h; ++y)
+                    for (int32_t x = 0; x < w; ++x)
+                        px[(r * h + y) * cols * w + c * w + x] = int32_t(
+                            0xFF000000u | (halves && x >= w / 2 ? RightHalf(colour) : colour));
+            }
+        image->SetARGBPixels(0, 0, cols * w, rows * h, px, 0);
+        return image;
+    }
+    // Every picture is cut from an image, as the game's are, so that none
+    // changes the drawing colour; the slots' cells are image `images`, the
+    // large pictures' the images after it.
+    static core::Ref<ResourceManager> Make(SceneSet set, int32_t slots, int32_t images) {
+        int32_t bigs = 0;
+        for (const Big& b : kBig)
+            bigs += b.set == set;
+        auto made = SpriteSets::MakeLoaded(slots, images + 1 + bigs);
+        for (int32_t i = 0; i < images; ++i)
+            made->img[i] = Cells(1, 1, kW, kH, false,
+                                 [&](int32_t, int32_t) { return ScenePaint(set, 1000 + i, 0); });
+        made->img[images] = Cells(kFrames, slots, kW, kH, true, [&](int32_t f, int32_t slot) {
+            return ScenePaint(set, slot, f);
+        });
+        int32_t big = images + 1;
+        for (int32_t slot = 0; slot < slots; ++slot) {
+            int32_t x = 0, y = 0, w = kW, h = kH, tex = images, v = kH * slot;
+            for (const Big& b : kBig)
+                if (b.set == set && b.slot == slot) {
+                    x = b.x, y = b.y, w = b.w, h = b.h, tex = big++, v = 0;
+                    made->img[tex] = Cells(kFrames, 1, w, h, false, [&](int32_t f, int32_t) {
+                        return ScenePaint(set, slot, f);
+                    });
+                }
+            std::string t = "frames " + std::to_string(kFrames) + "\nlayer\n";
+            for (int32_t f = 0; f < kFrames; ++f)
+                t += "key " + std::to_string(f) + " x=" + std::to_string(x) +
+                     " y=" + std::to_string(y) + " w=" + std::to_string(w) +
+                     " h=" + std::to_string(h) + " tex=" + std::to_string(tex) +
+                     " u=" + std::to_string(w * f) + " v=" + std::to_string(v) + "\n";
+            if (set == SceneSet::Back && slot == AppData::RESBACK_SEB_SHOP_NIGHT_BLACK) {
+                t += "layer\n";
+                for (int32_t f = 0; f < kFrames; ++f) {
+                    char hex[9];
+                    std::snprintf(hex, sizeof hex, "%08x",
+                                  0xFF000000u | RightHalf(ScenePaint(set, slot, f)));
+                    t += "key " + std::to_string(f) + " x=0 y=-" + std::to_string(kShadeAbove) +
+                         " w=240 h=" + std::to_string(kShadeAbove) + " tex=-2 color=" + hex + "\n";
+                }
+            }
+            SpriteSets::Put(*made, slot, t);
+        }
+        return made;
+    }
 };
+
+// One picture as the scene should draw it, drawn straight from the loaded
+// sets in the drawing state given.
+struct Pic {
+    bool image = false, dot = false;
+    SceneSet set = SceneSet::Com;
+    int32_t id = 0, frame = 0;
+    float x = 0, y = 0;
+    int32_t ratio = 255, flip = 0;
+    std::array<float, 4> clip = {0, 0, 0, 0};  // none while w is 0
+    uint32_t rgb = 0;                          // a dot's
+
+    Pic Dim(int32_t r) const {
+        Pic p = *this;
+        p.ratio = r;
+        return p;
+    }
+    Pic Flip() const {
+        Pic p = *this;
+        p.flip = 1;
+        return p;
+    }
+    Pic Clip(float cx, float cy, float cw, float ch) const {
+        Pic p = *this;
+        p.clip = {cx, cy, cw, ch};
+        return p;
+    }
+    void Draw(Graphics* s) const {
+        ResourceManager& from = ScenePictureSets::Of(set);
+        if (ratio != 255)
+            s->SetRenderMode(Graphics::OP_REPL, ratio, 0);
+        s->SetFlipMode(flip);
+        if (clip[2] != 0)
+            s->SetClip(clip[0], clip[1], clip[2], clip[3]);
+        if (dot) {
+            s->SetColor(int32_t(0xFF000000u | rgb));
+            s->FillRect(x, y, 2, 2);
+        } else if (image)
+            s->DrawImage(from.img[id].get(), x, y);
+        else if (frame == game::state::kRunningFrame)
+            from.DrawSeb(*s, x, y, id);
+        else
+            from.DrawSeb(*s, x, y, id, frame);
+        s->ClearClip();
+        s->SetFlipMode(0);
+        s->SetRenderMode(Graphics::OP_REPL, 255, 0);
+    }
+};
+inline Pic Seb(SceneSet set, int32_t id, int32_t frame, float x, float y) {
+    return Pic{false, false, set, id, frame, x, y};
+}
+inline Pic Img(SceneSet set, int32_t id, float x, float y) {
+    return Pic{true, false, set, id, 0, x, y};
+}
+// A 2 x 2 dot of colour rgb at (x, y), as a test's text stand-in leaves.
+inline Pic Dot(float x, float y, uint32_t rgb) {
+    Pic p{false, true, SceneSet::Com, 0, 0, x, y};
+    p.rgb = rgb;
+    return p;
+}
+using Pics = std::vector<Pic>;
+using Screen = std::vector<uint32_t>;
 
 class SceneTest : public ::testing::Test {
   protected:
     SceneTest() {
         game::state::GameContext::Rebuild();
         game::state::StateLinks::Reset();
-        SceneLinks::Install(&scene);
+        ScenePictureSets::Install();
         View(240, 300, 0);
         app = core::New<AppData>();
         app->SetSaveData(AppData::NewSaveData());
@@ -94,12 +239,11 @@ class SceneTest : public ::testing::Test {
         g = image->GetGraphics();
         g->ClearClip();  // the whole target, as "clip cleared" leaves it
         const int32_t* c = g->GetClip();
-        std::copy(c, c + 4, scene.plainClip);
+        std::copy(c, c + 4, plainClip);
     }
     ~SceneTest() override {
         g = nullptr;
         image = nullptr;
-        SceneLinks::Install(nullptr);
         game::state::StateLinks::Reset();
         tovel::common::cfg::Config::DEBUG = wasDebug;
         game::boot::GamePad::SetInstance(nullptr);
@@ -128,14 +272,42 @@ class SceneTest : public ::testing::Test {
     }
     void SetDark(int32_t d) { app->SetSaveInt(AppData::SAVEI_DARK_RATIO, d); }
     void SetMonth(int32_t m) { app->SetSaveInt(AppData::SAVEI_MONTH, m); }
-    // The log of drawing the list's rows alone.
-    std::vector<std::string> DrawRows() {
-        scene.log.clear();
-        app->DrawZSortObjects(g.get(), false, 0);
-        return scene.log;
+
+    uint32_t Rgb(int x, int y) { return rig.Rgb(x, y); }
+    // The whole screen after draw over black.
+    Screen Painted(const std::function<void(Graphics*)>& draw) {
+        return ScreenAfter([this](int x, int y) { return rig.Rgb(x, y); }, draw);
     }
-    std::vector<std::string> DrawOne(int32_t type, int32_t id = 3, int32_t x = 11, int32_t y = 22,
-                                     int32_t frame = 4) {
+    Screen Picture(const Pics& pics) {
+        return Painted([&](Graphics* s) {
+            for (const Pic& p : pics)
+                p.Draw(s);
+        });
+    }
+    // Success when drawn shows just the pictures; a picture that shows
+    // nothing would pass unseen, so the pictures must show something.
+    ::testing::AssertionResult Shows(const Screen& drawn, const Pics& pics) {
+        const Screen want = Picture(pics);
+        if (!pics.empty() && PixelsApart(want, Picture({})) == 0)
+            return ::testing::AssertionFailure() << "the expected pictures show nothing";
+        if (const int32_t apart = PixelsApart(drawn, want))
+            return ::testing::AssertionFailure() << apart << " pixels differ";
+        return ::testing::AssertionSuccess();
+    }
+    // The screen after the list's rows alone, and the drawing state they
+    // leave: ratio, flip and clip as before them.
+    Screen DrawRows() {
+        return Painted([&](Graphics* s) {
+            const int32_t* c = s->GetClip();
+            const std::array<int32_t, 4> before = {c[0], c[1], c[2], c[3]};
+            app->DrawZSortObjects(s, false, 0);
+            c = s->GetClip();
+            leftPlain = s->GetRenderModeSrcRatio() == 255 && s->GetFlipMode() == 0 &&
+                        std::equal(c, c + 4, before.begin());
+        });
+    }
+    Screen DrawOne(int32_t type, int32_t id = 3, int32_t x = 11, int32_t y = 22,
+                   int32_t frame = 4) {
         app->ClearZSortObjects();
         app->InsertGameObject(type, id, 5, 0, frame, x, y);
         return DrawRows();
@@ -163,16 +335,7 @@ class SceneTest : public ::testing::Test {
         if (AppData* shown = AppData::GetInstance(); shown != app.get())
             shown->SetSaveInt(AppData::SAVEI_DRAW_SHUTTER_FRAME,
                               app->GetSaveInt(AppData::SAVEI_DRAW_SHUTTER_FRAME));
-        app->ClearZSortObjects();
-        app->InsertGameObject(type, 0, 5, 0, 0, 0, 0);
-        SceneLinks::Install(nullptr);  // the game context's sets
-        auto* canvas = tovel::vanta::ui::Canvas::GetInstance();
-        Graphics* screen = canvas->BeginPaint();
-        screen->SetColor(int32_t(0xFF000000));
-        screen->FillRect(0, 0, 240, 300);
-        app->DrawZSortObjects(screen, false, 0);
-        canvas->EndPaint();
-        SceneLinks::Install(&scene);
+        DrawOne(type, 0, 0, 0, 0);
         return rig.Rgb(x, y);
     }
 
@@ -181,10 +344,12 @@ class SceneTest : public ::testing::Test {
     int32_t viewH = game::boot::GameView::GetInstance()->GetHeight();
     float viewScale = game::boot::GameView::GetInstance()->GetScaleRatio();
     game::boot::GamePad pad;
-    RecordingScene scene;
     core::Ref<AppData> app;
     core::Ref<tovel::vanta::ui::Image> image;
     core::Ref<Graphics> g;
+    // The clip of g cleared, as the drawing routines must leave it.
+    int32_t plainClip[4] = {0, 0, 0, 0};
+    bool leftPlain = false;
     bool wasDebug = tovel::common::cfg::Config::DEBUG;
 };
 
