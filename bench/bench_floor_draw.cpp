@@ -132,7 +132,6 @@ struct FloorFrame {
     }
     ~FloorFrame() {
         people.clear();
-        game::state::SceneLinks::Install(nullptr);
         WorldState::Reset();
         app = nullptr;
         game::state::GameContext::Rebuild();

@@ -111,7 +111,6 @@ struct ShopFrame {
         target->Dispose();
         target = nullptr;
         screen = nullptr;
-        game::state::SceneLinks::Install(nullptr);
         WorldState::Reset();
         app = nullptr;
         game::state::GameContext::Rebuild();

@@ -1,7 +1,6 @@
 // A shelf's drawing: the picture with its bounce, the boxes laid out by
 // capacity, the two effect queues' heads, the sale mark, the fireworks of a
-// restock and the selection frames. Every picture goes through the scene
-// links, so a test records what a shelf draws.
+// restock and the selection frames.
 
 #include <algorithm>
 
@@ -10,15 +9,12 @@
 #include "framework/render/Graphics.h"
 #include "game/data/Shelf.h"
 #include "game/state/AppData.h"
-#include "game/state/SceneLinks.h"
+#include "game/state/ScenePictures.h"
 #include "game/state/WorldState.h"
 
 namespace game::data {
 
 namespace {
-
-using state::SceneLinks;
-using Res = SceneLinks::Res;
 
 constexpr int32_t RESCOM_SEB_UP_EFFECT = 115;
 constexpr int32_t RESCOM_SEB_SALE = 153;
@@ -48,7 +44,7 @@ int32_t Shelf::GoodsOffset(int32_t kind) {
         case 5:
             return 2;
         default:
-            return 13 - SceneLinks::Get().ImageHeight(Res::Shelf, kind);
+            return 13 - SetImageHeight(state::SceneSet::Shelf, kind);
     }
 }
 
@@ -57,12 +53,11 @@ int32_t Shelf::Bounce(int32_t jumpTime) {
 }
 
 void Shelf::Draw(Graphics* g, int32_t x, int32_t y, int32_t) {
-    SceneLinks& links = SceneLinks::Get();
     const int32_t offset = GoodsOffset(kind_);
     const int32_t bounce = Bounce(jumpTime_);
     if (!available_)
         return;
-    links.DrawSeb(g, Res::Shelf, 0, kind_, float(x), float(y + bounce - 20));
+    DrawSetSeb(g, state::SceneSet::Shelf, 0, kind_, float(x), float(y + bounce - 20));
 
     const int32_t box = GetShelfMaterialDrawID(GetMainMaterialID());
     goods_.sucretKind_ = box;
@@ -95,15 +90,15 @@ void Shelf::Draw(Graphics* g, int32_t x, int32_t y, int32_t) {
                 i = amountsOfGoods_;
                 continue;
         }
-        links.DrawSeb(g, Res::Box, 0, box, float(bx), float(by));
+        DrawSetSeb(g, state::SceneSet::Box, 0, box, float(bx), float(by));
     }
 
     DrawEffect(g, x, y);
     DrawUpEffect(g, x, y);
 
     if (state::WorldState::Get().sale_halfPrice_ > 0)
-        links.DrawSeb(g, Res::Com, RESCOM_SEB_SALE, 0, float(x_ + 7),
-                      float(y_ - 8 + frame_ / 15 % 2));
+        DrawSetSeb(g, state::SceneSet::Com, RESCOM_SEB_SALE, 0, float(x_ + 7),
+                   float(y_ - 8 + frame_ / 15 % 2));
 
     if (tovel::common::cfg::Config::DEBUG && state::WorldState::Get().debugFPS_)
         state::AppData::DrawNumImage(g, RESCOM_SEB_DEBUG_DIGITS, trendBoost_, x + 22, y - 15, 4);
@@ -114,8 +109,8 @@ void Shelf::Draw(Graphics* g, int32_t x, int32_t y, int32_t) {
 void Shelf::DrawEffect(Graphics* g, int32_t x, int32_t y) {
     if (!effect_ || effect_->id[0] != EFFECT_ID_INTEREST)
         return;
-    SceneLinks::Get().DrawSebFrame(g, Res::Effect, RESEFFECT_SEB_INTEREST,
-                                   9 - effect_->frame[0] / 2, float(x + 20), float(y - 18));
+    DrawSetSebFrame(g, state::SceneSet::Effect, RESEFFECT_SEB_INTEREST, 9 - effect_->frame[0] / 2,
+                    float(x + 20), float(y - 18));
 }
 
 void Shelf::DrawUpEffect(Graphics* g, int32_t x, int32_t y) {
@@ -125,31 +120,28 @@ void Shelf::DrawUpEffect(Graphics* g, int32_t x, int32_t y) {
     if (id < 0 || id > 5)
         return;
     const int32_t left = std::clamp(upEffect_->frame[0], 0, int32_t(upMove.size()) - 1);
-    SceneLinks::Get().DrawSeb(g, Res::Com, RESCOM_SEB_UP_EFFECT, id, float(x + 20),
-                              float(y - 24 - upMove[size_t(left)]));
+    DrawSetSeb(g, state::SceneSet::Com, RESCOM_SEB_UP_EFFECT, id, float(x + 20),
+               float(y - 24 - upMove[size_t(left)]));
 }
 
 void Shelf::DrawHanabi(Graphics* g, int32_t x, int32_t y) {
     if (jumpTime_ >= 5 && jumpTime_ <= 10)
-        SceneLinks::Get().DrawSeb(g, Res::Effect, RESEFFECT_SEB_HANABI, 10 - jumpTime_, float(x),
-                                  float(y));
+        DrawSetSeb(g, state::SceneSet::Effect, RESEFFECT_SEB_HANABI, 10 - jumpTime_, float(x),
+                   float(y));
 }
 
 void Shelf::DrawGreenSquare(Graphics* g) {
     if (Choosing())
-        SceneLinks::Get().DrawSeb(g, Res::Com, RESCOM_SEB_SELECT_FRAME, 0, float(x_),
-                                  float(y_ - 33));
+        DrawSetSeb(g, state::SceneSet::Com, RESCOM_SEB_SELECT_FRAME, 0, float(x_), float(y_ - 33));
 }
 
 void Shelf::DrawRedSquare(Graphics* g) {
     if (Choosing())
-        SceneLinks::Get().DrawSeb(g, Res::Com, RESCOM_SEB_SELECT_FRAME, 1, float(x_),
-                                  float(y_ - 33));
+        DrawSetSeb(g, state::SceneSet::Com, RESCOM_SEB_SELECT_FRAME, 1, float(x_), float(y_ - 33));
 }
 
 void Shelf::DrawKira(Graphics* g, int32_t x, int32_t y) {
-    SceneLinks::Get().DrawSeb(g, Res::Effect, RESEFFECT_SEB_KIRA, frame_ / 6 % 2, float(x),
-                              float(y));
+    DrawSetSeb(g, state::SceneSet::Effect, RESEFFECT_SEB_KIRA, frame_ / 6 % 2, float(x), float(y));
 }
 
 void Shelf::DrawTrendInfo(Graphics* g) {
@@ -163,7 +155,7 @@ void Shelf::DrawTrendInfo(Graphics* g) {
 }
 
 void Shelf::DrawShelf(Graphics* g, int32_t x, int32_t y, int32_t kind) {
-    SceneLinks::Get().DrawSeb(g, Res::Shelf, 0, kind, float(x), float(y));
+    DrawSetSeb(g, state::SceneSet::Shelf, 0, kind, float(x), float(y));
 }
 
 void Shelf::DrawInterstGauge(Graphics* g) {

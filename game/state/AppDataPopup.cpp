@@ -17,7 +17,7 @@
 #include "game/floor/FloorDraw.h"
 #include "game/floor/Human.h"
 #include "game/state/AppData.h"
-#include "game/state/SceneLinks.h"
+#include "game/state/ScenePictures.h"
 #include "game/state/WorldState.h"
 #include "game/sweets/SweetMaterial.h"
 
@@ -27,8 +27,6 @@ using tovel::vanta::ui::Font;
 using tovel::vanta::ui::Graphics;
 using tovel::vanta::util::Language;
 using tovel::vanta::util::StreamUtil;
-using Res = SceneLinks::Res;
-
 namespace {
 
 constexpr int32_t kUnset = 2147483647;
@@ -318,7 +316,6 @@ void AppData::DrawPopupBuffer(Graphics* g, int32_t x, int32_t y) {
 }
 
 void AppData::DrawPopup(Graphics* g, int32_t x, int32_t y, Popup* popup) {
-    SceneLinks& links = SceneLinks::Get();
     Font font;
     g->GetFont(font);
     const int32_t size = font.GetSize();
@@ -338,8 +335,8 @@ void AppData::DrawPopup(Graphics* g, int32_t x, int32_t y, Popup* popup) {
         if (popup->text_.IsNull())
             return;
         g->SetColor(COLOR_TEXT_BLACK);
-        links.DrawSeb(g, Res::Com, RESCOM_SEB_HISHO_TALK, PlateFrame(popup->type_), float(x),
-                      float(y));
+        DrawSetSeb(g, SceneSet::Com, RESCOM_SEB_HISHO_TALK, PlateFrame(popup->type_), float(x),
+                   float(y));
         const float fx = float(x), fy = float(y);
         switch (popup->type_) {
             case Popup::TYPE_ITEM:
@@ -358,20 +355,19 @@ void AppData::DrawPopup(Graphics* g, int32_t x, int32_t y, Popup* popup) {
                 core::Object* material = popup->material_.get();
                 switch (MaterialGenre(material)) {
                     case 1:  // deco
-                        links.DrawSeb(g, Res::Box, 1, 1, fx + 8, fy + 8);
+                        DrawSetSeb(g, SceneSet::Box, 1, 1, fx + 8, fy + 8);
                         break;
                     case 2:  // sauce
-                        links.DrawSeb(g, Res::Box, 1, 2, fx + 8, fy + 8);
+                        DrawSetSeb(g, SceneSet::Box, 1, 2, fx + 8, fy + 8);
                         break;
                     case 4:  // dish
-                        links.DrawSeb(g, Res::Box, 1, 0, fx + 8, fy + 8);
+                        DrawSetSeb(g, SceneSet::Box, 1, 0, fx + 8, fy + 8);
                         break;
                     default:
-                        links.DrawSeb(g, Res::Box, 0,
-                                      popup->type_ == Popup::TYPE_MATERIAL_LV
-                                          ? popup->drawIconId_
-                                          : MaterialKind(material),
-                                      fx + 8, fy + 8);
+                        DrawSetSeb(g, SceneSet::Box, 0,
+                                   popup->type_ == Popup::TYPE_MATERIAL_LV ? popup->drawIconId_
+                                                                           : MaterialKind(material),
+                                   fx + 8, fy + 8);
                         break;
                 }
                 g->DrawString(popup->text_, fx + 22, fy + 6, Graphics::ANCHOR_LEFT);
@@ -399,8 +395,7 @@ void AppData::DrawPopup(Graphics* g, int32_t x, int32_t y, Popup* popup) {
                     popup->moneyLine_ = Lines().Line(label.view(), popup->lvupMoney_);
                 }
                 g->DrawString(popup->moneyLine_, fx + 214, fy + 6, Graphics::ANCHOR_RIGHT);
-                links.DrawSeb(g, Res::Com, RESCOM_SEB_LEVEL_UP, SceneLinks::kRunningFrame, fx + 79,
-                              fy + 6);
+                DrawSetSeb(g, SceneSet::Com, RESCOM_SEB_LEVEL_UP, kRunningFrame, fx + 79, fy + 6);
                 break;
             }
             default:

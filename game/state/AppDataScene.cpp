@@ -15,16 +15,14 @@
 #include "game/screen/GameForm.h"
 #include "game/screen/ShopSceneRows.h"
 #include "game/state/AppData.h"
+#include "game/state/ScenePictures.h"
 #include "game/state/WorldState.h"
 
 namespace game::state {
 
 using tovel::vanta::ui::Graphics;
-using Res = SceneLinks::Res;
 
 namespace {
-
-constexpr int32_t kRunning = SceneLinks::kRunningFrame;
 
 // Dims the drawing that follows by r (plain replace at ratio r).
 void Dim(Graphics* g, int32_t r) {
@@ -152,7 +150,6 @@ void AppData::Zsort() {
 }
 
 void AppData::DrawZSortObjects(Graphics* g) {
-    SceneLinks& links = SceneLinks::Get();
     const WorldState& w = WorldState::Get();
     if (tovel::common::cfg::Config::DEBUG && w.enableDrawZSort)
         return;
@@ -167,7 +164,7 @@ void AppData::DrawZSortObjects(Graphics* g) {
     // Over the shop screen's whole surface.
     g->SetClip(0, 23, float(screen::GameForm::SurfaceW()), float(screen::GameForm::SurfaceH()));
     const int32_t slide = (255 - d) * 100 / 126 * 720 / 100;
-    links.DrawSeb(g, Res::Back, RESBACK_SEB_SHOP_NIGHT_BLACK, kRunning, 0, float(slide));
+    DrawSetSeb(g, SceneSet::Back, RESBACK_SEB_SHOP_NIGHT_BLACK, kRunningFrame, 0, float(slide));
     g->ClearClip();
     g->SetOrigin(ox, oy);
 }
@@ -190,7 +187,6 @@ void AppData::DrawZSortObjects(Graphics* g, bool, int32_t) {
 // DrawShopBackGenkan), the floor frame, the boxes and the tray stock are not
 // drawn from the list yet: their rows draw only the pictures around them.
 void AppData::DrawZSortRow(Graphics* g, const GameObjectRow& row, int32_t t, int32_t d) {
-    SceneLinks& links = SceneLinks::Get();
     const WorldState& w = WorldState::Get();
     const int32_t id = row[GOBJP_ID], frame = row[GOBJP_FRAME];
     const int32_t x = row[GOBJP_X], y = row[GOBJP_Y];
@@ -267,29 +263,29 @@ void AppData::DrawZSortRow(Graphics* g, const GameObjectRow& row, int32_t t, int
         case GOBJTYPE_BACKGROUND_SHOP:
             if (open)
                 Dim(g, d);
-            links.DrawSeb(g, Res::Back, RESBACK_SEB_SHOP_BACK, month == 11 || month == 0 ? 1 : 0, 0,
-                          0);
+            DrawSetSeb(g, SceneSet::Back, RESBACK_SEB_SHOP_BACK, month == 11 || month == 0 ? 1 : 0,
+                       0, 0);
             Restore(g);
             if (month == 11) {
-                links.DrawImage(g, Res::Back, RESBACK_IMG_XMAS_LIGHT, 0, 25);
+                DrawSetImage(g, SceneSet::Back, RESBACK_IMG_XMAS_LIGHT, 0, 25);
                 if (t >= 68400)
-                    links.DrawImage(g, Res::Back, frameCount_ / 40 % 2 == 1 ? 34 : 35, 0, 10);
+                    DrawSetImage(g, SceneSet::Back, frameCount_ / 40 % 2 == 1 ? 34 : 35, 0, 10);
             }
             break;
         case GOBJTYPE_BACKGROUND_KITCHEN:
-            links.DrawImage(g, Res::Back, 1, 18, 46);
+            DrawSetImage(g, SceneSet::Back, 1, 18, 46);
             break;
         case GOBJTYPE_REGI:
-            links.DrawImage(g, Res::Back, 7, 146, 126);
-            links.DrawImage(g, Res::Back, 2, 147, 107);
+            DrawSetImage(g, SceneSet::Back, 7, 146, 126);
+            DrawSetImage(g, SceneSet::Back, 2, 147, 107);
             break;
         case GOBJTYPE_BACKGROUND_SHOP_INSIDE:
             g->SetClip(0, 23, 240, 217);
             // Hour 0 gives frame -1, which draws nothing: kept as the clock shows it.
-            links.DrawSeb(g, Res::Com, RESCOM_SEB_TOKEI, (t / 3600 - 1) % 12, 195, 47);
+            DrawSetSeb(g, SceneSet::Com, RESCOM_SEB_TOKEI, (t / 3600 - 1) % 12, 195, 47);
             g->ClearClip();
             if (!w.notDraw_ && GetSaveInt(SAVEI_PREPARE_PHASE_NOW) == 0)
-                links.DrawImage(g, Res::Back, 5, 0, 41);
+                DrawSetImage(g, SceneSet::Back, 5, 0, 41);
             break;
         case GOBJTYPE_SHOP_ENTRANCE_LIGHT:
             g->SetClip(0, 163, 240, 100);
@@ -304,9 +300,9 @@ void AppData::DrawZSortRow(Graphics* g, const GameObjectRow& row, int32_t t, int
                 else if (t >= 54000)
                     light = 4;
                 if (light >= 0)
-                    links.DrawSeb(g, Res::Com, RESCOM_SEB_SHOP_ENTRANCE_LIGHT, light, 0, -15);
+                    DrawSetSeb(g, SceneSet::Com, RESCOM_SEB_SHOP_ENTRANCE_LIGHT, light, 0, -15);
                 if (t >= 68400)
-                    links.DrawSeb(g, Res::Com, RESCOM_SEB_SHOP_ENTRANCE_LIGHT, 0, 0, -15);
+                    DrawSetSeb(g, SceneSet::Com, RESCOM_SEB_SHOP_ENTRANCE_LIGHT, 0, 0, -15);
             }
             g->ClearClip();
             break;
@@ -320,22 +316,22 @@ void AppData::DrawZSortRow(Graphics* g, const GameObjectRow& row, int32_t t, int
                 wood = 3;
             if (open)
                 Dim(g, d);
-            links.DrawSeb(g, Res::Com, RESCOM_SEB_BACK_WOOD, wood, 0, 104);
+            DrawSetSeb(g, SceneSet::Com, RESCOM_SEB_BACK_WOOD, wood, 0, 104);
             if (open)
                 Restore(g);
             break;
         }
         case GOBJTYPE_CONVEYOR:
             for (int32_t px = 49; px <= 193; px += 9)
-                links.DrawSebFrame(g, Res::Com, RESCOM_SEB_CONVEYOR, frame, float(px), 81);
+                DrawSetSebFrame(g, SceneSet::Com, RESCOM_SEB_CONVEYOR, frame, float(px), 81);
             break;
         case GOBJTYPE_BACKGROUND_KITCHEN_TABLE:
-            links.DrawImage(g, Res::Back, 8, 59, 91);
+            DrawSetImage(g, SceneSet::Back, 8, 59, 91);
             break;
         case GOBJTYPE_CONVEYOR_TATE:
             for (int32_t i = 0; i < 5; ++i)
-                links.DrawSebFrame(g, Res::Com, RESCOM_SEB_CONVEYOR_TATE, frame, float(199 + 2 * i),
-                                   float(81 + 6 * i));
+                DrawSetSebFrame(g, SceneSet::Com, RESCOM_SEB_CONVEYOR_TATE, frame,
+                                float(199 + 2 * i), float(81 + 6 * i));
             break;
         case GOBJTYPE_FURNITURE_TABLE:
         case GOBJTYPE_FURNITURE_CHAIR: {
@@ -347,12 +343,12 @@ void AppData::DrawZSortRow(Graphics* g, const GameObjectRow& row, int32_t t, int
             const int32_t tables = floor::GetHaveTableAmount();
             const int32_t style = GetInteriorTable();
             if (tables >= 3)
-                links.DrawSeb(g, Res::Furniture, seb, style, float(xs[0]), py);
-            links.DrawSeb(g, Res::Furniture, seb, style, float(xs[1]), py);
+                DrawSetSeb(g, SceneSet::Furniture, seb, style, float(xs[0]), py);
+            DrawSetSeb(g, SceneSet::Furniture, seb, style, float(xs[1]), py);
             g->SetFlipMode(1);
-            links.DrawSeb(g, Res::Furniture, seb, style, float(xs[2]), py);
+            DrawSetSeb(g, SceneSet::Furniture, seb, style, float(xs[2]), py);
             if (tables >= 4)
-                links.DrawSeb(g, Res::Furniture, seb, style, float(xs[3]), py);
+                DrawSetSeb(g, SceneSet::Furniture, seb, style, float(xs[3]), py);
             g->SetFlipMode(0);
             if (table)
                 Restore(g);
@@ -361,7 +357,7 @@ void AppData::DrawZSortRow(Graphics* g, const GameObjectRow& row, int32_t t, int
         case GOBJTYPE_ENTRANCE_POP:
             if (open)
                 Dim(g, d);
-            links.DrawSeb(g, Res::Com, RESCOM_SEB_ENTRANCE_POP, kRunning, 155, 189);
+            DrawSetSeb(g, SceneSet::Com, RESCOM_SEB_ENTRANCE_POP, kRunningFrame, 155, 189);
             if (open)
                 Restore(g);
             break;
@@ -376,7 +372,7 @@ void AppData::DrawZSortRow(Graphics* g, const GameObjectRow& row, int32_t t, int
                 option = 1;
             if (open)
                 Dim(g, d);
-            links.DrawSeb(g, Res::Back, RESBACK_SEB_SHOP_OUTSIDE_OPTION, option, 0, 258);
+            DrawSetSeb(g, SceneSet::Back, RESBACK_SEB_SHOP_OUTSIDE_OPTION, option, 0, 258);
             Restore(g);
             break;
         }

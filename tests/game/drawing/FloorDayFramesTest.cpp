@@ -49,7 +49,6 @@ class FloorDayFrames : public VisitTest {
             target->Dispose();
         target = nullptr;
         game::screen::ScreenWorld::Get().offGameScreen_ = nullptr;
-        game::state::SceneLinks::Install(nullptr);
     }
     bool Load() {
         const auto data = std::filesystem::path(SWEETSHOP_ASSETS_DIR) / "Data";

@@ -48,7 +48,6 @@ class InstalledDrawLinks : public ::testing::Test {
         app->SetSaveData(AppData::NewSaveData());
     }
     ~InstalledDrawLinks() override {
-        game::state::SceneLinks::Install(nullptr);
         app = nullptr;
         game::state::WorldState::Reset();
         game::state::GameContext::Rebuild();

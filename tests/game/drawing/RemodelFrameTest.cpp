@@ -43,7 +43,6 @@ class RemodelFrames : public ::testing::Test {
         screen = nullptr;
         game::windows::SubForm::Shared().manage.tempReserveSelectYane_ = -1;
         game::state::WorldState::Reset();
-        game::state::SceneLinks::Install(nullptr);
         game::state::StateLinks::Reset();
         game::state::GameContext::Rebuild();
     }

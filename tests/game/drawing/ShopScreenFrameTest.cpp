@@ -93,7 +93,6 @@ class ShopScreenFrames : public ::testing::Test {
         target = nullptr;
         game::state::WorldState::Reset();
         screen = nullptr;
-        game::state::SceneLinks::Install(nullptr);
         game::state::StateLinks::Reset();
         game::state::GameContext::Rebuild();
     }

@@ -52,7 +52,6 @@ class TastingFrames : public ::testing::Test {
             target->Dispose();
         target = nullptr;
         screen = nullptr;
-        game::state::SceneLinks::Install(nullptr);
         WorldState::Reset();
         game::state::StateLinks::Reset();
         game::state::GameContext::Rebuild();
