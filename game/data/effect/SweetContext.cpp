@@ -2,6 +2,7 @@
 
 #include "game/data/effect/SweetContext.h"
 #include "game/making/MakingForm.h"
+#include "game/making/ProductionAreas.h"
 
 #include "framework/core/Config.h"
 #include "framework/lang/Language.h"
@@ -66,19 +67,12 @@ void SweetContext::PlaySe(int32_t se) {
     state::AppData::GetInstance()->PlaySe(se);
 }
 
-SweetContext::MakingAnswers& SweetContext::Answers() {
-    static MakingAnswers answers;
-    return answers;
-}
-
 int32_t SweetContext::ProductionSkill(int32_t kind) {
-    const auto f = Answers().productionSkill;
-    return f ? f(kind) : 0;
+    return making::MakingForm::GetProductionSkillAffect(kind);
 }
 
 double SweetContext::ProductionFactor(int32_t param) {
-    const auto f = Answers().productionFactor;
-    return f ? f(param) : 1.0;
+    return making::GetNowProductionFactor(param);
 }
 
 void SweetContext::CulcResult() {
@@ -106,13 +100,11 @@ bool SweetContext::Debug() {
 }
 
 double SweetContext::ProductionBoost() {
-    const auto f = Answers().productionBoost;
-    return f ? f() : 1.0;
+    return making::GetNowProductionBoost();
 }
 
 void SweetContext::ResetEvolvedSmoke() {
-    if (const auto f = Answers().resetEvolvedSmoke)
-        f();
+    making::MakingForm::ResetEvolvedSmoke();
 }
 
 void SweetContext::AddEvolveGetTicket(int32_t add) {

@@ -64,10 +64,9 @@ class SweetContext {
     // AppData::Random: 0 .. n - 1 from the game's one sequence.
     virtual int32_t Random(int32_t n);
     virtual void PlaySe(int32_t se);
-    // MakingForm::GetProductionSkillAffect (0 sweetness, 1 texture, 2 price,
-    // 3 temperature, 4 calories) and GameForm's production factors (0
-    // appearance, 1 taste, 2 flavour). Until the production rules install
-    // theirs: no skill, factor 1.
+    // The current production area's skill bonus (0 sweetness, 1 texture, 2
+    // price, 3 temperature, 4 calories) and factors (0 appearance, 1 taste, 2
+    // flavour).
     virtual int32_t ProductionSkill(int32_t kind);
     virtual double ProductionFactor(int32_t param);
     // The landing calls of the making screen.
@@ -80,8 +79,7 @@ class SweetContext {
     virtual void AddDendouManzokuGauge(int32_t value);
     // Config DEBUG.
     virtual bool Debug();
-    // GameForm::GetProductionBoostParam of the current production area. Until
-    // the production rules install theirs: 1.
+    // The current production area's boost.
     virtual double ProductionBoost();
     // MakingForm::ResetEvolvedSmoke: the evolution smoke back at its start.
     virtual void ResetEvolvedSmoke();
@@ -121,16 +119,6 @@ class SweetContext {
     virtual void ClearClip(Graphics* g);
     virtual void BeginGLRender(Graphics* g);
     virtual void EndGLRender(Graphics* g);
-
-    // The running game's production and smoke answers, installed by the
-    // making screen (null: no skill, factor 1, boost 1, nothing).
-    struct MakingAnswers {
-        int32_t (*productionSkill)(int32_t kind) = nullptr;
-        double (*productionFactor)(int32_t param) = nullptr;
-        double (*productionBoost)() = nullptr;
-        void (*resetEvolvedSmoke)() = nullptr;
-    };
-    static MakingAnswers& Answers();
 
     // The installed context; the running game's unless a test installed one.
     static SweetContext& Game();
