@@ -241,14 +241,10 @@ class Sweets final : public core::Object, public SweetValues {
     }
     void UpdateWithoutEffect(bool firstBoot,
                              data::effect::SweetContext& ctx = data::effect::SweetContext::Game());
-    void CulcCalory(bool firstBoot = false,
-                    data::effect::SweetContext& ctx = data::effect::SweetContext::Game());
-    void CulcTemperature(bool firstBoot = false,
-                         data::effect::SweetContext& ctx = data::effect::SweetContext::Game());
-    void CulcSweet(bool firstBoot = false,
-                   data::effect::SweetContext& ctx = data::effect::SweetContext::Game());
-    void CulcTex(bool firstBoot = false,
-                 data::effect::SweetContext& ctx = data::effect::SweetContext::Game());
+    void CulcCalory(bool firstBoot = false);
+    void CulcTemperature(bool firstBoot = false);
+    void CulcSweet(bool firstBoot = false);
+    void CulcTex(bool firstBoot = false);
     void CulcFruit();
     void CulcChocolate();
     void CulcCream();

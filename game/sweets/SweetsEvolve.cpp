@@ -1,5 +1,7 @@
 // Evolution: a base under the right toppings becomes a better base.
 
+#include "game/making/MakingForm.h"
+#include "game/making/ProductionAreas.h"
 #include "game/state/MakingState.h"
 #include "game/state/WorldState.h"
 #include "game/sweets/EvolveTables.h"
@@ -81,7 +83,7 @@ std::array<int32_t, 3>& Sweets::GetEvolutedParam(int32_t id, data::effect::Sweet
         return evoParam;
     const sweets::EvolveRow* r = RowOf(id);
     const int32_t a = r ? r->bonus : 0;
-    evoParam.fill(int32_t(a * ctx.ProductionBoost()));
+    evoParam.fill(int32_t(a * making::GetNowProductionBoost()));
     return evoParam;
 }
 
@@ -186,7 +188,7 @@ void Sweets::CheckEvolve(data::effect::SweetContext& ctx) {
     }
 
     state::MakingState& m = ctx.Making();
-    ctx.ResetEvolvedSmoke();
+    making::MakingForm::ResetEvolvedSmoke();
     m.drawEvolvedSmoke_ = 20;
     ctx.PlaySe(14);
     CulcPrice(ctx);

@@ -2,7 +2,6 @@
 
 #include "game/data/effect/SweetContext.h"
 #include "game/making/MakingForm.h"
-#include "game/making/ProductionAreas.h"
 
 #include "framework/core/Config.h"
 #include "framework/lang/Language.h"
@@ -67,14 +66,6 @@ void SweetContext::PlaySe(int32_t se) {
     state::AppData::GetInstance()->PlaySe(se);
 }
 
-int32_t SweetContext::ProductionSkill(int32_t kind) {
-    return making::MakingForm::GetProductionSkillAffect(kind);
-}
-
-double SweetContext::ProductionFactor(int32_t param) {
-    return making::GetNowProductionFactor(param);
-}
-
 void SweetContext::CulcResult() {
     if (MakingSweet* s = Shared())
         s->CulcResult();
@@ -97,14 +88,6 @@ void SweetContext::AddSurvivalScore(int32_t /*points*/) {}
 
 bool SweetContext::Debug() {
     return tovel::common::cfg::Config::DEBUG;
-}
-
-double SweetContext::ProductionBoost() {
-    return making::GetNowProductionBoost();
-}
-
-void SweetContext::ResetEvolvedSmoke() {
-    making::MakingForm::ResetEvolvedSmoke();
 }
 
 void SweetContext::AddEvolveGetTicket(int32_t add) {

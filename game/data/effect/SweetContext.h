@@ -1,8 +1,8 @@
 #pragma once
 // What the sweet being made, its pieces and their particles reach outside
 // themselves: the world and making-screen state, the one random sequence,
-// the sound, the production answers of the making screen, the landing calls,
-// the material picture sizes and the drawing. One context is handed to every
+// the sound, the landing calls of the making screen, the material picture
+// sizes and the drawing. One context is handed to every
 // operation that needs it; SweetContext::Game() is the running game's, and
 // tests install their own (scripted random, recorded drawing).
 //
@@ -64,11 +64,6 @@ class SweetContext {
     // AppData::Random: 0 .. n - 1 from the game's one sequence.
     virtual int32_t Random(int32_t n);
     virtual void PlaySe(int32_t se);
-    // The current production area's skill bonus (0 sweetness, 1 texture, 2
-    // price, 3 temperature, 4 calories) and factors (0 appearance, 1 taste, 2
-    // flavour).
-    virtual int32_t ProductionSkill(int32_t kind);
-    virtual double ProductionFactor(int32_t param);
     // The landing calls of the making screen.
     virtual void CulcResult();
     virtual void AddChance(int32_t value);
@@ -79,10 +74,6 @@ class SweetContext {
     virtual void AddDendouManzokuGauge(int32_t value);
     // Config DEBUG.
     virtual bool Debug();
-    // The current production area's boost.
-    virtual double ProductionBoost();
-    // MakingForm::ResetEvolvedSmoke: the evolution smoke back at its start.
-    virtual void ResetEvolvedSmoke();
     // The game state's evolution tickets, parameter limit, weekday (0 Sunday)
     // and game month (SAVEI_MONTH, 0 January).
     virtual void AddEvolveGetTicket(int32_t add);

@@ -26,7 +26,7 @@ class MotionTest : public SweetStackTest {
 };
 
 TEST_F(MotionTest, APieceThatPassesItsRowInOneStepLandsExactlyOnItOnce) {
-    ctx.factor[0] = 1.5;
+    ProductionArea(0, 20);  // quality 50: every factor 1.5
     Making().sucretSetWait_ = true;
     Making().chance_ = 7;
     Material& m = Falling(Piece{.calory = 40}, 170, 5, 174);
@@ -41,7 +41,7 @@ TEST_F(MotionTest, APieceThatPassesItsRowInOneStepLandsExactlyOnItOnce) {
     EXPECT_EQ(Making().statusDrawX_, 30);
     EXPECT_EQ(Making().statusDrawY_, 100);
     EXPECT_EQ(Making().statusUpAppearance_, 13);  // trunc(1.5 * 9)
-    EXPECT_EQ(Making().statusUpTaste_, 3);
+    EXPECT_EQ(Making().statusUpTaste_, 4);  // trunc(1.5 * 3)
     EXPECT_EQ(Making().paramUpTime_, 20);
     m.Fall(ctx);
     m.Fall(ctx);

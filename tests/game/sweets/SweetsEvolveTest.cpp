@@ -95,10 +95,10 @@ TEST_F(SweetsEvolveTest, EveryPatternWithItsLeastStack) {
         {1, 2, {502, 502}, 44, 20},
         {40, 43, {503, 503, 502}, 45, 40},
     };
-    ctx.boost = 1.5;  // the production area's factor
     for (const Row& r : rows) {
         SCOPED_TRACE("result " + std::to_string(r.result));
         Fresh();
+        ProductionArea(0, 20);  // quality 50: a boost of 1.5
         MaterialList::Create();
         const bool large = Material::GetSize(r.result) == Material::SIZE_LARGE;
         auto s = Build({large ? LARGE_PLATE : PLATE, r.base});
@@ -140,7 +140,8 @@ TEST_F(SweetsEvolveTest, ShortcakeWithItsSideEffects) {
     EXPECT_EQ(World().newRecipeDiscover[34], 7);
     EXPECT_EQ(ctx.tickets, 2);
     EXPECT_EQ(ctx.sounds, (std::vector<int32_t>{14}));
-    EXPECT_EQ(ctx.smokeResets, 1);
+    for (const auto& puff : Making().evolvedSmoke_)  // the smoke starts over
+        EXPECT_EQ(puff, (std::array<int32_t, 2>{34, 110}));
     EXPECT_EQ(Making().drawEvolvedSmoke_, 20);
     EXPECT_EQ(Making().nehudaChangeFrame_, 4);
     EXPECT_EQ(Making().nehudaTerminal_, s->defaultPrice_);

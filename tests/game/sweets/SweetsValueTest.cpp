@@ -35,11 +35,11 @@ TEST_F(SweetsValueTest, PriceCases) {
         std::function<int32_t(Sweets&, RecordingContext&)> run;
         int32_t expected;
     };
-    auto masters = [](Sweets& s, RecordingContext& ctx) {
+    auto masters = [this](Sweets& s, RecordingContext& ctx) {
         MaterialList::Create();
         MaterialList::At(9)->price_ = 120;
         MaterialList::At(10)->price_ = 85;
-        ctx.skill[2] = 20;
+        ProductionArea(1, 1);  // the price skill +20
         Stack(s, {Plate(), Id(9), Id(10)});
         s.CulcPrice(ctx);
     };

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/data/effect/SweetContext.h"
+#include "game/state/AppData.h"
 #include "game/state/GameContext.h"
 #include "game/state/MakingState.h"
 #include "game/state/StateLinks.h"
@@ -37,8 +38,6 @@ class RecordingContext : public game::data::effect::SweetContext {
     std::vector<std::string> texts;
     std::vector<int32_t> sounds;
     std::map<int32_t, ImageSize> materialImages;  // by image id; others 0 x 0
-    int32_t skill[5] = {};
-    double factor[3] = {1, 1, 1};
     bool additive = false;
     int32_t clips = 0;
     int32_t survival = 0;
@@ -46,13 +45,11 @@ class RecordingContext : public game::data::effect::SweetContext {
     // calls made before it, so their order against the sprites shows.
     std::vector<std::string> log;
     float originX = 0, originY = 0;
-    double boost = 1.0;
     int32_t tickets = 0;
     int32_t paramLimit = 999;
     int32_t weekday = 0;
     int32_t month = 0;
     bool japanese = true;
-    int32_t smokeResets = 0;
 
     int32_t Random(int32_t n) override {
         draws.push_back(n);
@@ -64,10 +61,6 @@ class RecordingContext : public game::data::effect::SweetContext {
         return v;
     }
     void PlaySe(int32_t se) override { sounds.push_back(se); }
-    int32_t ProductionSkill(int32_t kind) override {
-        return kind >= 0 && kind < 5 ? skill[kind] : 0;
-    }
-    double ProductionFactor(int32_t param) override { return factor[param]; }
     void AddSurvivalScore(int32_t points) override { survival += points; }
     bool Debug() override { return false; }
     ImageSize Image(SpriteSet set, int32_t image) override {
@@ -110,8 +103,6 @@ class RecordingContext : public game::data::effect::SweetContext {
         originY = y;
         Log("origin " + std::to_string(int(x)) + "," + std::to_string(int(y)));
     }
-    double ProductionBoost() override { return boost; }
-    void ResetEvolvedSmoke() override { smokeResets++; }
     void AddEvolveGetTicket(int32_t add) override { tickets += add; }
     int32_t ParamLimit() override { return paramLimit; }
     int32_t Weekday() override { return weekday; }
@@ -147,8 +138,20 @@ class ContextTest : public ::testing::Test {
         game::state::StateLinks::Reset();
     }
     game::state::MakingState& Making() { return game::state::MakingState::Get(); }
+    // A loaded game whose current production area is `area` at `level`:
+    // what the area's skills, factors and boost are read from.
+    void ProductionArea(int32_t area, int32_t level) {
+        if (!app_) {
+            app_ = game::state::AppData::Create({});
+            app_->InitSystemSaveData();
+            app_->SetSaveData(game::state::AppData::NewSaveData());
+        }
+        app_->SetSaveInt(game::state::SAVEI_PRODUCTION, area);
+        game::state::WorldState::Get().productionLv_[size_t(area)] = level;
+    }
 
     RecordingContext ctx;
+    core::Ref<game::state::AppData> app_;
 };
 
 }  // namespace sweetshop::test
