@@ -2,6 +2,7 @@
 
 #include "game/making/MakingForm.h"
 #include "game/making/ProductionAreas.h"
+#include "game/state/AppData.h"
 #include "game/state/MakingState.h"
 #include "game/state/WorldState.h"
 #include "game/sweets/EvolveTables.h"
@@ -197,7 +198,7 @@ void Sweets::CheckEvolve(data::effect::SweetContext& ctx) {
     auto& discover = w.newRecipeDiscover[size_t(evolved_id)];
     if (discover == 0) {
         discover = 7;
-        ctx.AddEvolveGetTicket(2);
+        state::AppData::GetInstance()->AddEvolveGetTicket(2);
     }
     if (evolved_id == 45)
         w.delay_time_list[10] = 50;

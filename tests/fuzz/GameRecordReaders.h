@@ -31,6 +31,7 @@
 #include "game/save/BlobTable.h"
 #include "game/save/SaveParts.h"
 #include "game/state/AppData.h"
+#include "game/state/GameContext.h"
 #include "game/sweets/ItemData.h"
 #include "game/sweets/SweetMaterial.h"
 #include "game/sweets/Sweets.h"
@@ -95,10 +96,6 @@ class CountingContext final : public game::data::effect::SweetContext {
     }
     void SetClip(Graphics*, float, float, float, float) override { calls++; }
     void ClearClip(Graphics*) override {}
-    void AddEvolveGetTicket(int32_t) override {}
-    int32_t ParamLimit() override { return 999; }
-    int32_t Weekday() override { return 2; }
-    int32_t GameMonth() override { return 3; }
     core::String LT(const core::String& t) override { return t; }
     bool Japanese() override { return draws % 2 == 0; }
     uint32_t draws = 0;
@@ -108,13 +105,14 @@ class CountingContext final : public game::data::effect::SweetContext {
 // A sweet from another player's shop used as the game uses one.
 inline void UseSweet(game::sweets::Sweets& sweet) {
     CountingContext ctx;
+    game::state::GameContext::Current().nowWeek_ = 2;  // a weekday with double points
     game::data::effect::SweetContext::Install(&ctx);
     try {
         sweet.CulcPrice(ctx);
         sweet.CheckEvolve(ctx);
         sweet.CulcPopGauge();
         sweet.GetCulcFriendSweetsPrice();
-        sweet.GetRecyclePoint(ctx);
+        sweet.GetRecyclePoint();
         sweet.SetTrendBoostYear();
         sweet.SetName(false, ctx);
         for (int frame = 0; frame < 3; ++frame) {

@@ -90,22 +90,6 @@ bool SweetContext::Debug() {
     return tovel::common::cfg::Config::DEBUG;
 }
 
-void SweetContext::AddEvolveGetTicket(int32_t add) {
-    state::AppData::GetInstance()->AddEvolveGetTicket(add);
-}
-
-int32_t SweetContext::ParamLimit() {
-    return state::AppData::GetInstance()->GetParamLimit();
-}
-
-int32_t SweetContext::Weekday() {
-    return state::AppData::GetNowYoubi();
-}
-
-int32_t SweetContext::GameMonth() {
-    return state::AppData::GetInstance()->GetSaveInt(state::SAVEI_MONTH);
-}
-
 core::String SweetContext::LT(const core::String& text) {
     return tovel::vanta::net::TovelText::LT(text);
 }

@@ -74,12 +74,6 @@ class SweetContext {
     virtual void AddDendouManzokuGauge(int32_t value);
     // Config DEBUG.
     virtual bool Debug();
-    // The game state's evolution tickets, parameter limit, weekday (0 Sunday)
-    // and game month (SAVEI_MONTH, 0 January).
-    virtual void AddEvolveGetTicket(int32_t add);
-    virtual int32_t ParamLimit();
-    virtual int32_t Weekday();
-    virtual int32_t GameMonth();
     // TovelText::LT and whether the current language is Japanese.
     virtual core::String LT(const core::String& text);
     virtual bool Japanese();

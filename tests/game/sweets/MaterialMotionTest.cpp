@@ -41,7 +41,7 @@ TEST_F(MotionTest, APieceThatPassesItsRowInOneStepLandsExactlyOnItOnce) {
     EXPECT_EQ(Making().statusDrawX_, 30);
     EXPECT_EQ(Making().statusDrawY_, 100);
     EXPECT_EQ(Making().statusUpAppearance_, 13);  // trunc(1.5 * 9)
-    EXPECT_EQ(Making().statusUpTaste_, 4);  // trunc(1.5 * 3)
+    EXPECT_EQ(Making().statusUpTaste_, 4);        // trunc(1.5 * 3)
     EXPECT_EQ(Making().paramUpTime_, 20);
     m.Fall(ctx);
     m.Fall(ctx);

@@ -138,7 +138,7 @@ TEST_F(SweetsEvolveTest, ShortcakeWithItsSideEffects) {
     EXPECT_FALSE(s->haveMaterial_[3].exist_);
     EXPECT_TRUE(World().flag_list[22]);
     EXPECT_EQ(World().newRecipeDiscover[34], 7);
-    EXPECT_EQ(ctx.tickets, 2);
+    EXPECT_EQ(app_->GetSaveInt(game::state::SAVEI_EVOLVE_GET_TICKET), 2);
     EXPECT_EQ(ctx.sounds, (std::vector<int32_t>{14}));
     for (const auto& puff : Making().evolvedSmoke_)  // the smoke starts over
         EXPECT_EQ(puff, (std::array<int32_t, 2>{34, 110}));
@@ -154,7 +154,7 @@ TEST_F(SweetsEvolveTest, ShortcakeWithItsSideEffects) {
     auto again = Build({PLATE, 0, 4, 10});
     again->CheckEvolve(ctx);
     EXPECT_EQ(again->evolved_id, 34);
-    EXPECT_EQ(ctx.tickets, 2);
+    EXPECT_EQ(app_->GetSaveInt(game::state::SAVEI_EVOLVE_GET_TICKET), 2);
 }
 
 TEST_F(SweetsEvolveTest, StacksAtTheEdges) {

@@ -45,10 +45,6 @@ class RecordingContext : public game::data::effect::SweetContext {
     // calls made before it, so their order against the sprites shows.
     std::vector<std::string> log;
     float originX = 0, originY = 0;
-    int32_t tickets = 0;
-    int32_t paramLimit = 999;
-    int32_t weekday = 0;
-    int32_t month = 0;
     bool japanese = true;
 
     int32_t Random(int32_t n) override {
@@ -103,10 +99,6 @@ class RecordingContext : public game::data::effect::SweetContext {
         originY = y;
         Log("origin " + std::to_string(int(x)) + "," + std::to_string(int(y)));
     }
-    void AddEvolveGetTicket(int32_t add) override { tickets += add; }
-    int32_t ParamLimit() override { return paramLimit; }
-    int32_t Weekday() override { return weekday; }
-    int32_t GameMonth() override { return month; }
     core::String LT(const core::String& text) override { return text; }
     bool Japanese() override { return japanese; }
     void Log(const std::string& what) { log.push_back(what + " @" + std::to_string(calls.size())); }
@@ -120,11 +112,16 @@ class RecordingContext : public game::data::effect::SweetContext {
     }
 };
 
-// Installs a recording context over fresh game, world and making state.
+// Installs a recording context over fresh game, world and making state and
+// a loaded game whose parameter limit is 999.
 class ContextTest : public ::testing::Test {
   protected:
     ContextTest() {
         Fresh();
+        app_ = game::state::AppData::Create({});
+        app_->InitSystemSaveData();
+        app_->SetSaveData(game::state::AppData::NewSaveData());
+        app_->SetSaveInt(game::state::SAVEI_STATUS_PARAM_LIMIT, 999);
         game::data::effect::SweetContext::Install(&ctx);
     }
     ~ContextTest() override {
@@ -138,14 +135,9 @@ class ContextTest : public ::testing::Test {
         game::state::StateLinks::Reset();
     }
     game::state::MakingState& Making() { return game::state::MakingState::Get(); }
-    // A loaded game whose current production area is `area` at `level`:
-    // what the area's skills, factors and boost are read from.
+    // The current production area at `level`: what the area's skills,
+    // factors and boost are read from.
     void ProductionArea(int32_t area, int32_t level) {
-        if (!app_) {
-            app_ = game::state::AppData::Create({});
-            app_->InitSystemSaveData();
-            app_->SetSaveData(game::state::AppData::NewSaveData());
-        }
         app_->SetSaveInt(game::state::SAVEI_PRODUCTION, area);
         game::state::WorldState::Get().productionLv_[size_t(area)] = level;
     }
