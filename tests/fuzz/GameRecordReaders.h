@@ -96,8 +96,6 @@ class CountingContext final : public game::data::effect::SweetContext {
     }
     void SetClip(Graphics*, float, float, float, float) override { calls++; }
     void ClearClip(Graphics*) override {}
-    core::String LT(const core::String& t) override { return t; }
-    bool Japanese() override { return draws % 2 == 0; }
     uint32_t draws = 0;
     uint64_t calls = 0;
 };

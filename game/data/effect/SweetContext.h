@@ -59,26 +59,26 @@ class SweetContext {
 
     virtual ~SweetContext() = default;
 
-    virtual state::WorldState& World();
-    virtual state::MakingState& Making();
+    state::WorldState& World();
+    state::MakingState& Making();
     // AppData::Random: 0 .. n - 1 from the game's one sequence.
     virtual int32_t Random(int32_t n);
     virtual void PlaySe(int32_t se);
     // The landing calls of the making screen.
     virtual void CulcResult();
-    virtual void AddChance(int32_t value);
-    virtual int32_t CulcChance();
+    void AddChance(int32_t value);
+    int32_t CulcChance();
     virtual void AddSurvivalScore(int32_t points);
     // MakingForm::AddDendouManzokuGauge: a hall-of-fame particle's value
     // fills the satisfaction gauge.
-    virtual void AddDendouManzokuGauge(int32_t value);
+    void AddDendouManzokuGauge(int32_t value);
     // Config DEBUG.
-    virtual bool Debug();
+    bool Debug();
     // TovelText::LT and whether the current language is Japanese.
-    virtual core::String LT(const core::String& text);
-    virtual bool Japanese();
+    core::String LT(const core::String& text);
+    bool Japanese();
     // The shared sweet; null until the sweets library has made one.
-    virtual MakingSweet* Shared();
+    MakingSweet* Shared();
     // The size of image `image` of a sprite set; 0 x 0 while it is not loaded.
     virtual ImageSize Image(SpriteSet set, int32_t image);
 

@@ -45,7 +45,6 @@ class RecordingContext : public game::data::effect::SweetContext {
     // calls made before it, so their order against the sprites shows.
     std::vector<std::string> log;
     float originX = 0, originY = 0;
-    bool japanese = true;
 
     int32_t Random(int32_t n) override {
         draws.push_back(n);
@@ -58,7 +57,6 @@ class RecordingContext : public game::data::effect::SweetContext {
     }
     void PlaySe(int32_t se) override { sounds.push_back(se); }
     void AddSurvivalScore(int32_t points) override { survival += points; }
-    bool Debug() override { return false; }
     ImageSize Image(SpriteSet set, int32_t image) override {
         if (set != SpriteSet::Material)
             return {};
@@ -99,8 +97,6 @@ class RecordingContext : public game::data::effect::SweetContext {
         originY = y;
         Log("origin " + std::to_string(int(x)) + "," + std::to_string(int(y)));
     }
-    core::String LT(const core::String& text) override { return text; }
-    bool Japanese() override { return japanese; }
     void Log(const std::string& what) { log.push_back(what + " @" + std::to_string(calls.size())); }
     void BeginGLRender(Graphics*) override {}
     void EndGLRender(Graphics*) override {}
