@@ -82,10 +82,9 @@ void ReadLibRecord(java::io::InputStream& in, java::io::OutputStream& out) {
     }
 }
 
-// A context that counts what a sweet draws and hands out a fixed sequence.
+// A context that counts the sweet's drawing calls.
 class CountingContext final : public game::data::effect::SweetContext {
   public:
-    int32_t Random(int32_t n) override { return n > 1 ? int32_t(draws++ % uint32_t(n)) : 0; }
     void PlaySe(int32_t) override {}
     void DrawSeb(Graphics*, game::data::effect::SpriteSet, float, float, int32_t,
                  int32_t) override {
@@ -96,14 +95,17 @@ class CountingContext final : public game::data::effect::SweetContext {
     }
     void SetClip(Graphics*, float, float, float, float) override { calls++; }
     void ClearClip(Graphics*) override {}
-    uint32_t draws = 0;
     uint64_t calls = 0;
 };
 
 // A sweet from another player's shop used as the game uses one.
 inline void UseSweet(game::sweets::Sweets& sweet) {
     CountingContext ctx;
-    game::state::GameContext::Current().nowWeek_ = 2;  // a weekday with double points
+    game::state::GameContext& game = game::state::GameContext::Current();
+    game.nowWeek_ = 2;  // a weekday with double points
+    // A fixed sequence, so that a record replays the same way.
+    uint32_t draws = 0;
+    game.randomScript_ = [&draws](int32_t n) { return n > 1 ? int32_t(draws++ % uint32_t(n)) : 0; };
     game::data::effect::SweetContext::Install(&ctx);
     try {
         sweet.CulcPrice(ctx);
@@ -120,9 +122,11 @@ inline void UseSweet(game::sweets::Sweets& sweet) {
             sweet.DrawComboEffectAll(nullptr, ctx);
         }
     } catch (...) {
+        game.randomScript_ = nullptr;
         game::data::effect::SweetContext::Install(nullptr);
         throw;
     }
+    game.randomScript_ = nullptr;
     game::data::effect::SweetContext::Install(nullptr);
 }
 

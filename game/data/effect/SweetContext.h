@@ -62,7 +62,7 @@ class SweetContext {
     state::WorldState& World();
     state::MakingState& Making();
     // AppData::Random: 0 .. n - 1 from the game's one sequence.
-    virtual int32_t Random(int32_t n);
+    int32_t Random(int32_t n);
     virtual void PlaySe(int32_t se);
     // The landing calls of the making screen.
     virtual void CulcResult();

@@ -1,7 +1,7 @@
 #pragma once
-// A SweetContext for tests: a scripted random source that counts its draws,
-// a recording of every draw, text and sound, and fresh world and making
-// state per case.
+// A SweetContext for tests: the game's random sequence scripted and its
+// draws counted, a recording of every draw, text and sound, and fresh world
+// and making state per case.
 
 #include <gtest/gtest.h>
 
@@ -46,14 +46,18 @@ class RecordingContext : public game::data::effect::SweetContext {
     std::vector<std::string> log;
     float originX = 0, originY = 0;
 
-    int32_t Random(int32_t n) override {
-        draws.push_back(n);
-        if (script.empty())
-            return 0;
-        int32_t v = script.front();
-        script.pop_front();
-        EXPECT_LT(v, n == 0 ? 1 : n) << "scripted draw out of range";
-        return v;
+    // The game's one sequence hands out the script from now on, until the
+    // game state is rebuilt.
+    void ScriptRandom() {
+        game::state::GameContext::Current().randomScript_ = [this](int32_t n) {
+            draws.push_back(n);
+            if (script.empty())
+                return 0;
+            int32_t v = script.front();
+            script.pop_front();
+            EXPECT_LT(v, n == 0 ? 1 : n) << "scripted draw out of range";
+            return v;
+        };
     }
     void PlaySe(int32_t se) override { sounds.push_back(se); }
     void AddSurvivalScore(int32_t points) override { survival += points; }
@@ -113,18 +117,24 @@ class RecordingContext : public game::data::effect::SweetContext {
 class ContextTest : public ::testing::Test {
   protected:
     ContextTest() {
-        Fresh();
+        Rebuild();
         app_ = game::state::AppData::Create({});
         app_->InitSystemSaveData();
         app_->SetSaveData(game::state::AppData::NewSaveData());
         app_->SetSaveInt(game::state::SAVEI_STATUS_PARAM_LIMIT, 999);
+        ctx.ScriptRandom();
         game::data::effect::SweetContext::Install(&ctx);
     }
     ~ContextTest() override {
         game::data::effect::SweetContext::Install(nullptr);
-        Fresh();
+        Rebuild();
     }
-    static void Fresh() {
+    // Fresh game state, the random sequence still scripted.
+    void Fresh() {
+        Rebuild();
+        ctx.ScriptRandom();
+    }
+    static void Rebuild() {
         game::state::WorldState::Rebuild();
         game::state::MakingState::Rebuild();
         game::state::GameContext::Rebuild();

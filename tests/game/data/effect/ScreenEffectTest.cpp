@@ -42,6 +42,7 @@ class ScreenEffectTest : public ::testing::Test {
   protected:
     ScreenEffectTest() {
         ContextTest_Fresh();
+        ctx.ScriptRandom();
         game::data::effect::SweetContext::Install(&ctx);
         game::data::effect::SweetContext::SetSharedSweet(&sweet);
     }
