@@ -85,7 +85,6 @@ void ReadLibRecord(java::io::InputStream& in, java::io::OutputStream& out) {
 // A context that counts the sweet's drawing calls.
 class CountingContext final : public game::data::effect::SweetContext {
   public:
-    void PlaySe(int32_t) override {}
     void DrawSeb(Graphics*, game::data::effect::SpriteSet, float, float, int32_t,
                  int32_t) override {
         calls++;

@@ -2,9 +2,9 @@
 // What the sweet being made, its pieces and their particles reach outside
 // themselves: the world and making-screen state, the one random sequence,
 // the sound, the landing calls of the making screen, the material picture
-// sizes and the drawing. One context is handed to every
-// operation that needs it; SweetContext::Game() is the running game's, and
-// tests install their own (scripted random, recorded drawing).
+// sizes and the drawing. One context is handed to every operation that needs
+// it; SweetContext::Game() is the running game's. Only the picture sizes, the
+// drawing and the survival score are still replaced by tests' contexts.
 //
 // It sits below the sweets (with Effect and ComboPopup) so that particles and
 // labels, which the sweet owns, can reach the shared sweet without a cycle:
@@ -63,9 +63,9 @@ class SweetContext {
     state::MakingState& Making();
     // AppData::Random: 0 .. n - 1 from the game's one sequence.
     int32_t Random(int32_t n);
-    virtual void PlaySe(int32_t se);
+    void PlaySe(int32_t se);
     // The landing calls of the making screen.
-    virtual void CulcResult();
+    void CulcResult();
     void AddChance(int32_t value);
     int32_t CulcChance();
     virtual void AddSurvivalScore(int32_t points);

@@ -34,7 +34,7 @@ TEST_F(MotionTest, APieceThatPassesItsRowInOneStepLandsExactlyOnItOnce) {
     m.Fall(ctx);
     EXPECT_EQ(m.y_, 174);
     EXPECT_TRUE(m.emitEffect_);
-    EXPECT_EQ(ctx.sounds, std::vector<int32_t>{21});
+    EXPECT_EQ(Sounds(), std::vector<int32_t>{21});
     EXPECT_FALSE(Making().sucretSetWait_);
     EXPECT_EQ(Making().chance_, 47);
     EXPECT_EQ(Making().statusUpDrawTime_, 95);
@@ -45,7 +45,7 @@ TEST_F(MotionTest, APieceThatPassesItsRowInOneStepLandsExactlyOnItOnce) {
     EXPECT_EQ(Making().paramUpTime_, 20);
     m.Fall(ctx);
     m.Fall(ctx);
-    EXPECT_EQ(ctx.sounds.size(), 1u);
+    EXPECT_EQ(Sounds().size(), 1u);
     EXPECT_EQ(Making().chance_, 47);
 }
 
@@ -101,7 +101,7 @@ TEST_F(MotionTest, ASauceSinks65RowsFlashingTheSweetEveryFrame) {
     EXPECT_TRUE(sauce.emitEffect_);
     EXPECT_EQ(sauce.y_, 185);
     EXPECT_GT(flashing, 5);
-    EXPECT_EQ(ctx.sounds, std::vector<int32_t>{21});
+    EXPECT_EQ(Sounds(), std::vector<int32_t>{21});
     EXPECT_EQ(game::state::GameContext::Current().sousouCount_, 0);
     Shared().haveMaterial_[0].flash_ = 0;
     sauce.Fall(ctx);

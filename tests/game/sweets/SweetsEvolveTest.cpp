@@ -139,7 +139,7 @@ TEST_F(SweetsEvolveTest, ShortcakeWithItsSideEffects) {
     EXPECT_TRUE(World().flag_list[22]);
     EXPECT_EQ(World().newRecipeDiscover[34], 7);
     EXPECT_EQ(app_->GetSaveInt(game::state::SAVEI_EVOLVE_GET_TICKET), 2);
-    EXPECT_EQ(ctx.sounds, (std::vector<int32_t>{14}));
+    EXPECT_EQ(Sounds(), (std::vector<int32_t>{14}));
     for (const auto& puff : Making().evolvedSmoke_)  // the smoke starts over
         EXPECT_EQ(puff, (std::array<int32_t, 2>{34, 110}));
     EXPECT_EQ(Making().drawEvolvedSmoke_, 20);
@@ -217,8 +217,8 @@ TEST_F(SweetsEvolveTest, StacksAtTheEdges) {
         const int32_t flags =
             int32_t(std::count(World().flag_list.begin(), World().flag_list.end(), true));
         EXPECT_EQ(flags, c.baseId != c.ids[size_t(c.baseIndex)] ? 1 : 0) << "flags set";
-        EXPECT_EQ(ctx.sounds.empty(), c.baseId == c.ids[size_t(c.baseIndex)]);
-        ctx.sounds.clear();
+        EXPECT_EQ(Sounds().empty(), c.baseId == c.ids[size_t(c.baseIndex)]);
+        ClearSounds();
     }
 }
 

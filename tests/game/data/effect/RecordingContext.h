@@ -1,12 +1,13 @@
 #pragma once
 // A SweetContext for tests: the game's random sequence scripted and its
-// draws counted, a recording of every draw, text and sound, and fresh world
-// and making state per case.
+// draws counted, a recording of every draw and text, the sounds heard on a
+// test host, and fresh world and making state per case.
 
 #include <gtest/gtest.h>
 
 #include <deque>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@
 #include "game/state/MakingState.h"
 #include "game/state/StateLinks.h"
 #include "game/state/WorldState.h"
+#include "tests/framework/resource/TestHost.h"
+#include "tests/game/HeardSounds.h"
 
 namespace sweetshop::test {
 
@@ -36,7 +39,6 @@ class RecordingContext : public game::data::effect::SweetContext {
     std::vector<int32_t> draws;  // the n of every Random(n) call
     std::vector<DrawCall> calls;
     std::vector<std::string> texts;
-    std::vector<int32_t> sounds;
     std::map<int32_t, ImageSize> materialImages;  // by image id; others 0 x 0
     bool additive = false;
     int32_t clips = 0;
@@ -59,7 +61,6 @@ class RecordingContext : public game::data::effect::SweetContext {
             return v;
         };
     }
-    void PlaySe(int32_t se) override { sounds.push_back(se); }
     void AddSurvivalScore(int32_t points) override { survival += points; }
     ImageSize Image(SpriteSet set, int32_t image) override {
         if (set != SpriteSet::Material)
@@ -113,7 +114,8 @@ class RecordingContext : public game::data::effect::SweetContext {
 };
 
 // Installs a recording context over fresh game, world and making state and
-// a loaded game whose parameter limit is 999.
+// a loaded game whose parameter limit is 999, on a test host that hears the
+// game's sounds.
 class ContextTest : public ::testing::Test {
   protected:
     ContextTest() {
@@ -122,6 +124,7 @@ class ContextTest : public ::testing::Test {
         app_->InitSystemSaveData();
         app_->SetSaveData(game::state::AppData::NewSaveData());
         app_->SetSaveInt(game::state::SAVEI_STATUS_PARAM_LIMIT, 999);
+        heard_.emplace(*app_);
         ctx.ScriptRandom();
         game::data::effect::SweetContext::Install(&ctx);
     }
@@ -148,8 +151,22 @@ class ContextTest : public ::testing::Test {
         game::state::WorldState::Get().productionLv_[size_t(area)] = level;
     }
 
+    // The sound effects started so far, by number.
+    const std::vector<int32_t>& Sounds() {
+        for (int32_t n : heard_->Plays())
+            sounds_.push_back(n);
+        return sounds_;
+    }
+    void ClearSounds() {
+        Sounds();
+        sounds_.clear();
+    }
+
+    HostFixture host_;
     RecordingContext ctx;
     core::Ref<game::state::AppData> app_;
+    std::optional<HeardSounds> heard_;
+    std::vector<int32_t> sounds_;
 };
 
 }  // namespace sweetshop::test
