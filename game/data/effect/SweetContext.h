@@ -3,8 +3,8 @@
 // themselves: the world and making-screen state, the one random sequence,
 // the sound, the landing calls of the making screen, the material picture
 // sizes and the drawing. One context is handed to every operation that needs
-// it; SweetContext::Game() is the running game's. Only the picture sizes, the
-// drawing and the survival score are still replaced by tests' contexts.
+// it; SweetContext::Game() is the running game's. Only the drawing and the
+// survival score are still replaced by tests' contexts.
 //
 // It sits below the sweets (with Effect and ComboPopup) so that particles and
 // labels, which the sweet owns, can reach the shared sweet without a cycle:
@@ -80,7 +80,7 @@ class SweetContext {
     // The shared sweet; null until the sweets library has made one.
     MakingSweet* Shared();
     // The size of image `image` of a sprite set; 0 x 0 while it is not loaded.
-    virtual ImageSize Image(SpriteSet set, int32_t image);
+    ImageSize Image(SpriteSet set, int32_t image);
 
     // Drawing. g may be null in headless runs; the defaults then draw nothing.
     // A frame of RUNNING_FRAME draws the animation's own running frame.

@@ -26,6 +26,7 @@
 #include "tests/framework/render/RenderRig.h"
 #include "tests/game/ContentSets.h"
 #include "tests/game/HeardSounds.h"
+#include "tests/game/data/effect/PictureSizes.h"
 
 namespace sweetshop::test {
 namespace {
@@ -49,12 +50,6 @@ class StandInArt : public game::data::effect::SweetContext {
             if (const auto d = host::soft::DecodePng(png->second))
                 sizes[image] = {d->width, d->height};
         }
-    }
-    ImageSize Image(SpriteSet set, int32_t image) override {
-        if (set != SpriteSet::Material)
-            return {6, 6};
-        auto it = sizes.find(image);
-        return it == sizes.end() ? ImageSize{} : it->second;
     }
     void DrawSeb(Graphics* g, SpriteSet set, float x, float y, int32_t seb,
                  int32_t frame) override {
@@ -87,6 +82,11 @@ class MakingSceneTest : public ::testing::Test {
         game::state::WorldState::Rebuild();
         game::state::MakingState::Rebuild();
         game::state::StateLinks::Reset();
+        // The material pictures at their packed sizes; the particles' 6 x 6.
+        for (const auto& [image, size] : art.sizes)
+            PutPicture(SpriteSet::Material, image, size.w, size.h);
+        PutPicture(SpriteSet::Combo, 13, 6, 6);
+        PutPicture(SpriteSet::Effect, 0, 6, 6);
         game::data::effect::SweetContext::Install(&art);
         MaterialList::Create();
         app = game::state::AppData::Create({});

@@ -115,7 +115,7 @@ TEST_F(MotionTest, ParticlesComeInBurstsOfFourFramesOneChunkPerParameter) {
     m.appearanceMag_ = 25;
     m.tasteMag_ = 12;
     m.drawY_ = 50;
-    ctx.materialImages[m.imgId_] = {40, 20};
+    PutPicture(SpriteSet::Material, m.imgId_, 40, 20);
     Making().dendouNowSurvival_ = true;
     std::vector<std::pair<int32_t, int32_t>> made;  // (frame, size) of appearance particles
     for (int32_t frame = 0; frame < 40; frame++) {
@@ -151,7 +151,7 @@ TEST_F(MotionTest, BurstFrames) {
 }
 
 TEST_F(MotionTest, TheBlowApartBounce) {
-    ctx.materialImages[M::GetImgId(5)] = {30, 20};
+    PutPicture(SpriteSet::Material, M::GetImgId(5), 30, 20);
     struct Case {
         float x, y, vx, vy, defVx;
         int32_t dir;
@@ -215,7 +215,7 @@ TEST_F(MotionTest, FlashAndBonusHighlightCountDown) {
 }
 
 TEST_F(MotionTest, DrawingAPiece) {
-    ctx.materialImages[1003] = {41, 30};
+    PutPicture(SpriteSet::Material, 1003, 41, 30);
     Sweets& s = Shared();
     Put(s, Plate());
     s.groundOffY_ = 2;

@@ -19,6 +19,7 @@
 #include "game/state/WorldState.h"
 #include "tests/framework/resource/TestHost.h"
 #include "tests/game/HeardSounds.h"
+#include "tests/game/data/effect/PictureSizes.h"
 
 namespace sweetshop::test {
 
@@ -39,7 +40,6 @@ class RecordingContext : public game::data::effect::SweetContext {
     std::vector<int32_t> draws;  // the n of every Random(n) call
     std::vector<DrawCall> calls;
     std::vector<std::string> texts;
-    std::map<int32_t, ImageSize> materialImages;  // by image id; others 0 x 0
     bool additive = false;
     int32_t clips = 0;
     int32_t survival = 0;
@@ -62,12 +62,6 @@ class RecordingContext : public game::data::effect::SweetContext {
         };
     }
     void AddSurvivalScore(int32_t points) override { survival += points; }
-    ImageSize Image(SpriteSet set, int32_t image) override {
-        if (set != SpriteSet::Material)
-            return {};
-        auto it = materialImages.find(image);
-        return it == materialImages.end() ? ImageSize{} : it->second;
-    }
     void DrawSeb(Graphics*, SpriteSet set, float x, float y, int32_t seb, int32_t frame) override {
         calls.push_back({set, int32_t(x), int32_t(y), seb, frame, additive, false});
     }

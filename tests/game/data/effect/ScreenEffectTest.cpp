@@ -15,16 +15,9 @@ using game::data::effect::Effect;
 using game::data::effect::Judge;
 using game::state::MakingState;
 
-// The recording context with the two picture sizes the particles read.
+// The recording context, the stretched pictures recorded too.
 class ScreenContext : public RecordingContext {
   public:
-    ImageSize Image(SpriteSet set, int32_t image) override {
-        if (set == SpriteSet::Combo && image == 13)
-            return {12, 14};
-        if (set == SpriteSet::Effect && image == 0)
-            return {8, 6};
-        return {};
-    }
     void DrawImageScaled(Graphics*, SpriteSet set, int32_t image, float x, float y, float w,
                          float h) override {
         calls.push_back({set, int32_t(x), int32_t(y), image, int32_t(w * 100 + h), false, true});
@@ -42,6 +35,9 @@ class ScreenEffectTest : public ::testing::Test {
   protected:
     ScreenEffectTest() {
         ContextTest_Fresh();
+        // The two picture sizes the particles read.
+        PutPicture(SpriteSet::Combo, 13, 12, 14);
+        PutPicture(SpriteSet::Effect, 0, 8, 6);
         ctx.ScriptRandom();
         game::data::effect::SweetContext::Install(&ctx);
         game::data::effect::SweetContext::SetSharedSweet(&sweet);
