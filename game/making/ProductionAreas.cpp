@@ -156,6 +156,27 @@ double GetProductMag() {
     return GetProductionBoostParam(GetNowProduction());
 }
 
+namespace {
+
+bool GameLoaded() {
+    const AppData* app = AppData::GetInstance();
+    return app && app->HasSaveData();
+}
+
+}  // namespace
+
+double GetNowProductionFactor(int32_t param) {
+    if (!GameLoaded())
+        return 1.0;
+    return param == 0   ? GetNowProductionAppearance()
+           : param == 1 ? GetNowProductionTaste()
+                        : GetNowProductionFlavor();
+}
+
+double GetNowProductionBoost() {
+    return GameLoaded() ? GetProductMag() : 1.0;
+}
+
 int32_t GetProductionNeedExp(int32_t id) {
     const tables::Area* a = AreaOf(id);
     if (!a)

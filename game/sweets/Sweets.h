@@ -241,14 +241,10 @@ class Sweets final : public core::Object, public SweetValues {
     }
     void UpdateWithoutEffect(bool firstBoot,
                              data::effect::SweetContext& ctx = data::effect::SweetContext::Game());
-    void CulcCalory(bool firstBoot = false,
-                    data::effect::SweetContext& ctx = data::effect::SweetContext::Game());
-    void CulcTemperature(bool firstBoot = false,
-                         data::effect::SweetContext& ctx = data::effect::SweetContext::Game());
-    void CulcSweet(bool firstBoot = false,
-                   data::effect::SweetContext& ctx = data::effect::SweetContext::Game());
-    void CulcTex(bool firstBoot = false,
-                 data::effect::SweetContext& ctx = data::effect::SweetContext::Game());
+    void CulcCalory(bool firstBoot = false);
+    void CulcTemperature(bool firstBoot = false);
+    void CulcSweet(bool firstBoot = false);
+    void CulcTex(bool firstBoot = false);
     void CulcFruit();
     void CulcChocolate();
     void CulcCream();
@@ -281,7 +277,7 @@ class Sweets final : public core::Object, public SweetValues {
         sellPrice_ = pricedAt_;
     }
     void ChangeNehuda(data::effect::SweetContext& ctx = data::effect::SweetContext::Game());
-    void RoundLimit(data::effect::SweetContext& ctx = data::effect::SweetContext::Game());
+    void RoundLimit();
     void AddBonusSellPrice(int32_t add);
     void AddBonusTaste(int32_t add);
     void AddBonusAppearance(int32_t add);
@@ -297,14 +293,9 @@ class Sweets final : public core::Object, public SweetValues {
     double GetKyoukaMagVolume() const { return 1 + 0.03 * kyoukaAmountVolume_; }
     double GetKyoukaMagTaste() const { return 1 + 0.03 * kyoukaAmountTaste_; }
     double GetKyoukaMagFlavor() const { return 1 + 0.03 * kyoukaAmountFlavor_; }
-    int32_t GetRecyclePoint(
-        data::effect::SweetContext& ctx = data::effect::SweetContext::Game()) const;
-    double NowBonusRecyclePoint(
-        data::effect::SweetContext& ctx = data::effect::SweetContext::Game()) const;
-    bool CheckNowSellBonus(
-        data::effect::SweetContext& ctx = data::effect::SweetContext::Game()) const {
-        return NowBonusRecyclePoint(ctx) > 1;
-    }
+    int32_t GetRecyclePoint() const;
+    double NowBonusRecyclePoint() const;
+    bool CheckNowSellBonus() const { return NowBonusRecyclePoint() > 1; }
     int32_t GetPopSum() const;
     int32_t GetSougouRank() const;
     int32_t GetCulcFriendSweetsPrice() const;
@@ -345,12 +336,8 @@ class Sweets final : public core::Object, public SweetValues {
         int32_t sucretKind, data::effect::SweetContext& ctx = data::effect::SweetContext::Game());
     int32_t GetTrendBoost(const Sweets& nowTrendSweets, int32_t month);
     void SetTrendBoostYear();
-    int32_t GetTrendBoost(
-        data::effect::SweetContext& ctx = data::effect::SweetContext::Game()) const {
-        return GetNowMonthTrendBoost(ctx);
-    }
-    int32_t GetNowMonthTrendBoost(
-        data::effect::SweetContext& ctx = data::effect::SweetContext::Game()) const;
+    int32_t GetTrendBoost() const { return GetNowMonthTrendBoost(); }
+    int32_t GetNowMonthTrendBoost() const;
     // GetMonthTrendBoost_1 .. _12 as one getter over month 1..12.
     int32_t GetMonthTrendBoost(int32_t month) const;
     void ResetTrendBoost();

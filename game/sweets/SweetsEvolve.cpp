@@ -1,5 +1,8 @@
 // Evolution: a base under the right toppings becomes a better base.
 
+#include "game/making/MakingForm.h"
+#include "game/making/ProductionAreas.h"
+#include "game/state/AppData.h"
 #include "game/state/MakingState.h"
 #include "game/state/WorldState.h"
 #include "game/sweets/EvolveTables.h"
@@ -81,7 +84,7 @@ std::array<int32_t, 3>& Sweets::GetEvolutedParam(int32_t id, data::effect::Sweet
         return evoParam;
     const sweets::EvolveRow* r = RowOf(id);
     const int32_t a = r ? r->bonus : 0;
-    evoParam.fill(int32_t(a * ctx.ProductionBoost()));
+    evoParam.fill(int32_t(a * making::GetNowProductionBoost()));
     return evoParam;
 }
 
@@ -186,7 +189,7 @@ void Sweets::CheckEvolve(data::effect::SweetContext& ctx) {
     }
 
     state::MakingState& m = ctx.Making();
-    ctx.ResetEvolvedSmoke();
+    making::MakingForm::ResetEvolvedSmoke();
     m.drawEvolvedSmoke_ = 20;
     ctx.PlaySe(14);
     CulcPrice(ctx);
@@ -195,7 +198,7 @@ void Sweets::CheckEvolve(data::effect::SweetContext& ctx) {
     auto& discover = w.newRecipeDiscover[size_t(evolved_id)];
     if (discover == 0) {
         discover = 7;
-        ctx.AddEvolveGetTicket(2);
+        state::AppData::GetInstance()->AddEvolveGetTicket(2);
     }
     if (evolved_id == 45)
         w.delay_time_list[10] = 50;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/making/MakingForm.h"
 #include "game/state/AppData.h"
 #include "game/state/MakingState.h"
 #include "game/state/WorldState.h"
@@ -95,12 +96,12 @@ void Sweets::Update(data::effect::SweetContext& ctx) {
     CalcStatus();
     CheckWayou();
     ChangeNehuda(ctx);
-    CulcCalory(false, ctx);
+    CulcCalory(false);
     ActEffect();
     CulcColor();
-    CulcTex(false, ctx);
-    CulcTemperature(false, ctx);
-    CulcSweet(false, ctx);
+    CulcTex(false);
+    CulcTemperature(false);
+    CulcSweet(false);
     CulcFruit();
     CulcChocolate();
     CulcCream();
@@ -124,19 +125,19 @@ void Sweets::UpdateWithoutEffect(bool firstBoot, data::effect::SweetContext& ctx
     CalcStatus();
     CheckWayou();
     ChangeNehuda(ctx);
-    CulcCalory(firstBoot, ctx);
+    CulcCalory(firstBoot);
     ActEffect();
     CulcColor();
-    CulcTemperature(firstBoot, ctx);
-    CulcSweet(firstBoot, ctx);
-    CulcTex(firstBoot, ctx);
+    CulcTemperature(firstBoot);
+    CulcSweet(firstBoot);
+    CulcTex(firstBoot);
     CulcFruit();
     CulcChocolate();
     CulcCream();
 }
 
-void Sweets::CulcCalory(bool firstBoot, data::effect::SweetContext& ctx) {
-    const int32_t skill = firstBoot ? 0 : ctx.ProductionSkill(4);
+void Sweets::CulcCalory(bool firstBoot) {
+    const int32_t skill = firstBoot ? 0 : making::MakingForm::GetProductionSkillAffect(4);
     int32_t sum = 0;
     for (int32_t i = 0; i < haveMaterial_.Size(); i++) {
         const int32_t c = haveMaterial_[i].calory_;
@@ -145,7 +146,7 @@ void Sweets::CulcCalory(bool firstBoot, data::effect::SweetContext& ctx) {
     calory_ = sum;
 }
 
-void Sweets::CulcTemperature(bool firstBoot, data::effect::SweetContext& ctx) {
+void Sweets::CulcTemperature(bool firstBoot) {
     const int32_t n = haveMaterial_.Size();
     if (n <= 1) {
         temperature_ = 0;
@@ -156,26 +157,26 @@ void Sweets::CulcTemperature(bool firstBoot, data::effect::SweetContext& ctx) {
         if (p.genre_ != Material::GENRE_DISH)
             s += p.temperature_;
     if (!firstBoot)
-        s += ctx.ProductionSkill(3) * (n - 1);
+        s += making::MakingForm::GetProductionSkillAffect(3) * (n - 1);
     // The plate is left out of the divisor, not of the count of skills.
     temperature_ = s / (n - 1);
 }
 
-void Sweets::CulcSweet(bool firstBoot, data::effect::SweetContext& ctx) {
+void Sweets::CulcSweet(bool firstBoot) {
     int32_t s = 0;
     for (const Material& p : haveMaterial_)
         s += p.sweet_;
     if (!firstBoot && haveMaterial_.Size() > 1)
-        s += ctx.ProductionSkill(0) * (haveMaterial_.Size() - 1);
+        s += making::MakingForm::GetProductionSkillAffect(0) * (haveMaterial_.Size() - 1);
     sweet_ = s;
 }
 
-void Sweets::CulcTex(bool firstBoot, data::effect::SweetContext& ctx) {
+void Sweets::CulcTex(bool firstBoot) {
     int32_t s = 3;
     for (const Material& p : haveMaterial_)
         s += p.tex_;
     if (!firstBoot && haveMaterial_.Size() > 1)
-        s += ctx.ProductionSkill(1) * (haveMaterial_.Size() - 1);
+        s += making::MakingForm::GetProductionSkillAffect(1) * (haveMaterial_.Size() - 1);
     tex_ = s;
 }
 

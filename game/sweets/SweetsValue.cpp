@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/making/MakingForm.h"
 #include "game/state/AppData.h"
 #include "game/state/MakingState.h"
 #include "game/state/WorldState.h"
@@ -18,7 +19,7 @@ namespace game::sweets {
 void Sweets::CulcPrice(data::effect::SweetContext& ctx) {
     state::MakingState& m = ctx.Making();
     defaultPrice_ = 0;
-    const int32_t skill = ctx.ProductionSkill(2);
+    const int32_t skill = making::MakingForm::GetProductionSkillAffect(2);
     for (int32_t i = 1; i < haveMaterial_.Size(); i++) {
         // The master's price, so a levelled master raises every sweet using it.
         const int32_t id = haveMaterial_[i].id_;
@@ -48,8 +49,8 @@ void Sweets::ChangeNehuda(data::effect::SweetContext& ctx) {
         m.nehudaChanging_ = defaultPrice_;
 }
 
-void Sweets::RoundLimit(data::effect::SweetContext& ctx) {
-    const int32_t limit = ctx.ParamLimit();
+void Sweets::RoundLimit() {
+    const int32_t limit = state::AppData::GetInstance()->GetParamLimit();
     sellPrice_ = std::min(sellPrice_, 99999);
     sweet_ = std::min(sweet_, 999);
     tex_ = std::min(tex_, 999);
@@ -93,7 +94,7 @@ bool Sweets::AddUseItemAmount() {
     return true;
 }
 
-double Sweets::NowBonusRecyclePoint(data::effect::SweetContext& ctx) const {
+double Sweets::NowBonusRecyclePoint() const {
     // Pictures whose recipes sell off at double points, by weekday.
     static constexpr std::array<std::array<int8_t, 5>, 7> kDouble{{
         {9, 15, -1, -1, -1},
@@ -104,7 +105,7 @@ double Sweets::NowBonusRecyclePoint(data::effect::SweetContext& ctx) const {
         {2, 7, 10, 15, -1},
         {5, 6, 20, 21, -1},
     }};
-    const int32_t day = ctx.Weekday();
+    const int32_t day = state::AppData::GetNowYoubi();
     if (day < 0 || day > 6)
         return 1.0;
     const int32_t picture = GetShelfMaterialDrawID(GetMainMaterialId());
@@ -112,8 +113,8 @@ double Sweets::NowBonusRecyclePoint(data::effect::SweetContext& ctx) const {
     return std::find(row.begin(), row.end(), picture) != row.end() ? 2.0 : 1.0;
 }
 
-int32_t Sweets::GetRecyclePoint(data::effect::SweetContext& ctx) const {
-    return int32_t(NowBonusRecyclePoint(ctx) * (10 * haveMaterial_.Size()));
+int32_t Sweets::GetRecyclePoint() const {
+    return int32_t(NowBonusRecyclePoint() * (10 * haveMaterial_.Size()));
 }
 
 int32_t Sweets::GetPopSum() const {
@@ -370,8 +371,8 @@ void Sweets::SetTrendBoostYear() {
     }
 }
 
-int32_t Sweets::GetNowMonthTrendBoost(data::effect::SweetContext& ctx) const {
-    const int32_t i = ctx.GameMonth();
+int32_t Sweets::GetNowMonthTrendBoost() const {
+    const int32_t i = state::AppData::GetInstance()->GetSaveInt(state::SAVEI_MONTH);
     return i >= 0 && i < 12 ? trendBoostMonth_[size_t(i)] : 0;
 }
 

@@ -31,6 +31,7 @@
 #include "game/save/BlobTable.h"
 #include "game/save/SaveParts.h"
 #include "game/state/AppData.h"
+#include "game/state/GameContext.h"
 #include "game/sweets/ItemData.h"
 #include "game/sweets/SweetMaterial.h"
 #include "game/sweets/Sweets.h"
@@ -81,11 +82,9 @@ void ReadLibRecord(java::io::InputStream& in, java::io::OutputStream& out) {
     }
 }
 
-// A context that counts what a sweet draws and hands out a fixed sequence.
+// A context that counts the sweet's drawing calls.
 class CountingContext final : public game::data::effect::SweetContext {
   public:
-    int32_t Random(int32_t n) override { return n > 1 ? int32_t(draws++ % uint32_t(n)) : 0; }
-    void PlaySe(int32_t) override {}
     void DrawSeb(Graphics*, game::data::effect::SpriteSet, float, float, int32_t,
                  int32_t) override {
         calls++;
@@ -95,26 +94,24 @@ class CountingContext final : public game::data::effect::SweetContext {
     }
     void SetClip(Graphics*, float, float, float, float) override { calls++; }
     void ClearClip(Graphics*) override {}
-    void AddEvolveGetTicket(int32_t) override {}
-    int32_t ParamLimit() override { return 999; }
-    int32_t Weekday() override { return 2; }
-    int32_t GameMonth() override { return 3; }
-    core::String LT(const core::String& t) override { return t; }
-    bool Japanese() override { return draws % 2 == 0; }
-    uint32_t draws = 0;
     uint64_t calls = 0;
 };
 
 // A sweet from another player's shop used as the game uses one.
 inline void UseSweet(game::sweets::Sweets& sweet) {
     CountingContext ctx;
+    game::state::GameContext& game = game::state::GameContext::Current();
+    game.nowWeek_ = 2;  // a weekday with double points
+    // A fixed sequence, so that a record replays the same way.
+    uint32_t draws = 0;
+    game.randomScript_ = [&draws](int32_t n) { return n > 1 ? int32_t(draws++ % uint32_t(n)) : 0; };
     game::data::effect::SweetContext::Install(&ctx);
     try {
         sweet.CulcPrice(ctx);
         sweet.CheckEvolve(ctx);
         sweet.CulcPopGauge();
         sweet.GetCulcFriendSweetsPrice();
-        sweet.GetRecyclePoint(ctx);
+        sweet.GetRecyclePoint();
         sweet.SetTrendBoostYear();
         sweet.SetName(false, ctx);
         for (int frame = 0; frame < 3; ++frame) {
@@ -124,9 +121,11 @@ inline void UseSweet(game::sweets::Sweets& sweet) {
             sweet.DrawComboEffectAll(nullptr, ctx);
         }
     } catch (...) {
+        game.randomScript_ = nullptr;
         game::data::effect::SweetContext::Install(nullptr);
         throw;
     }
+    game.randomScript_ = nullptr;
     game::data::effect::SweetContext::Install(nullptr);
 }
 

@@ -66,21 +66,6 @@ void SweetContext::PlaySe(int32_t se) {
     state::AppData::GetInstance()->PlaySe(se);
 }
 
-SweetContext::MakingAnswers& SweetContext::Answers() {
-    static MakingAnswers answers;
-    return answers;
-}
-
-int32_t SweetContext::ProductionSkill(int32_t kind) {
-    const auto f = Answers().productionSkill;
-    return f ? f(kind) : 0;
-}
-
-double SweetContext::ProductionFactor(int32_t param) {
-    const auto f = Answers().productionFactor;
-    return f ? f(param) : 1.0;
-}
-
 void SweetContext::CulcResult() {
     if (MakingSweet* s = Shared())
         s->CulcResult();
@@ -103,32 +88,6 @@ void SweetContext::AddSurvivalScore(int32_t /*points*/) {}
 
 bool SweetContext::Debug() {
     return tovel::common::cfg::Config::DEBUG;
-}
-
-double SweetContext::ProductionBoost() {
-    const auto f = Answers().productionBoost;
-    return f ? f() : 1.0;
-}
-
-void SweetContext::ResetEvolvedSmoke() {
-    if (const auto f = Answers().resetEvolvedSmoke)
-        f();
-}
-
-void SweetContext::AddEvolveGetTicket(int32_t add) {
-    state::AppData::GetInstance()->AddEvolveGetTicket(add);
-}
-
-int32_t SweetContext::ParamLimit() {
-    return state::AppData::GetInstance()->GetParamLimit();
-}
-
-int32_t SweetContext::Weekday() {
-    return state::AppData::GetNowYoubi();
-}
-
-int32_t SweetContext::GameMonth() {
-    return state::AppData::GetInstance()->GetSaveInt(state::SAVEI_MONTH);
 }
 
 core::String SweetContext::LT(const core::String& text) {

@@ -1,10 +1,10 @@
 #pragma once
 // What the sweet being made, its pieces and their particles reach outside
 // themselves: the world and making-screen state, the one random sequence,
-// the sound, the production answers of the making screen, the landing calls,
-// the material picture sizes and the drawing. One context is handed to every
-// operation that needs it; SweetContext::Game() is the running game's, and
-// tests install their own (scripted random, recorded drawing).
+// the sound, the landing calls of the making screen, the material picture
+// sizes and the drawing. One context is handed to every operation that needs
+// it; SweetContext::Game() is the running game's. Only the drawing and the
+// survival score are still replaced by tests' contexts.
 //
 // It sits below the sweets (with Effect and ComboPopup) so that particles and
 // labels, which the sweet owns, can reach the shared sweet without a cycle:
@@ -59,45 +59,28 @@ class SweetContext {
 
     virtual ~SweetContext() = default;
 
-    virtual state::WorldState& World();
-    virtual state::MakingState& Making();
+    state::WorldState& World();
+    state::MakingState& Making();
     // AppData::Random: 0 .. n - 1 from the game's one sequence.
-    virtual int32_t Random(int32_t n);
-    virtual void PlaySe(int32_t se);
-    // MakingForm::GetProductionSkillAffect (0 sweetness, 1 texture, 2 price,
-    // 3 temperature, 4 calories) and GameForm's production factors (0
-    // appearance, 1 taste, 2 flavour). Until the production rules install
-    // theirs: no skill, factor 1.
-    virtual int32_t ProductionSkill(int32_t kind);
-    virtual double ProductionFactor(int32_t param);
+    int32_t Random(int32_t n);
+    void PlaySe(int32_t se);
     // The landing calls of the making screen.
-    virtual void CulcResult();
-    virtual void AddChance(int32_t value);
-    virtual int32_t CulcChance();
+    void CulcResult();
+    void AddChance(int32_t value);
+    int32_t CulcChance();
     virtual void AddSurvivalScore(int32_t points);
     // MakingForm::AddDendouManzokuGauge: a hall-of-fame particle's value
     // fills the satisfaction gauge.
-    virtual void AddDendouManzokuGauge(int32_t value);
+    void AddDendouManzokuGauge(int32_t value);
     // Config DEBUG.
-    virtual bool Debug();
-    // GameForm::GetProductionBoostParam of the current production area. Until
-    // the production rules install theirs: 1.
-    virtual double ProductionBoost();
-    // MakingForm::ResetEvolvedSmoke: the evolution smoke back at its start.
-    virtual void ResetEvolvedSmoke();
-    // The game state's evolution tickets, parameter limit, weekday (0 Sunday)
-    // and game month (SAVEI_MONTH, 0 January).
-    virtual void AddEvolveGetTicket(int32_t add);
-    virtual int32_t ParamLimit();
-    virtual int32_t Weekday();
-    virtual int32_t GameMonth();
+    bool Debug();
     // TovelText::LT and whether the current language is Japanese.
-    virtual core::String LT(const core::String& text);
-    virtual bool Japanese();
+    core::String LT(const core::String& text);
+    bool Japanese();
     // The shared sweet; null until the sweets library has made one.
-    virtual MakingSweet* Shared();
+    MakingSweet* Shared();
     // The size of image `image` of a sprite set; 0 x 0 while it is not loaded.
-    virtual ImageSize Image(SpriteSet set, int32_t image);
+    ImageSize Image(SpriteSet set, int32_t image);
 
     // Drawing. g may be null in headless runs; the defaults then draw nothing.
     // A frame of RUNNING_FRAME draws the animation's own running frame.
@@ -121,16 +104,6 @@ class SweetContext {
     virtual void ClearClip(Graphics* g);
     virtual void BeginGLRender(Graphics* g);
     virtual void EndGLRender(Graphics* g);
-
-    // The running game's production and smoke answers, installed by the
-    // making screen (null: no skill, factor 1, boost 1, nothing).
-    struct MakingAnswers {
-        int32_t (*productionSkill)(int32_t kind) = nullptr;
-        double (*productionFactor)(int32_t param) = nullptr;
-        double (*productionBoost)() = nullptr;
-        void (*resetEvolvedSmoke)() = nullptr;
-    };
-    static MakingAnswers& Answers();
 
     // The installed context; the running game's unless a test installed one.
     static SweetContext& Game();

@@ -13,6 +13,7 @@
 #include "game/state/AppData.h"
 #include "tests/framework/render/RenderRig.h"
 #include "tests/game/data/ShopFixture.h"
+#include "tests/game/data/effect/PictureSizes.h"
 
 namespace sweetshop::test {
 namespace {
@@ -40,12 +41,17 @@ class SceneContext : public game::data::effect::SweetContext {
         const float w = box ? 8.f : seb == 119 ? 4.f : 12.f;
         g->FillRect(x, y, w, box ? 7.f : w, Graphics::GetColorOfRGB(r, gr, b));
     }
-    game::data::effect::ImageSize Image(SpriteSet, int32_t) override { return {6, 6}; }
 };
 
 class ShopSceneTest : public ShopTest {
   protected:
-    ShopSceneTest() { game::data::effect::SweetContext::Install(&ctx_); }
+    ShopSceneTest() {
+        // Every picture a particle or a piece measures is 6 x 6.
+        FillPictures(SpriteSet::Material, 512, 6, 6);
+        PutPicture(SpriteSet::Combo, 13, 6, 6);
+        PutPicture(SpriteSet::Effect, 0, 6, 6);
+        game::data::effect::SweetContext::Install(&ctx_);
+    }
     ~ShopSceneTest() override { game::data::effect::SweetContext::Install(nullptr); }
     SceneContext ctx_;
 };

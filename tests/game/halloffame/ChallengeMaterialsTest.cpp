@@ -18,6 +18,7 @@
 #include "game/sweets/WorldSweets.h"
 #include "host/soft/Png.h"
 #include "tests/game/ContentSets.h"
+#include "tests/game/data/effect/PictureSizes.h"
 
 namespace sweetshop::test {
 namespace {
@@ -32,32 +33,24 @@ using game::sweets::Material;
 using game::sweets::MaterialList;
 using game::sweets::WorldSweets;
 
-// The material set's picture sizes, as the packaging step writes them.
-class MaterialHeights : public game::data::effect::SweetContext {
-  public:
-    MaterialHeights() {
-        static const std::map<int32_t, ImageSize> sizes = [] {
-            std::map<int32_t, ImageSize> out;
-            const auto entries = SetEntries("material", "material.dat");
-            for (int32_t image = 0; image < Material::MATERIAL_ALL; image++) {
-                auto png = entries.find("img/" + std::to_string(image) + ".png");
-                if (png == entries.end())
-                    continue;
-                if (const auto d = host::soft::DecodePng(png->second))
-                    out[image] = {d->width, d->height};
-            }
-            return out;
-        }();
-        sizes_ = &sizes;
-    }
-    ImageSize Image(SpriteSet set, int32_t image) override {
-        auto it = sizes_->find(image);
-        return set != SpriteSet::Material || it == sizes_->end() ? ImageSize{} : it->second;
-    }
-
-  private:
-    const std::map<int32_t, ImageSize>* sizes_;
-};
+// The material set's pictures at their sizes, as the packaging step writes
+// them.
+void PutMaterialPictures() {
+    static const std::map<int32_t, ImageSize> sizes = [] {
+        std::map<int32_t, ImageSize> out;
+        const auto entries = SetEntries("material", "material.dat");
+        for (int32_t image = 0; image < Material::MATERIAL_ALL; image++) {
+            auto png = entries.find("img/" + std::to_string(image) + ".png");
+            if (png == entries.end())
+                continue;
+            if (const auto d = host::soft::DecodePng(png->second))
+                out[image] = {d->width, d->height};
+        }
+        return out;
+    }();
+    for (const auto& [image, size] : sizes)
+        PutPicture(SpriteSet::Material, image, size.w, size.h);
+}
 
 constexpr int32_t kNothing = -1;
 constexpr int32_t SWEET = 0, CHOCOLATE = 1, HUWAHUWA = 2, HEIGHT = 5, BITTER = 8, GORGEOUS = 14;
@@ -66,7 +59,7 @@ class ChallengeMaterials : public ::testing::Test {
   protected:
     ChallengeMaterials() {
         MaterialList::Create();
-        game::data::effect::SweetContext::Install(&heights_);
+        PutMaterialPictures();
         // A fixed walk through every range: each bound's own stride.
         GameContext::Current().randomScript_ = [this](int32_t n) {
             ++draws;
@@ -77,7 +70,7 @@ class ChallengeMaterials : public ::testing::Test {
     }
     ~ChallengeMaterials() override {
         GameContext::Current().randomScript_ = nullptr;
-        game::data::effect::SweetContext::Install(nullptr);
+        GameContext::Current().resMaterial_ = nullptr;
     }
     static std::array<std::array<int32_t, 4>*, 5> Likes() {
         MakingState& s = MakingState::Get();
@@ -111,7 +104,6 @@ class ChallengeMaterials : public ::testing::Test {
             if (auto m = MaterialList::At(id); m && m->genre_ == genre)
                 f(*m);
     }
-    MaterialHeights heights_;
     int32_t draws = 0;
 };
 

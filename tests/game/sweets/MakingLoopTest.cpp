@@ -131,8 +131,7 @@ TEST_F(MakingLoopTest, PlateBaseToppingsAndASyrup) {
     // 3 + 8 + 6 after 16; 9 + 8 + 15 + 14 + 9 after the syrup.
     EXPECT_EQ(ctx.draws.size(), size_t(3 * (17 + 55)));
     // Landings, then each label by the size of its payout on the top piece.
-    EXPECT_EQ(ctx.sounds,
-              (std::vector<int32_t>{21, 21, 21, 21, 11, 11, 11, 21, 11, 11, 12, 11, 11}));
+    EXPECT_EQ(Sounds(), (std::vector<int32_t>{21, 21, 21, 21, 11, 11, 11, 21, 11, 11, 12, 11, 11}));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,8 @@
 #include "host/soft/Png.h"
 #include "tests/framework/render/RenderRig.h"
 #include "tests/game/ContentSets.h"
+#include "tests/game/HeardSounds.h"
+#include "tests/game/data/effect/PictureSizes.h"
 
 namespace sweetshop::test {
 namespace {
@@ -48,12 +51,6 @@ class StandInArt : public game::data::effect::SweetContext {
                 sizes[image] = {d->width, d->height};
         }
     }
-    ImageSize Image(SpriteSet set, int32_t image) override {
-        if (set != SpriteSet::Material)
-            return {6, 6};
-        auto it = sizes.find(image);
-        return it == sizes.end() ? ImageSize{} : it->second;
-    }
     void DrawSeb(Graphics* g, SpriteSet set, float x, float y, int32_t seb,
                  int32_t frame) override {
         if (!g)
@@ -74,10 +71,8 @@ class StandInArt : public game::data::effect::SweetContext {
         g->FillRect(x, y, float(s.w), 1, Graphics::GetColorOfRGB(30, 20, 20));
     }
     void DrawImage(Graphics*, SpriteSet, int32_t, float, float) override {}
-    void PlaySe(int32_t se) override { sounds.push_back(se); }
 
     std::map<int32_t, ImageSize> sizes;
-    std::vector<int32_t> sounds;
 };
 
 class MakingSceneTest : public ::testing::Test {
@@ -87,11 +82,17 @@ class MakingSceneTest : public ::testing::Test {
         game::state::WorldState::Rebuild();
         game::state::MakingState::Rebuild();
         game::state::StateLinks::Reset();
+        // The material pictures at their packed sizes; the particles' 6 x 6.
+        for (const auto& [image, size] : art.sizes)
+            PutPicture(SpriteSet::Material, image, size.w, size.h);
+        PutPicture(SpriteSet::Combo, 13, 6, 6);
+        PutPicture(SpriteSet::Effect, 0, 6, 6);
         game::data::effect::SweetContext::Install(&art);
         MaterialList::Create();
         app = game::state::AppData::Create({});
         app->InitSystemSaveData();
         app->SetSaveData(game::state::AppData::NewSaveData());
+        heard.emplace(*app);
     }
     ~MakingSceneTest() override {
         game::data::effect::SweetContext::Install(nullptr);
@@ -147,6 +148,7 @@ class MakingSceneTest : public ::testing::Test {
 
     rendertest::Rig rig{240, 300};
     core::Ref<game::state::AppData> app;
+    std::optional<HeardSounds> heard;
     StandInArt art;
     std::function<bool(Sweets&)> OnFrame;
 };
@@ -177,7 +179,9 @@ TEST_F(MakingSceneTest, ShortcakeEvolving) {
     const Sweets& s = Sweets::GetInstance();
     EXPECT_EQ(s.haveMaterial_[1].id_, 34);
     EXPECT_FALSE(s.haveMaterial_[3].exist_);
-    EXPECT_EQ(art.sounds.back(), 14);
+    const std::vector<int32_t> plays = heard->Plays();
+    ASSERT_FALSE(plays.empty());
+    EXPECT_EQ(plays.back(), 14);
     EXPECT_TRUE(game::state::WorldState::Get().flag_list[22]);
     EXPECT_EQ(game::state::MakingState::Get().nehudaChanging_, s.defaultPrice_);
 }

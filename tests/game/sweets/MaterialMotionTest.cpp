@@ -26,7 +26,7 @@ class MotionTest : public SweetStackTest {
 };
 
 TEST_F(MotionTest, APieceThatPassesItsRowInOneStepLandsExactlyOnItOnce) {
-    ctx.factor[0] = 1.5;
+    ProductionArea(0, 20);  // quality 50: every factor 1.5
     Making().sucretSetWait_ = true;
     Making().chance_ = 7;
     Material& m = Falling(Piece{.calory = 40}, 170, 5, 174);
@@ -34,18 +34,18 @@ TEST_F(MotionTest, APieceThatPassesItsRowInOneStepLandsExactlyOnItOnce) {
     m.Fall(ctx);
     EXPECT_EQ(m.y_, 174);
     EXPECT_TRUE(m.emitEffect_);
-    EXPECT_EQ(ctx.sounds, std::vector<int32_t>{21});
+    EXPECT_EQ(Sounds(), std::vector<int32_t>{21});
     EXPECT_FALSE(Making().sucretSetWait_);
     EXPECT_EQ(Making().chance_, 47);
     EXPECT_EQ(Making().statusUpDrawTime_, 95);
     EXPECT_EQ(Making().statusDrawX_, 30);
     EXPECT_EQ(Making().statusDrawY_, 100);
     EXPECT_EQ(Making().statusUpAppearance_, 13);  // trunc(1.5 * 9)
-    EXPECT_EQ(Making().statusUpTaste_, 3);
+    EXPECT_EQ(Making().statusUpTaste_, 4);        // trunc(1.5 * 3)
     EXPECT_EQ(Making().paramUpTime_, 20);
     m.Fall(ctx);
     m.Fall(ctx);
-    EXPECT_EQ(ctx.sounds.size(), 1u);
+    EXPECT_EQ(Sounds().size(), 1u);
     EXPECT_EQ(Making().chance_, 47);
 }
 
@@ -101,7 +101,7 @@ TEST_F(MotionTest, ASauceSinks65RowsFlashingTheSweetEveryFrame) {
     EXPECT_TRUE(sauce.emitEffect_);
     EXPECT_EQ(sauce.y_, 185);
     EXPECT_GT(flashing, 5);
-    EXPECT_EQ(ctx.sounds, std::vector<int32_t>{21});
+    EXPECT_EQ(Sounds(), std::vector<int32_t>{21});
     EXPECT_EQ(game::state::GameContext::Current().sousouCount_, 0);
     Shared().haveMaterial_[0].flash_ = 0;
     sauce.Fall(ctx);
@@ -115,7 +115,7 @@ TEST_F(MotionTest, ParticlesComeInBurstsOfFourFramesOneChunkPerParameter) {
     m.appearanceMag_ = 25;
     m.tasteMag_ = 12;
     m.drawY_ = 50;
-    ctx.materialImages[m.imgId_] = {40, 20};
+    PutPicture(SpriteSet::Material, m.imgId_, 40, 20);
     Making().dendouNowSurvival_ = true;
     std::vector<std::pair<int32_t, int32_t>> made;  // (frame, size) of appearance particles
     for (int32_t frame = 0; frame < 40; frame++) {
@@ -151,7 +151,7 @@ TEST_F(MotionTest, BurstFrames) {
 }
 
 TEST_F(MotionTest, TheBlowApartBounce) {
-    ctx.materialImages[M::GetImgId(5)] = {30, 20};
+    PutPicture(SpriteSet::Material, M::GetImgId(5), 30, 20);
     struct Case {
         float x, y, vx, vy, defVx;
         int32_t dir;
@@ -215,7 +215,7 @@ TEST_F(MotionTest, FlashAndBonusHighlightCountDown) {
 }
 
 TEST_F(MotionTest, DrawingAPiece) {
-    ctx.materialImages[1003] = {41, 30};
+    PutPicture(SpriteSet::Material, 1003, 41, 30);
     Sweets& s = Shared();
     Put(s, Plate());
     s.groundOffY_ = 2;

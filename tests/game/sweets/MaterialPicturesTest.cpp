@@ -22,7 +22,7 @@ TEST_F(SweetStackTest, TheMaterialSetHasEveryPictureAndSprite) {
         ASSERT_NE(png, entries.end()) << image;
         const auto decoded = host::soft::DecodePng(png->second);
         ASSERT_TRUE(decoded) << image;
-        ctx.materialImages[image] = {decoded->width, decoded->height};
+        PutPicture(SpriteSet::Material, image, decoded->width, decoded->height);
     }
     for (int32_t id = 0; id < Material::MATERIAL_ALL; id++)
         EXPECT_EQ(Frames(entries, id), 11) << id;  // sauce colours 0..7, front layer 10
@@ -33,7 +33,7 @@ TEST_F(SweetStackTest, TheMaterialSetHasEveryPictureAndSprite) {
     Material& base = s.haveMaterial_.AddNew();
     Material(5).CopyMaterial(base);
     base.x_ = 0, base.y_ = 140;
-    const ImageSize pic = ctx.materialImages[base.imgId_];
+    const ImageSize pic = ctx.Image(SpriteSet::Material, base.imgId_);
     ASSERT_GT(pic.h, 0);
     base.CulcDrawPos(ctx);
     EXPECT_EQ(base.drawX_, (123 - pic.w) / 2);

@@ -95,10 +95,10 @@ TEST_F(SweetsEvolveTest, EveryPatternWithItsLeastStack) {
         {1, 2, {502, 502}, 44, 20},
         {40, 43, {503, 503, 502}, 45, 40},
     };
-    ctx.boost = 1.5;  // the production area's factor
     for (const Row& r : rows) {
         SCOPED_TRACE("result " + std::to_string(r.result));
         Fresh();
+        ProductionArea(0, 20);  // quality 50: a boost of 1.5
         MaterialList::Create();
         const bool large = Material::GetSize(r.result) == Material::SIZE_LARGE;
         auto s = Build({large ? LARGE_PLATE : PLATE, r.base});
@@ -138,9 +138,10 @@ TEST_F(SweetsEvolveTest, ShortcakeWithItsSideEffects) {
     EXPECT_FALSE(s->haveMaterial_[3].exist_);
     EXPECT_TRUE(World().flag_list[22]);
     EXPECT_EQ(World().newRecipeDiscover[34], 7);
-    EXPECT_EQ(ctx.tickets, 2);
-    EXPECT_EQ(ctx.sounds, (std::vector<int32_t>{14}));
-    EXPECT_EQ(ctx.smokeResets, 1);
+    EXPECT_EQ(app_->GetSaveInt(game::state::SAVEI_EVOLVE_GET_TICKET), 2);
+    EXPECT_EQ(Sounds(), (std::vector<int32_t>{14}));
+    for (const auto& puff : Making().evolvedSmoke_)  // the smoke starts over
+        EXPECT_EQ(puff, (std::array<int32_t, 2>{34, 110}));
     EXPECT_EQ(Making().drawEvolvedSmoke_, 20);
     EXPECT_EQ(Making().nehudaChangeFrame_, 4);
     EXPECT_EQ(Making().nehudaTerminal_, s->defaultPrice_);
@@ -153,7 +154,7 @@ TEST_F(SweetsEvolveTest, ShortcakeWithItsSideEffects) {
     auto again = Build({PLATE, 0, 4, 10});
     again->CheckEvolve(ctx);
     EXPECT_EQ(again->evolved_id, 34);
-    EXPECT_EQ(ctx.tickets, 2);
+    EXPECT_EQ(app_->GetSaveInt(game::state::SAVEI_EVOLVE_GET_TICKET), 2);
 }
 
 TEST_F(SweetsEvolveTest, StacksAtTheEdges) {
@@ -216,8 +217,8 @@ TEST_F(SweetsEvolveTest, StacksAtTheEdges) {
         const int32_t flags =
             int32_t(std::count(World().flag_list.begin(), World().flag_list.end(), true));
         EXPECT_EQ(flags, c.baseId != c.ids[size_t(c.baseIndex)] ? 1 : 0) << "flags set";
-        EXPECT_EQ(ctx.sounds.empty(), c.baseId == c.ids[size_t(c.baseIndex)]);
-        ctx.sounds.clear();
+        EXPECT_EQ(Sounds().empty(), c.baseId == c.ids[size_t(c.baseIndex)]);
+        ClearSounds();
     }
 }
 

@@ -103,8 +103,8 @@ TEST_F(SweetStackTest, ABackDecorationBelowEveryBaseKeepsItsRowOverATower) {
 TEST_F(SweetStackTest, TopOfTheStackReadsThePictureHeights) {
     // Consistency with the picture sizes given to the context, not figures
     // of the rules themselves.
-    ctx.materialImages[Material::GetImgId(5)] = {40, 30};
-    ctx.materialImages[Material::GetImgId(9)] = {20, 12};
+    PutPicture(SpriteSet::Material, Material::GetImgId(5), 40, 30);
+    PutPicture(SpriteSet::Material, Material::GetImgId(9), 20, 12);
     Sweets s;
     Stack(s, {Plate()});
     EXPECT_EQ(s.GetMostHeight(ctx), 255);

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/core/Config.h"
+#include "framework/lang/Language.h"
 #include "framework/ui/FepPanel.h"
 #include "game/data/TalkString.h"
 #include "game/making/RecipeBox.h"
@@ -20,7 +22,18 @@ namespace {
 
 using core::String;
 
-class SweetsNameTest : public SweetStackTest {};
+class SweetsNameTest : public SweetStackTest {
+  protected:
+    ~SweetsNameTest() override {
+        tovel::vanta::util::Language::ResetForTest();
+        tovel::common::cfg::Config::LANGUAGE = -1;
+    }
+    static void SetJapanese(bool japanese) {
+        using tovel::vanta::util::Language;
+        Language::ResetForTest();
+        tovel::common::cfg::Config::LANGUAGE = japanese ? Language::JAPANESE : Language::ENGLISH;
+    }
+};
 
 struct Named {
     int32_t genre;
@@ -92,7 +105,7 @@ TEST_F(SweetsNameTest, GeneratedNames) {
         }
         ctx.script.assign(c.script.begin(), c.script.end());
         ctx.draws.clear();
-        ctx.japanese = c.japanese;
+        SetJapanese(c.japanese);
         s->SetName(false, ctx);
         EXPECT_EQ(s->name_.ToUtf8(), c.expected);
         EXPECT_EQ(ctx.draws.size(), c.draws);

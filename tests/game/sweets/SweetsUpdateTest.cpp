@@ -168,7 +168,7 @@ TEST_F(UpdateTest, LabelsPayOutOnLandingAndLeaveAfterTheirTime) {
     EXPECT_EQ(s.haveCombo_[0], 1);
     EXPECT_EQ(s.haveCombo_[5], 0);  // nothing to pay for kind 5
     EXPECT_TRUE(ctx.World().discoverComboList_[0]);
-    EXPECT_EQ(ctx.sounds, std::vector<int32_t>{11});
+    EXPECT_EQ(Sounds(), std::vector<int32_t>{11});
     // The payout's bonus rose as particles into the sweet.
     EXPECT_EQ(s.appearanceMag_, 1);
     EXPECT_EQ(s.tasteMag_, 1);

@@ -35,11 +35,11 @@ TEST_F(SweetsValueTest, PriceCases) {
         std::function<int32_t(Sweets&, RecordingContext&)> run;
         int32_t expected;
     };
-    auto masters = [](Sweets& s, RecordingContext& ctx) {
+    auto masters = [this](Sweets& s, RecordingContext& ctx) {
         MaterialList::Create();
         MaterialList::At(9)->price_ = 120;
         MaterialList::At(10)->price_ = 85;
-        ctx.skill[2] = 20;
+        ProductionArea(1, 1);  // the price skill +20
         Stack(s, {Plate(), Id(9), Id(10)});
         s.CulcPrice(ctx);
     };
@@ -57,10 +57,10 @@ TEST_F(SweetsValueTest, PriceCases) {
         };
     };
     auto recycle = [](int32_t weekday) {
-        return [weekday](Sweets& s, RecordingContext& ctx) {
-            ctx.weekday = weekday;
+        return [weekday](Sweets& s, RecordingContext&) {
+            game::state::GameContext::Current().nowWeek_ = weekday;
             Stack(s, {Plate(), Id(30, Material::GENRE_MAIN), Id(9), Id(10), Id(11)});
-            return s.GetRecyclePoint(ctx);
+            return s.GetRecyclePoint();
         };
     };
     const Case cases[] = {
@@ -204,10 +204,10 @@ TEST_F(SweetsValueTest, PriceTagRunsToTheNewPriceInFourUpdates) {
 }
 
 TEST_F(SweetsValueTest, CapsHaveNoLowerBound) {
-    ctx.paramLimit = 1500;
+    app_->SetSaveInt(game::state::SAVEI_STATUS_PARAM_LIMIT, 1500);
     s->sellPrice_ = 150000, s->sweet_ = 1200, s->tex_ = -4;
     s->finalTaste_ = 1501, s->finalAppearance_ = -20, s->finalFlavor_ = 1500;
-    s->RoundLimit(ctx);
+    s->RoundLimit();
     EXPECT_EQ(s->sellPrice_, 99999);
     EXPECT_EQ(s->sweet_, 999);
     EXPECT_EQ(s->tex_, -4);
@@ -368,11 +368,11 @@ TEST_F(SweetsValueTest, YearOfBoostsAndTheMonthCounter) {
     EXPECT_EQ(s->GetMonthTrendBoost(3), 5);
     EXPECT_EQ(s->GetMonthTrendBoost(12), 4);  // colour, and warm in December
 
-    ctx.month = 11;
-    EXPECT_EQ(s->GetNowMonthTrendBoost(ctx), s->GetMonthTrendBoost(12));
-    EXPECT_EQ(s->GetTrendBoost(ctx), s->GetMonthTrendBoost(12));
-    ctx.month = 12;
-    EXPECT_EQ(s->GetNowMonthTrendBoost(ctx), 0);
+    app_->SetSaveInt(game::state::SAVEI_MONTH, 11);
+    EXPECT_EQ(s->GetNowMonthTrendBoost(), s->GetMonthTrendBoost(12));
+    EXPECT_EQ(s->GetTrendBoost(), s->GetMonthTrendBoost(12));
+    app_->SetSaveInt(game::state::SAVEI_MONTH, 12);
+    EXPECT_EQ(s->GetNowMonthTrendBoost(), 0);
 
     s->ResetTrendBoost();
     for (int32_t m = 1; m <= 12; m++)

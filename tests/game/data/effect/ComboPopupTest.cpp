@@ -64,13 +64,13 @@ TEST_F(ComboPopupTest, TheSoundFollowsTheStrengthOfTheRecheck) {
     const std::pair<int32_t, int32_t> cases[] = {{0, -1},  {1, 11},  {11, 11}, {12, 12},
                                                  {23, 12}, {24, 13}, {35, 13}, {36, 14}};
     for (auto [r, se] : cases) {
-        ctx.sounds.clear();
+        ClearSounds();
         Making().comboAmountNow_ = 0;
         sweet.recheck = r;
         ComboPopup label(core::String(u"x"), 0, 3);
         label.y_ = 0;
         label.Update();
-        EXPECT_EQ(ctx.sounds, se < 0 ? std::vector<int32_t>{} : std::vector<int32_t>{se}) << r;
+        EXPECT_EQ(Sounds(), se < 0 ? std::vector<int32_t>{} : std::vector<int32_t>{se}) << r;
         EXPECT_EQ(Making().comboAmountNow_, 1) << r;
     }
 }

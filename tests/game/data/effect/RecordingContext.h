@@ -1,20 +1,25 @@
 #pragma once
-// A SweetContext for tests: a scripted random source that counts its draws,
-// a recording of every draw, text and sound, and fresh world and making
-// state per case.
+// A SweetContext for tests: the game's random sequence scripted and its
+// draws counted, a recording of every draw and text, the sounds heard on a
+// test host, and fresh world and making state per case.
 
 #include <gtest/gtest.h>
 
 #include <deque>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "game/data/effect/SweetContext.h"
+#include "game/state/AppData.h"
 #include "game/state/GameContext.h"
 #include "game/state/MakingState.h"
 #include "game/state/StateLinks.h"
 #include "game/state/WorldState.h"
+#include "tests/framework/resource/TestHost.h"
+#include "tests/game/HeardSounds.h"
+#include "tests/game/data/effect/PictureSizes.h"
 
 namespace sweetshop::test {
 
@@ -35,10 +40,6 @@ class RecordingContext : public game::data::effect::SweetContext {
     std::vector<int32_t> draws;  // the n of every Random(n) call
     std::vector<DrawCall> calls;
     std::vector<std::string> texts;
-    std::vector<int32_t> sounds;
-    std::map<int32_t, ImageSize> materialImages;  // by image id; others 0 x 0
-    int32_t skill[5] = {};
-    double factor[3] = {1, 1, 1};
     bool additive = false;
     int32_t clips = 0;
     int32_t survival = 0;
@@ -46,36 +47,21 @@ class RecordingContext : public game::data::effect::SweetContext {
     // calls made before it, so their order against the sprites shows.
     std::vector<std::string> log;
     float originX = 0, originY = 0;
-    double boost = 1.0;
-    int32_t tickets = 0;
-    int32_t paramLimit = 999;
-    int32_t weekday = 0;
-    int32_t month = 0;
-    bool japanese = true;
-    int32_t smokeResets = 0;
 
-    int32_t Random(int32_t n) override {
-        draws.push_back(n);
-        if (script.empty())
-            return 0;
-        int32_t v = script.front();
-        script.pop_front();
-        EXPECT_LT(v, n == 0 ? 1 : n) << "scripted draw out of range";
-        return v;
+    // The game's one sequence hands out the script from now on, until the
+    // game state is rebuilt.
+    void ScriptRandom() {
+        game::state::GameContext::Current().randomScript_ = [this](int32_t n) {
+            draws.push_back(n);
+            if (script.empty())
+                return 0;
+            int32_t v = script.front();
+            script.pop_front();
+            EXPECT_LT(v, n == 0 ? 1 : n) << "scripted draw out of range";
+            return v;
+        };
     }
-    void PlaySe(int32_t se) override { sounds.push_back(se); }
-    int32_t ProductionSkill(int32_t kind) override {
-        return kind >= 0 && kind < 5 ? skill[kind] : 0;
-    }
-    double ProductionFactor(int32_t param) override { return factor[param]; }
     void AddSurvivalScore(int32_t points) override { survival += points; }
-    bool Debug() override { return false; }
-    ImageSize Image(SpriteSet set, int32_t image) override {
-        if (set != SpriteSet::Material)
-            return {};
-        auto it = materialImages.find(image);
-        return it == materialImages.end() ? ImageSize{} : it->second;
-    }
     void DrawSeb(Graphics*, SpriteSet set, float x, float y, int32_t seb, int32_t frame) override {
         calls.push_back({set, int32_t(x), int32_t(y), seb, frame, additive, false});
     }
@@ -110,14 +96,6 @@ class RecordingContext : public game::data::effect::SweetContext {
         originY = y;
         Log("origin " + std::to_string(int(x)) + "," + std::to_string(int(y)));
     }
-    double ProductionBoost() override { return boost; }
-    void ResetEvolvedSmoke() override { smokeResets++; }
-    void AddEvolveGetTicket(int32_t add) override { tickets += add; }
-    int32_t ParamLimit() override { return paramLimit; }
-    int32_t Weekday() override { return weekday; }
-    int32_t GameMonth() override { return month; }
-    core::String LT(const core::String& text) override { return text; }
-    bool Japanese() override { return japanese; }
     void Log(const std::string& what) { log.push_back(what + " @" + std::to_string(calls.size())); }
     void BeginGLRender(Graphics*) override {}
     void EndGLRender(Graphics*) override {}
@@ -129,26 +107,60 @@ class RecordingContext : public game::data::effect::SweetContext {
     }
 };
 
-// Installs a recording context over fresh game, world and making state.
+// Installs a recording context over fresh game, world and making state and
+// a loaded game whose parameter limit is 999, on a test host that hears the
+// game's sounds.
 class ContextTest : public ::testing::Test {
   protected:
     ContextTest() {
-        Fresh();
+        Rebuild();
+        app_ = game::state::AppData::Create({});
+        app_->InitSystemSaveData();
+        app_->SetSaveData(game::state::AppData::NewSaveData());
+        app_->SetSaveInt(game::state::SAVEI_STATUS_PARAM_LIMIT, 999);
+        heard_.emplace(*app_);
+        ctx.ScriptRandom();
         game::data::effect::SweetContext::Install(&ctx);
     }
     ~ContextTest() override {
         game::data::effect::SweetContext::Install(nullptr);
-        Fresh();
+        Rebuild();
     }
-    static void Fresh() {
+    // Fresh game state, the random sequence still scripted.
+    void Fresh() {
+        Rebuild();
+        ctx.ScriptRandom();
+    }
+    static void Rebuild() {
         game::state::WorldState::Rebuild();
         game::state::MakingState::Rebuild();
         game::state::GameContext::Rebuild();
         game::state::StateLinks::Reset();
     }
     game::state::MakingState& Making() { return game::state::MakingState::Get(); }
+    // The current production area at `level`: what the area's skills,
+    // factors and boost are read from.
+    void ProductionArea(int32_t area, int32_t level) {
+        app_->SetSaveInt(game::state::SAVEI_PRODUCTION, area);
+        game::state::WorldState::Get().productionLv_[size_t(area)] = level;
+    }
 
+    // The sound effects started so far, by number.
+    const std::vector<int32_t>& Sounds() {
+        for (int32_t n : heard_->Plays())
+            sounds_.push_back(n);
+        return sounds_;
+    }
+    void ClearSounds() {
+        Sounds();
+        sounds_.clear();
+    }
+
+    HostFixture host_;
     RecordingContext ctx;
+    core::Ref<game::state::AppData> app_;
+    std::optional<HeardSounds> heard_;
+    std::vector<int32_t> sounds_;
 };
 
 }  // namespace sweetshop::test

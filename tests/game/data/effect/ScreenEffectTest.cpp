@@ -15,22 +15,13 @@ using game::data::effect::Effect;
 using game::data::effect::Judge;
 using game::state::MakingState;
 
-// The recording context with the two picture sizes the particles read.
+// The recording context, the stretched pictures recorded too.
 class ScreenContext : public RecordingContext {
   public:
-    int32_t gauge = 0;
-    ImageSize Image(SpriteSet set, int32_t image) override {
-        if (set == SpriteSet::Combo && image == 13)
-            return {12, 14};
-        if (set == SpriteSet::Effect && image == 0)
-            return {8, 6};
-        return {};
-    }
     void DrawImageScaled(Graphics*, SpriteSet set, int32_t image, float x, float y, float w,
                          float h) override {
         calls.push_back({set, int32_t(x), int32_t(y), image, int32_t(w * 100 + h), false, true});
     }
-    void AddDendouManzokuGauge(int32_t value) override { gauge += value; }
 };
 
 struct Arrivals : game::data::effect::MakingSweet {
@@ -44,6 +35,10 @@ class ScreenEffectTest : public ::testing::Test {
   protected:
     ScreenEffectTest() {
         ContextTest_Fresh();
+        // The two picture sizes the particles read.
+        PutPicture(SpriteSet::Combo, 13, 12, 14);
+        PutPicture(SpriteSet::Effect, 0, 8, 6);
+        ctx.ScriptRandom();
         game::data::effect::SweetContext::Install(&ctx);
         game::data::effect::SweetContext::SetSharedSweet(&sweet);
     }
@@ -342,7 +337,7 @@ TEST_F(ScreenEffectTest, HallOfFameParticleFliesToTheScoreAndFeedsTheGaugeOnce) 
     EXPECT_EQ(sweet.got, (std::vector<std::pair<int32_t, int32_t>>{{0, 5}}));
     EXPECT_EQ(MakingState::Get().statusUpAppearance_, 5);
     EXPECT_EQ(MakingState::Get().statusUpDrawTime_, 40);
-    EXPECT_EQ(ctx.gauge, 5);
+    EXPECT_EQ(MakingState::Get().dendou_manzoku_gauge, 5);
     // With the score showing, the flight aims at the upper point.
     MakingState::Get().dendouSaitenFrame_ = 3;
     Effect up(1, 4, 62, 100, 0, true, 0, 0, 0);
@@ -351,7 +346,7 @@ TEST_F(ScreenEffectTest, HallOfFameParticleFliesToTheScoreAndFeedsTheGaugeOnce) 
     EXPECT_EQ(up.absoluteVy_, 5);  // (156 - 100) / 10
     up.frame_ = 36;
     up.DrawDendou(nullptr);
-    EXPECT_EQ(ctx.gauge, 15);  // size 4 carries 10
+    EXPECT_EQ(MakingState::Get().dendou_manzoku_gauge, 15);  // size 4 carries 10
     // The flight moves it in the hall of fame's tick.
     up.UpdateDendou();
     EXPECT_EQ(up.y_, 105);
