@@ -50,8 +50,6 @@ class TextFormat;
 
 namespace game::state {
 
-// What a new game-state object is built with: the record storage and the
-// factories of the five main screens (a missing one builds nothing).
 namespace detail {
 struct LedgerSlots {
     SaveI month, year;
@@ -71,10 +69,9 @@ inline constexpr LedgerSlots kLedgerSlots[] = {
 };
 }  // namespace detail
 
+// What a new game-state object is built with: the record storage.
 struct AppDataSetup {
-    using ScreenFactory = std::function<core::Ref<tovel::vanta::form::FormBase>()>;
     core::Ref<SaveStore> store;  // null: the record stores
-    ScreenFactory bootForm, titleForm, gameForm, makingForm, homeForm;
 };
 
 class AppData : public core::Object {
@@ -244,7 +241,7 @@ class AppData : public core::Object {
     static AppData* GetInstance();
     // The published object, or null: made by no one here.
     static AppData* Published() { return instance_.load(std::memory_order_acquire); }
-    // What GetInstance builds with; the screens' issues register here.
+    // What GetInstance builds with.
     static AppDataSetup& DefaultSetup();
     // The class-wide fields and random sources.
     static GameContext& Context() { return GameContext::Current(); }
