@@ -24,7 +24,6 @@
 #include "game/screen/GameForm.h"
 #include "game/state/AppData.h"
 #include "game/state/GameContext.h"
-#include "game/state/StateLinks.h"
 #include "game/state/WorldState.h"
 #include "game/util/Lib.h"
 #include "game/windows/SubFormShared.h"
@@ -109,7 +108,6 @@ void GameSession::End() {
     boot::FormManager::Reset();
     BootForm::ForgetClassLoad();
     // The wiring, which the start-up installs.
-    state::StateLinks::Reset();
     boot::Main::ResetJingle();
     util::LibLinks::Reset();
     BootLinks::Reset();

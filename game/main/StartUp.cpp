@@ -73,7 +73,6 @@
 #include "game/save/SaveParts.h"
 #include "game/screen/LabBoard.h"
 #include "game/state/AppData.h"
-#include "game/state/StateLinks.h"
 #include "game/state/WorldState.h"
 #include "game/sweets/WorldSweets.h"
 #include "game/travel/MoveItem.h"
@@ -171,10 +170,6 @@ void InstallGame() {
     online::InstallServerService();
     promotion::InstallPromotion();
     online::InstallWebAccount();
-    // The surface manager with the game view, the keypad frame and the
-    // banner: the game state sets it up when it is made.
-    boot::GameView::InstallDrawingLinks();
-
     // The production rules, also behind the new game's steps.
     making::Install();
     windows::manage::InstallAwardWindowKinds();

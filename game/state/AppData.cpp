@@ -13,6 +13,7 @@
 #include "framework/resource/Encrypter.h"
 #include "framework/resource/ResourceSettings.h"
 #include "framework/resource/Storage.h"
+#include "game/boot/GameSurfaceManager.h"
 #include "game/debug/HomeForm.h"
 #include "game/main/BootForm.h"
 #include "game/main/TitleForm.h"
@@ -117,7 +118,7 @@ void AppData::Init() {
         tovel::vanta::util::AssetReader::SetSecurity(JArray<int64_t>(), true);
     }
 
-    StateLinks::Get().surfaceSetup();
+    boot::SurfaceManager::Setup();
 
     // In this order: the shop screen's constructor sets the coin kind and
     // the making screen's becomes the one its routines reach.

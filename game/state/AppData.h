@@ -37,7 +37,6 @@
 #include "game/state/RecordSlots.h"
 #include "game/state/SaveStore.h"
 #include "game/state/SceneLinks.h"
-#include "game/state/StateLinks.h"
 #include "game/state/StateTables.h"
 #include "game/state/WorldState.h"
 

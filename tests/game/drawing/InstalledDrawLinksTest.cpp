@@ -34,7 +34,6 @@ class InstalledDrawLinks : public ::testing::Test {
   protected:
     InstalledDrawLinks() {
         game::state::GameContext::Rebuild();
-        game::state::StateLinks::Reset();
         tovel::vanta::ui::Image::InstallHooks();
         tovel::vanta::util::JarInflater::InstallHooks();
         const auto data = std::filesystem::path(SWEETSHOP_ASSETS_DIR) / "Data";

@@ -83,7 +83,6 @@ class ShopScreenFrames : public ::testing::Test {
   protected:
     ShopScreenFrames() {
         game::state::GameContext::Rebuild();
-        game::state::StateLinks::Reset();
         tovel::vanta::ui::Image::InstallHooks();
         tovel::vanta::util::JarInflater::InstallHooks();
     }
@@ -94,7 +93,6 @@ class ShopScreenFrames : public ::testing::Test {
         game::state::WorldState::Reset();
         screen = nullptr;
         game::state::SceneLinks::Install(nullptr);
-        game::state::StateLinks::Reset();
         game::state::GameContext::Rebuild();
     }
     bool Load() {

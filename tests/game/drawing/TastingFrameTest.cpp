@@ -43,7 +43,6 @@ class TastingFrames : public ::testing::Test {
   protected:
     TastingFrames() {
         game::state::GameContext::Rebuild();
-        game::state::StateLinks::Reset();
         tovel::vanta::ui::Image::InstallHooks();
         tovel::vanta::util::JarInflater::InstallHooks();
     }
@@ -54,7 +53,6 @@ class TastingFrames : public ::testing::Test {
         screen = nullptr;
         game::state::SceneLinks::Install(nullptr);
         WorldState::Reset();
-        game::state::StateLinks::Reset();
         game::state::GameContext::Rebuild();
     }
     bool Load() {

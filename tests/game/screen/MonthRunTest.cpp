@@ -68,7 +68,6 @@ class MonthRun : public ::testing::Test {
     MonthRun() {
         rendertest::ResetRenderStatics();
         GameContext::Rebuild();
-        StateLinks::Reset();
         WorldState::Reset();
         SubFormShared::ResetToDefaults();
         KindRegistry::Rebuild();
@@ -99,7 +98,6 @@ class MonthRun : public ::testing::Test {
         GameView::SetInstance(nullptr);
         tovel::vanta::ui::SetSurfaceManager(nullptr);
         tovel::vanta::ui::ResetInputHooks();
-        StateLinks::Reset();
         WorldState::Reset();
         rendertest::ResetRenderStatics();
     }

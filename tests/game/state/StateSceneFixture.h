@@ -18,7 +18,6 @@
 #include "game/state/AppData.h"
 #include "game/state/GameContext.h"
 #include "game/state/SceneLinks.h"
-#include "game/state/StateLinks.h"
 #include "game/state/WorldState.h"
 #include "tests/framework/render/RenderRig.h"
 #include "tests/game/state/DrawingFixture.h"
@@ -80,7 +79,6 @@ class SceneTest : public ::testing::Test {
   protected:
     SceneTest() {
         game::state::GameContext::Rebuild();
-        game::state::StateLinks::Reset();
         SceneLinks::Install(&scene);
         View(240, 300, 0);
         app = core::New<AppData>();
@@ -100,7 +98,6 @@ class SceneTest : public ::testing::Test {
         g = nullptr;
         image = nullptr;
         SceneLinks::Install(nullptr);
-        game::state::StateLinks::Reset();
         tovel::common::cfg::Config::DEBUG = wasDebug;
         game::boot::GamePad::SetInstance(nullptr);
         game::boot::GameView::GetInstance()->SetSize(viewW, viewH);

@@ -18,7 +18,6 @@
 #include "game/state/AppData.h"
 #include "game/state/GameContext.h"
 #include "game/state/MakingState.h"
-#include "game/state/StateLinks.h"
 #include "game/state/WorldState.h"
 #include "game/sweets/Sweets.h"
 #include "host/soft/Png.h"
@@ -86,7 +85,6 @@ class MakingSceneTest : public ::testing::Test {
         game::state::GameContext::Rebuild();
         game::state::WorldState::Rebuild();
         game::state::MakingState::Rebuild();
-        game::state::StateLinks::Reset();
         game::data::effect::SweetContext::Install(&art);
         MaterialList::Create();
         app = game::state::AppData::Create({});

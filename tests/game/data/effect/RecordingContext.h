@@ -13,7 +13,6 @@
 #include "game/data/effect/SweetContext.h"
 #include "game/state/GameContext.h"
 #include "game/state/MakingState.h"
-#include "game/state/StateLinks.h"
 #include "game/state/WorldState.h"
 
 namespace sweetshop::test {
@@ -144,7 +143,6 @@ class ContextTest : public ::testing::Test {
         game::state::WorldState::Rebuild();
         game::state::MakingState::Rebuild();
         game::state::GameContext::Rebuild();
-        game::state::StateLinks::Reset();
     }
     game::state::MakingState& Making() { return game::state::MakingState::Get(); }
 
