@@ -275,7 +275,7 @@ TEST_F(MonthRun, OneMonthFromANewGame) {
     EXPECT_LT(at("jingle 25"), std::ptrdiff_t(calls.Lines().size()));
     // The five opening talks and the weekday notice, the rescue at the
     // first hour, the material window of the sub-menu, the system menu
-    // of the soft key, the first issue's article at 17:00, the first month
+    // of the soft key, the paper's first edition at 17:00, the first month
     // end's two talks, then the bills of 08:00 and their save.
     std::vector<std::string> opened;
     for (const auto& line : calls.Lines())
