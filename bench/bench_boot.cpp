@@ -20,22 +20,11 @@ using sweetshop::test::GameRun;
 
 constexpr double kTargetMs = 100;
 
-// The title's place when no title screen is installed.
-class TitleStandIn final : public game::boot::MyFormBase {
-  public:
-    TitleStandIn() : game::boot::MyFormBase(AppData::FORMID_TITLE) {}
-};
-
 void BM_BootToTitle(benchmark::State& state) {
     Assets assets;
     for (auto _ : state) {
         std::optional<GameRun> run;
-        run.emplace(assets, std::filesystem::path(), [] {
-            if (!AppData::DefaultSetup().titleForm)
-                AppData::DefaultSetup().titleForm = [] {
-                    return core::Ref<tovel::vanta::form::FormBase>(core::New<TitleStandIn>());
-                };
-        });
+        run.emplace(assets, std::filesystem::path());
         if (!run->RunUntil([&] { return run->TopId() == AppData::FORMID_TITLE; })) {
             state.SkipWithError("the title did not open");
             return;

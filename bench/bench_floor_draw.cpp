@@ -58,7 +58,6 @@ core::Ref<tovel::vanta::ui::ResourceManager> LoadSet(const std::filesystem::path
 struct FloorFrame {
     FloorFrame() {
         game::state::GameContext::Rebuild();
-        game::state::StateLinks::Reset();
         tovel::vanta::ui::Image::InstallHooks();
         tovel::vanta::util::JarInflater::InstallHooks();
         const auto data = std::filesystem::path(SWEETSHOP_ASSETS_DIR) / "Data";

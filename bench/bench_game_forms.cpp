@@ -18,7 +18,6 @@ namespace {
 using game::boot::FormManager;
 using game::boot::MyFormBase;
 using game::state::AppData;
-using game::state::StateLinks;
 
 using NoStore = sweetshop::test::NoSaveStore;
 
@@ -74,7 +73,6 @@ void BM_GameFormFrame(benchmark::State& state) {
         manager->Execute();
     }
     canvas->GetCurrentKeypad()->ClearKeyBuffer();
-    StateLinks::Reset();
     tovel::vanta::form::FormHooks::Install(nullptr);
 }
 BENCHMARK(BM_GameFormFrame)->Unit(benchmark::kNanosecond)->Repetitions(5)->ReportAggregatesOnly();

@@ -20,7 +20,6 @@
 #include "game/making/OwnedItems.h"
 #include "game/state/AppData.h"
 #include "game/state/GameContext.h"
-#include "game/state/StateLinks.h"
 #include "game/state/WorldState.h"
 
 namespace {

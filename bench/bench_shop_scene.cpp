@@ -56,7 +56,6 @@ void PlaceFloor() {
 struct ShopFrame {
     ShopFrame() {
         game::state::GameContext::Rebuild();
-        game::state::StateLinks::Reset();
         tovel::vanta::ui::Image::InstallHooks();
         tovel::vanta::util::JarInflater::InstallHooks();
         const auto data = std::filesystem::path(SWEETSHOP_ASSETS_DIR) / "Data";

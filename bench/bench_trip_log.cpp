@@ -8,7 +8,6 @@
 #include "bench/WindowRig.h"
 #include "game/boot/GameView.h"
 #include "game/save/SaveParts.h"
-#include "game/state/StateLinks.h"
 #include "game/travel/MoveSellOccurence.h"
 #include "game/travel/TripWindows.h"
 

@@ -9,7 +9,6 @@
 #include "game/boot/SubFormBase.h"
 #include "game/online/FriendData.h"
 #include "game/state/AppData.h"
-#include "game/state/StateLinks.h"
 
 namespace game::boot {
 

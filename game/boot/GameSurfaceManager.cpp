@@ -74,7 +74,9 @@ int32_t SurfaceManager::BannerHeight() const {
 }
 
 void SurfaceManager::Setup() {
-    if (instance_)
+    // A set made before, or one the canvas was given, stays.
+    const Canvas* canvas = Canvas::GetInstance(false);
+    if (instance_ || (canvas && canvas->GetSurfaceManager()))
         return;
     instance_ = new SurfaceManager();  // lives for the process, like its surfaces
     SurfaceManager& m = *instance_;

@@ -27,7 +27,8 @@ class SurfaceManager : public tovel::vanta::ui::SurfaceManagerBase {
     };
     static Links& GetLinks();
 
-    // Once, at the game state's start; a second call does nothing.
+    // Once, at the game state's start; a second call, or one while the canvas
+    // holds another set, does nothing.
     static void Setup();
     static SurfaceManager* GetInstance() { return instance_; }
     // For a start-up after another in this process: the manager gone (Canvas

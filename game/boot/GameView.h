@@ -170,9 +170,6 @@ class GameView : public tovel::vanta::ui::SurfaceBase {
     // bottom-menu fields, the textures, the tap effects.
     static void ForgetProcess();
 
-    // Points the surface set-up (StateLinks) at the view; once at start-up.
-    static void InstallDrawingLinks();
-
     // ---- the shared drawing's registrations ----
     // A touch area with the bounds of a frame of a common sprite set, the
     // frame drawn there unless the view draws its own arrow (the page-arrow

@@ -4,12 +4,10 @@
 // figures as the option's arguments.
 
 #include "framework/input/Touch.h"
-#include "game/boot/GameSurfaceManager.h"
 #include "game/boot/GameView.h"
 #include "game/boot/TouchEffect.h"
 #include "game/state/DrawingSets.h"
 #include "game/state/Painter.h"
-#include "game/state/StateLinks.h"
 
 namespace game::boot {
 
@@ -46,10 +44,6 @@ void GameView::AddListScroll(Graphics* g, const ListScroll& t) {
 
 void GameView::AddScaledListScroll(double scale, Graphics* g, const ListScroll& t) {
     AddScaledScrollTouch(scale, g, ID_VSCROLLBAR, t.x, t.y, t.w, t.h, t.value, ScrollOption(t));
-}
-
-void GameView::InstallDrawingLinks() {
-    state::StateLinks::Get().surfaceSetup = [] { SurfaceManager::Setup(); };
 }
 
 }  // namespace game::boot

@@ -100,7 +100,6 @@ void Main::OnCreate() {
     canvas->SetBackground(tovel::vanta::ui::Graphics::GetColorOfRGB(0, 0, 0));
     FormManager* manager = FormManager::GetInstance();
     canvas->SetDisplayCurrent(this);
-    GameView::InstallDrawingLinks();
     if (app && app->frmBoot_)
         manager->ChangeCurrentForm(app->frmBoot_, false);
     LoadTextTables();

@@ -9,7 +9,6 @@
 #include "game/data/ShopObjects.h"
 #include "game/screen/GameForm.h"
 #include "game/state/AppData.h"
-#include "game/state/StateLinks.h"
 #include "game/state/WorldState.h"
 #include "game/travel/TripState.h"
 

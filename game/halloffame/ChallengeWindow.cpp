@@ -22,7 +22,6 @@
 #include "game/screen/GameForm.h"
 #include "game/state/AppData.h"
 #include "game/state/MakingState.h"
-#include "game/state/StateLinks.h"
 #include "game/state/StateTables.h"
 #include "game/state/WorldState.h"
 #include "game/travel/TripState.h"

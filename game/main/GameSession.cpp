@@ -9,6 +9,7 @@
 #include "game/boot/Main.h"
 #include "game/data/GatyaItem.h"
 #include "game/main/BootForm.h"
+#include "game/making/MakingForm.h"
 #include "game/online/FriendData.h"
 #include "game/online/LoginForm.h"
 #include "game/online/Migration.h"
@@ -20,9 +21,9 @@
 #include "game/promotion/Lineup.h"
 #include "game/promotion/Tapjoy.h"
 #include "game/save/GameSave.h"
+#include "game/screen/GameForm.h"
 #include "game/state/AppData.h"
 #include "game/state/GameContext.h"
-#include "game/state/StateLinks.h"
 #include "game/state/WorldState.h"
 #include "game/util/Lib.h"
 #include "game/windows/SubFormShared.h"
@@ -41,11 +42,10 @@ void RemakeScreens() {
     state::AppData* app = state::AppData::Published();
     if (!app)
         return;
-    const state::AppDataSetup& setup = state::AppData::DefaultSetup();
-    if (app->frmGame_ && setup.gameForm)
-        app->frmGame_ = setup.gameForm();
-    if (app->frmMaking_ && setup.makingForm)
-        app->frmMaking_ = setup.makingForm();
+    if (app->frmGame_)
+        app->frmGame_ = screen::GameForm::Create();
+    if (app->frmMaking_)
+        app->frmMaking_ = making::MakingForm::Create();
 }
 }  // namespace
 
@@ -108,7 +108,6 @@ void GameSession::End() {
     boot::FormManager::Reset();
     BootForm::ForgetClassLoad();
     // The wiring, which the start-up installs.
-    state::StateLinks::Reset();
     boot::Main::ResetJingle();
     util::LibLinks::Reset();
     BootLinks::Reset();

@@ -28,7 +28,6 @@
 #include "game/making/MakingDraw.h"
 #include "game/making/MakingForm.h"
 #include "game/save/SaveParts.h"
-#include "game/state/StateLinks.h"
 #include "game/travel/TripLinks.h"
 #include "game/util/Lib.h"
 #include "game/windows/UpdateLinks.h"
@@ -265,10 +264,6 @@ void AddGame(core::LinkList& list) {
     {
         auto& t = list.AddResettable<game::main::BootLinks>("BootLinks");
         LINK(showInterstitial);
-    }
-    {
-        auto& t = list.AddResettable<game::state::StateLinks>("StateLinks");
-        LINK(surfaceSetup);
     }
     {
         auto& t = list.AddResettable<game::util::LibLinks>("LibLinks");

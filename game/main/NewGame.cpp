@@ -1,7 +1,6 @@
 // The new game: the name panel, the starting world and the hand-over to the
 // shop screen.
 
-#include "game/main/ShopStandIn.h"
 #include "game/main/TitleForm.h"
 
 #include <algorithm>
@@ -279,7 +278,7 @@ bool TitleForm::OnNewGameName(const String& name) {
         return false;
     }
     state::WorldState::Get().showWeeklyBonus_ = false;
-    app->frmGame_ = NewShopScreen();
+    app->frmGame_ = screen::GameForm::Create();
     formMan_->ChangeCurrentForm(app->frmGame_, false);
     DisposeTitle();
     return true;

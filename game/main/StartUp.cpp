@@ -50,7 +50,6 @@
 #include "game/boot/GameView.h"
 #include "game/boot/Main.h"
 #include "game/contest/ContestWindows.h"
-#include "game/debug/HomeForm.h"
 #include "game/floor/Customers.h"
 #include "game/floor/FloorDraw.h"
 #include "game/floor/FloorLists.h"
@@ -59,10 +58,8 @@
 #include "game/halloffame/ChallengeWindow.h"
 #include "game/main/BootForm.h"
 #include "game/main/LinkList.h"
-#include "game/main/TitleForm.h"
 #include "game/making/Install.h"
 #include "game/making/KitchenLine.h"
-#include "game/making/MakingForm.h"
 #include "game/making/MaterialLists.h"
 #include "game/making/OwnedItems.h"
 #include "game/making/ProductionAreas.h"
@@ -74,10 +71,8 @@
 #include "game/online/TovelService.h"
 #include "game/promotion/Promotion.h"
 #include "game/save/SaveParts.h"
-#include "game/screen/GameForm.h"
 #include "game/screen/LabBoard.h"
 #include "game/state/AppData.h"
-#include "game/state/StateLinks.h"
 #include "game/state/WorldState.h"
 #include "game/sweets/WorldSweets.h"
 #include "game/travel/MoveItem.h"
@@ -175,16 +170,6 @@ void InstallGame() {
     online::InstallServerService();
     promotion::InstallPromotion();
     online::InstallWebAccount();
-    // The surface manager with the game view, the keypad frame and the
-    // banner: the game state sets it up when it is made.
-    boot::GameView::InstallDrawingLinks();
-
-    state::AppDataSetup& setup = state::AppData::DefaultSetup();
-    setup.bootForm = [] { return Ref<tovel::vanta::form::FormBase>(core::New<BootForm>()); };
-    setup.titleForm = [] { return Ref<tovel::vanta::form::FormBase>(core::New<TitleForm>()); };
-    screen::GameForm::Install(setup);
-    making::MakingForm::Install(setup);
-    setup.homeForm = [] { return Ref<tovel::vanta::form::FormBase>(core::New<debug::HomeForm>()); };
     // The production rules, also behind the new game's steps.
     making::Install();
     windows::manage::InstallAwardWindowKinds();

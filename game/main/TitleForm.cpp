@@ -24,12 +24,12 @@
 #include "game/data/ShopObjects.h"
 #include "game/floor/Customers.h"
 #include "game/main/GameSession.h"
-#include "game/main/ShopStandIn.h"
 #include "game/online/FriendData.h"
 #include "game/online/FriendForm.h"
 #include "game/online/RankForm.h"
 #include "game/online/SpForm.h"
 #include "game/save/GameSave.h"
+#include "game/screen/GameForm.h"
 #include "game/state/AppData.h"
 #include "game/state/WorldState.h"
 #include "game/windows/SubForm.h"
@@ -378,7 +378,7 @@ void TitleForm::HandOver() {
     apdat_->SetAllFriendCustomer(friendsRecord_);
     apdat_->NaosuReadError();
     if (!apdat_->frmGame_)
-        apdat_->frmGame_ = NewShopScreen();
+        apdat_->frmGame_ = screen::GameForm::Create();
     formMan_->ChangeCurrentForm(apdat_->frmGame_, false);
     DisposeTitle();
     floor::CulcPopFromAllShelf();

@@ -15,7 +15,6 @@
 #include "game/making/ProductionAreas.h"
 #include "game/state/AppData.h"
 #include "game/state/MakingState.h"
-#include "game/state/StateLinks.h"
 #include "game/state/WorldState.h"
 #include "game/sweets/Sweets.h"
 #include "game/sweets/WorldSweets.h"

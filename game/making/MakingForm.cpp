@@ -58,10 +58,6 @@ core::Ref<tovel::vanta::form::FormBase> MakingForm::Create() {
     return core::New<MakingForm>();
 }
 
-void MakingForm::Install(state::AppDataSetup& setup) {
-    setup.makingForm = &MakingForm::Create;
-}
-
 String MakingForm::ToString() const {
     if (name_.IsNull() || nameType_ != type_) {
         name_ = String(u"MakingForm:") + String::FromUtf8(std::to_string(type_));

@@ -35,9 +35,6 @@ class TouchEvent;
 namespace game::sweets {
 class Sweets;
 }
-namespace game::state {
-struct AppDataSetup;
-}  // namespace game::state
 
 namespace game::windows {
 class SubForm;
@@ -124,9 +121,8 @@ class MakingForm : public boot::MyFormBase {
     MakingForm();
     ~MakingForm() override;
 
-    // The game state's factory of the making screen (AppDataSetup::makingForm).
+    // A fresh making screen (AppData::frmMaking_).
     static core::Ref<tovel::vanta::form::FormBase> Create();
-    static void Install(state::AppDataSetup& setup);
 
     // ---- the shared state
     static MakingForm* GetInstance() { return instance_; }

@@ -7,7 +7,6 @@
 #include "game/making/ProductionWindows.h"
 #include "game/screen/GameForm.h"
 #include "game/state/AppData.h"
-#include "game/state/StateLinks.h"
 #include "game/state/WorldState.h"
 #include "game/sweets/SweetMaterial.h"
 #include "game/travel/TripState.h"

@@ -11,7 +11,6 @@
 #include "game/making/ProductionWindows.h"
 #include "game/making/ProductionWindowsDraw.h"
 #include "game/state/AppData.h"
-#include "game/state/StateLinks.h"
 #include "game/state/StateTables.h"
 #include "game/state/WorldState.h"
 #include "game/sweets/SweetMaterial.h"

@@ -15,7 +15,6 @@
 #include "game/boot/FormManager.h"
 #include "game/online/InputPanel.h"
 #include "game/state/AppData.h"
-#include "game/state/StateLinks.h"
 #include "game/state/StateTables.h"
 #include "game/windows/SubForm.h"
 

@@ -15,7 +15,6 @@
 #include "game/state/AppData.h"
 #include "game/state/CoinLog.h"
 #include "game/state/DrawingSets.h"
-#include "game/state/StateLinks.h"
 #include "game/windows/SubForm.h"
 
 namespace game::promotion {

@@ -8,6 +8,7 @@
 #include <exception>
 
 #include "framework/app/Dialog.h"
+#include "framework/app/FormManagerBase.h"
 #include "framework/core/Config.h"
 #include "framework/core/Exception.h"
 #include "framework/core/JSystem.h"
@@ -70,7 +71,10 @@ GameForm::GameForm()
       random_(java::lang::JSystem::CurrentTimeMillis()) {
     apdat_ = state::AppData::GetInstance();
     canvas_ = tovel::vanta::ui::Canvas::GetInstance();
-    formMan_ = boot::FormManager::GetInstance();
+    // Made with the game state, maybe before any stack runs: it only takes a
+    // manager that is there (making one here would catch every window), and
+    // Init takes the running one again.
+    formMan_ = dynamic_cast<boot::FormManager*>(tovel::vanta::form::FormManagerBase::GetInstance());
     apdat_->getCoinType_ = state::AppData::GET_COIN_TYPE_MAX;
 }
 
@@ -81,10 +85,6 @@ GameForm::~GameForm() {
 
 core::Ref<tovel::vanta::form::FormBase> GameForm::Create() {
     return core::New<GameForm>();
-}
-
-void GameForm::Install(state::AppDataSetup& setup) {
-    setup.gameForm = &GameForm::Create;
 }
 
 core::String GameForm::ToString() const {

@@ -83,11 +83,8 @@ class GameForm : public boot::MyFormBase {
     GameForm();
     ~GameForm() override;
 
-    // What the game state's factory of the shop screen builds
-    // (AppDataSetup::gameForm, AppData::frmGame_).
+    // A fresh shop screen (AppData::frmGame_).
     static core::Ref<tovel::vanta::form::FormBase> Create();
-    // Points setup's shop-screen factory at Create.
-    static void Install(state::AppDataSetup& setup);
 
     core::String ToString() const override;
     bool Init() override;

@@ -12,7 +12,6 @@
 #include "game/data/ShopObjects.h"
 #include "game/screen/GameForm.h"
 #include "game/state/AppData.h"
-#include "game/state/StateLinks.h"
 #include "game/state/WorldState.h"
 #include "game/windows/SubForm.h"
 #include "game/windows/recipe/Lab.h"

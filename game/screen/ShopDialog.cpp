@@ -15,7 +15,6 @@
 #include "game/screen/GameForm.h"
 #include "game/screen/LabBoard.h"
 #include "game/screen/TickTexts.h"
-#include "game/state/StateLinks.h"
 #include "game/sweets/WorldSweets.h"
 #include "game/travel/TripState.h"
 #include "game/windows/SubForm.h"

@@ -24,7 +24,6 @@
 #include "game/screen/NoticeTexts.h"
 #include "game/screen/ScreenWorld.h"
 #include "game/state/GameContext.h"
-#include "game/state/StateLinks.h"
 #include "game/travel/TripState.h"
 #include "game/travel/TripWindows.h"
 #include "game/windows/SubForm.h"

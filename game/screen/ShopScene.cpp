@@ -23,7 +23,6 @@
 #include "game/screen/LabBoard.h"
 #include "game/state/GameContext.h"
 #include "game/state/ScenePictures.h"
-#include "game/state/StateLinks.h"
 #include "game/travel/TripState.h"
 #include "game/travel/TripWindows.h"
 #include "game/windows/SubForm.h"

@@ -13,6 +13,12 @@
 #include "framework/resource/Encrypter.h"
 #include "framework/resource/ResourceSettings.h"
 #include "framework/resource/Storage.h"
+#include "game/boot/GameSurfaceManager.h"
+#include "game/debug/HomeForm.h"
+#include "game/main/BootForm.h"
+#include "game/main/TitleForm.h"
+#include "game/making/MakingForm.h"
+#include "game/screen/GameForm.h"
 
 namespace game::state {
 
@@ -112,16 +118,15 @@ void AppData::Init() {
         tovel::vanta::util::AssetReader::SetSecurity(JArray<int64_t>(), true);
     }
 
-    StateLinks::Get().surfaceSetup();
+    boot::SurfaceManager::Setup();
 
-    auto build = [](const AppDataSetup::ScreenFactory& make) {
-        return make ? make() : Ref<FormBase>();
-    };
-    frmBoot_ = build(setup_.bootForm);
-    frmTitle_ = build(setup_.titleForm);
-    frmGame_ = build(setup_.gameForm);
-    frmMaking_ = build(setup_.makingForm);
-    frmHome_ = build(setup_.homeForm);
+    // In this order: the shop screen's constructor sets the coin kind and
+    // the making screen's becomes the one its routines reach.
+    frmBoot_ = core::New<main::BootForm>();
+    frmTitle_ = core::New<main::TitleForm>();
+    frmGame_ = screen::GameForm::Create();
+    frmMaking_ = making::MakingForm::Create();
+    frmHome_ = core::New<debug::HomeForm>();
 
     alphaRectPossible_ = tovel::vanta::ui::Graphics::CheckAlphaRectEnable();
     coinHistory_.Clear();

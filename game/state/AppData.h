@@ -36,7 +36,6 @@
 #include "game/state/Painter.h"
 #include "game/state/RecordSlots.h"
 #include "game/state/SaveStore.h"
-#include "game/state/StateLinks.h"
 #include "game/state/StateTables.h"
 #include "game/state/WorldState.h"
 
@@ -49,8 +48,6 @@ class TextFormat;
 
 namespace game::state {
 
-// What a new game-state object is built with: the record storage and the
-// factories of the five main screens (a missing one builds nothing).
 namespace detail {
 struct LedgerSlots {
     SaveI month, year;
@@ -70,10 +67,9 @@ inline constexpr LedgerSlots kLedgerSlots[] = {
 };
 }  // namespace detail
 
+// What a new game-state object is built with: the record storage.
 struct AppDataSetup {
-    using ScreenFactory = std::function<core::Ref<tovel::vanta::form::FormBase>()>;
     core::Ref<SaveStore> store;  // null: the record stores
-    ScreenFactory bootForm, titleForm, gameForm, makingForm, homeForm;
 };
 
 class AppData : public core::Object {
@@ -243,7 +239,7 @@ class AppData : public core::Object {
     static AppData* GetInstance();
     // The published object, or null: made by no one here.
     static AppData* Published() { return instance_.load(std::memory_order_acquire); }
-    // What GetInstance builds with; the screens' issues register here.
+    // What GetInstance builds with.
     static AppDataSetup& DefaultSetup();
     // The class-wide fields and random sources.
     static GameContext& Context() { return GameContext::Current(); }

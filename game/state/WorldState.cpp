@@ -5,7 +5,6 @@
 
 #include "framework/core/Exception.h"
 #include "game/state/AppData.h"
-#include "game/state/StateLinks.h"
 #include "game/state/WorldStartValues.h"
 
 namespace game::state {

@@ -11,7 +11,6 @@
 #include "game/save/SaveParts.h"
 #include "game/screen/GameForm.h"
 #include "game/state/AppData.h"
-#include "game/state/StateLinks.h"
 #include "game/state/WorldState.h"
 #include "game/travel/MoveSalesCustomer.h"
 #include "game/travel/MoveSellOccurence.h"

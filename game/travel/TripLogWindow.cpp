@@ -18,7 +18,6 @@
 #include "game/state/DrawingSets.h"
 #include "game/state/GameContext.h"
 #include "game/state/Painter.h"
-#include "game/state/StateLinks.h"
 #include "game/state/StateTables.h"
 #include "game/state/WorldState.h"
 #include "game/travel/MoveSalesCustomer.h"

@@ -9,7 +9,6 @@
 #include "game/state/AppData.h"
 #include "game/state/DrawingSets.h"
 #include "game/state/Painter.h"
-#include "game/state/StateLinks.h"
 #include "game/state/WorldState.h"
 #include "game/travel/MoveItem.h"
 #include "game/travel/MoveSellOccurence.h"

@@ -6,7 +6,6 @@
 #include "game/data/effect/Effect.h"
 #include "game/save/SaveParts.h"
 #include "game/state/AppData.h"
-#include "game/state/StateLinks.h"
 #include "game/state/WorldState.h"
 #include "game/travel/MoveItem.h"
 #include "game/travel/TripState.h"

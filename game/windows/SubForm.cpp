@@ -8,7 +8,6 @@
 #include "game/boot/FormManager.h"
 #include "game/data/Shelf.h"
 #include "game/state/AppData.h"
-#include "game/state/StateLinks.h"
 #include "game/state/WorldState.h"
 #include "game/sweets/Sweets.h"
 #include "game/windows/KindRegistry.h"

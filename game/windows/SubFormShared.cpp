@@ -4,7 +4,6 @@
 #include "game/data/Character.h"
 #include "game/floor/Human.h"
 #include "game/state/GameContext.h"
-#include "game/state/StateLinks.h"
 #include "game/sweets/SweetMaterial.h"
 #include "game/sweets/Sweets.h"
 

@@ -4,7 +4,6 @@
 
 #include "framework/input/Touch.h"
 #include "game/boot/GameView.h"
-#include "game/state/StateLinks.h"
 #include "game/state/WorldState.h"
 #include "game/travel/TripWindows.h"
 #include "game/windows/SubForm.h"

@@ -17,7 +17,6 @@
 #include "game/making/MaterialLists.h"
 #include "game/state/AppData.h"
 #include "game/state/GameContext.h"
-#include "game/state/StateLinks.h"
 #include "game/state/StateTables.h"
 #include "game/state/WorldState.h"
 #include "game/sweets/Sweets.h"

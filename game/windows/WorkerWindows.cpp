@@ -26,7 +26,6 @@
 #include "game/screen/GameForm.h"
 #include "game/state/AppData.h"
 #include "game/state/GameContext.h"
-#include "game/state/StateLinks.h"
 #include "game/state/WorldState.h"
 #include "game/travel/TripState.h"
 #include "game/windows/SubFormUpdate.h"

@@ -16,6 +16,13 @@ namespace sweetshop::test {
 
 using SetFiles = std::map<std::string, std::vector<uint8_t>>;
 
+// One packed output of content/<folder>, as the record store keeps it.
+inline std::vector<uint8_t> PackedSet(const char* folder, const char* output) {
+    return sweetshop::tools::BuildSet(std::filesystem::path(__FILE__).parent_path() /
+                                      "../../content" / folder)
+        .at(output);
+}
+
 // The files of one packed output of content/<folder>, by their archive names.
 inline SetFiles SetEntries(const char* folder, const char* output) {
     const auto root = std::filesystem::path(__FILE__).parent_path() / "../../content" / folder;

@@ -27,6 +27,7 @@
 #include "host/api/Host.h"
 #include "host/headless/Clocks.h"
 #include "host/headless/FileStores.h"
+#include "host/headless/HeadlessServices.h"
 #include "host/headless/LocalFiles.h"
 #include "host/headless/SilentAudio.h"
 
@@ -149,7 +150,7 @@ class TestHost final : public host::Host {
         : files(dataPath), prefs_(dataPath + "/prefs.bin"), bytes_(dataPath + "/plugin-prefs") {}
 
     host::Clock& GetClock() override { Unused(); }
-    host::Screen& GetScreen() override { Unused(); }
+    host::Screen& GetScreen() override { return screen_; }
     host::Input& GetInput() override { Unused(); }
     host::Graphics& GetGraphics() override { Unused(); }
     host::Cameras& GetCameras() override { Unused(); }
@@ -175,6 +176,7 @@ class TestHost final : public host::Host {
     host::headless::FilePreferences prefs_;
     host::headless::FileByteStore bytes_;
     host::headless::FixedClock audioClock_;
+    host::headless::HeadlessScreen screen_{240, 300, 160};  // every host has one: surfaces read it
     host::headless::SilentAudio audio_{assets, audioClock_};
 };
 

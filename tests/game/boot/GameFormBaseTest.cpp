@@ -368,7 +368,6 @@ TEST_F(FormsTest, ShorthandsAndChecks) {
 // The form's window, command area and side arrows are the shared drawing's,
 // with the form's own counters; what they register reaches the game view.
 TEST_F(FormsTest, StandardWindowAndItsTouchesThroughTheView) {
-    GameView::InstallDrawingLinks();
     auto com = SpriteSets::Make(400);
     SpriteSets::Put(*com, AppData::RESCOM_SEB_BARW, SpriteSets::Cells(4, 10, 12));
     SpriteSets::Put(*com, AppData::RESCOM_SEB_SCROLL_ARROW, SpriteSets::Cells(4, 8, 6));

@@ -84,7 +84,6 @@ class HeadlessRun : public ::testing::Test {
     HeadlessRun() {
         rendertest::ResetRenderStatics();
         GameContext::Rebuild();
-        StateLinks::Reset();
         game::state::WorldState::Reset();
         rig.AppHooksDefaultFormManager();
         rig.app->update = [this] { manager->Execute(); };
@@ -108,7 +107,6 @@ class HeadlessRun : public ::testing::Test {
         GameView::SetInstance(nullptr);
         tovel::vanta::ui::SetSurfaceManager(nullptr);
         tovel::vanta::ui::ResetInputHooks();
-        StateLinks::Reset();
         rendertest::ResetRenderStatics();
     }
     void SavePng(const std::string& name) {

@@ -109,7 +109,6 @@ class LanguageRun : public ::testing::Test {
     LanguageRun() {
         rendertest::ResetRenderStatics();
         GameContext::Rebuild();
-        StateLinks::Reset();
         game::state::WorldState::Reset();
         LanguageForm::ForgetProcess();
         Shown().clear();
@@ -145,7 +144,6 @@ class LanguageRun : public ::testing::Test {
         GameView::SetInstance(nullptr);
         tovel::vanta::ui::SetSurfaceManager(nullptr);
         tovel::vanta::ui::ResetInputHooks();
-        StateLinks::Reset();
         LanguageForm::ForgetProcess();
         tovel::vanta::native::PluginHooks::Get().saveNewLanguage = [] {};
         Language::ResetForTest();

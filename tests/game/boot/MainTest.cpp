@@ -87,13 +87,14 @@ TEST_F(MainTest, ThirtyFramesFromTheFrameAfterAWindowAsks) {
 }
 
 TEST_F(MainTest, MusicReturnsOnTheTwentyFirstFrameAfterTheJingle) {
+    main_.Create();
+    manager->RemoveAllForms();  // the boot screen it hands over to: a game runs instead
     Put(Form(AppData::FORMID_GAME));
     app_->SetSysInt(AppData::SYSSAVEI_BGM_LEVEL, 3);
     auto jingle = core::New<FakeSound>();
     app_->resSound_ = core::New<tovel::vanta::ui::ResourceManager>();
     app_->resSound_->sound = tovel::vanta::ui::ResourceManager::SoundArray(24);
     app_->resSound_->sound[23] = jingle;
-    main_.Create();
     app_->PlayJingle(23);  // through the game state's cue
     auto player = SoundPlayer::GetInstance();
     EXPECT_EQ(Main::GetJingle(), jingle);

@@ -135,6 +135,9 @@ class PadRig : public ViewRig {
         game::boot::GamePad::ForgetProcess();
         pad = std::make_unique<game::boot::GamePad>();
         game::boot::GamePad::SetInstance(pad.get());
+        // The game's own surface set in place of the rig's, which the game
+        // state left alone.
+        tovel::vanta::ui::SetSurfaceManager(nullptr);
         SurfaceManager::ForgetProcess();
         SurfaceManager::Setup();
     }

@@ -139,7 +139,6 @@ class ViewRig : public ::testing::Test {
     explicit ViewRig(host::headless::HeadlessOptions options = {}) : rig(std::move(options)) {
         rendertest::ResetRenderStatics();
         GameContext::Rebuild();
-        StateLinks::Reset();
         game::state::WorldState::Reset();
         game::state::MakingState::Rebuild();
         rig.AppHooksDefaultFormManager();
@@ -167,7 +166,6 @@ class ViewRig : public ::testing::Test {
         GameView::SetInstance(nullptr);
         tovel::vanta::ui::SetSurfaceManager(nullptr);
         tovel::vanta::ui::ResetInputHooks();
-        StateLinks::Reset();
         tovel::common::cfg::Config::PRINT = print_;
         tovel::common::cfg::Config::DEBUG = debug_;
         rendertest::ResetRenderStatics();

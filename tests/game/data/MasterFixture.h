@@ -12,7 +12,6 @@
 #include "game/data/GatyaItem.h"
 #include "game/making/OwnedItems.h"
 #include "game/state/GameContext.h"
-#include "game/state/StateLinks.h"
 #include "game/state/WorldState.h"
 #include "tests/game/state/StateFixture.h"
 
@@ -24,7 +23,6 @@ class MasterTest : public StateTest {
     ~MasterTest() override { Clean(); }
     static void Clean() {
         game::state::WorldState::Reset();
-        game::state::StateLinks::Reset();
         game::data::GatyaItem::ResetCampaign();
     }
     // What the player holds: owned items and trip items, as (id, count).

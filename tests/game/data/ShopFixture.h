@@ -13,7 +13,6 @@
 #include "game/data/effect/SweetContext.h"
 #include "game/state/AppData.h"
 #include "game/state/GameContext.h"
-#include "game/state/StateLinks.h"
 #include "game/state/WorldState.h"
 #include "tests/game/OwnedItemsSetup.h"
 
@@ -21,7 +20,6 @@ namespace sweetshop::test {
 
 using game::data::ShopObjects;
 using game::state::GameContext;
-using game::state::StateLinks;
 using game::state::WorldState;
 
 class ShopTest : public ::testing::Test {
@@ -31,7 +29,6 @@ class ShopTest : public ::testing::Test {
     static void Clean() {
         WorldState::Reset();
         GameContext::Rebuild();
-        StateLinks::Reset();
         game::data::effect::SweetContext::Install(nullptr);
     }
     // A new world; the owned items stay what the case set.

@@ -34,13 +34,11 @@ class DrawingScene {
 
     DrawingScene() {
         game::state::GameContext::Rebuild();
-        game::state::StateLinks::Reset();
         game::state::WorldState::Rebuild();
         tovel::vanta::ui::Balloon::ResetForTest();
     }
     ~DrawingScene() {
         tovel::vanta::ui::Balloon::ResetForTest();
-        game::state::StateLinks::Reset();
         game::state::GameContext::Rebuild();
         for (auto* set : {&com, &back, &furniture, &box, &frameworkSet})
             if (*set)

@@ -34,7 +34,6 @@ class InstalledDrawLinks : public ::testing::Test {
   protected:
     InstalledDrawLinks() {
         game::state::GameContext::Rebuild();
-        game::state::StateLinks::Reset();
         tovel::vanta::ui::Image::InstallHooks();
         tovel::vanta::util::JarInflater::InstallHooks();
         const auto data = std::filesystem::path(SWEETSHOP_ASSETS_DIR) / "Data";
@@ -52,29 +51,38 @@ class InstalledDrawLinks : public ::testing::Test {
         game::state::WorldState::Reset();
         game::state::GameContext::Rebuild();
     }
-    // The lit pixels of (x0, y0)-(x1, y1) after one frame of draw.
-    int32_t Lit(const std::function<void(Graphics*)>& draw, int x0, int y0, int x1, int y1) {
-        rig.ClearScreen();
+    // One frame of draw over a ground of colour kGround.
+    void Paint(const std::function<void(Graphics*)>& draw) {
+        rig.ClearScreen(kGround);
         Graphics* g = Canvas::GetInstance()->BeginPaint();
         draw(g);
         Canvas::GetInstance()->EndPaint();
-        int32_t lit = 0;
+    }
+    // The pixels of (x0, y0)-(x1, y1) drawn over.
+    int32_t Drawn(int x0, int y0, int x1, int y1) {
+        int32_t drawn = 0;
         for (int y = y0; y <= y1; ++y)
             for (int x = x0; x <= x1; ++x)
-                lit += rig.Rgb(x, y) != 0 ? 1 : 0;
-        return lit;
+                drawn += rig.Rgb(x, y) != kGround ? 1 : 0;
+        return drawn;
     }
+
+    static constexpr uint32_t kGround = 0x123456;
 
     rendertest::Rig rig{240, 300};
     core::Ref<AppData> app;
 };
 
-// The customer list page (the shop screen's second page) is the floor's,
-// title and all.
+// The customer list page (the shop screen's second page) is the floor's:
+// the game state's screen's top bar, then the title, in the colour the bar
+// leaves (the money's black), so the ground is not black here.
 TEST_F(InstalledDrawLinks, TheCustomerPageIsDrawnByTheFloor) {
     auto screen = core::New<game::screen::GameForm>();
     screen->mainPage_ = game::screen::GameForm::MAINPAGE_CUSTOMER;
-    EXPECT_GT(Lit([&](Graphics* g) { screen->_drawGame(g); }, 90, 30, 150, 50), 20);
+    Paint([&](Graphics* g) { screen->_drawGame(g); });
+    EXPECT_EQ(Drawn(0, 0, 239, 15), 240 * 16);
+    EXPECT_GT(Drawn(90, 30, 150, 50), 20);
+    EXPECT_EQ(Drawn(0, 52, 239, 299), 0);  // no customer inside, no names
 }
 
 }  // namespace

@@ -34,7 +34,6 @@ class RemodelFrames : public ::testing::Test {
   protected:
     RemodelFrames() {
         game::state::GameContext::Rebuild();
-        game::state::StateLinks::Reset();
         tovel::vanta::ui::Image::InstallHooks();
         tovel::vanta::util::JarInflater::InstallHooks();
     }
@@ -43,7 +42,6 @@ class RemodelFrames : public ::testing::Test {
         screen = nullptr;
         game::windows::SubForm::Shared().manage.tempReserveSelectYane_ = -1;
         game::state::WorldState::Reset();
-        game::state::StateLinks::Reset();
         game::state::GameContext::Rebuild();
     }
     bool Load() {

@@ -83,7 +83,6 @@ class ShopScreenFrames : public ::testing::Test {
   protected:
     ShopScreenFrames() {
         game::state::GameContext::Rebuild();
-        game::state::StateLinks::Reset();
         tovel::vanta::ui::Image::InstallHooks();
         tovel::vanta::util::JarInflater::InstallHooks();
     }
@@ -93,7 +92,6 @@ class ShopScreenFrames : public ::testing::Test {
         target = nullptr;
         game::state::WorldState::Reset();
         screen = nullptr;
-        game::state::StateLinks::Reset();
         game::state::GameContext::Rebuild();
     }
     bool Load() {

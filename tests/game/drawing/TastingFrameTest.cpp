@@ -43,7 +43,6 @@ class TastingFrames : public ::testing::Test {
   protected:
     TastingFrames() {
         game::state::GameContext::Rebuild();
-        game::state::StateLinks::Reset();
         tovel::vanta::ui::Image::InstallHooks();
         tovel::vanta::util::JarInflater::InstallHooks();
     }
@@ -53,7 +52,6 @@ class TastingFrames : public ::testing::Test {
         target = nullptr;
         screen = nullptr;
         WorldState::Reset();
-        game::state::StateLinks::Reset();
         game::state::GameContext::Rebuild();
     }
     bool Load() {

@@ -7,7 +7,6 @@
 #include "game/floor/FloorShared.h"
 #include "game/floor/Human.h"
 #include "game/state/GameContext.h"
-#include "game/state/StateLinks.h"
 #include "game/state/WorldState.h"
 
 namespace sweetshop::test {
@@ -27,7 +26,6 @@ class FloorTest : public ::testing::Test {
     static void Clean() {
         WorldState::Reset();
         game::state::GameContext::Rebuild();
-        game::state::StateLinks::Reset();
     }
     static void Place(Human& h, float x, float y, bool clerk = false) {
         h.x_ = x;

@@ -13,7 +13,6 @@ namespace sweetshop::test {
 namespace {
 
 using game::state::GameContext;
-using game::state::StateLinks;
 using game::sweets::Material;
 using game::sweets::Sweets;
 

@@ -19,7 +19,6 @@ namespace {
 
 using game::save::HeldWorld;
 using game::state::AppData;
-using game::state::StateLinks;
 namespace fl = game::floor;
 
 // A shop screen running, its talk windows recorded as speaker and text.

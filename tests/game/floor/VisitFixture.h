@@ -25,7 +25,6 @@ using game::data::Shelf;
 using game::data::ShopObjects;
 using game::state::AppData;
 using game::state::GameContext;
-using game::state::StateLinks;
 
 class VisitTest : public StateTest {
   protected:

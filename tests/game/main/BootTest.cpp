@@ -27,18 +27,6 @@ using core::String;
 using game::main::BootLinks;
 using tovel::vanta::util::RecordStore;
 
-// Stands for the title: the boot's hand-over is all these cases look at.
-class TitleStandIn final : public game::boot::MyFormBase {
-  public:
-    TitleStandIn() : MyFormBase(AppData::FORMID_TITLE) {}
-};
-
-void StandInTitle() {
-    AppData::DefaultSetup().titleForm = [] {
-        return Ref<tovel::vanta::form::FormBase>(core::New<TitleStandIn>());
-    };
-}
-
 bool Has(const std::vector<std::string>& lines, const std::string& part) {
     return std::any_of(lines.begin(), lines.end(),
                        [&](const std::string& l) { return l.find(part) != std::string::npos; });
@@ -52,7 +40,7 @@ TEST(Boot, FirstRunMakesTheRecordsLoadsEverySetAndOpensTheTitle) {
     Assets assets;
     Folder data;
     {
-        GameRun run(assets, data.path, StandInTitle);
+        GameRun run(assets, data.path);
         int32_t maxCount = 0;
         ASSERT_TRUE(run.RunUntil([&] {
             if (BootForm* boot = run.Boot())
@@ -97,10 +85,7 @@ TEST(Boot, FirstRunMakesTheRecordsLoadsEverySetAndOpensTheTitle) {
     struct Restore {
         ~Restore() { cfg::MyConfig::DEBUG = false; }
     } restore;
-    GameRun again(assets, data.path, [] {
-        StandInTitle();
-        cfg::MyConfig::DEBUG = true;
-    });
+    GameRun again(assets, data.path, [] { cfg::MyConfig::DEBUG = true; });
     ASSERT_TRUE(again.RunUntil([&] { return again.TopId() == AppData::FORMID_TITLE; }));
     EXPECT_EQ(RecordStore::OpenRecordStore(game::state::RS_SYSTEM)->GetNumRecords(), 3);
     EXPECT_EQ(again.State().GetSysInt(AppData::SYSSAVEI_REGIST_WAIT),
@@ -140,10 +125,7 @@ TEST(Boot, ADevelopersFirstRunTakesThePackagedSave) {
         struct Restore {
             ~Restore() { cfg::MyConfig::DEBUG = false; }
         } restore;
-        GameRun run(assets, {}, [&] {
-            StandInTitle();
-            cfg::MyConfig::DEBUG = c.debug;
-        });
+        GameRun run(assets, {}, [&] { cfg::MyConfig::DEBUG = c.debug; });
         ASSERT_TRUE(run.RunUntil([&] { return run.TopId() == AppData::FORMID_TITLE; }));
         const core::ByteArray record = RecordStore::ReadRecord(game::state::RS_SYSTEM, 1);
         AppData& state = run.State();
@@ -169,7 +151,6 @@ struct Variant {
     const char* name;
     std::function<void(Assets&)> content;
     const char* dialogText;  // null: the title opens without a dialog
-    bool realTitle = false;  // the title screen itself, not its stand-in
 };
 
 class BootVariants : public ::testing::TestWithParam<Variant> {};
@@ -179,10 +160,7 @@ TEST_P(BootVariants, EndsAsTheContentSays) {
     Assets assets;
     if (v.content)
         v.content(assets);
-    GameRun run(assets, {}, [&] {
-        if (!v.realTitle)
-            StandInTitle();
-    });
+    GameRun run(assets, {});
     if (!v.dialogText) {
         ASSERT_TRUE(run.RunUntil([&] { return run.TopId() == AppData::FORMID_TITLE; }))
             << (run.unanswered.empty() ? "" : run.unanswered[0]);
@@ -228,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(
         Variant{"OneResourceSetMissing", [](Assets& a) { a.Remove("shelf.dat"); }, "title \"ｴﾗｰ\""},
         // The title's pictures are read in its start: as with the boot's.
         Variant{"NoTitlePictures", [](Assets& a) { a.Remove("title.dat"); },
-                "問題解決の為にエラー情報を送信して頂けませんか？", true}),
+                "問題解決の為にエラー情報を送信して頂けませんか？"}),
     [](const ::testing::TestParamInfo<Variant>& i) { return std::string(i.param.name); });
 
 // Online in Japanese, with a host that has no network: the service's login
@@ -241,7 +219,7 @@ TEST(Boot, AServiceStartThatCannotLogInEndsTheBootInJapanese) {
     struct Restore {
         ~Restore() { tovel::common::cfg::RestoreBuildSettings(); }
     } restore;
-    GameRun run(assets, {}, StandInTitle);
+    GameRun run(assets, {});
     run.host->Phone().AnswerDialog(tovel::vanta::ui::Dialog::BUTTON_NO);
     ASSERT_TRUE(run.RunUntil([&] { return run.Ended(); }));
     EXPECT_EQ(run.Dialogs(), (std::vector<std::string>{"dialog:接続確認", "dialog:ｴﾗｰ"}));
@@ -259,7 +237,6 @@ TEST(Boot, TheAdvertisementIsDrawnSixtySixTimesInAHundred) {
         Assets assets;
         int shown = 0;
         GameRun run(assets, {}, [&] {
-            StandInTitle();
             BootLinks::Get().showInterstitial = [&](const String&) {
                 ++shown;
                 throw core::NotSupportedException(String(u"no advertisement service"));
@@ -279,7 +256,7 @@ TEST(Boot, SelectDuringTheShortWaitOpensTheTitleSooner) {
     for (const bool press : {false, true}) {
         SCOPED_TRACE(press);
         Assets assets;
-        GameRun run(assets, {}, [&] { StandInTitle(); });
+        GameRun run(assets, {});
         int lowest = 6;
         ASSERT_TRUE(run.RunUntil([&] {
             const BootForm* boot = run.Boot();  // none before the boot's start
@@ -340,7 +317,7 @@ TEST(Boot, ADamagedSystemRecordIsResetOnlyWhenThePlayerAgrees) {
     for (int32_t i = 0; i < 4; ++i)
         record[i] = uint8_t(i + 1);
     {
-        GameRun first(assets, data.path, StandInTitle);
+        GameRun first(assets, data.path);
         ASSERT_TRUE(first.RunUntil([&] { return first.TopId() == AppData::FORMID_TITLE; }));
         RecordStore::WriteRecord(game::state::RS_SYSTEM, 1, record);
     }
@@ -361,14 +338,14 @@ TEST(Boot, ADamagedSystemRecordIsResetOnlyWhenThePlayerAgrees) {
     WriteFile(files[0], damaged);
     const char* question = "セーブデータが破損しています。\n復旧を試みますか？";
     {
-        GameRun no(assets, data.path, StandInTitle);  // no answer: no
+        GameRun no(assets, data.path);  // no answer: no
         ASSERT_TRUE(no.RunUntil([&] { return no.Ended(); }));
         ASSERT_GE(no.unanswered.size(), 1u);
         EXPECT_NE(no.unanswered[0].find(question), std::string::npos) << no.unanswered[0];
         EXPECT_EQ(ReadFile(files[0]), damaged);
         EXPECT_TRUE(FilesNamed(data.path, "k" + Hex("damaged-system-")).empty());
     }
-    GameRun yes(assets, data.path, StandInTitle);
+    GameRun yes(assets, data.path);
     yes.host->Phone().AnswerDialog(tovel::vanta::ui::Dialog::BUTTON_YES);
     ASSERT_TRUE(yes.RunUntil([&] { return yes.TopId() == AppData::FORMID_TITLE; }))
         << (yes.unanswered.empty() ? "" : yes.unanswered[0]);
@@ -390,7 +367,7 @@ TEST(Boot, ASystemRecordResetBesideAGameRecordStillOffersIt) {
     Assets assets;
     Folder data;
     {
-        GameRun first(assets, data.path, StandInTitle);
+        GameRun first(assets, data.path);
         ASSERT_TRUE(first.RunUntil([&] { return first.TopId() == AppData::FORMID_TITLE; }));
         RecordStore::WriteRecord(game::state::RS_SYSTEM, 1, core::ByteArray{1, 2, 3, 4});
     }
@@ -405,7 +382,7 @@ TEST(Boot, ASystemRecordResetBesideAGameRecordStillOffersIt) {
             WriteFile(f, bytes);
         }
     }
-    GameRun yes(assets, data.path, StandInTitle);
+    GameRun yes(assets, data.path);
     yes.host->Phone().AnswerDialog(tovel::vanta::ui::Dialog::BUTTON_YES);
     ASSERT_TRUE(yes.RunUntil([&] { return yes.TopId() == AppData::FORMID_TITLE; }))
         << (yes.unanswered.empty() ? "" : yes.unanswered[0]);

@@ -52,7 +52,6 @@
 #include "game/online/TovelService.h"
 #include "game/screen/GameForm.h"
 #include "game/state/AppData.h"
-#include "game/state/StateLinks.h"
 #include "game/state/WorldState.h"
 #include "game/util/Lib.h"
 #include "host/headless/HeadlessHost.h"

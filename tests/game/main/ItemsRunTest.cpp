@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "game/state/StateLinks.h"
 #include "game/sweets/SweetMaterial.h"
 #include "game/sweets/WorldSweets.h"
 #include "game/travel/MoveItem.h"

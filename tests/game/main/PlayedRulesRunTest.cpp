@@ -15,7 +15,6 @@
 #include "game/floor/Human.h"
 #include "game/floor/Roster.h"
 #include "game/state/CoinLog.h"
-#include "game/state/StateLinks.h"
 #include "game/state/WorldState.h"
 #include "game/travel/TripState.h"
 #include "tests/game/main/GameRun.h"

@@ -27,11 +27,6 @@ namespace {
 using core::Ref;
 using core::String;
 
-class TitleStandIn final : public game::boot::MyFormBase {
-  public:
-    TitleStandIn() : MyFormBase(AppData::FORMID_TITLE) {}
-};
-
 struct Seam {
     const char* name;
     std::function<bool()> answersThroughItsLayer;
@@ -39,11 +34,7 @@ struct Seam {
 
 TEST(StartUp, EverySeamAnswersThroughItsLayer) {
     Assets assets;
-    GameRun run(assets, {}, [] {
-        AppData::DefaultSetup().titleForm = [] {
-            return Ref<tovel::vanta::form::FormBase>(core::New<TitleStandIn>());
-        };
-    });
+    GameRun run(assets, {});
     ASSERT_TRUE(run.RunUntil([&] { return run.TopId() == AppData::FORMID_TITLE; }));
     core::Hooks& h = core::Hooks::Get();
     auto& app = tovel::vanta::ui::AppHooks::Get();

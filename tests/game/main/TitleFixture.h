@@ -10,6 +10,7 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/input/Touch.h"
@@ -51,6 +52,13 @@ class TitleTest : public FormsTest {
         const std::vector<uint8_t>& bytes = titleSet.at("title.dat");
         titlePictures = core::ByteArray::CopyOf(bytes.data(), int32_t(bytes.size()));
         tovel::vanta::util::RecordStore::WriteRecord(1, 11, titlePictures);
+        // The shop screen the title hands over to reads its people's sets.
+        static const core::ByteArray head = Packed(content / "head", "head.dat");
+        static const core::ByteArray upper = Packed(content / "body_upper", "body_upper.dat");
+        for (const auto& [record, set] : {std::pair{2, head}, std::pair{4, upper}}) {
+            store_->records[{1, record}] = set;
+            tovel::vanta::util::RecordStore::WriteRecord(1, record, set);
+        }
         // The framework's own set, which the privacy button draws from.
         const auto frameworkSet = sweetshop::tools::BuildSet(content / "razeduda");
         const std::vector<uint8_t>& framework = frameworkSet.at("razeduda");
@@ -77,6 +85,10 @@ class TitleTest : public FormsTest {
         game::save::GameSave::ForgetProcess();
     }
 
+    static core::ByteArray Packed(const std::filesystem::path& folder, const char* output) {
+        const std::vector<uint8_t> bytes = sweetshop::tools::BuildSet(folder).at(output);
+        return core::ByteArray::CopyOf(bytes.data(), int32_t(bytes.size()));
+    }
     // The service hub and the friend service as a first start finds them.
     static void ForgetServices() {
         tovel::vanta::net::TovelBase::ResetForTest();
@@ -185,6 +197,13 @@ class TitleTest : public FormsTest {
     int32_t TopId() const {
         auto top = manager->GetTopForm();
         return top ? top->GetId() : -1;
+    }
+    // The title handed over: the game state's shop screen runs, whatever
+    // window it opened over itself.
+    bool InShop() const {
+        const auto& shop = AppData::GetInstance()->frmGame_;
+        return shop && shop->GetId() == AppData::FORMID_GAME &&
+               manager->GetFormIndex(shop.get()) >= 0;
     }
     // The text of the window on top, "" for none.
     std::string TopText() const {

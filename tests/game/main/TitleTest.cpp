@@ -77,7 +77,7 @@ TEST_F(TitleScreen, ASaveSelectsContinueAndEitherEntryContinuesIt) {
         EXPECT_EQ(ShopInPlace(), saved);
         EXPECT_EQ(Downloaded(),
                   (std::vector<std::string>{"12 t_user.name s0 d1", "13 t_user.name s0 d1"}));
-        EXPECT_EQ(TopId(), AppData::FORMID_GAME);
+        EXPECT_TRUE(InShop());
         EXPECT_EQ(TitleForm::resTitle_, nullptr);
         // The continued game, with its friends in, played and saved: the
         // next round loads it.
@@ -240,7 +240,7 @@ TEST_F(TitleScreen, AFailedFriendDownloadStaysAndCanBeTriedAgain) {
     Click(SELECT);
     AwaitDownload();
     EXPECT_EQ(ShopInPlace(), "友の店\b");
-    EXPECT_EQ(TopId(), AppData::FORMID_GAME);
+    EXPECT_TRUE(InShop());
     EXPECT_EQ(Downloaded(), std::vector<std::string>{"7 t_user.name s0 d1"});
 }
 
@@ -291,9 +291,17 @@ TEST_F(TitleScreen, ADamagedSaveKeepsTheTitleAndAsksBeforeANewGame) {
     Answer(0);
     Name("テスト菓子店");
     Step();
-    EXPECT_EQ(TopId(), AppData::FORMID_GAME);
+    EXPECT_TRUE(InShop());
     EXPECT_EQ(app_->GetSaveString(game::state::SAVES_NAME).ToUtf8(), "テスト菓子店\b");
-    EXPECT_EQ(bytesOf(), damaged);  // until the first save, which keeps it aside
+    // The shop's first save writes the new game and keeps the damaged bytes aside.
+    EXPECT_NE(bytesOf(), damaged);
+    std::vector<std::vector<uint8_t>> kept;
+    for (const auto& e : std::filesystem::directory_iterator(file.parent_path()))
+        if (e.path().filename().string().rfind("kept-game-current-", 0) == 0) {
+            std::ifstream in(e.path(), std::ios::binary);
+            kept.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+    EXPECT_EQ(kept, std::vector<std::vector<uint8_t>>{damaged});
 }
 
 // A record damaged inside its blobs: the title names the step that failed.
@@ -329,7 +337,7 @@ TEST_F(TitleScreen, APreviousGenerationIsOfferedBackFirst) {
         EXPECT_NE(TopText().find("復旧を試みますか"), std::string::npos) << TopText();
         Answer(button);
         if (button == 0) {
-            EXPECT_EQ(TopId(), AppData::FORMID_GAME);
+            EXPECT_TRUE(InShop());
             EXPECT_EQ(ShopInPlace(), "受ける店\b");
         } else {
             // Declined: the damaged save is then handled as one that failed,

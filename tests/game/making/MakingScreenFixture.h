@@ -20,6 +20,7 @@
 #include "game/travel/TripState.h"
 #include "game/windows/SubFormUpdate.h"
 #include "game/windows/manage/ClerkWindows.h"
+#include "tests/game/ContentSets.h"
 #include "tests/game/windows/UpdateFixture.h"
 
 namespace sweetshop::test {
@@ -45,6 +46,14 @@ class MakingScreenTest : public UpdateTest {
     static WorldSweets& Lists() { return WorldSweets::Get(); }
     AppData& App() { return *AppData::GetInstance(); }
 
+    // A visit that goes back to the shop hands over to the game state's shop
+    // screen, which reads the people's sets off the record store.
+    void ShopSets() {
+        static const std::vector<uint8_t> head = PackedSet("head", "head.dat"),
+                                          upper = PackedSet("body_upper", "body_upper.dat");
+        for (const auto& [record, set] : {std::pair{2, &head}, std::pair{4, &upper}})
+            store_->records[{1, record}] = ByteArray::CopyOf(set->data(), int32_t(set->size()));
+    }
     // The tutorial talks already shown.
     void NoTutorials() {
         for (auto f :

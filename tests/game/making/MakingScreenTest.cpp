@@ -66,9 +66,7 @@ TEST_F(MakingScreenTest, FrameCountersWrapToZero) {
 }
 
 TEST_F(MakingScreenTest, TheGameStateScreenIsTheOneThatRuns) {
-    game::state::AppDataSetup setup;
-    MakingForm::Install(setup);
-    AppData& app = StateTest::App(setup);
+    AppData& app = StateTest::App();
     app.InitSystemSaveData();
     app.SetSaveData(AppData::NewSaveData());
     NoTutorials();
@@ -426,6 +424,7 @@ TEST_F(KeysTest, SyrupOnTheBarePlateWithItem39ReturnsToTheBases) {
 }
 
 TEST_F(KeysTest, ReturnAskedAndAnswered) {
+    ShopSets();
     for (int32_t answer : {1, 0}) {
         SCOPED_TRACE(answer);
         WorldState::Get().SetFlag(game::state::Flag::FLAG_MAKING_SUSPEND, true);

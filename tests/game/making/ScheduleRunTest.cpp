@@ -21,10 +21,7 @@ class ScheduleRunTest : public ScreenTest {
         SetInt(AppData::SAVEI_PRODUCTION, 0);
         A().SetReserveProduction(-1);
     }
-    ~ScheduleRunTest() override {
-        A().frmGame_ = nullptr;
-        StateLinks::Reset();
-    }
+    ~ScheduleRunTest() override { A().frmGame_ = nullptr; }
 };
 
 TEST_F(ScheduleRunTest, AReservedAreaAppliesAtSixAndIsChargedAtEight) {

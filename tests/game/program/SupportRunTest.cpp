@@ -20,7 +20,6 @@
 #include "game/online/TovelService.h"
 #include "game/state/RecordSlots.h"
 #include "game/state/SaveStore.h"
-#include "game/state/StateLinks.h"
 #include "tests/game/main/GameRun.h"
 #include "tests/server/ReferenceServer.h"
 #include "tests/server/SupportScript.h"

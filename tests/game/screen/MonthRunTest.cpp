@@ -68,7 +68,6 @@ class MonthRun : public ::testing::Test {
     MonthRun() {
         rendertest::ResetRenderStatics();
         GameContext::Rebuild();
-        StateLinks::Reset();
         WorldState::Reset();
         SubFormShared::ResetToDefaults();
         KindRegistry::Rebuild();
@@ -99,7 +98,6 @@ class MonthRun : public ::testing::Test {
         GameView::SetInstance(nullptr);
         tovel::vanta::ui::SetSurfaceManager(nullptr);
         tovel::vanta::ui::ResetInputHooks();
-        StateLinks::Reset();
         WorldState::Reset();
         rendertest::ResetRenderStatics();
     }
@@ -277,14 +275,14 @@ TEST_F(MonthRun, OneMonthFromANewGame) {
     EXPECT_LT(at("jingle 25"), std::ptrdiff_t(calls.Lines().size()));
     // The five opening talks and the weekday notice, the rescue at the
     // first hour, the material window of the sub-menu, the system menu
-    // of the soft key, the first month end's two talks, then the bills of
-    // 08:00 and their save.
+    // of the soft key, the paper's first edition at 17:00, the first month
+    // end's two talks, then the bills of 08:00 and their save.
     std::vector<std::string> opened;
     for (const auto& line : calls.Lines())
         if (line.rfind("window ", 0) == 0)
             opened.push_back(line.substr(7, line.find(' ', 7) - 7));
     EXPECT_EQ(opened, (std::vector<std::string>{"0", "0", "0", "0", "0", "107", "0", "0", "0", "10",
-                                                "27", "90", "0", "0"}));
+                                                "27", "90", "9", "0", "0"}));
     EXPECT_EQ(app->GetSaveInt(AppData::SAVEI_THIS_MONTH_PRODUCTION_CONTRACT), 100);
     EXPECT_TRUE(billed);
     EXPECT_GE(store->GameSaves(), 1);

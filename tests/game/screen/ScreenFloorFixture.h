@@ -18,7 +18,6 @@
 #include "game/screen/GameForm.h"
 #include "game/state/AppData.h"
 #include "game/state/GameContext.h"
-#include "game/state/StateLinks.h"
 #include "game/windows/SubForm.h"
 #include "tests/game/OwnedItemsSetup.h"
 #include "tests/game/screen/OpenedWindows.h"

@@ -6,7 +6,6 @@
 
 #include "framework/render/Canvas.h"
 #include "game/boot/GameView.h"
-#include "game/state/StateLinks.h"
 #include "tests/game/screen/SceneFixture.h"
 #include "tests/game/state/DrawingFixture.h"
 

@@ -53,11 +53,14 @@ inline void StoredPreparePhase(AppData& app, int32_t hh) {
 }
 
 // The test entry: a new game with the shop screen pushed as the current
-// form of manager (it initialises in the manager's next frame).
+// form of manager (it initialises in the manager's next frame). As a new
+// game does, the state holds that screen, so what opens on "the" shop
+// screen opens on this one.
 inline core::Ref<GameForm> NewGameOnShopScreen(AppData& app,
                                                tovel::vanta::form::FormManagerBase& manager) {
     NewGame(app);
     auto screen = core::New<GameForm>();
+    app.frmGame_ = screen;
     manager.Push(screen);
     return screen;
 }

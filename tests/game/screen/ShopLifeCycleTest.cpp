@@ -217,11 +217,9 @@ TEST_F(LifeCycle, AFrameThatThrowsLeavesTheSaveLockAsItWas) {
     EXPECT_EQ(Units() - before, 98);
 }
 
-TEST_F(LifeCycle, TheGameStatesFactoryBuildsTheShopScreen) {
-    AppDataSetup setup;
-    GameForm::Install(setup);
-    ASSERT_TRUE(setup.gameForm);
-    auto form = setup.gameForm();
+TEST_F(LifeCycle, AFreshShopScreenMarksTheCoinKindOnTheGameState) {
+    A().getCoinType_ = AppData::GET_COIN_IN_GAME;
+    auto form = GameForm::Create();
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->GetId(), AppData::FORMID_GAME);
     EXPECT_EQ(A().getCoinType_, AppData::GET_COIN_TYPE_MAX);

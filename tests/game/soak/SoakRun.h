@@ -36,7 +36,6 @@
 #include "game/floor/Roster.h"
 #include "game/screen/GameForm.h"
 #include "game/state/AppData.h"
-#include "game/state/StateLinks.h"
 #include "game/state/WorldState.h"
 #include "game/windows/SubForm.h"
 #include "game/windows/WindowKinds.h"

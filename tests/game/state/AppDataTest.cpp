@@ -10,6 +10,7 @@
 #include "framework/net/TovelBase.h"
 #include "framework/resource/RecordStore.h"
 #include "framework/resource/ResourceSettings.h"
+#include "game/making/MakingForm.h"
 #include "game/online/TovelService.h"
 #include "tests/game/boot/FormsFixture.h"
 #include "tests/game/state/StateFixture.h"
@@ -20,32 +21,22 @@ namespace {
 using game::state::SaveStore;
 using tovel::vanta::form::FormBase;
 
-// A screen whose constructor asks for the game state, as the shop screen does.
-class AskingScreen final : public FormBase {
-  public:
-    AskingScreen() : FormBase(1), seen(AppData::GetInstance()) {}
-    AppData* seen;
-};
+TEST_F(StateTest, InitBuildsTheFiveScreensOverTheObjectUnderConstruction) {
+    AppData& app = App();
 
-TEST_F(StateTest, ScreensBuiltDuringInitSeeTheObjectUnderConstruction) {
-    std::vector<std::string> order;
-    auto make = [&](const char* name) {
-        return [&order, name]() -> Ref<FormBase> {
-            order.push_back(name);
-            return core::New<AskingScreen>();
-        };
+    const std::pair<Ref<FormBase>, int32_t> screens[] = {
+        {app.frmBoot_, AppData::FORMID_BOOT}, {app.frmTitle_, AppData::FORMID_TITLE},
+        {app.frmGame_, AppData::FORMID_GAME}, {app.frmMaking_, AppData::FORMID_MAKING},
+        {app.frmHome_, AppData::FORMID_HOME},
     };
-    AppDataSetup setup;
-    setup.bootForm = make("boot");
-    setup.titleForm = make("title");
-    setup.gameForm = make("game");
-    setup.homeForm = make("home");  // no making screen registered yet
-    AppData& app = App(std::move(setup));
-
-    EXPECT_EQ(order, (std::vector<std::string>{"boot", "title", "game", "home"}));
-    for (const Ref<FormBase>& f : {app.frmBoot_, app.frmTitle_, app.frmGame_, app.frmHome_})
-        EXPECT_EQ(core::Cast<AskingScreen>(f)->seen, &app);
-    EXPECT_EQ(app.frmMaking_, nullptr);
+    for (const auto& [form, id] : screens) {
+        ASSERT_TRUE(form) << id;
+        EXPECT_EQ(form->GetId(), id);
+    }
+    // The shop screen's constructor marks the coin kind on the object it
+    // asks for, which must already be this one.
+    EXPECT_EQ(app.getCoinType_, AppData::GET_COIN_TYPE_MAX);
+    EXPECT_EQ(game::making::MakingForm::GetInstance(), app.frmMaking_.get());
     EXPECT_EQ(AppData::GetInstance(), &app);
     app_ = nullptr;  // the owner lets go: nothing is published any more
 }

@@ -22,6 +22,7 @@
 #include "framework/core/JSystem.h"
 #include "framework/lang/Language.h"
 #include "framework/render/Canvas.h"
+#include "game/boot/GameSurfaceManager.h"
 #include "game/state/AppData.h"
 #include "tests/framework/resource/TestHost.h"
 
@@ -34,7 +35,6 @@ using game::state::AppData;
 using game::state::AppDataSetup;
 using game::state::GameContext;
 using game::state::SaveStore;
-using game::state::StateLinks;
 
 inline ByteArray Bytes(std::initializer_list<int> v) {
     ByteArray a(int32_t(v.size()));
@@ -117,13 +117,12 @@ class StateTest : public ::testing::Test {
   protected:
     StateTest() {
         GameContext::Rebuild();
-        StateLinks::Reset();
         tovel::vanta::ui::AppHooks::Reset();
         SetEnglish(false);
     }
     ~StateTest() override {
         app_ = nullptr;
-        StateLinks::Reset();
+        game::boot::SurfaceManager::ForgetProcess();  // set up by the game state over this host
         tovel::vanta::ui::AppHooks::Reset();
         core::Hooks::Reset();
         tovel::vanta::util::ClockTime::Reset();

@@ -21,7 +21,6 @@
 #include "game/state/AppData.h"
 #include "game/state/GameContext.h"
 #include "game/state/ScenePictures.h"
-#include "game/state/StateLinks.h"
 #include "game/state/WorldState.h"
 #include "tests/framework/render/RenderRig.h"
 #include "tests/game/state/CommonSheets.h"
@@ -225,7 +224,6 @@ class SceneTest : public ::testing::Test {
   protected:
     SceneTest() {
         game::state::GameContext::Rebuild();
-        game::state::StateLinks::Reset();
         ScenePictureSets::Install();
         View(240, 300, 0);
         app = core::New<AppData>();
@@ -244,7 +242,6 @@ class SceneTest : public ::testing::Test {
     ~SceneTest() override {
         g = nullptr;
         image = nullptr;
-        game::state::StateLinks::Reset();
         tovel::common::cfg::Config::DEBUG = wasDebug;
         game::boot::GamePad::SetInstance(nullptr);
         game::boot::GameView::GetInstance()->SetSize(viewW, viewH);

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "framework/core/Exception.h"
-#include "game/state/StateLinks.h"
 #include "game/state/WorldState.h"
 #include "tests/game/state/PopupQueue.h"
 #include "tests/game/state/StateFixture.h"
@@ -19,7 +18,6 @@ namespace {
 using game::state::Delay;
 using game::state::Flag;
 using game::state::Saved;
-using game::state::StateLinks;
 using game::state::WorldState;
 
 class WorldStateTest : public StateTest {

@@ -19,7 +19,6 @@
 #include "game/state/AppData.h"
 #include "game/state/GameContext.h"
 #include "game/state/MakingState.h"
-#include "game/state/StateLinks.h"
 #include "game/state/WorldState.h"
 #include "game/sweets/Sweets.h"
 #include "host/soft/Png.h"
@@ -81,7 +80,6 @@ class MakingSceneTest : public ::testing::Test {
         game::state::GameContext::Rebuild();
         game::state::WorldState::Rebuild();
         game::state::MakingState::Rebuild();
-        game::state::StateLinks::Reset();
         // The material pictures at their packed sizes; the particles' 6 x 6.
         for (const auto& [image, size] : art.sizes)
             PutPicture(SpriteSet::Material, image, size.w, size.h);

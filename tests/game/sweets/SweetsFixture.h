@@ -9,7 +9,6 @@
 #include "framework/core/ByteArrayInputStream.h"
 #include "framework/core/ByteArrayOutputStream.h"
 #include "game/state/GameContext.h"
-#include "game/state/StateLinks.h"
 #include "game/state/WorldState.h"
 #include "game/sweets/ItemData.h"
 #include "game/sweets/SweetMaterial.h"
@@ -18,7 +17,6 @@ namespace sweetshop::test {
 
 using core::Ref;
 using core::String;
-using game::state::StateLinks;
 using game::sweets::ItemData;
 using game::sweets::Material;
 using game::sweets::MaterialList;
@@ -30,7 +28,6 @@ class SweetsTest : public ::testing::Test {
     static void Fresh() {
         game::state::WorldState::Rebuild();
         game::state::GameContext::Rebuild();
-        StateLinks::Reset();
     }
 };
 

@@ -16,7 +16,6 @@
 #include "framework/resource/ResourceManager.h"
 #include "framework/resource/ResourceSettings.h"
 #include "game/state/AppData.h"
-#include "game/state/StateLinks.h"
 #include "game/travel/TripState.h"
 #include "tests/framework/render/RenderRig.h"
 #include "tests/game/drawing/BuiltSets.h"
@@ -26,7 +25,6 @@ namespace {
 
 using game::state::AppData;
 using game::state::GameContext;
-using game::state::StateLinks;
 using game::state::WorldState;
 using game::travel::Trip;
 using tovel::vanta::ui::Canvas;
@@ -37,11 +35,9 @@ class GaugeFrame : public ::testing::Test {
   protected:
     GaugeFrame() {
         GameContext::Rebuild();
-        StateLinks::Reset();
         WorldState::Rebuild();
     }
     ~GaugeFrame() override {
-        StateLinks::Reset();
         GameContext::Rebuild();
         for (auto* s : {&com, &effect})
             if (*s)

@@ -7,7 +7,6 @@
 
 #include "framework/input/Touch.h"
 #include "game/boot/GameView.h"
-#include "game/state/StateLinks.h"
 #include "game/travel/TripWindows.h"
 #include "game/windows/KindRegistry.h"
 #include "game/windows/SubForm.h"
@@ -17,7 +16,6 @@
 namespace sweetshop::test {
 namespace {
 
-using game::state::StateLinks;
 using game::travel::TripLog;
 using game::windows::KindRegistry;
 using tovel::vanta::ui::TouchEvent;

@@ -157,7 +157,6 @@ TEST_F(MenuTest, QuitQuestionStartsOnNoAndYesEndsWithoutSaving) {
 TEST_F(MenuTest, SweetsMakingWithAFullRecipeBoxShowsTheTalkAndTheList) {
     using game::making::MakingForm;
     AppData& app = *AppData::GetInstance();
-    app.frmMaking_ = core::New<game::boot::MyFormBase>(AppData::FORMID_MAKING);
     MakingForm::ChangeMakingMode(MakingForm::MODE_DENDOU);
     // The box holds as many recipes as it has room for.
     auto& box = Recipes().allRecipe_;
@@ -185,8 +184,9 @@ TEST_F(MenuTest, SweetsMakingWithAFullRecipeBoxShowsTheTalkAndTheList) {
     Decide();
     EXPECT_FALSE(roomy->CheckUsable());
     EXPECT_EQ(MakingForm::GetNowMode(), MakingForm::MODE_CREATE);
-    EXPECT_EQ(manager->GetCurrentForm(), app.frmMaking_) << "the making screen is current";
-    app.frmMaking_ = nullptr;
+    // The making screen took over: it asks for the time first.
+    EXPECT_GE(manager->GetFormIndex(app.frmMaking_.get()), 0) << "the making screen runs";
+    EXPECT_EQ(TopKind(), W::TYPE_GET_SERVER_TIME);
 }
 
 class RecipeCommandTest : public MenuTest {

@@ -295,6 +295,7 @@ TEST_F(UpdateTest, BonusGrades) {
 }
 
 TEST_F(UpdateTest, ScreenshotButtonOpensTheBonusOnRelease) {
+    app_->getCoinType_ = AppData::GET_COIN_IN_GAME;  // as a new game leaves it
     SubForm* w = Open(SubForm::MakeDialog(String(u"x")));
     w->OnTouchScreenShot(tovel::vanta::ui::TouchEvent::TYPE_DOWN);
     EXPECT_EQ(Stack(), std::vector<int32_t>{W::TYPE_DIALOG});

@@ -15,7 +15,6 @@
 #include "game/state/AppData.h"
 #include "game/state/GameContext.h"
 #include "game/state/MakingState.h"
-#include "game/state/StateLinks.h"
 #include "game/state/WorldState.h"
 #include "tests/framework/resource/TestHost.h"
 #include "tests/game/HeardSounds.h"
@@ -135,7 +134,6 @@ class ContextTest : public ::testing::Test {
         game::state::WorldState::Rebuild();
         game::state::MakingState::Rebuild();
         game::state::GameContext::Rebuild();
-        game::state::StateLinks::Reset();
     }
     game::state::MakingState& Making() { return game::state::MakingState::Get(); }
     // The current production area at `level`: what the area's skills,

@@ -51,7 +51,6 @@ class ScreenEffectTest : public ::testing::Test {
         game::state::WorldState::Rebuild();
         MakingState::Rebuild();
         game::state::GameContext::Rebuild();
-        game::state::StateLinks::Reset();
     }
     ScreenContext ctx;
     Arrivals sweet;

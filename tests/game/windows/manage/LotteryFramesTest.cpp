@@ -4,7 +4,6 @@
 // and the end question; the clear-point window paged to its end. Frames
 // are written as pictures (kept with SWEETSHOP_KEEP_PNG=folder).
 #include "game/boot/GameView.h"
-#include "game/state/StateLinks.h"
 #include "game/state/WorldState.h"
 #include "game/windows/manage/Awards.h"
 #include "game/windows/manage/ClearPoints.h"
@@ -16,7 +15,6 @@ namespace {
 
 namespace am = game::windows::manage;
 using game::state::Flag;
-using game::state::StateLinks;
 using game::state::WorldState;
 using host::KeyCode;
 

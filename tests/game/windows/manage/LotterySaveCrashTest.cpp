@@ -11,7 +11,6 @@
 
 #include "framework/core/ClockTime.h"
 #include "game/data/GatyaItem.h"
-#include "game/state/StateLinks.h"
 #include "game/windows/SubForm.h"
 #include "game/windows/manage/Lottery.h"
 #include "tests/game/save/SaveFixture.h"
@@ -21,7 +20,6 @@ namespace {
 
 namespace am = game::windows::manage;
 using game::data::GatyaItem;
-using game::state::StateLinks;
 using game::windows::SubForm;
 using tovel::vanta::util::ClockTime;
 
@@ -32,7 +30,6 @@ int64_t FixedClock() {
 class LotterySaveCrashTest : public SaveTest {
   protected:
     LotterySaveCrashTest() { ClockTime::SetDeviceClock(&FixedClock); }
-    ~LotterySaveCrashTest() override { StateLinks::Reset(); }
 };
 
 TEST_F(LotterySaveCrashTest, AKilledStopSaveLeavesThePlayWhollyOutOrWhollyIn) {
