@@ -788,6 +788,24 @@ TEST_F(SoftRaster, WideAndNarrowLoopsGiveIdenticalPixels) {
     AllowAvx512(true);
 }
 
+// Draws the same scene on the AVX-512 rows, on the AVX2 rows and, with the
+// colours varied by a hair (which the sprite paths refuse), on the one-pixel
+// loop; draw(vary) draws it, and the target's pixels must agree.
+template <class Draw>
+void ExpectSameOnEveryLoop(SoftRenderer& r, int w, int h, Draw draw) {
+    std::vector<uint32_t> results[3];
+    const bool loops[3][2] = {{true, false}, {false, false}, {true, true}};  // avx512, vary
+    for (int k = 0; k < 3; ++k) {
+        AllowAvx512(loops[k][0]);
+        draw(loops[k][1]);
+        results[k].resize(size_t(w) * h);
+        r.Screen().GetPixels32(0, 0, w, h, results[k]);
+    }
+    AllowAvx512(true);
+    EXPECT_EQ(results[0], results[1]) << "AVX-512 against AVX2";
+    EXPECT_EQ(results[0], results[2]) << "against the one-pixel loop";
+}
+
 // Whole unscaled sprites, as a game draws most of its pictures: the same pixels from the
 // AVX-512 rows, the AVX2 rows and the one-pixel loop.
 TEST_F(SoftRaster, WholeSpritesGiveTheSamePixelsOnEveryLoop) {
@@ -801,13 +819,7 @@ TEST_F(SoftRaster, WholeSpritesGiveTheSamePixelsOnEveryLoop) {
     tex->SetPixels32(0, 0, 16, 16, texels);
     tex->SetFilter(FilterMode::Point);
     tex->SetWrap(WrapMode::Clamp);
-    struct Loop {
-        bool avx512, vary;
-    };
-    const Loop loops[] = {{true, false}, {false, false}, {true, true}};
-    std::vector<uint32_t> results[3];
-    for (int k = 0; k < 3; ++k) {
-        AllowAvx512(loops[k].avx512);
+    ExpectSameOnEveryLoop(gfx, 16, 16, [&](bool vary) {
         Reset({0.3f, 0.6f, 0.9f, 1});
         std::mt19937 r2(37);
         for (int i = 0; i < 24; ++i) {
@@ -823,7 +835,7 @@ TEST_F(SoftRaster, WholeSpritesGiveTheSamePixelsOnEveryLoop) {
             auto step = [&r2] { return float(r2() % 256) / 255.0f; };
             const Color c = i % 3 == 0 ? Color{1, 1, 1, 1}
                                        : Color{step(), step(), step(), i % 4 ? 1.0f : step()};
-            const Color c1 = loops[k].vary ? Color{c.r, c.g + 0.0001f, c.b, c.a} : c;
+            const Color c1 = vary ? Color{c.r, c.g + 0.0001f, c.b, c.a} : c;
             // Across the whole target, rows cut at the top or bottom; every eighth mirrored,
             // every sixth turned a quarter, every fourth cut on the right.
             const float y = float(int(r2() % 13) - 6), z = -float(40 - i);
@@ -836,12 +848,7 @@ TEST_F(SoftRaster, WholeSpritesGiveTheSamePixelsOnEveryLoop) {
                                  {x, y + 16, z, turned ? u1 : u0, turned ? 0.0f : 1.0f, c1}};
             gfx.DrawPrimitives(PrimitiveType::Quads, v, m);
         }
-        results[k].resize(256);
-        gfx.Screen().GetPixels32(0, 0, 16, 16, results[k]);
-    }
-    AllowAvx512(true);
-    EXPECT_EQ(results[0], results[1]) << "AVX-512 against AVX2";
-    EXPECT_EQ(results[0], results[2]) << "against the one-pixel loop";
+    });
 }
 
 // Runs of opaque, clear and part-clear texels, as a picture's edges and holes: groups of
@@ -864,13 +871,7 @@ TEST_F(SoftRaster, OpaqueAndClearRunsGiveTheSamePixelsOnEveryLoop) {
     tex->SetPixels32(0, 0, kTw, 16, texels);
     tex->SetFilter(FilterMode::Point);
     tex->SetWrap(WrapMode::Clamp);
-    struct Loop {
-        bool avx512, vary;
-    };
-    const Loop loops[] = {{true, false}, {false, false}, {true, true}};
-    std::vector<uint32_t> results[3];
-    for (int k = 0; k < 3; ++k) {
-        AllowAvx512(loops[k].avx512);
+    ExpectSameOnEveryLoop(big, kW, kH, [&](bool vary) {
         big.SetRenderTarget(nullptr);
         big.Clear(ClearColor | ClearDepth | ClearStencil, {0.3f, 0.6f, 0.9f, 1}, 1.0f, 0);
         big.LoadPixelMatrix();
@@ -891,7 +892,7 @@ TEST_F(SoftRaster, OpaqueAndClearRunsGiveTheSamePixelsOnEveryLoop) {
             m.mainTexture = tex.get();
             auto step = [&r2] { return float(r2() % 256) / 255.0f; };
             const Color c = i % 6 == 5 ? Color{step(), step(), step(), 1} : Color{1, 1, 1, 1};
-            const Color c1 = loops[k].vary ? Color{c.r, c.g - 0.0001f, c.b, c.a} : c;
+            const Color c1 = vary ? Color{c.r, c.g - 0.0001f, c.b, c.a} : c;
             // One texel a pixel, the groups of sixteen across the runs at every offset; some
             // behind the depths before them.
             const float x = float(int(r2() % 72) - 20), y = float(int(r2() % 28) - 6);
@@ -903,12 +904,7 @@ TEST_F(SoftRaster, OpaqueAndClearRunsGiveTheSamePixelsOnEveryLoop) {
                                  {x, y + 16, z, u0, 1, c1}};
             big.DrawPrimitives(PrimitiveType::Quads, v, m);
         }
-        results[k].resize(size_t(kW) * kH);
-        big.Screen().GetPixels32(0, 0, kW, kH, results[k]);
-    }
-    AllowAvx512(true);
-    EXPECT_EQ(results[0], results[1]) << "AVX-512 against AVX2";
-    EXPECT_EQ(results[0], results[2]) << "against the one-pixel loop";
+    });
 }
 
 // Pictures scaled down along their rows without depth (an offscreen layer onto the
