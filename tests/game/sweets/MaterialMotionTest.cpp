@@ -134,7 +134,7 @@ TEST_F(MotionTest, ParticlesComeInBurstsOfFourFramesOneChunkPerParameter) {
     EXPECT_EQ(m.effect_.size(), 6u + 3u);
     EXPECT_EQ(m.effect_[0].y_, 66);  // trunc(0.8 x 20 + 50)
     EXPECT_EQ(m.effect_[0].x_, 61);
-    EXPECT_EQ(ctx.survival, 20 + 5 * 2 + 5 + 2 * 2);
+    EXPECT_EQ(Making().nowSuvScore_, 20 + 5 * 2 + 5 + 2 * 2);
     // Each particle drew its start speed and direction.
     EXPECT_EQ(ctx.draws.size(), 9u * 3u);
 }

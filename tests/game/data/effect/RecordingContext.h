@@ -41,7 +41,6 @@ class RecordingContext : public game::data::effect::SweetContext {
     std::vector<std::string> texts;
     bool additive = false;
     int32_t clips = 0;
-    int32_t survival = 0;
     // Clips, clears, fills and origin moves, each with the number of sprite
     // calls made before it, so their order against the sprites shows.
     std::vector<std::string> log;
@@ -60,7 +59,6 @@ class RecordingContext : public game::data::effect::SweetContext {
             return v;
         };
     }
-    void AddSurvivalScore(int32_t points) override { survival += points; }
     void DrawSeb(Graphics*, SpriteSet set, float x, float y, int32_t seb, int32_t frame) override {
         calls.push_back({set, int32_t(x), int32_t(y), seb, frame, additive, false});
     }
@@ -96,8 +94,6 @@ class RecordingContext : public game::data::effect::SweetContext {
         Log("origin " + std::to_string(int(x)) + "," + std::to_string(int(y)));
     }
     void Log(const std::string& what) { log.push_back(what + " @" + std::to_string(calls.size())); }
-    void BeginGLRender(Graphics*) override {}
-    void EndGLRender(Graphics*) override {}
 
     std::vector<DrawCall> Take() {
         auto c = std::move(calls);
