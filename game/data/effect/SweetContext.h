@@ -95,7 +95,7 @@ class SweetContext {
     virtual void DrawText(Graphics* g, const core::String& text, float x, float y, int32_t r,
                           int32_t gr, int32_t b);
     // Additive blending (1, 255, 200) on, or the plain blending back.
-    virtual void SetAdditive(Graphics* g, bool on);
+    void SetAdditive(Graphics* g, bool on);
     virtual void SetClip(Graphics* g, float x, float y, float w, float h);
     virtual void FillRect(Graphics* g, int32_t x, int32_t y, int32_t w, int32_t h, int32_t r,
                           int32_t gr, int32_t b);
