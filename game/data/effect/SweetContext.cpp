@@ -84,7 +84,9 @@ int32_t SweetContext::CulcChance() {
     return 5;
 }
 
-void SweetContext::AddSurvivalScore(int32_t /*points*/) {}
+void SweetContext::AddSurvivalScore(int32_t points) {
+    Making().nowSuvScore_ += points;
+}
 
 bool SweetContext::Debug() {
     return tovel::common::cfg::Config::DEBUG;

@@ -3,8 +3,8 @@
 // themselves: the world and making-screen state, the one random sequence,
 // the sound, the landing calls of the making screen, the material picture
 // sizes and the drawing. One context is handed to every operation that needs
-// it; SweetContext::Game() is the running game's. Only the drawing and the
-// survival score are still replaced by tests' contexts.
+// it; SweetContext::Game() is the running game's. Only the drawing is still
+// replaced by tests' contexts.
 //
 // It sits below the sweets (with Effect and ComboPopup) so that particles and
 // labels, which the sweet owns, can reach the shared sweet without a cycle:
@@ -68,7 +68,8 @@ class SweetContext {
     void CulcResult();
     void AddChance(int32_t value);
     int32_t CulcChance();
-    virtual void AddSurvivalScore(int32_t points);
+    // The survival challenge's running score.
+    void AddSurvivalScore(int32_t points);
     // MakingForm::AddDendouManzokuGauge: a hall-of-fame particle's value
     // fills the satisfaction gauge.
     void AddDendouManzokuGauge(int32_t value);
@@ -94,7 +95,7 @@ class SweetContext {
     virtual void DrawText(Graphics* g, const core::String& text, float x, float y, int32_t r,
                           int32_t gr, int32_t b);
     // Additive blending (1, 255, 200) on, or the plain blending back.
-    virtual void SetAdditive(Graphics* g, bool on);
+    void SetAdditive(Graphics* g, bool on);
     virtual void SetClip(Graphics* g, float x, float y, float w, float h);
     virtual void FillRect(Graphics* g, int32_t x, int32_t y, int32_t w, int32_t h, int32_t r,
                           int32_t gr, int32_t b);
@@ -102,8 +103,8 @@ class SweetContext {
     virtual void GetOrigin(Graphics* g, float& x, float& y);
     virtual void SetOrigin(Graphics* g, float x, float y);
     virtual void ClearClip(Graphics* g);
-    virtual void BeginGLRender(Graphics* g);
-    virtual void EndGLRender(Graphics* g);
+    void BeginGLRender(Graphics* g);
+    void EndGLRender(Graphics* g);
 
     // The installed context; the running game's unless a test installed one.
     static SweetContext& Game();

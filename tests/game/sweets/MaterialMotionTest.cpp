@@ -5,7 +5,9 @@
 
 #include <vector>
 
+#include "framework/render/Graphics.h"
 #include "game/state/GameContext.h"
+#include "tests/framework/render/RenderRig.h"
 #include "tests/game/sweets/SweetStack.h"
 
 namespace sweetshop::test {
@@ -134,7 +136,7 @@ TEST_F(MotionTest, ParticlesComeInBurstsOfFourFramesOneChunkPerParameter) {
     EXPECT_EQ(m.effect_.size(), 6u + 3u);
     EXPECT_EQ(m.effect_[0].y_, 66);  // trunc(0.8 x 20 + 50)
     EXPECT_EQ(m.effect_[0].x_, 61);
-    EXPECT_EQ(ctx.survival, 20 + 5 * 2 + 5 + 2 * 2);
+    EXPECT_EQ(Making().nowSuvScore_, 20 + 5 * 2 + 5 + 2 * 2);
     // Each particle drew its start speed and direction.
     EXPECT_EQ(ctx.draws.size(), 9u * 3u);
 }
@@ -227,13 +229,20 @@ TEST_F(MotionTest, DrawingAPiece) {
     EXPECT_EQ(ctx.Take(),
               (std::vector<DrawCall>{{SpriteSet::Material, 51, 118, 5, 3, false, false}}));
     EXPECT_EQ(m.GetDrawHeight(), 118 - 10);
-    // Lit: a second, additive pass, then the blending back.
-    m.flash_ = 1;
-    m.Draw(nullptr, ctx);
-    EXPECT_EQ(ctx.Take(),
-              (std::vector<DrawCall>{{SpriteSet::Material, 51, 118, 5, 3, false, false},
-                                     {SpriteSet::Material, 51, 118, 5, 3, true, false}}));
-    EXPECT_FALSE(ctx.additive);
+    // Lit: a second, additive pass, then the plain blending back.
+    {
+        rendertest::Rig rig;
+        const auto graphics = core::New<tovel::vanta::ui::Graphics>();
+        tovel::vanta::ui::Graphics* g = graphics.get();
+        m.flash_ = 1;
+        m.Draw(g, ctx);
+        EXPECT_EQ(ctx.Take(),
+                  (std::vector<DrawCall>{{SpriteSet::Material, 51, 118, 5, 3, false, false},
+                                         {SpriteSet::Material, 51, 118, 5, 3, true, false}}));
+        EXPECT_EQ(g->GetRenderModeOperator(), tovel::vanta::ui::Graphics::OP_REPL);
+        EXPECT_EQ(g->GetRenderModeSrcRatio(), 255);
+        EXPECT_EQ(g->GetRenderModeDstRatio(), 0);
+    }
     // Big circle decorations drop their sauce; the front layer is frame 10.
     m.id_ = 37;
     m.flash_ = 0;

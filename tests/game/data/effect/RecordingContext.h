@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/render/Graphics.h"
 #include "game/data/effect/SweetContext.h"
 #include "game/state/AppData.h"
 #include "game/state/GameContext.h"
@@ -28,8 +29,8 @@ using game::data::effect::SpriteSet;
 struct DrawCall {
     SpriteSet set;
     int32_t x, y, seb, frame;
-    bool additive;
-    bool image;  // DrawImage rather than a sprite
+    bool additive;  // drawn in the additive blending the pieces light with
+    bool image;     // DrawImage rather than a sprite
     bool operator==(const DrawCall&) const = default;
 };
 
@@ -39,9 +40,7 @@ class RecordingContext : public game::data::effect::SweetContext {
     std::vector<int32_t> draws;  // the n of every Random(n) call
     std::vector<DrawCall> calls;
     std::vector<std::string> texts;
-    bool additive = false;
     int32_t clips = 0;
-    int32_t survival = 0;
     // Clips, clears, fills and origin moves, each with the number of sprite
     // calls made before it, so their order against the sprites shows.
     std::vector<std::string> log;
@@ -60,12 +59,12 @@ class RecordingContext : public game::data::effect::SweetContext {
             return v;
         };
     }
-    void AddSurvivalScore(int32_t points) override { survival += points; }
-    void DrawSeb(Graphics*, SpriteSet set, float x, float y, int32_t seb, int32_t frame) override {
-        calls.push_back({set, int32_t(x), int32_t(y), seb, frame, additive, false});
+    void DrawSeb(Graphics* g, SpriteSet set, float x, float y, int32_t seb,
+                 int32_t frame) override {
+        calls.push_back({set, int32_t(x), int32_t(y), seb, frame, Additive(g), false});
     }
-    void DrawImage(Graphics*, SpriteSet set, int32_t image, float x, float y) override {
-        calls.push_back({set, int32_t(x), int32_t(y), image, 0, additive, true});
+    void DrawImage(Graphics* g, SpriteSet set, int32_t image, float x, float y) override {
+        calls.push_back({set, int32_t(x), int32_t(y), image, 0, Additive(g), true});
     }
     void DrawText(Graphics*, const core::String& text, float x, float y, int32_t r, int32_t g,
                   int32_t b) override {
@@ -73,7 +72,6 @@ class RecordingContext : public game::data::effect::SweetContext {
                         std::to_string(int(y)) + " " + std::to_string(r) + "/" + std::to_string(g) +
                         "/" + std::to_string(b));
     }
-    void SetAdditive(Graphics*, bool on) override { additive = on; }
     void SetClip(Graphics*, float x, float y, float w, float h) override {
         clips++;
         Log("clip " + std::to_string(int(x)) + "," + std::to_string(int(y)) + "," +
@@ -96,8 +94,11 @@ class RecordingContext : public game::data::effect::SweetContext {
         Log("origin " + std::to_string(int(x)) + "," + std::to_string(int(y)));
     }
     void Log(const std::string& what) { log.push_back(what + " @" + std::to_string(calls.size())); }
-    void BeginGLRender(Graphics*) override {}
-    void EndGLRender(Graphics*) override {}
+
+    static bool Additive(Graphics* g) {
+        return g && g->GetRenderModeOperator() == Graphics::OP_ADD &&
+               g->GetRenderModeSrcRatio() == 255 && g->GetRenderModeDstRatio() == 200;
+    }
 
     std::vector<DrawCall> Take() {
         auto c = std::move(calls);
