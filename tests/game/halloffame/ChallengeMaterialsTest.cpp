@@ -16,8 +16,6 @@
 #include "game/state/WorldState.h"
 #include "game/sweets/SweetMaterial.h"
 #include "game/sweets/WorldSweets.h"
-#include "host/soft/Png.h"
-#include "tests/game/ContentSets.h"
 #include "tests/game/data/effect/PictureSizes.h"
 
 namespace sweetshop::test {
@@ -36,19 +34,7 @@ using game::sweets::WorldSweets;
 // The material set's pictures at their sizes, as the packaging step writes
 // them.
 void PutMaterialPictures() {
-    static const std::map<int32_t, ImageSize> sizes = [] {
-        std::map<int32_t, ImageSize> out;
-        const auto entries = SetEntries("material", "material.dat");
-        for (int32_t image = 0; image < Material::MATERIAL_ALL; image++) {
-            auto png = entries.find("img/" + std::to_string(image) + ".png");
-            if (png == entries.end())
-                continue;
-            if (const auto d = host::soft::DecodePng(png->second))
-                out[image] = {d->width, d->height};
-        }
-        return out;
-    }();
-    for (const auto& [image, size] : sizes)
+    for (const auto& [image, size] : PackedMaterialSizes())
         PutPicture(SpriteSet::Material, image, size.w, size.h);
 }
 

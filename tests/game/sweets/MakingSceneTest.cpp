@@ -21,9 +21,7 @@
 #include "game/state/MakingState.h"
 #include "game/state/WorldState.h"
 #include "game/sweets/Sweets.h"
-#include "host/soft/Png.h"
 #include "tests/framework/render/RenderRig.h"
-#include "tests/game/ContentSets.h"
 #include "tests/game/HeardSounds.h"
 #include "tests/game/data/effect/PictureSizes.h"
 
@@ -40,16 +38,6 @@ using tovel::vanta::ui::Graphics;
 
 class StandInArt : public game::data::effect::SweetContext {
   public:
-    StandInArt() {
-        const auto entries = SetEntries("material", "material.dat");
-        for (int32_t image = 0; image < Material::MATERIAL_ALL; image++) {
-            auto png = entries.find("img/" + std::to_string(image) + ".png");
-            if (png == entries.end())
-                continue;
-            if (const auto d = host::soft::DecodePng(png->second))
-                sizes[image] = {d->width, d->height};
-        }
-    }
     void DrawSeb(Graphics* g, SpriteSet set, float x, float y, int32_t seb,
                  int32_t frame) override {
         if (!g)
@@ -71,7 +59,7 @@ class StandInArt : public game::data::effect::SweetContext {
     }
     void DrawImage(Graphics*, SpriteSet, int32_t, float, float) override {}
 
-    std::map<int32_t, ImageSize> sizes;
+    const std::map<int32_t, ImageSize>& sizes = PackedMaterialSizes();
 };
 
 class MakingSceneTest : public ::testing::Test {

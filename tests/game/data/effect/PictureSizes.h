@@ -4,11 +4,16 @@
 // the image.
 
 #include <cstdint>
+#include <map>
+#include <string>
 
 #include "framework/resource/ResourceManager.h"
 #include "framework/text/SebCanvas.h"
 #include "game/data/effect/SweetContext.h"
 #include "game/state/GameContext.h"
+#include "game/sweets/SweetMaterial.h"
+#include "host/soft/Png.h"
+#include "tests/game/ContentSets.h"
 
 namespace sweetshop::test {
 
@@ -48,6 +53,24 @@ inline void PutPicture(game::data::effect::SpriteSet set, int32_t image, int32_t
 inline void FillPictures(game::data::effect::SpriteSet set, int32_t count, int32_t w, int32_t h) {
     for (int32_t image = count - 1; image >= 0; --image)
         PutPicture(set, image, w, h);
+}
+
+// The material set's picture sizes as the packaging step writes them, by
+// image id; read once.
+inline const std::map<int32_t, game::data::effect::ImageSize>& PackedMaterialSizes() {
+    static const std::map<int32_t, game::data::effect::ImageSize> sizes = [] {
+        std::map<int32_t, game::data::effect::ImageSize> out;
+        const auto entries = SetEntries("material", "material.dat");
+        for (int32_t image = 0; image < game::sweets::Material::MATERIAL_ALL; image++) {
+            auto png = entries.find("img/" + std::to_string(image) + ".png");
+            if (png == entries.end())
+                continue;
+            if (const auto d = host::soft::DecodePng(png->second))
+                out[image] = {d->width, d->height};
+        }
+        return out;
+    }();
+    return sizes;
 }
 
 }  // namespace sweetshop::test
