@@ -806,6 +806,22 @@ void ExpectSameOnEveryLoop(SoftRenderer& r, int w, int h, Draw draw) {
     EXPECT_EQ(results[0], results[2]) << "against the one-pixel loop";
 }
 
+// Texels in runs of `run`, each run opaque, clear, one step from either, or
+// of any alpha: a picture's edges and holes.
+std::vector<uint32_t> AlphaRuns(size_t count, size_t run, uint32_t seed) {
+    std::mt19937 rng(seed);
+    std::vector<uint32_t> texels(count);
+    for (size_t start = 0; start < count; start += run) {
+        constexpr uint32_t kAlphas[] = {255, 0, 254, 1, 256};
+        const uint32_t kind = kAlphas[rng() % 5];
+        for (size_t i = start; i < start + run && i < count; ++i) {
+            const uint32_t a = kind < 256 ? kind : rng() & 255u;
+            texels[i] = (rng() & 0xffffffu) | a << 24;
+        }
+    }
+    return texels;
+}
+
 // Whole unscaled sprites, as a game draws most of its pictures: the same pixels from the
 // AVX-512 rows, the AVX2 rows and the one-pixel loop.
 TEST_F(SoftRaster, WholeSpritesGiveTheSamePixelsOnEveryLoop) {
@@ -857,17 +873,7 @@ TEST_F(SoftRaster, OpaqueAndClearRunsGiveTheSamePixelsOnEveryLoop) {
     constexpr int kW = 64, kH = 32, kTw = 48;
     SoftRenderer big(kW, kH, text);
     auto tex = big.CreateTexture(kTw, 16, TextureFormat::ARGB32);
-    std::mt19937 rng(47);
-    std::vector<uint32_t> texels(size_t(kTw) * 16);
-    for (size_t run = 0; run < texels.size(); run += 8) {
-        // Opaque, clear, one step from either, or any alpha.
-        constexpr uint32_t kAlphas[] = {255, 0, 254, 1, 256};
-        const uint32_t kind = kAlphas[rng() % 5];
-        for (size_t i = run; i < run + 8; ++i) {
-            const uint32_t a = kind < 256 ? kind : rng() & 255u;
-            texels[i] = (rng() & 0xffffffu) | a << 24;
-        }
-    }
+    const std::vector<uint32_t> texels = AlphaRuns(size_t(kTw) * 16, 8, 47);
     tex->SetPixels32(0, 0, kTw, 16, texels);
     tex->SetFilter(FilterMode::Point);
     tex->SetWrap(WrapMode::Clamp);
@@ -914,17 +920,7 @@ TEST_F(SoftRaster, ScaledPicturesGiveTheSamePixelsOnEveryLoop) {
     constexpr int kW = 120, kH = 72, kTw = 200, kTh = 40;
     SoftRenderer big(kW, kH, text);
     auto tex = big.CreateTexture(kTw, kTh, TextureFormat::ARGB32);
-    std::mt19937 rng(41);
-    std::vector<uint32_t> texels(size_t(kTw) * kTh);
-    // Runs of opaque, clear, one step from either, or any alpha.
-    for (size_t run = 0; run < texels.size(); run += 20) {
-        constexpr uint32_t kAlphas[] = {255, 0, 254, 1, 256};
-        const uint32_t kind = kAlphas[rng() % 5];
-        for (size_t i = run; i < run + 20; ++i) {
-            const uint32_t a = kind < 256 ? kind : rng() & 255u;
-            texels[i] = (rng() & 0xffffffu) | a << 24;
-        }
-    }
+    const std::vector<uint32_t> texels = AlphaRuns(size_t(kTw) * kTh, 20, 41);
     tex->SetPixels32(0, 0, kTw, kTh, texels);
     tex->SetFilter(FilterMode::Point);
     tex->SetWrap(WrapMode::Clamp);
