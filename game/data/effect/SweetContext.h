@@ -100,8 +100,8 @@ class SweetContext {
     virtual void FillRect(Graphics* g, int32_t x, int32_t y, int32_t w, int32_t h, int32_t r,
                           int32_t gr, int32_t b);
     // The graphics origin.
-    virtual void GetOrigin(Graphics* g, float& x, float& y);
-    virtual void SetOrigin(Graphics* g, float x, float y);
+    void GetOrigin(Graphics* g, float& x, float& y);
+    void SetOrigin(Graphics* g, float x, float y);
     virtual void ClearClip(Graphics* g);
     void BeginGLRender(Graphics* g);
     void EndGLRender(Graphics* g);

@@ -1,4 +1,5 @@
-// Drawing a sweet, recorded at the sprite calls, clips and origin moves.
+// Drawing a sweet, recorded at the sprite calls and clips, with the real
+// Graphics' origin at each sprite.
 
 #include <gtest/gtest.h>
 
@@ -7,8 +8,10 @@
 #include <utility>
 #include <vector>
 
+#include "framework/render/Graphics.h"
 #include "game/state/MakingState.h"
 #include "game/state/WorldState.h"
+#include "tests/framework/render/RenderRig.h"
 #include "tests/game/sweets/SweetStack.h"
 
 namespace sweetshop::test {
@@ -115,40 +118,52 @@ TEST_F(SweetsDrawTest, PouredSaucesLeftToTheScreen) {
 
 TEST_F(SweetsDrawTest, OriginsOfTheDrawsAndFrames) {
     P(*s, 3, BACK, Material::GENRE_DISH);
-    ctx.originX = 1, ctx.originY = 2;
+    rendertest::Rig rig;
+    const auto graphics = core::New<tovel::vanta::ui::Graphics>();
+    tovel::vanta::ui::Graphics* g = graphics.get();
+    using At = std::pair<int32_t, int32_t>;
     struct Case {
         const char* name;
         std::function<void()> draw;
+        At at;  // the origin every sprite of the sweet is drawn at
         std::vector<std::string> log;
+        size_t sprites = 1;
     };
     const Case cases[] = {
-        {"draw at", [&] { s->Draw(nullptr, 30, 40, ctx); }, {"origin 30,40 @0", "origin 1,2 @1"}},
-        {"plain at",
-         [&] { s->DrawWithoutEffect(nullptr, 7, 8, ctx); },
-         {"origin 7,8 @0", "origin 1,2 @1"}},
+        {"draw at", [&] { s->Draw(g, 30, 40, ctx); }, {30, 40}, {}},
+        {"plain at", [&] { s->DrawWithoutEffect(g, 7, 8, ctx); }, {7, 8}, {}},
         {"contest",
-         [&] { s->DrawSucretConcour(nullptr, 99, 99, 10, 100, ctx); },
-         {"origin 69,45 @0", "clip 14,40,94,137 @0", "origin 1,2 @1", "clear @1"}},
+         [&] { s->DrawSucretConcour(g, 99, 99, 10, 100, ctx); },
+         {69, 45},
+         {"clip 14,40,94,137 @0", "clear @1"}},
         {"detail strip",
-         [&] { s->DrawSucretDetailInfo(nullptr, 200, ctx); },
-         {"clear @0", "origin -10,64 @0", "origin 1,2 @1", "clear @1"}},
+         [&] { s->DrawSucretDetailInfo(g, 200, ctx); },
+         {-10, 64},
+         {"clear @0", "clear @1"}},
         {"strengthening",
-         [&] { s->DrawSucretKyoukaPoint(nullptr, 5, 150, ctx); },
-         {"origin 8,14 @0", "clip 7,100,108,71 @0", "origin 1,2 @1", "clear @1"}},
+         [&] { s->DrawSucretKyoukaPoint(g, 5, 150, ctx); },
+         {8, 14},
+         {"clip 7,100,108,71 @0", "clear @1"}},
         {"customer like",
-         [&] { s->DrawSucretDetailCustomerLike(nullptr, 20, 30, ctx); },
-         {"origin 20,30 @0", "clip 11,103,101,60 @0", "origin 1,2 @3", "clear @3"}},
+         [&] { s->DrawSucretDetailCustomerLike(g, 20, 30, ctx); },
+         {20, 30},
+         {"clip 11,103,101,60 @0", "clear @3"},
+         3},
         {"shelf info",
-         [&] { s->DrawSucretShelfInfo(nullptr, 60, ctx); },
-         {"origin 9,82 @0", "clip 15,109,92,62 @0", "origin 1,2 @1", "clear @1"}},
+         [&] { s->DrawSucretShelfInfo(g, 60, ctx); },
+         {9, 82},
+         {"clip 15,109,92,62 @0", "clear @1"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        g->SetOrigin(1, 2);
         c.draw();
         EXPECT_EQ(Log(), c.log);
+        EXPECT_EQ(std::exchange(ctx.origins, {}), std::vector<At>(c.sprites, c.at));
+        EXPECT_EQ(At(g->GetOriginX(), g->GetOriginY()), At(1, 2)) << "origin not put back";
         ctx.Take();
     }
-    s->DrawSucretDetailCustomerLike(nullptr, 20, 30, ctx);
+    s->DrawSucretDetailCustomerLike(g, 20, 30, ctx);
     const auto calls = ctx.Take();
     ASSERT_EQ(calls.size(), 3u);
     EXPECT_EQ(calls[0], (DrawCall{SpriteSet::Com, 20, 103, 72, 0, false, false}));
@@ -159,11 +174,15 @@ TEST_F(SweetsDrawTest, InformationLayout) {
     P(*s, 3, BACK, Material::GENRE_DISH);
     s->haveCombo_[0] = 1;
     ctx.World().infoViewNow_ = true;
-    ctx.originX = 50;
-    s->Draw(nullptr, ctx);
-    EXPECT_EQ(Log(), (std::vector<std::string>{"origin 0,0 @0", "origin 50,0 @1"}));
+    rendertest::Rig rig;
+    const auto graphics = core::New<tovel::vanta::ui::Graphics>();
+    tovel::vanta::ui::Graphics* g = graphics.get();
+    g->SetOrigin(50, 0);
+    s->Draw(g, ctx);
+    EXPECT_EQ(ctx.origins, (std::vector<std::pair<int32_t, int32_t>>{{0, 0}}));
+    EXPECT_EQ(g->GetOriginX(), 50) << "origin not put back";
     ctx.Take();
-    s->DrawComboEffectAll(nullptr, ctx);
+    s->DrawComboEffectAll(g, ctx);
     EXPECT_TRUE(ctx.Take().empty());
     EXPECT_EQ(s->haveCombo_[0], 1) << "the icon did not start";
     EXPECT_TRUE(s->effectCombo_.empty());

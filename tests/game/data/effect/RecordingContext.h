@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/render/Graphics.h"
@@ -41,10 +42,11 @@ class RecordingContext : public game::data::effect::SweetContext {
     std::vector<DrawCall> calls;
     std::vector<std::string> texts;
     int32_t clips = 0;
-    // Clips, clears, fills and origin moves, each with the number of sprite
-    // calls made before it, so their order against the sprites shows.
+    // Clips, clears and fills, each with the number of sprite calls made
+    // before it, so their order against the sprites shows.
     std::vector<std::string> log;
-    float originX = 0, originY = 0;
+    // The Graphics' origin at each sprite or image drawn on a real Graphics.
+    std::vector<std::pair<int32_t, int32_t>> origins;
 
     // The game's one sequence hands out the script from now on, until the
     // game state is rebuilt.
@@ -61,9 +63,11 @@ class RecordingContext : public game::data::effect::SweetContext {
     }
     void DrawSeb(Graphics* g, SpriteSet set, float x, float y, int32_t seb,
                  int32_t frame) override {
+        Origin(g);
         calls.push_back({set, int32_t(x), int32_t(y), seb, frame, Additive(g), false});
     }
     void DrawImage(Graphics* g, SpriteSet set, int32_t image, float x, float y) override {
+        Origin(g);
         calls.push_back({set, int32_t(x), int32_t(y), image, 0, Additive(g), true});
     }
     void DrawText(Graphics*, const core::String& text, float x, float y, int32_t r, int32_t g,
@@ -84,17 +88,12 @@ class RecordingContext : public game::data::effect::SweetContext {
             std::to_string(h) + " " + std::to_string(r) + "/" + std::to_string(g) + "/" +
             std::to_string(b));
     }
-    void GetOrigin(Graphics*, float& x, float& y) override {
-        x = originX;
-        y = originY;
-    }
-    void SetOrigin(Graphics*, float x, float y) override {
-        originX = x;
-        originY = y;
-        Log("origin " + std::to_string(int(x)) + "," + std::to_string(int(y)));
-    }
     void Log(const std::string& what) { log.push_back(what + " @" + std::to_string(calls.size())); }
 
+    void Origin(Graphics* g) {
+        if (g)
+            origins.emplace_back(g->GetOriginX(), g->GetOriginY());
+    }
     static bool Additive(Graphics* g) {
         return g && g->GetRenderModeOperator() == Graphics::OP_ADD &&
                g->GetRenderModeSrcRatio() == 255 && g->GetRenderModeDstRatio() == 200;
