@@ -17,64 +17,10 @@ state::GameContext& Ctx() {
     return state::GameContext::Current();
 }
 
-// The shared sweet as its particles and labels reach it.
-class SharedSweetLink final : public data::effect::MakingSweet {
-  public:
-    void AddArrival(int32_t param, int32_t value) override {
-        Sweets& s = Sweets::GetInstance();
-        switch (param) {
-            case Sweets::PARA_APPEARANCE:
-                s.finalAppearance_ += value;
-                s.PlusAppearanceMag(value);
-                break;
-            case Sweets::PARA_TASTE:
-                s.finalTaste_ += value;
-                s.PlusTasteMag(value);
-                break;
-            case Sweets::PARA_FLAVOR:
-                s.finalFlavor_ += value;
-                s.PlusFlavorMag(value);
-                break;
-            default:
-                break;
-        }
-    }
-    int32_t RecheckCombo(int32_t kind, data::effect::SweetContext& ctx) override {
-        Sweets& s = Sweets::GetInstance();
-        if (s.haveMaterial_.Empty())
-            return 0;
-        for (Material& p : s.haveMaterial_)
-            p.checkedComp_ = false;
-        const int32_t r =
-            s.CheckTargetDecolateComp(true, false, s.haveMaterial_.LastElement(), kind, ctx);
-        for (Material& p : s.haveMaterial_)
-            p.checkedComp_ = true;
-        return r;
-    }
-    void CulcResult() override {
-        Sweets& s = Sweets::GetInstance();
-        s.finalAppearance_ = s.appearance_ + s.appearanceBoost_;
-        s.finalTaste_ = s.taste_ + s.tasteBoost_;
-        s.finalFlavor_ = s.flavor_ + s.flavorBoost_;
-    }
-};
-
-SharedSweetLink& Link() {
-    static SharedSweetLink link;
-    return link;
-}
-
-// Any sweet is made before a particle or label can reach the shared one.
-void ReachShared() {
-    if (!data::effect::SweetContext::Game().Shared())
-        data::effect::SweetContext::SetSharedSweet(&Link());
-}
-
 }  // namespace
 
 Sweets::Sweets() {
     ownComboKind_.fill(-1);
-    ReachShared();
 }
 
 void Sweets::ResetToNew() {
@@ -85,7 +31,6 @@ void Sweets::ResetToNew() {
     ownComboKind_.fill(-1);
     comboKindAliased_ = false;
     pricedFrom_ = pricedAt_ = 0;
-    ReachShared();
 }
 
 Sweets& Sweets::GetInstance() {
@@ -93,6 +38,42 @@ Sweets& Sweets::GetInstance() {
     if (!slot)
         slot = core::New<Sweets>();
     return static_cast<Sweets&>(*slot);
+}
+
+void Sweets::AddArrival(int32_t param, int32_t value) {
+    switch (param) {
+        case PARA_APPEARANCE:
+            finalAppearance_ += value;
+            PlusAppearanceMag(value);
+            break;
+        case PARA_TASTE:
+            finalTaste_ += value;
+            PlusTasteMag(value);
+            break;
+        case PARA_FLAVOR:
+            finalFlavor_ += value;
+            PlusFlavorMag(value);
+            break;
+        default:
+            break;
+    }
+}
+
+int32_t Sweets::RecheckCombo(int32_t kind, data::effect::SweetContext& ctx) {
+    if (haveMaterial_.Empty())
+        return 0;
+    for (Material& p : haveMaterial_)
+        p.checkedComp_ = false;
+    const int32_t r = CheckTargetDecolateComp(true, false, haveMaterial_.LastElement(), kind, ctx);
+    for (Material& p : haveMaterial_)
+        p.checkedComp_ = true;
+    return r;
+}
+
+void Sweets::CulcResult() {
+    finalAppearance_ = appearance_ + appearanceBoost_;
+    finalTaste_ = taste_ + tasteBoost_;
+    finalFlavor_ = flavor_ + flavorBoost_;
 }
 
 bool& Sweets::infoNow_() {

@@ -186,6 +186,16 @@ class Sweets final : public core::Object, public SweetValues {
     // The sweet being made: one per game context, made on first use.
     static Sweets& GetInstance();
 
+    // What the sweet's particles and labels do to it on arrival.
+    // A particle's value joins the final value of the parameter (0
+    // appearance, 1 taste, 2 flavour) and its bonus points.
+    void AddArrival(int32_t param, int32_t value);
+    // A label's one-time re-check of its combo kind on the top piece, every
+    // piece's checked flag cleared before and set after.
+    int32_t RecheckCombo(int32_t kind, data::effect::SweetContext& ctx);
+    // The final values become raw plus boost.
+    void CulcResult();
+
     // Class-level fields, kept in the game context.
     static bool& infoNow_();
     static bool& dendouEndFrameExtend_();

@@ -30,8 +30,7 @@ void ComboPopup::Update(SweetContext& ctx) {
     if (y_ < 0 || makeEffectEmit_)
         return;
     makeEffectEmit_ = true;
-    MakingSweet* s = ctx.Shared();
-    const int32_t r = s ? s->RecheckCombo(iconId_, ctx) : 0;
+    const int32_t r = ctx.RecheckCombo(iconId_);
     if (r > 0)
         ctx.PlaySe(r <= 11 ? 11 : r <= 23 ? 12 : r <= 35 ? 13 : 14);
     ctx.Making().comboAmountNow_ += 1;

@@ -232,8 +232,7 @@ void Effect::Draw(Graphics* g, SweetContext& ctx) {
     if (frame_ >= EFFECT_TIME && addThisParam_ == 1) {
         addThisParam_ = 2;
         const int32_t value = CarriedValue();
-        if (MakingSweet* s = ctx.Shared())
-            s->AddArrival(look->param, value);
+        ctx.AddArrival(look->param, value);
         int32_t* shown[] = {&m.statusUpAppearance_, &m.statusUpTaste_, &m.statusUpFlavor_};
         *shown[look->param] += value;
         m.statusUpDrawTime_ = 40;
@@ -323,8 +322,7 @@ void Effect::DrawDendou(Graphics* g, SweetContext& ctx) {
         addThisParam_ = 2;
         static constexpr int32_t kValue[5] = {0, 1, 5, 10, 10};
         const int32_t value = size_ >= 1 && size_ <= 4 ? kValue[size_] : 0;
-        if (MakingSweet* s = ctx.Shared())
-            s->AddArrival(0, value);
+        ctx.AddArrival(0, value);
         m.statusUpAppearance_ += value;
         m.statusUpDrawTime_ = 40;
         ctx.AddDendouManzokuGauge(value);

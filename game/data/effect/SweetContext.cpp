@@ -13,22 +13,13 @@
 #include "game/state/GameContext.h"
 #include "game/state/MakingState.h"
 #include "game/state/WorldState.h"
+#include "game/sweets/Sweets.h"
 
 namespace game::data::effect {
 
 using tovel::vanta::ui::ResourceManager;
 
 namespace {
-
-struct Installed {
-    SweetContext* ctx = nullptr;
-    MakingSweet* shared = nullptr;
-};
-
-Installed& State() {
-    static Installed s;
-    return s;
-}
 
 // The game state's boot-loaded sets.
 ResourceManager* Set(SpriteSet set) {
@@ -67,8 +58,15 @@ void SweetContext::PlaySe(int32_t se) {
 }
 
 void SweetContext::CulcResult() {
-    if (MakingSweet* s = Shared())
-        s->CulcResult();
+    sweets::Sweets::GetInstance().CulcResult();
+}
+
+void SweetContext::AddArrival(int32_t param, int32_t value) {
+    sweets::Sweets::GetInstance().AddArrival(param, value);
+}
+
+int32_t SweetContext::RecheckCombo(int32_t kind) {
+    return sweets::Sweets::GetInstance().RecheckCombo(kind, *this);
 }
 
 void SweetContext::AddChance(int32_t value) {
@@ -98,10 +96,6 @@ core::String SweetContext::LT(const core::String& text) {
 
 bool SweetContext::Japanese() {
     return tovel::vanta::util::Language::Japanese();
-}
-
-MakingSweet* SweetContext::Shared() {
-    return State().shared;
 }
 
 ImageSize SweetContext::Image(SpriteSet set, int32_t image) {
@@ -212,16 +206,7 @@ void SweetContext::EndGLRender(Graphics* g) {
 
 SweetContext& SweetContext::Game() {
     static SweetContext running;
-    SweetContext* c = State().ctx;
-    return c ? *c : running;
-}
-
-void SweetContext::Install(SweetContext* ctx) {
-    State().ctx = ctx;
-}
-
-void SweetContext::SetSharedSweet(MakingSweet* sweet) {
-    State().shared = sweet;
+    return running;
 }
 
 }  // namespace game::data::effect

@@ -3,12 +3,7 @@
 // themselves: the world and making-screen state, the one random sequence,
 // the sound, the landing calls of the making screen, the material picture
 // sizes and the drawing. One context is handed to every operation that needs
-// it; SweetContext::Game() is the running game's. Only the drawing is still
-// replaced by tests' contexts.
-//
-// It sits below the sweets (with Effect and ComboPopup) so that particles and
-// labels, which the sweet owns, can reach the shared sweet without a cycle:
-// the sweets library installs the shared sweet behind MakingSweet.
+// it; SweetContext::Game() is the running game's.
 
 #include <cstdint>
 
@@ -25,8 +20,6 @@ struct MakingState;
 
 namespace game::data::effect {
 
-class SweetContext;
-
 // The game state's sprite sets (GameContext resCom_, resMaterial_, resEffect_,
 // resCombo_, resBox_), which the drawing and the picture sizes read.
 enum class SpriteSet : int32_t { Com = 0, Material = 1, Effect = 2, Combo = 3, Box = 4 };
@@ -37,27 +30,9 @@ struct ImageSize {
     int32_t h = 0;
 };
 
-// The shared sweet as its particles and labels see it.
-class MakingSweet {
-  public:
-    // A particle's arrival: the value joins the final value of the parameter
-    // (0 appearance, 1 taste, 2 flavour) and its bonus points.
-    virtual void AddArrival(int32_t param, int32_t value) = 0;
-    // A label's one-time re-check of its combo kind on the top piece, every
-    // piece's checked flag cleared before and set after.
-    virtual int32_t RecheckCombo(int32_t kind, SweetContext& ctx) = 0;
-    // MakingForm::CulcResult: the final values become raw plus boost.
-    virtual void CulcResult() = 0;
-
-  protected:
-    ~MakingSweet() = default;
-};
-
 class SweetContext {
   public:
     using Graphics = tovel::vanta::ui::Graphics;
-
-    virtual ~SweetContext() = default;
 
     state::WorldState& World();
     state::MakingState& Making();
@@ -66,6 +41,11 @@ class SweetContext {
     void PlaySe(int32_t se);
     // The landing calls of the making screen.
     void CulcResult();
+    // The sweet being made, as its particles and labels reach it: a
+    // particle's arrival (0 appearance, 1 taste, 2 flavour) and a label's
+    // re-check of its combo kind on the top piece.
+    void AddArrival(int32_t param, int32_t value);
+    int32_t RecheckCombo(int32_t kind);
     void AddChance(int32_t value);
     int32_t CulcChance();
     // The survival challenge's running score.
@@ -78,40 +58,34 @@ class SweetContext {
     // TovelText::LT and whether the current language is Japanese.
     core::String LT(const core::String& text);
     bool Japanese();
-    // The shared sweet; null until the sweets library has made one.
-    MakingSweet* Shared();
     // The size of image `image` of a sprite set; 0 x 0 while it is not loaded.
     ImageSize Image(SpriteSet set, int32_t image);
 
-    // Drawing. g may be null in headless runs; the defaults then draw nothing.
+    // Drawing. g may be null in headless runs; nothing is drawn then.
     // A frame of RUNNING_FRAME draws the animation's own running frame.
     static constexpr int32_t RUNNING_FRAME = -1;
-    virtual void DrawSeb(Graphics* g, SpriteSet set, float x, float y, int32_t seb, int32_t frame);
-    virtual void DrawImage(Graphics* g, SpriteSet set, int32_t image, float x, float y);
+    void DrawSeb(Graphics* g, SpriteSet set, float x, float y, int32_t seb, int32_t frame);
+    void DrawImage(Graphics* g, SpriteSet set, int32_t image, float x, float y);
     // The whole image stretched to w x h at (x, y).
-    virtual void DrawImageScaled(Graphics* g, SpriteSet set, int32_t image, float x, float y,
-                                 float w, float h);
+    void DrawImageScaled(Graphics* g, SpriteSet set, int32_t image, float x, float y, float w,
+                         float h);
     // A text in the label format "10" and the colour r, gr, b.
-    virtual void DrawText(Graphics* g, const core::String& text, float x, float y, int32_t r,
-                          int32_t gr, int32_t b);
+    void DrawText(Graphics* g, const core::String& text, float x, float y, int32_t r, int32_t gr,
+                  int32_t b);
     // Additive blending (1, 255, 200) on, or the plain blending back.
     void SetAdditive(Graphics* g, bool on);
-    virtual void SetClip(Graphics* g, float x, float y, float w, float h);
-    virtual void FillRect(Graphics* g, int32_t x, int32_t y, int32_t w, int32_t h, int32_t r,
-                          int32_t gr, int32_t b);
+    void SetClip(Graphics* g, float x, float y, float w, float h);
+    void FillRect(Graphics* g, int32_t x, int32_t y, int32_t w, int32_t h, int32_t r, int32_t gr,
+                  int32_t b);
     // The graphics origin.
     void GetOrigin(Graphics* g, float& x, float& y);
     void SetOrigin(Graphics* g, float x, float y);
-    virtual void ClearClip(Graphics* g);
+    void ClearClip(Graphics* g);
     void BeginGLRender(Graphics* g);
     void EndGLRender(Graphics* g);
 
-    // The installed context; the running game's unless a test installed one.
+    // The running game's context.
     static SweetContext& Game();
-    // Installs ctx (not owned); null puts the running game's back.
-    static void Install(SweetContext* ctx);
-    // The sweets library makes the shared sweet reachable (not owned).
-    static void SetSharedSweet(MakingSweet* sweet);
 };
 
 }  // namespace game::data::effect
