@@ -82,30 +82,14 @@ void ReadLibRecord(java::io::InputStream& in, java::io::OutputStream& out) {
     }
 }
 
-// A context that counts the sweet's drawing calls.
-class CountingContext final : public game::data::effect::SweetContext {
-  public:
-    void DrawSeb(Graphics*, game::data::effect::SpriteSet, float, float, int32_t,
-                 int32_t) override {
-        calls++;
-    }
-    void DrawImage(Graphics*, game::data::effect::SpriteSet, int32_t, float, float) override {
-        calls++;
-    }
-    void SetClip(Graphics*, float, float, float, float) override { calls++; }
-    void ClearClip(Graphics*) override {}
-    uint64_t calls = 0;
-};
-
 // A sweet from another player's shop used as the game uses one.
 inline void UseSweet(game::sweets::Sweets& sweet) {
-    CountingContext ctx;
+    game::data::effect::SweetContext& ctx = game::data::effect::SweetContext::Game();
     game::state::GameContext& game = game::state::GameContext::Current();
     game.nowWeek_ = 2;  // a weekday with double points
     // A fixed sequence, so that a record replays the same way.
     uint32_t draws = 0;
     game.randomScript_ = [&draws](int32_t n) { return n > 1 ? int32_t(draws++ % uint32_t(n)) : 0; };
-    game::data::effect::SweetContext::Install(&ctx);
     try {
         sweet.CulcPrice(ctx);
         sweet.CheckEvolve(ctx);
@@ -122,11 +106,9 @@ inline void UseSweet(game::sweets::Sweets& sweet) {
         }
     } catch (...) {
         game.randomScript_ = nullptr;
-        game::data::effect::SweetContext::Install(nullptr);
         throw;
     }
     game.randomScript_ = nullptr;
-    game::data::effect::SweetContext::Install(nullptr);
 }
 
 // Lists read whole into a fresh world, then ticked and drawn: no step may
