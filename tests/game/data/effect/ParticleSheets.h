@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <iterator>
@@ -178,16 +179,28 @@ class ParticleScreen {
     using Screen = std::vector<uint32_t>;
     ParticleScreen() { ParticleSheets::Install(); }
 
-    // The whole screen after draw over the ground; the drawing state is
-    // plain before, and the mode draw leaves is kept for Plain().
+    // The whole screen after draw over the ground. Whether draw left the
+    // blending, the clip and the origin as it found them is kept for Draws.
     Screen Painted(const std::function<void(Graphics*)>& draw) {
         auto* canvas = tovel::vanta::ui::Canvas::GetInstance();
         Graphics* g = canvas->BeginPaint();
         g->SetRenderMode();
         Shown::Fill(g, 0, 0, 240, 300, kParticleGround);
+        const auto state = [g] {
+            const int32_t* c = g->GetClip();
+            return std::array<float, 9>{float(g->GetRenderModeOperator()),
+                                        float(g->GetRenderModeSrcRatio()),
+                                        float(g->GetRenderModeDstRatio()),
+                                        float(c[0]),
+                                        float(c[1]),
+                                        float(c[2]),
+                                        float(c[3]),
+                                        g->GetOriginFX(),
+                                        g->GetOriginFY()};
+        };
+        const auto before = state();
         draw(g);
-        leftPlain_ = g->GetRenderModeOperator() == Graphics::OP_REPL &&
-                     g->GetRenderModeSrcRatio() == 255 && g->GetRenderModeDstRatio() == 0;
+        leftPlain_ = state() == before;
         canvas->EndPaint();
         Screen out;
         out.reserve(240 * 300);
@@ -225,7 +238,7 @@ class ParticleScreen {
         const bool plain = leftPlain_;
         auto same = Same(drawn, pics);
         if (same && !plain)
-            return ::testing::AssertionFailure() << "the blending was left changed";
+            return ::testing::AssertionFailure() << "the blending, clip or origin was left changed";
         return same;
     }
 
