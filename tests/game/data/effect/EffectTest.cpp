@@ -4,34 +4,28 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
+#include "game/sweets/Sweets.h"
+#include "tests/game/data/effect/ParticleSheets.h"
 #include "tests/game/data/effect/RecordingContext.h"
 
 namespace sweetshop::test {
 namespace {
 
 using game::data::effect::Effect;
-using game::data::effect::MakingSweet;
 using game::state::MakingState;
+using game::sweets::Sweets;
 
-struct FakeSweet : MakingSweet {
-    std::vector<std::pair<int32_t, int32_t>> arrivals;
-    int32_t recheck = 0;
-    std::vector<int32_t> rechecked;
-    int32_t results = 0;
-    void AddArrival(int32_t param, int32_t value) override { arrivals.push_back({param, value}); }
-    int32_t RecheckCombo(int32_t kind, game::data::effect::SweetContext&) override {
-        rechecked.push_back(kind);
-        return recheck;
-    }
-    void CulcResult() override { results++; }
-};
+using EffectTest = ContextTest;
 
-class EffectTest : public ContextTest {
-  protected:
-    EffectTest() { game::data::effect::SweetContext::SetSharedSweet(&sweet); }
-    ~EffectTest() override { game::data::effect::SweetContext::SetSharedSweet(nullptr); }
-    FakeSweet sweet;
-};
+// The sweet being made's final values and bonus points, appearance, taste
+// and flavour.
+std::array<int32_t, 6> SweetValues() {
+    const Sweets& s = Sweets::GetInstance();
+    return {s.finalAppearance_, s.finalTaste_, s.finalFlavor_,
+            s.appearanceMag_,   s.tasteMag_,   s.flavorMag_};
+}
 
 TEST_F(EffectTest, ConstructorsDrawSpeedThenDirectionFromTheSharedSource) {
     ctx.script = {3, 0, 1};
@@ -108,22 +102,21 @@ TEST_F(EffectTest, SpriteAndFrameFollowTheAgeAndSize) {
         {Effect::ID_ONPU, 1, 30, 86, 1},   {Effect::ID_FLAVOR, 1, 2, 23, 2},
         {Effect::ID_FLAVOR, 4, 40, 85, 3},  // an odd size draws at base 0
     };
+    ParticleScreen screen;
     for (const Case& c : cases) {
         Effect e;
         e.id_ = c.id, e.size_ = c.size, e.frame_ = c.frame, e.addThisParam_ = 1;
         e.x_ = 12.7f, e.y_ = 30.9f;
-        e.Draw(nullptr);
-        auto calls = ctx.Take();
-        ASSERT_EQ(calls.size(), 1u) << c.frame;
-        EXPECT_EQ(calls[0], (DrawCall{SpriteSet::Effect, 12, 30, c.seb, c.sebFrame, false, false}))
+        EXPECT_TRUE(screen.Draws([&](Graphics* g) { e.Draw(g); },
+                                 {Sprite(SpriteSet::Effect, c.seb, c.sebFrame, 12, 30)}))
             << c.id << " " << c.size << " " << c.frame;
     }
+    // Kinds without a making-screen sprite draw nothing and carry nothing.
     for (int32_t id : {Effect::ID_COMBO, Effect::ID_MEDAL, 5}) {
         Effect e;
         e.id_ = id, e.size_ = 1, e.frame_ = 42, e.addThisParam_ = 1;
-        e.Draw(nullptr);
-        EXPECT_TRUE(ctx.Take().empty()) << id;
-        EXPECT_TRUE(sweet.arrivals.empty()) << id;
+        EXPECT_TRUE(screen.Draws([&](Graphics* g) { e.Draw(g); }, {})) << id;
+        EXPECT_EQ(SweetValues(), (std::array<int32_t, 6>{})) << id;
     }
 }
 
@@ -161,20 +154,26 @@ TEST_F(EffectTest, ArrivalHandsTheValueOverOnceAtFrame42) {
         {Effect::ID_STAR, 1, 0, 1}, {Effect::ID_ONPU, 2, 1, 10}, {Effect::ID_FLAVOR, 3, 2, 20},
         {Effect::ID_STAR, 4, 0, 0}, {Effect::ID_STAR, 0, 0, 0},
     };
+    // The value joins what the sweet has: its final value and its bonus.
+    const std::array<int32_t, 6> before = {100, 200, 300, 7, 8, 9};
     for (const Case& c : cases) {
-        sweet.arrivals.clear();
-        Making() = MakingState{};
+        Fresh();
+        Sweets& s = Sweets::GetInstance();
+        s.finalAppearance_ = 100, s.finalTaste_ = 200, s.finalFlavor_ = 300;
+        s.appearanceMag_ = 7, s.tasteMag_ = 8, s.flavorMag_ = 9;
         Making().statusUpTaste_ = 5;
         Effect e;
         e.id_ = c.id, e.size_ = c.size, e.addThisParam_ = 1, e.frame_ = 41;
         e.Draw(nullptr);
-        EXPECT_TRUE(sweet.arrivals.empty());
+        EXPECT_EQ(SweetValues(), before);
         e.frame_ = 42;
         e.Draw(nullptr);
         e.frame_ = 43;
         e.Draw(nullptr);
-        ASSERT_EQ(sweet.arrivals.size(), 1u) << c.id << " " << c.size;
-        EXPECT_EQ(sweet.arrivals[0], std::make_pair(c.param, c.value));
+        std::array<int32_t, 6> after = before;
+        after[size_t(c.param)] += c.value;
+        after[size_t(c.param) + 3] += c.value;
+        EXPECT_EQ(SweetValues(), after) << c.id << " " << c.size;
         EXPECT_EQ(e.addThisParam_, 2);
         const int32_t shown[] = {Making().statusUpAppearance_, Making().statusUpTaste_ - 5,
                                  Making().statusUpFlavor_};

@@ -2,10 +2,13 @@
 // trend points, the straight flight, and the judges of the making screen.
 
 #include <cmath>
+#include <iterator>
 
 #include "game/data/effect/ComboPopup.h"
 #include "game/data/effect/Effect.h"
 #include "game/data/effect/EffectList.h"
+#include "game/sweets/Sweets.h"
+#include "tests/game/data/effect/ParticleSheets.h"
 #include "tests/game/data/effect/RecordingContext.h"
 
 namespace sweetshop::test {
@@ -14,47 +17,19 @@ namespace {
 using game::data::effect::Effect;
 using game::data::effect::Judge;
 using game::state::MakingState;
+using game::sweets::Sweets;
 
-// The recording context, the stretched pictures recorded too.
-class ScreenContext : public RecordingContext {
-  public:
-    void DrawImageScaled(Graphics*, SpriteSet set, int32_t image, float x, float y, float w,
-                         float h) override {
-        calls.push_back({set, int32_t(x), int32_t(y), image, int32_t(w * 100 + h), false, true});
-    }
-};
-
-struct Arrivals : game::data::effect::MakingSweet {
-    std::vector<std::pair<int32_t, int32_t>> got;
-    void AddArrival(int32_t param, int32_t value) override { got.emplace_back(param, value); }
-    int32_t RecheckCombo(int32_t, game::data::effect::SweetContext&) override { return 0; }
-    void CulcResult() override {}
-};
-
-class ScreenEffectTest : public ::testing::Test {
+// The sets loaded on a headless screen, over the scripted game state.
+class ScreenEffectTest : public ContextTest {
   protected:
-    ScreenEffectTest() {
-        ContextTest_Fresh();
-        // The two picture sizes the particles read.
-        PutPicture(SpriteSet::Combo, 13, 12, 14);
-        PutPicture(SpriteSet::Effect, 0, 8, 6);
-        ctx.ScriptRandom();
-        game::data::effect::SweetContext::Install(&ctx);
-        game::data::effect::SweetContext::SetSharedSweet(&sweet);
-    }
-    ~ScreenEffectTest() override {
-        game::data::effect::SweetContext::SetSharedSweet(nullptr);
-        game::data::effect::SweetContext::Install(nullptr);
-        ContextTest_Fresh();
-    }
-    static void ContextTest_Fresh() {
-        game::state::WorldState::Rebuild();
-        MakingState::Rebuild();
-        game::state::GameContext::Rebuild();
-    }
-    ScreenContext ctx;
-    Arrivals sweet;
+    ParticleScreen screen;
 };
+
+// The sweet being made's final appearance and its bonus points.
+std::pair<int32_t, int32_t> Appearance() {
+    const Sweets& s = Sweets::GetInstance();
+    return {s.finalAppearance_, s.appearanceMag_};
+}
 
 // A particle at rest, one step away from the floor and the wall.
 Effect Falling(float x, float y, float vx, int32_t dir, int32_t ground = 0) {
@@ -238,7 +213,7 @@ TEST_F(ScreenEffectTest, StraightFlightStartsOnceAndMovesWithoutAFrame) {
 TEST_F(ScreenEffectTest, AFlightOfNothingKeepsFallingAndAnyModeStillDelivers) {
     for (int32_t mode : {MakingState::MODE_CREATE, 7}) {
         SCOPED_TRACE(mode);
-        sweet.got.clear();
+        Fresh();
         MakingState::Get().makingMode_ = mode;
         Effect e;
         e.id_ = Effect::ID_STAR, e.size_ = 2, e.addThisParam_ = 1, e.frame_ = 33;
@@ -256,84 +231,93 @@ TEST_F(ScreenEffectTest, AFlightOfNothingKeepsFallingAndAnyModeStillDelivers) {
         if (mode == 7) {
             EXPECT_EQ(e.absoluteVx_ + e.absoluteVy_, 0);  // no flight in other modes
         }
-        EXPECT_EQ(sweet.got, (std::vector<std::pair<int32_t, int32_t>>{{0, 10}}));
+        EXPECT_EQ(Appearance(), std::make_pair(10, 10)) << "handed over once";
     }
 }
 
 TEST_F(ScreenEffectTest, ShopParticlesDrawByKindAndAge) {
     struct Case {
         int32_t id, size, frame;
-        std::vector<DrawCall> calls;
+        Shows pics;
     };
-    // At (50.7, 80.2): medals and stars at their picture's offsets.
+    // At (50.7, 80.2): medals and stars at their picture's offsets, the medal
+    // sized by the combo set's image 13 (12 x 14), the star stretched from
+    // the effect set's image 0 (8 x 6).
     const Case cases[] = {
-        {3, 2, 7, {{SpriteSet::Effect, 50 - 24 + 10, 80 - 28 + 10, 5, 2, false, false}}},
-        {3, 1, 124, {{SpriteSet::Effect, 48, 76, 5, 5, false, false}}},
+        {3, 2, 7, {Sprite(SpriteSet::Effect, 5, 2, 50 - 24 + 10, 80 - 28 + 10)}},
+        {3, 1, 124, {Sprite(SpriteSet::Effect, 5, 5, 48, 76)}},
         {3, 1, 125, {}},
-        {1, 3, 4, {{SpriteSet::Effect, 47, 80, 11, 3, false, false}}},
-        {1, 2, 14, {{SpriteSet::Effect, 47, 80, 11, 1, false, false}}},
+        {1, 3, 4, {Sprite(SpriteSet::Effect, 11, 3, 47, 80)}},
+        {1, 2, 14, {Sprite(SpriteSet::Effect, 11, 1, 47, 80)}},
         {1, 1, 15, {}},
-        {0, 2, 61, {{SpriteSet::Effect, 50 - 16 + 10, 80 - 12 + 10, 0, 1612, false, true}}},
+        {0, 2, 61, {Picture(SpriteSet::Effect, 0, 50 - 16 + 10, 80 - 12 + 10, 16, 12)}},
         {0, 2, 62, {}},
         {5, 1, 0, {}},
     };
-    game::data::effect::EffectList list;
-    std::vector<DrawCall> all;
-    for (const Case& c : cases) {
+    // From the list's columns each particle draws as itself, spread out so
+    // that none hides another, and at one place they draw in their order.
+    game::data::effect::EffectList spread, stacked;
+    Shows apart, over;
+    for (size_t k = 0; k < std::size(cases); ++k) {
+        const Case& c = cases[k];
         Effect e;
         e.id_ = c.id, e.size_ = c.size, e.frame_ = c.frame, e.x_ = 50.7f, e.y_ = 80.2f;
-        e.DrawShop(nullptr);
-        EXPECT_EQ(ctx.Take(), c.calls) << c.id << " " << c.size << " " << c.frame;
+        EXPECT_TRUE(screen.Draws([&](Graphics* g) { e.DrawShop(g); }, c.pics))
+            << c.id << " " << c.size << " " << c.frame;
         // The rest of a particle's state never changes its drawing.
         e.vx_ = -3.5f, e.vy_ = 2, e.dir_ = Effect::DIR_LEFT, e.comboImgId_ = 4;
         e.addThisParam_ = 1, e.ground_height_ = 9, e.absoluteVx_ = 1;
-        list.push_back(e);
-        all.insert(all.end(), c.calls.begin(), c.calls.end());
+        stacked.push_back(e);
+        over.insert(over.end(), c.pics.begin(), c.pics.end());
+        const int32_t dx = int32_t(k % 3) * 70, dy = int32_t(k / 3) * 60;
+        e.x_ += float(dx), e.y_ += float(dy);
+        spread.push_back(e);
+        for (Shown p : c.pics) {
+            p.x += dx, p.y += dy;
+            apart.push_back(p);
+        }
     }
-    list.DrawShop(nullptr);
-    EXPECT_EQ(ctx.Take(), all);
+    EXPECT_TRUE(screen.Draws([&](Graphics* g) { spread.DrawShop(g); }, apart));
+    EXPECT_TRUE(screen.Draws([&](Graphics* g) { stacked.DrawShop(g); }, over));
 }
 
 TEST_F(ScreenEffectTest, CrystalsFaceTheirFlightAndHideBelowTheLine) {
     Effect right(3, 2, 30, 40, 0, true, false, 20.0f);
     right.frame_ = 6;  // f = 3
-    right.DrawTrendPointEffect(nullptr);
     Effect left(3, 2, 30, 40, 0, true, false, -20.0f);
     left.frame_ = 6;
-    left.DrawTrendPointEffect(nullptr);
-    EXPECT_EQ(ctx.Take(), (std::vector<DrawCall>{{SpriteSet::Com, 27, 37, 319, 7, false, false},
-                                                 {SpriteSet::Com, 27, 37, 319, 4, false, false}}));
+    EXPECT_TRUE(screen.Draws([&](Graphics* g) { right.DrawTrendPointEffect(g); },
+                             {Sprite(SpriteSet::Com, 319, 7, 27, 37)}));
+    EXPECT_TRUE(screen.Draws([&](Graphics* g) { left.DrawTrendPointEffect(g); },
+                             {Sprite(SpriteSet::Com, 319, 4, 27, 37)}));
     // Bounced below y 63 it keeps moving but is not drawn.
     right.y_ = 63.9f;
-    right.DrawTrendPointEffect(nullptr);
-    EXPECT_EQ(ctx.Take().size(), 1u);
+    EXPECT_TRUE(screen.Draws([&](Graphics* g) { right.DrawTrendPointEffect(g); },
+                             {Sprite(SpriteSet::Com, 319, 7, 27, 60)}));
     right.y_ = 64;
-    right.DrawTrendPointEffect(nullptr);
+    EXPECT_TRUE(screen.Draws([&](Graphics* g) { right.DrawTrendPointEffect(g); }, {}));
     const float x = right.x_;
     right.UpdateTrendPoint();
     EXPECT_NE(right.x_, x);
-    EXPECT_TRUE(ctx.Take().empty());
 }
 
 TEST_F(ScreenEffectTest, HallOfFameParticleFliesToTheScoreAndFeedsTheGaugeOnce) {
     MakingState::Get().dendouSaitenFrame_ = -1;
     Effect e(1, 2, 22, 100, 0, true, 0, 0, 0);
     e.frame_ = 26;
-    e.DrawDendou(nullptr);
+    EXPECT_TRUE(screen.Draws([&](Graphics* g) { e.DrawDendou(g); },
+                             {Sprite(SpriteSet::Effect, 84, 5, 22, 100)}));
     EXPECT_EQ(e.absoluteVx_, 0);
     e.frame_ = 27;
-    e.DrawDendou(nullptr);
+    EXPECT_TRUE(screen.Draws([&](Graphics* g) { e.DrawDendou(g); },
+                             {Sprite(SpriteSet::Effect, 84, 5, 22, 100)}));
     EXPECT_EQ(e.absoluteVx_, 4);   // (62 - 22) / 10
     EXPECT_EQ(e.absoluteVy_, 11);  // (216 - 100) / 10
-    const auto calls = ctx.Take();
-    ASSERT_EQ(calls.size(), 2u);
-    EXPECT_EQ(calls[0], (DrawCall{SpriteSet::Effect, 22, 100, 84, 5, false, false}));
     for (int32_t f : {36, 37, 80}) {
         e.frame_ = f;
-        e.DrawDendou(nullptr);
+        EXPECT_TRUE(screen.Draws([&](Graphics* g) { e.DrawDendou(g); }, {})) << f;
     }
-    EXPECT_TRUE(ctx.Take().empty());
-    EXPECT_EQ(sweet.got, (std::vector<std::pair<int32_t, int32_t>>{{0, 5}}));
+    EXPECT_EQ(Appearance(), std::make_pair(5, 5));
     EXPECT_EQ(MakingState::Get().statusUpAppearance_, 5);
     EXPECT_EQ(MakingState::Get().statusUpDrawTime_, 40);
     EXPECT_EQ(MakingState::Get().dendou_manzoku_gauge, 5);
@@ -346,6 +330,7 @@ TEST_F(ScreenEffectTest, HallOfFameParticleFliesToTheScoreAndFeedsTheGaugeOnce) 
     up.frame_ = 36;
     up.DrawDendou(nullptr);
     EXPECT_EQ(MakingState::Get().dendou_manzoku_gauge, 15);  // size 4 carries 10
+    EXPECT_EQ(Appearance(), std::make_pair(15, 15));
     // The flight moves it in the hall of fame's tick.
     up.UpdateDendou();
     EXPECT_EQ(up.y_, 105);
@@ -354,21 +339,22 @@ TEST_F(ScreenEffectTest, HallOfFameParticleFliesToTheScoreAndFeedsTheGaugeOnce) 
 TEST_F(ScreenEffectTest, HallOfFameMedalsAndTreasureBoxes) {
     struct Case {
         int32_t id, size, frame;
-        std::vector<DrawCall> calls;
+        Shows pics;
     };
+    // At (40, 40); the medals sized by the combo set's image 13 (12 x 14).
     const Case cases[] = {
-        {3, 1, 9, {{SpriteSet::Effect, 8, 6, 5, 3, false, false}}},
-        {3, 2, 9, {{SpriteSet::Effect, -4, -8, 75, 4, false, false}}},
+        {3, 1, 9, {Sprite(SpriteSet::Effect, 5, 3, 38, 36)}},
+        {3, 2, 9, {Sprite(SpriteSet::Effect, 75, 4, 26, 22)}},
         {3, 3, 9, {}},
-        {5, 1, 0, {{SpriteSet::Com, 10, 10, 218, 0, false, false}}},
-        {7, 1, 0, {{SpriteSet::Com, 10, 10, 218, 2, false, false}}},
+        {5, 1, 0, {Sprite(SpriteSet::Com, 218, 0, 40, 40)}},
+        {7, 1, 0, {Sprite(SpriteSet::Com, 218, 2, 40, 40)}},
         {1, 1, 0, {}},
     };
     for (const Case& c : cases) {
         Effect e;
-        e.id_ = c.id, e.size_ = c.size, e.frame_ = c.frame, e.x_ = 10, e.y_ = 10;
-        e.DrawDendouMedal(nullptr);
-        EXPECT_EQ(ctx.Take(), c.calls) << c.id << " " << c.size;
+        e.id_ = c.id, e.size_ = c.size, e.frame_ = c.frame, e.x_ = 40, e.y_ = 40;
+        EXPECT_TRUE(screen.Draws([&](Graphics* g) { e.DrawDendouMedal(g); }, c.pics))
+            << c.id << " " << c.size;
     }
 }
 
