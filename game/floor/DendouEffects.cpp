@@ -54,20 +54,6 @@ void DrawOverJudge(const state::Paint& g, Human& judge, int32_t, int32_t) {
     judge.DrawDendouUpHanabi(g);
 }
 
-void InstallJudgeDraws() {
-    SetJudgeDrawHook(&DrawOverJudge);
-}
-
-void JudgeFigure::SetDendouFukidashiWait(int32_t frames) {
-    judge_.dendouFukidashiWait_ = frames;
-}
-void JudgeFigure::SetFlash() {
-    judge_.SetFlash();
-}
-void JudgeFigure::AddDendouBonus(int32_t value) {
-    Human::AddDendouBonus(value);
-}
-
 void Human::UpdateEmitDendouEffect() {
     const int32_t x = GetDrawX(), y = GetDrawY();
     // A hall-of-fame particle: it hands its points over when it arrives.

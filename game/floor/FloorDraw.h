@@ -95,11 +95,6 @@ bool Holds(Sheet sheet, int32_t seb, int32_t frames, int32_t image);
 
 }  // namespace draw
 
-// Drawn after a hall-of-fame judge's figure and decorations (judge notes,
-// balloon, fireworks); the tasting part installs it. Default: nothing.
-using JudgeDrawHook = void (*)(const state::Paint& g, Human& judge, int32_t x, int32_t y);
-void SetJudgeDrawHook(JudgeDrawHook hook);
-
 // ---- the floor's overlays over the shop scene (FloorOverlays.cpp)
 void DrawAllFukidashi(const state::Paint& g);
 void DrawAllTrendGauge(const state::Paint& g);
@@ -127,7 +122,7 @@ int32_t PoolPersonY(int32_t place);
 core::Ref<Human> NoticePerson();
 
 // At start-up (from InstallFloor): the notices' persons, made before any
-// shop hour so that a notice takes no heap, and the judges' drawing.
-void InstallFloorDrawing();
+// shop hour so that a notice takes no heap.
+void PrepareNoticePersons();
 
 }  // namespace game::floor

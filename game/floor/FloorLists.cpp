@@ -164,7 +164,7 @@ size_t SceneClerks(int32_t& from, std::span<SceneClerk> out) {
 }
 
 void InstallFloor() {
-    InstallFloorDrawing();
+    PrepareNoticePersons();
 }
 
 }  // namespace game::floor

@@ -61,6 +61,7 @@ std::vector<core::Ref<Human>>& NoticePersons() {
     static std::vector<core::Ref<Human>> persons;
     return persons;
 }
+}  // namespace
 
 void PrepareNoticePersons() {
     auto& persons = NoticePersons();
@@ -68,8 +69,6 @@ void PrepareNoticePersons() {
     while (persons.size() < size_t(state::AppData::POPUP_END + 8))
         persons.push_back(core::New<Human>());
 }
-
-}  // namespace
 
 void DrawAllFukidashi(const state::Paint& g) {
     const bool boardGame =
@@ -227,11 +226,6 @@ core::Ref<Human> NoticePerson() {
     if (persons.size() < kKeptPersons)
         persons.push_back(made);
     return made;
-}
-
-void InstallFloorDrawing() {
-    PrepareNoticePersons();
-    InstallJudgeDraws();
 }
 
 }  // namespace game::floor

@@ -6,6 +6,7 @@
 #include "framework/core/Log.h"
 #include "game/data/Character.h"
 #include "game/data/ShopObjects.h"
+#include "game/floor/DendouJudge.h"
 #include "game/floor/FloorDraw.h"
 #include "game/floor/Human.h"
 #include "game/screen/GameForm.h"
@@ -31,13 +32,7 @@ constexpr int32_t Rgb(int32_t r, int32_t g, int32_t b) {
     return int32_t(0xFF000000u | uint32_t(r) << 16 | uint32_t(g) << 8 | uint32_t(b));
 }
 
-JudgeDrawHook judgeHook = nullptr;
-
 }  // namespace
-
-void SetJudgeDrawHook(JudgeDrawHook hook) {
-    judgeHook = hook;
-}
 
 void Human::Draw(const state::Paint& g, int32_t x, int32_t y, int32_t frame, bool enableAura,
                  bool moveUpper) {
@@ -186,8 +181,8 @@ void Human::Draw(const state::Paint& g, int32_t x, int32_t y, int32_t frame, boo
     }
 
     // The judge's notes, balloon and fireworks are drawn over its figure.
-    if (judgeFlag_ && judgeHook)
-        judgeHook(g, *this, x, y);
+    if (judgeFlag_)
+        DrawOverJudge(g, *this, x, y);
 }
 
 void Human::DrawFire(const state::Paint& g, int32_t x, int32_t y, int32_t frame, int32_t kind) {

@@ -284,9 +284,7 @@ void MakingForm::UpdateScreenNuno() {
 // ---- the judges on stage
 
 void MakingForm::AttachJudgeFigure() {
-    if (!judgeFigure_)
-        judgeFigure_ = std::make_unique<floor::JudgeFigure>(O().D_Chara_1);
-    S().D_Chara_1 = judgeFigure_.get();
+    S().D_Chara_1 = &O().D_Chara_1;
 }
 
 void MakingForm::DressJudge(int32_t stage) {

@@ -188,7 +188,7 @@ bool MakingForm::Finish() {
     S().dendouNow_ = false;
     S().dendouSaitenFrame_ = -1;
     // The pieces and particles reach no judge off the challenge.
-    if (S().D_Chara_1 == judgeFigure_.get())
+    if (S().D_Chara_1 == &O().D_Chara_1)
         S().D_Chara_1 = nullptr;
     return boot::MyFormBase::Finish();
 }

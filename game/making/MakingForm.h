@@ -187,7 +187,7 @@ class MakingForm : public boot::MyFormBase {
     // cleared (the making one only when `making` is set), a save.
     void DropDendouWinnings();
     void LeaveDendouToShop(bool failed);
-    // The judge's figure while a challenge runs (MakingState::D_Chara_1).
+    // The pieces and particles reach the judge while a challenge runs.
     void AttachJudgeFigure();
 
     std::array<int32_t, 2> GetRewardDendouMedal();
@@ -412,7 +412,6 @@ class MakingForm : public boot::MyFormBase {
             addBurstBox_gold = 0, realTime_ = 0, drawMedalFrameBure_ = 0, drawMedalFrame_ = 0;
     // The pieces in flight; room made once, with the screen.
     std::vector<data::effect::Effect> effectDendouBurstMedal_;
-    std::unique_ptr<state::MakingFigure> judgeFigure_;
     std::array<int32_t, 2> rewardDendouMedal{};
     int32_t tempDendou_1 = 0;
     std::array<int32_t, 6> dendou_10_m_like{2, 0, 1, 11, 5, 13},

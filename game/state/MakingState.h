@@ -12,17 +12,11 @@
 
 #include "game/state/WorldState.h"
 
-namespace game::state {
+namespace game::floor {
+class Human;
+}
 
-// The person the making screen shows first (D_Chara_1): what the pieces and
-// particles ask of it. The shop floor's person implements it.
-class MakingFigure {
-  public:
-    virtual ~MakingFigure() = default;
-    virtual void SetDendouFukidashiWait(int32_t frames) = 0;
-    virtual void SetFlash() = 0;
-    virtual void AddDendouBonus(int32_t value) = 0;
-};
+namespace game::state {
 
 struct MakingState {
     static constexpr int32_t MODE_CREATE = 0;
@@ -138,7 +132,9 @@ struct MakingState {
     std::array<int32_t, 30> dendouUpEffect_{}, dendouUpSize_{};
     std::array<int32_t, 300> dendouBoxItemId{}, dendouBoxKind{};
 
-    MakingFigure* D_Chara_1 = nullptr;  // not owned; none until the screen sets one
+    // The judge the pieces and particles reach while a challenge runs (the
+    // making screen's own); none off the challenge.
+    floor::Human* D_Chara_1 = nullptr;
 
     // The running session's state.
     static MakingState& Get() { return WorldState::Get().Part<MakingState>(); }

@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "framework/core/IntMath.h"
+#include "game/floor/Human.h"
 #include "game/making/ProductionAreas.h"
 #include "game/state/GameContext.h"
 #include "game/state/MakingState.h"
@@ -87,7 +88,7 @@ void Material::Landing(data::effect::SweetContext& ctx) {
     m.paramUpTime_ = 20;
     m.nowDrawSauceBox_ = false;
     if (m.D_Chara_1)
-        m.D_Chara_1->SetDendouFukidashiWait(0);
+        m.D_Chara_1->dendouFukidashiWait_ = 0;
 }
 
 void Material::FallWithoutEffect() {

@@ -7,6 +7,7 @@
 
 #include "framework/core/IntMath.h"
 
+#include "game/floor/Human.h"
 #include "game/state/MakingState.h"
 
 namespace game::data::effect {
@@ -240,7 +241,7 @@ void Effect::Draw(Graphics* g, SweetContext& ctx) {
              m.makingMode_ == MakingState::MODE_SURVIVAL) &&
             m.D_Chara_1) {
             m.D_Chara_1->SetFlash();
-            m.D_Chara_1->AddDendouBonus(value);
+            floor::Human::AddDendouBonus(value);
         }
     }
 }

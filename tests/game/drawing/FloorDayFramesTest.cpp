@@ -119,7 +119,7 @@ TEST_F(FloorDayFrames, ABusinessDayDrawnEveryHour) {
     d.Regulars(21, 60, 4000);
     fl::AddShopPopAll(150);
     fl::CulcPopFromAllShelf();
-    game::floor::InstallFloorDrawing();
+    game::floor::PrepareNoticePersons();
     GameForm::InitBlossomAll();
     GameForm::InitTyoutyoAll();
     GameForm::InitVarPassAll();

@@ -478,7 +478,6 @@ TEST_F(DendouTest, AFlashRestartsAndDrawsTheJudgeAgainAdditively) {
     EXPECT_TRUE(once.Only("mode").empty());
 
     // Over the figure: the fireworks and notes, once even while flashing.
-    game::floor::InstallJudgeDraws();
     judge.judgeFlag_ = true;
     judge.drawHanabi_ = 12;
     judge.drawSpecialHanabi_ = 16;
@@ -493,7 +492,6 @@ TEST_F(DendouTest, AFlashRestartsAndDrawsTheJudgeAgainAdditively) {
         EXPECT_EQ(Only(sprites, 'e', 70).size(), 1u) << flash;
         EXPECT_EQ(Only(sprites, 'e', 3).size(), 1u) << flash;
     }
-    game::floor::SetJudgeDrawHook(nullptr);
 }
 
 TEST_F(DendouTest, FlamesShowTheFireAmount) {
@@ -559,15 +557,8 @@ TEST_F(DendouTest, TheSmallRulesOfTheJudge) {
     EXPECT_TRUE(judge.dendouFukidashiImpact_);
     EXPECT_EQ(judge.eatReaction_, Human::REACTION_SMILE);
 
-    // The judge as the making screen's pieces see it.
-    game::floor::JudgeFigure figure(judge);
-    game::state::MakingFigure& f = figure;
-    f.SetDendouFukidashiWait(0);
-    f.SetFlash();
-    f.AddDendouBonus(7);
-    EXPECT_EQ(judge.dendouFukidashiWait_, 0);
+    judge.SetFlash();
     EXPECT_EQ(judge.flash_, 8);
-    EXPECT_EQ(Human::GetDendouBonus(), 258);
 
     // The making screen's start of a visit frees the judging.
     EXPECT_FALSE(FloorShared::Get().IsTheJudge(&judge + 1));

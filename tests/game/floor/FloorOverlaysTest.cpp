@@ -184,7 +184,7 @@ TEST_F(FloorOverlaysTest, DueNoticesOneAfterTheOtherInPoolOrderWithNamesAsText) 
 // A level-up notice's figure is a person an ended notice let go, made new:
 // the same persons serve the notices after, each showing nothing of the last.
 TEST_F(FloorOverlaysTest, ANoticeTakesThePersonAnEndedOneLetGoMadeNew) {
-    game::floor::InstallFloorDrawing();
+    game::floor::PrepareNoticePersons();
     Human& leveled = Present(3, 40, 150);
     leveled.head_ = 21;
     leveled.item_boost_speed = 5;
@@ -227,7 +227,7 @@ TEST_F(FloorOverlaysTest, ANoticeTakesThePersonAnEndedOneLetGoMadeNew) {
 // next ones find theirs made before any shop hour, new, and one let go
 // serves again without the heap.
 TEST_F(FloorOverlaysTest, TheFixedNoticesAndAFewInFlightTakeReadyPersons) {
-    game::floor::InstallFloorDrawing();
+    game::floor::PrepareNoticePersons();
     std::vector<core::Ref<core::Object>> held;
     held.reserve(8);
     const int64_t before = allocations.load();

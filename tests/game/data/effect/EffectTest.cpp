@@ -6,6 +6,7 @@
 
 #include <array>
 
+#include "game/floor/Human.h"
 #include "game/sweets/Sweets.h"
 #include "tests/game/data/effect/ParticleSheets.h"
 #include "tests/game/data/effect/RecordingContext.h"
@@ -183,21 +184,19 @@ TEST_F(EffectTest, ArrivalHandsTheValueOverOnceAtFrame42) {
 }
 
 TEST_F(EffectTest, HallOfFameArrivalFlashesTheJudgeAndFeedsItsBonus) {
-    struct Figure : game::state::MakingFigure {
-        int32_t flashes = 0, bonus = 0, wait = -1;
-        void SetDendouFukidashiWait(int32_t f) override { wait = f; }
-        void SetFlash() override { flashes++; }
-        void AddDendouBonus(int32_t v) override { bonus += v; }
-    } figure;
-    Making().D_Chara_1 = &figure;
-    for (int32_t mode : {0, 1, 2, 5}) {
+    game::floor::Human judge;
+    Making().D_Chara_1 = &judge;
+    for (auto [mode, judged] : {std::pair{0, false}, {1, true}, {2, true}, {5, false}}) {
         Making().makingMode_ = mode;
+        judge.flash_ = 0;
+        game::floor::Human::InitDendouBonus();
         Effect e;
         e.id_ = Effect::ID_ONPU, e.size_ = 2, e.addThisParam_ = 1, e.frame_ = 42;
         e.Draw(nullptr);
+        EXPECT_EQ(judge.flash_, judged ? 8 : 0) << mode;
+        EXPECT_EQ(game::floor::Human::GetDendouBonus(), judged ? 10 : 0) << mode;
     }
-    EXPECT_EQ(figure.flashes, 2);
-    EXPECT_EQ(figure.bonus, 20);
+    Making().D_Chara_1 = nullptr;
 }
 
 }  // namespace
