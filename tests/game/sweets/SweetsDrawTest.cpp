@@ -62,13 +62,13 @@ TEST_F(SweetsDrawTest, PlainStackInLayers) {
         Shows(Painted([&](Graphics* g) { s->DrawWithoutEffect(g, 5, 6, ctx); }), At(layers, 5, 6)));
 }
 
-// The plate is drawn again behind the layered base, over the back pieces
-// but the rings, and the ring around the base.
+// A layered stack draws its plate a second time, behind the base: over the
+// back pieces, under the ring drawn again around the base.
 TEST_F(SweetsDrawTest, LayeredTarteWithARing) {
     Place(P(*s, 3, BACK, Material::GENRE_DISH), 40, 40);
     Place(P(*s, 49, CENTRE, Material::GENRE_MAIN), 50, 100);
     Place(P(*s, 9, CENTRE), 52, 112);
-    Place(P(*s, 81, BACK), 45, 60);  // over the plate and under the tarte and 9
+    Place(P(*s, 81, BACK), 45, 60);  // over the plate and the tarte, under the 9
     Place(P(*s, 10, BACK), 35, 80);  // a back piece under the plate's second pass
     EXPECT_TRUE(Shows(
         Painted([&](Graphics* g) { s->Draw(g, ctx); }),
