@@ -3,12 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "framework/render/Graphics.h"
 #include "game/state/GameContext.h"
-#include "tests/framework/render/RenderRig.h"
-#include "tests/game/sweets/SweetStack.h"
+#include "tests/game/sweets/SweetPixels.h"
 
 namespace sweetshop::test {
 namespace {
@@ -216,58 +216,64 @@ TEST_F(MotionTest, FlashAndBonusHighlightCountDown) {
     EXPECT_EQ(m.bonusIconDraw_, 0);
 }
 
-TEST_F(MotionTest, DrawingAPiece) {
+using MotionDrawTest = SweetPixelTest;
+
+TEST_F(MotionDrawTest, DrawingAPiece) {
     PutPicture(SpriteSet::Material, 1003, 41, 30);
     Sweets& s = Shared();
     Put(s, Plate());
     s.groundOffY_ = 2;
     Material& m = Put(s, Piece{.id = 5, .img = 1003});
     m.x_ = 10.8f, m.y_ = 150.5f, m.sauce_ = 3;
-    m.Draw(nullptr, ctx);
-    EXPECT_EQ(m.drawX_, 10 + (123 - 41) / 2);
-    EXPECT_EQ(m.drawY_, 150 - 30 - 2);
-    EXPECT_EQ(ctx.Take(),
-              (std::vector<DrawCall>{{SpriteSet::Material, 51, 118, 5, 3, false, false}}));
+    auto drawn = [&](void (Material::*draw)(Graphics*, game::data::effect::SweetContext&)) {
+        return Painted([&](Graphics* g) { (m.*draw)(g, ctx); });
+    };
+    // Centred on the 123 wide stand, its picture's height above its row.
+    const Pic piece = Seb(SpriteSet::Material, 5, 3, 10 + (123 - 41) / 2, 150 - 30 - 2);
+    EXPECT_TRUE(Shows(drawn(&Material::Draw), {piece}));
     EXPECT_EQ(m.GetDrawHeight(), 118 - 10);
     // Lit: a second, additive pass, then the plain blending back.
-    {
-        rendertest::Rig rig;
-        const auto graphics = core::New<tovel::vanta::ui::Graphics>();
-        tovel::vanta::ui::Graphics* g = graphics.get();
-        m.flash_ = 1;
+    m.flash_ = 1;
+    bool plain = false;
+    const Screen lit = Painted([&](Graphics* g) {
         m.Draw(g, ctx);
-        EXPECT_EQ(ctx.Take(),
-                  (std::vector<DrawCall>{{SpriteSet::Material, 51, 118, 5, 3, false, false},
-                                         {SpriteSet::Material, 51, 118, 5, 3, true, false}}));
-        EXPECT_EQ(g->GetRenderModeOperator(), tovel::vanta::ui::Graphics::OP_REPL);
-        EXPECT_EQ(g->GetRenderModeSrcRatio(), 255);
-        EXPECT_EQ(g->GetRenderModeDstRatio(), 0);
-    }
+        plain = g->GetRenderModeOperator() == Graphics::OP_REPL &&
+                g->GetRenderModeSrcRatio() == 255 && g->GetRenderModeDstRatio() == 0;
+    });
+    EXPECT_TRUE(Shows(lit, {piece, piece.Lit()}));
+    EXPECT_TRUE(plain);
     // Big circle decorations drop their sauce; the front layer is frame 10.
     m.id_ = 37;
     m.flash_ = 0;
     m.state_ = M::STATE_NONE;
-    m.DrawFront(nullptr, ctx);
+    EXPECT_TRUE(Shows(drawn(&Material::DrawFront), {Seb(SpriteSet::Material, 37, 10, 51, 118)}));
     EXPECT_EQ(m.sauce_, 0);
-    EXPECT_EQ(ctx.Take(),
-              (std::vector<DrawCall>{{SpriteSet::Material, 51, 118, 37, 10, false, false}}));
     m.exist_ = false;
-    m.Draw(nullptr, ctx);
-    EXPECT_TRUE(ctx.Take().empty());
+    EXPECT_TRUE(Shows(drawn(&Material::Draw), {}));
 }
 
-TEST_F(MotionTest, TheChanceMarkIsDrawnOverLandedPiecesInChanceMode) {
+TEST_F(MotionDrawTest, TheChanceMarkIsDrawnOverLandedPiecesInChanceMode) {
     Material& m = Put(Shared(), Piece{});
-    m.drawX_ = 20, m.drawY_ = 60, m.frame_ = 7;
-    m.DrawEffect(nullptr, ctx);
-    EXPECT_TRUE(ctx.Take().empty());
+    m.drawX_ = 120, m.drawY_ = 170;  // across the mark's clip at the bottom right
+    bool unclipped = false;
+    auto mark = [&] {
+        return Painted([&](Graphics* g) {
+            m.DrawEffect(g, ctx);
+            unclipped = Unclipped(g);
+        });
+    };
+    EXPECT_TRUE(Shows(mark(), {}));
     Making().chanceMode_ = true;
-    m.DrawEffect(nullptr, ctx);
-    EXPECT_EQ(ctx.Take(), (std::vector<DrawCall>{{SpriteSet::Effect, 20, 60, 0, 1, false, false}}));
-    EXPECT_EQ(ctx.clips, 1);
+    // It blinks between its two frames every six frames.
+    for (auto [frame, shown] : {std::pair{5, 0}, {7, 1}, {12, 0}}) {
+        m.frame_ = frame;
+        EXPECT_TRUE(
+            Shows(mark(), {Seb(SpriteSet::Effect, 0, shown, 120, 170).Clip(0, 29, 124, 147)}))
+            << frame;
+        EXPECT_TRUE(unclipped);
+    }
     m.emitEffect_ = false;
-    m.DrawEffect(nullptr, ctx);
-    EXPECT_TRUE(ctx.Take().empty());
+    EXPECT_TRUE(Shows(mark(), {}));
 }
 
 TEST_F(MotionTest, ColourSets) {

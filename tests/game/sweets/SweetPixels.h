@@ -1,0 +1,185 @@
+#pragma once
+// The sweet's sprite sets loaded with solid pictures over the headless
+// screen: every frame of every sprite in a colour of its own, cut from an
+// image whose right half is darker, so that a wrong piece, frame, place,
+// clip, blending or order shows in the screen's pixels. A test draws what
+// the game draws, then what it should straight from the same sets.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "framework/render/Graphics.h"
+#include "framework/render/Image.h"
+#include "framework/resource/ResourceManager.h"
+#include "game/state/GameContext.h"
+#include "tests/framework/render/RenderRig.h"
+#include "tests/game/state/CommonSheets.h"
+#include "tests/game/state/DrawingFixture.h"
+#include "tests/game/sweets/SweetStack.h"
+
+namespace sweetshop::test {
+
+using tovel::vanta::ui::Graphics;
+
+// The colour (0xRRGGBB) of frame f of a slot of a set; never black, the
+// screen's ground.
+inline uint32_t SweetPaint(SpriteSet set, int32_t slot, int32_t f) {
+    const uint32_t s = uint32_t(set), k = uint32_t(slot), n = uint32_t(f);
+    return (40 + (k * 37 + s * 71) % 200) << 16 | (40 + (n * 23 + s * 53 + k * 5) % 200) << 8 |
+           (40 + (k * 11 + n * 7 + s * 97) % 200);
+}
+
+// Every slot of the material, common, effect and combo sets holds kFrames
+// frames of a w x h cell. A frame is one row shorter than the frame before
+// it, so that a base frame shows under the frame drawn over it. The cells are
+// cut from one image per set that sits past every picture id whose size a
+// piece reads, so pieces without a picture of their own are drawn at
+// x + 61, y.
+class SweetSheets {
+  public:
+    static constexpr int32_t kFrames = 12;
+    static constexpr int32_t kSheetImage = 1500;
+    struct Cells {
+        int32_t slots, w, h;
+    };
+    static constexpr Cells kMaterial = {162, 10, 60}, kCom = {256, 8, 16}, kEffect = {100, 8, 16},
+                           kCombo = {16, 8, 16};
+
+    static void Install() {
+        auto& c = game::state::GameContext::Current();
+        c.resMaterial_ = Make(SpriteSet::Material, kMaterial);
+        c.resCom_ = Make(SpriteSet::Com, kCom);
+        c.resEffect_ = Make(SpriteSet::Effect, kEffect);
+        c.resCombo_ = Make(SpriteSet::Combo, kCombo);
+    }
+    static tovel::vanta::ui::ResourceManager& Of(SpriteSet set) { return *SpriteSetOf(set); }
+    static uint32_t RightHalf(uint32_t colour) { return colour >> 1 & 0x7F7F7F; }
+    static int32_t Height(const Cells& c, int32_t f) { return c.h - f; }
+
+  private:
+    static core::Ref<tovel::vanta::ui::ResourceManager> Make(SpriteSet set, const Cells& c) {
+        using tovel::vanta::ui::Image;
+        auto made = SpriteSets::MakeLoaded(c.slots, 0);
+        made->img = tovel::vanta::ui::SebImages(kSheetImage + 1);
+        const int32_t iw = kFrames * c.w, ih = c.slots * c.h;
+        auto image = Image::CreateImage(iw, ih, Image::Format::ARGB32, Image::Filter::Point);
+        core::JArray<int32_t> px(iw * ih);
+        for (int32_t slot = 0; slot < c.slots; ++slot)
+            for (int32_t f = 0; f < kFrames; ++f) {
+                const uint32_t colour = SweetPaint(set, slot, f);
+                for (int32_t y = 0; y < c.h; ++y)
+                    for (int32_t x = 0; x < c.w; ++x)
+                        px[(slot * c.h + y) * iw + f * c.w + x] =
+                            int32_t(0xFF000000u | (x >= c.w / 2 ? RightHalf(colour) : colour));
+            }
+        image->SetARGBPixels(0, 0, iw, ih, px, 0);
+        made->img[kSheetImage] = image;
+        for (int32_t slot = 0; slot < c.slots; ++slot) {
+            std::string t = "frames " + std::to_string(kFrames) + "\nlayer\n";
+            for (int32_t f = 0; f < kFrames; ++f)
+                t += "key " + std::to_string(f) + " x=0 y=0 w=" + std::to_string(c.w) +
+                     " h=" + std::to_string(Height(c, f)) + " tex=" + std::to_string(kSheetImage) +
+                     " u=" + std::to_string(c.w * f) + " v=" + std::to_string(c.h * slot) + "\n";
+            SpriteSets::Put(*made, slot, t);
+        }
+        return made;
+    }
+};
+
+// One sprite or fill as the sweet should leave it, drawn straight from the
+// loaded sets at an origin, in a clip and a blending.
+struct Pic {
+    bool fill = false;
+    SpriteSet set = SpriteSet::Material;
+    int32_t id = 0, frame = 0;
+    float x = 0, y = 0;
+    float ox = 0, oy = 0;
+    bool additive = false;
+    std::array<float, 4> clip = {0, 0, -1, 0};  // none while w is negative
+    std::array<float, 2> size = {0, 0};         // a fill's
+    uint32_t rgb = 0;                           // a fill's
+
+    Pic At(float originX, float originY) const {
+        Pic p = *this;
+        p.ox = originX, p.oy = originY;
+        return p;
+    }
+    Pic Clip(float cx, float cy, float cw, float ch) const {
+        Pic p = *this;
+        p.clip = {cx, cy, cw, ch};
+        return p;
+    }
+    Pic Lit() const {
+        Pic p = *this;
+        p.additive = true;
+        return p;
+    }
+    void Draw(Graphics* g) const {
+        g->SetOrigin(ox, oy);
+        if (clip[2] >= 0)
+            g->SetClip(clip[0], clip[1], clip[2], clip[3]);
+        if (additive)
+            g->SetRenderMode(Graphics::OP_ADD, 255, 200);
+        if (fill) {
+            g->SetColor(int32_t(0xFF000000u | rgb));
+            g->FillRect(x, y, size[0], size[1]);
+        } else {
+            SweetSheets::Of(set).DrawSeb(*g, x, y, id, frame);
+        }
+        g->SetRenderMode();
+        g->ClearClip();
+        g->SetOrigin(0, 0);
+    }
+};
+inline Pic Seb(SpriteSet set, int32_t id, int32_t frame, float x, float y) {
+    Pic p;
+    p.set = set, p.id = id, p.frame = frame, p.x = x, p.y = y;
+    return p;
+}
+inline Pic Fill(float x, float y, float w, float h, uint32_t rgb) {
+    Pic p;
+    p.fill = true, p.x = x, p.y = y, p.size = {w, h}, p.rgb = rgb;
+    return p;
+}
+using Pics = std::vector<Pic>;
+using Screen = std::vector<uint32_t>;
+
+// Sweets over the loaded sheets on the headless screen.
+class SweetPixelTest : public SweetStackTest {
+  protected:
+    SweetPixelTest() { SweetSheets::Install(); }
+
+    // The whole screen after draw over black.
+    Screen Painted(const std::function<void(Graphics*)>& draw) {
+        return ScreenAfter([this](int x, int y) { return rig.Rgb(x, y); }, draw);
+    }
+    Screen Picture(const Pics& pics) {
+        return Painted([&](Graphics* g) {
+            for (const Pic& p : pics)
+                p.Draw(g);
+        });
+    }
+    // Success when drawn shows just the pictures; a picture that shows
+    // nothing would pass unseen, so the pictures must show something.
+    ::testing::AssertionResult Shows(const Screen& drawn, const Pics& pics) {
+        const Screen want = Picture(pics);
+        if (!pics.empty() && PixelsApart(want, Picture({})) == 0)
+            return ::testing::AssertionFailure() << "the expected pictures show nothing";
+        if (const int32_t apart = PixelsApart(drawn, want))
+            return ::testing::AssertionFailure() << apart << " pixels differ";
+        return ::testing::AssertionSuccess();
+    }
+    // Whether g's clip is the whole screen, as every drawing must leave it.
+    static bool Unclipped(Graphics* g) {
+        const int32_t* c = g->GetClip();
+        return c[0] == 0 && c[1] == 0 && c[2] == 240 && c[3] == 300;
+    }
+
+    rendertest::Rig rig;
+};
+
+}  // namespace sweetshop::test
