@@ -4,7 +4,6 @@
 // The last frame is saved as a picture (SWEETSHOP_SHOP_SCENE names a copy).
 
 #include <cstdlib>
-#include <set>
 
 #include "game/data/Dough.h"
 #include "game/data/Oven.h"
@@ -99,25 +98,21 @@ TEST_F(ShopSceneTest, OvensConveyorDoughAndParticlesDrawnEveryFrame) {
 
     EXPECT_GT(released, 12);
     EXPECT_EQ(shop.WaitingSweets(), 8);  // the basket and its one tray are full
-    // The oven at (59, 62) shows one of its pictures.
-    const auto oven = ShopPixels::Sheet(rig.Rgb(60, 67));
+    // The first oven shows the picture of its state.
+    const auto& o = shop.oven_[0];
+    const auto oven = ShopPixels::Sheet(rig.Rgb(o.x_ + 1, o.y_ + 5));
     ASSERT_TRUE(oven.has_value());
     EXPECT_EQ(oven->set, SpriteSet::Com);
-    EXPECT_TRUE(std::set<int32_t>({79, 80, 81, 84}).count(oven->seb)) << oven->seb;
-    // The box of the sweet in basket slot 0 in its kind's frame, where no
-    // other slot reaches; only a sweet still falling to the basket may pass
-    // over it.
-    const TempSucret* first = nullptr;
-    std::set<uint32_t> boxes;
-    for (const TempSucret& t : shop.sucretOnConveyor) {
-        if (t.available_ && t.kagoNo_ == 0)
-            first = &t;
-        if (!t.available_)
-            boxes.insert(ShopPixels::Colour(SpriteSet::Box, 0, t.BoxFrame()));
-    }
-    ASSERT_NE(first, nullptr);
-    boxes.insert(ShopPixels::Colour(SpriteSet::Box, 0, first->BoxFrame()));
-    EXPECT_TRUE(boxes.count(rig.Rgb(first->x_ + 1, first->y_ + 3)));
+    EXPECT_EQ(oven->seb, o.inNow_ ? 80 : !o.makingNow_ ? 79 : o.rare_ ? 84 : 81);
+    // The box of the sweet in basket slot 1 in its kind's frame, where
+    // neither another slot nor a sweet falling to the basket reaches.
+    const TempSucret* second = nullptr;
+    for (const TempSucret& t : shop.sucretOnConveyor)
+        if (t.available_ && t.kagoNo_ == 1)
+            second = &t;
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(rig.Rgb(second->x_ + 8, second->y_ + 3),
+              ShopPixels::Colour(SpriteSet::Box, 0, second->BoxFrame()));
 }
 
 }  // namespace

@@ -191,6 +191,13 @@ TEST_F(ConveyorDrawTest, RareSweetsCycleTheirTintsAndSparkle) {
     s.frame_ = 4;
     EXPECT_TRUE(Shows([&](Graphics* g) { s.Draw(g); },
                       {{SpriteSet::Com, 8, 74, 116, 2}, {SpriteSet::Box, 10, 76, 0, 29}}));
+    // In the basket they sparkle at the slot's place.
+    s.x_ = 198;
+    s.y_ = 105;
+    s.kagoNo_ = 2;
+    s.available_ = true;
+    EXPECT_TRUE(Shows([&](Graphics* g) { s.Draw(g); },
+                      {{SpriteSet::Com, 198, 108, 116, 2}, {SpriteSet::Box, 200, 110, 0, 29}}));
 }
 
 TEST_F(ConveyorDrawTest, KindsWithoutABoxPictureAreNotDrawnButStillTakeASlot) {

@@ -358,9 +358,9 @@ TEST_F(OvenDrawTest, DrawingByState) {
     o.inNow_ = false;
     o.makeGauge_ = 0;
     o.openNowFrame_ = 99;  // a step the door never reaches reads the table's end
-    o.SetSmoke(65, 60);    // the puff over the door
+    o.SetSmoke(60, 56);    // the puff over the door's top
     EXPECT_TRUE(
-        Shows(oven, {{SpriteSet::Com, 59, 62, 79, 1}, {SpriteSet::Com, 65, 60, 119, 1}}, Gauge(0)));
+        Shows(oven, {{SpriteSet::Com, 59, 62, 79, 1}, {SpriteSet::Com, 60, 56, 119, 1}}, Gauge(0)));
     WorldState::Get().notDraw_ = true;
     EXPECT_TRUE(Shows([&o](Graphics* g) { o.DrawSmoke(g); }, {}));
 }
