@@ -22,7 +22,7 @@ using game::data::effect::SpriteSet;
 using tovel::vanta::ui::Canvas;
 using tovel::vanta::ui::Graphics;
 
-class ShopSceneTest : public ShopDrawTest {
+class ShopSceneTest : public ShopPixelTest {
   protected:
     ShopSceneTest() {
         // Every picture a particle or a piece measures is 6 x 6.

@@ -25,7 +25,7 @@ using game::data::effect::SweetContext;
 // ---- conveyor sweets
 
 using ConveyorTest = ShopTest;
-using ConveyorDrawTest = ShopDrawTest;
+using ConveyorDrawTest = ShopPixelTest;
 
 // Runs the conveyor step as the shop screen does: update in list order and
 // drop a sweet that asked to be erased.
@@ -273,7 +273,7 @@ TEST_F(ConveyorDrawTest, DamagedRecordsLoadAndNeverIndexOutsideTheTables) {
 // ---- dough
 
 using DoughTest = ShopTest;
-using DoughDrawTest = ShopDrawTest;
+using DoughDrawTest = ShopPixelTest;
 
 TEST_F(DoughTest, ARefillAppearsForSixteenUpdatesAndWalksTheSnake) {
     ZeroDraws();

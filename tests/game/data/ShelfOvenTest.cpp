@@ -241,7 +241,7 @@ TEST_F(ShelfTest, DamagedRecordsLoadAndTickSafely) {
 // ---- ovens
 
 using OvenTest = ShopTest;
-using OvenDrawTest = ShopDrawTest;
+using OvenDrawTest = ShopPixelTest;
 
 struct Baked {
     int32_t update, x, y, kind;

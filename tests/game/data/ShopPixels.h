@@ -9,7 +9,6 @@
 
 #include <functional>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -48,8 +47,8 @@ class ShopPixels {
     static constexpr Shape kShapes[] = {
         {SpriteSet::Com, 120, 16}, {SpriteSet::Effect, 8, 8}, {SpriteSet::Box, 1, 78}};
 
-    // Distinct over every set, sprite and frame, and never a darker half of
-    // another: red is 64 or more and blue 100 or 200 only on a left half.
+    // Distinct over every set, sprite and frame; no darker half matches a
+    // left half (its blue is 50 or 75, or its red 32 on the box sheet).
     static uint32_t Colour(SpriteSet set, int32_t slot, int32_t frame) {
         const uint32_t b = set == SpriteSet::Box ? 200 : set == SpriteSet::Effect ? 150 : 100;
         return uint32_t(64 + slot) << 16 | uint32_t(64 + 2 * frame) << 8 | b;
@@ -115,9 +114,9 @@ class ShopPixels {
 using Screen = std::vector<uint32_t>;
 
 // A shop test on the headless screen with the solid sets loaded.
-class ShopDrawTest : public ShopTest {
+class ShopPixelTest : public ShopTest {
   protected:
-    ShopDrawTest() { ShopPixels::Install(); }
+    ShopPixelTest() { ShopPixels::Install(); }
 
     // The whole screen after draw over black.
     Screen Painted(const std::function<void(Graphics*)>& draw) {
@@ -149,12 +148,6 @@ class ShopDrawTest : public ShopTest {
         if (const int32_t apart = PixelsApart(Painted(drawn), want))
             return ::testing::AssertionFailure() << apart << " pixels differ";
         return ::testing::AssertionSuccess();
-    }
-    // The colours a screen shows besides the black ground.
-    static std::set<uint32_t> Colours(const Screen& screen) {
-        std::set<uint32_t> out(screen.begin(), screen.end());
-        out.erase(0);
-        return out;
     }
 
     rendertest::Rig rig;
