@@ -1,6 +1,6 @@
 // A small shop scene on the headless host: four ovens baked by a test baker,
 // the conveyor to the basket, the dough pile and a burst of shop particles,
-// drawn every frame with stand-in art (a coloured box per sprite and frame).
+// drawn every frame from solid sheets (a colour per sprite and frame).
 // The last frame is saved as a picture (SWEETSHOP_SHOP_SCENE names a copy).
 
 #include <cstdlib>
@@ -9,11 +9,8 @@
 #include "game/data/Oven.h"
 #include "game/data/Shelf.h"
 #include "game/data/effect/Effect.h"
-#include "game/data/effect/SweetContext.h"
 #include "game/state/AppData.h"
-#include "tests/framework/render/RenderRig.h"
-#include "tests/game/data/ShopFixture.h"
-#include "tests/game/data/effect/PictureSizes.h"
+#include "tests/game/data/ShopPixels.h"
 
 namespace sweetshop::test {
 namespace {
@@ -25,39 +22,16 @@ using game::data::effect::SpriteSet;
 using tovel::vanta::ui::Canvas;
 using tovel::vanta::ui::Graphics;
 
-// Stand-in art: every sprite a small box, its colour from set, number and
-// frame; the ovens, conveyor, dough and particles all draw through it.
-class SceneContext : public game::data::effect::SweetContext {
-  public:
-    void DrawSeb(Graphics* g, SpriteSet set, float x, float y, int32_t seb,
-                 int32_t frame) override {
-        if (!g)
-            return;
-        const bool box = set == SpriteSet::Box;
-        const int32_t f = frame < 0 ? 0 : frame;
-        const int32_t r = box ? 230 : 60 + (seb * 37) % 180;
-        const int32_t gr = box ? 120 + (f % 26) * 4 : 80 + (f * 29) % 160;
-        const int32_t b = box ? 40 : 200 - (seb * 13) % 120;
-        const float w = box ? 8.f : seb == 119 ? 4.f : 12.f;
-        g->FillRect(x, y, w, box ? 7.f : w, Graphics::GetColorOfRGB(r, gr, b));
-    }
-};
-
-class ShopSceneTest : public ShopTest {
+class ShopSceneTest : public ShopPixelTest {
   protected:
     ShopSceneTest() {
         // Every picture a particle or a piece measures is 6 x 6.
         FillPictures(SpriteSet::Material, 512, 6, 6);
         PutPicture(SpriteSet::Combo, 13, 6, 6);
-        PutPicture(SpriteSet::Effect, 0, 6, 6);
-        game::data::effect::SweetContext::Install(&ctx_);
     }
-    ~ShopSceneTest() override { game::data::effect::SweetContext::Install(nullptr); }
-    SceneContext ctx_;
 };
 
 TEST_F(ShopSceneTest, OvensConveyorDoughAndParticlesDrawnEveryFrame) {
-    rendertest::Rig rig(240, 240);
     game::state::AppData::SetRandomSeed(7);
     Own(2, 1);
     auto& shop = Shop();
@@ -124,14 +98,21 @@ TEST_F(ShopSceneTest, OvensConveyorDoughAndParticlesDrawnEveryFrame) {
 
     EXPECT_GT(released, 12);
     EXPECT_EQ(shop.WaitingSweets(), 8);  // the basket and its one tray are full
-    // An oven at (59, 62) and the box of the sweet in basket slot 0 show.
-    EXPECT_NE(rig.Rgb(64, 66), 0x303040u);
-    const TempSucret* first = nullptr;
+    // The first oven shows the picture of its state.
+    const auto& o = shop.oven_[0];
+    const auto oven = ShopPixels::Sheet(rig.Rgb(o.x_ + 1, o.y_ + 5));
+    ASSERT_TRUE(oven.has_value());
+    EXPECT_EQ(oven->set, SpriteSet::Com);
+    EXPECT_EQ(oven->seb, o.inNow_ ? 80 : !o.makingNow_ ? 79 : o.rare_ ? 84 : 81);
+    // The box of the sweet in basket slot 1 in its kind's frame, where
+    // neither another slot nor a sweet falling to the basket reaches.
+    const TempSucret* second = nullptr;
     for (const TempSucret& t : shop.sucretOnConveyor)
-        if (t.available_ && t.kagoNo_ == 0)
-            first = &t;
-    ASSERT_NE(first, nullptr);
-    EXPECT_NE(rig.Rgb(first->x_ + 2, first->y_ + 3), 0x303040u);
+        if (t.available_ && t.kagoNo_ == 1)
+            second = &t;
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(rig.Rgb(second->x_ + 8, second->y_ + 3),
+              ShopPixels::Colour(SpriteSet::Box, 0, second->BoxFrame()));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "game/data/TempSucret.h"
 #include "game/making/KitchenLine.h"
 #include "tests/game/data/ShopFixture.h"
+#include "tests/game/data/ShopPixels.h"
 
 namespace sweetshop::test {
 namespace {
@@ -19,10 +20,12 @@ namespace {
 using game::data::Dough;
 using game::data::TempSucret;
 using game::data::effect::SpriteSet;
+using game::data::effect::SweetContext;
 
 // ---- conveyor sweets
 
 using ConveyorTest = ShopTest;
+using ConveyorDrawTest = ShopPixelTest;
 
 // Runs the conveyor step as the shop screen does: update in list order and
 // drop a sweet that asked to be erased.
@@ -136,25 +139,24 @@ TEST_F(ConveyorTest, TheSweetMovingIntoAnErasedOnesPlaceWaitsForTheNextPass) {
     }
 }
 
-TEST_F(ConveyorTest, TheSixthSweetOfOneTrayDrawsOneRowHigherAtSlotOnesOffsets) {
+TEST_F(ConveyorDrawTest, TheSixthSweetOfOneTrayDrawsOneRowHigherAtSlotOnesOffsets) {
     Own(2, 1);
-    auto& log = RecordSebs();
     TempSucret s = AtBasket(4);
     s.kagoNo_ = 5;
     s.available_ = true;
-    s.Draw(nullptr);
     TempSucret first = AtBasket(4);
     first.kagoNo_ = 1;
     first.available_ = true;
-    first.Draw(nullptr);
-    ASSERT_EQ(log.size(), 2u);
-    EXPECT_EQ(log[0], (SebDraw{SpriteSet::Box, 198 + 7, 105 + 1 - 6, 0, 4}));
-    EXPECT_EQ(log[1], (SebDraw{SpriteSet::Box, 198 + 7, 105 + 1, 0, 4}));
+    EXPECT_TRUE(Shows(
+        [&](Graphics* g) {
+            s.Draw(g);
+            first.Draw(g);
+        },
+        {{SpriteSet::Box, 198 + 7, 105 + 1 - 6, 0, 4}, {SpriteSet::Box, 198 + 7, 105 + 1, 0, 4}}));
     // Without the tray that row does not exist.
     Own(2, 0);
     s.kagoNo_ = 4;
-    s.Draw(nullptr);
-    EXPECT_EQ(log.size(), 2u);
+    EXPECT_TRUE(Shows([&](Graphics* g) { s.Draw(g); }, {}));
 }
 
 TEST_F(ConveyorTest, RemovingSlotOneMovesTheHigherSlotsDown) {
@@ -177,8 +179,7 @@ TEST_F(ConveyorTest, RemovingSlotOneMovesTheHigherSlotsDown) {
     EXPECT_EQ(list[3].kagoNo_, 0);  // one on the conveyor keeps its 0
 }
 
-TEST_F(ConveyorTest, RareSweetsCycleTheirTintsAndSparkle) {
-    auto& log = RecordSebs();
+TEST_F(ConveyorDrawTest, RareSweetsCycleTheirTintsAndSparkle) {
     TempSucret s(10, 76, 3, true);
     std::vector<int32_t> frames;
     for (int32_t f = 0; f < 12; ++f) {
@@ -186,14 +187,20 @@ TEST_F(ConveyorTest, RareSweetsCycleTheirTintsAndSparkle) {
         frames.push_back(s.BoxFrame());
     }
     EXPECT_EQ(frames, (std::vector<int32_t>{3, 3, 3, 29, 29, 29, 55, 55, 55, 29, 29, 29}));
+    // The sparkle behind the box.
     s.frame_ = 4;
-    s.Draw(nullptr);
-    EXPECT_EQ(log, (std::vector<SebDraw>{{SpriteSet::Com, 8, 74, 116, 2},
-                                         {SpriteSet::Box, 10, 76, 0, 29}}));
+    EXPECT_TRUE(Shows([&](Graphics* g) { s.Draw(g); },
+                      {{SpriteSet::Com, 8, 74, 116, 2}, {SpriteSet::Box, 10, 76, 0, 29}}));
+    // In the basket they sparkle at the slot's place.
+    s.x_ = 198;
+    s.y_ = 105;
+    s.kagoNo_ = 2;
+    s.available_ = true;
+    EXPECT_TRUE(Shows([&](Graphics* g) { s.Draw(g); },
+                      {{SpriteSet::Com, 198, 108, 116, 2}, {SpriteSet::Box, 200, 110, 0, 29}}));
 }
 
-TEST_F(ConveyorTest, KindsWithoutABoxPictureAreNotDrawnButStillTakeASlot) {
-    auto& log = RecordSebs();
+TEST_F(ConveyorDrawTest, KindsWithoutABoxPictureAreNotDrawnButStillTakeASlot) {
     auto& list = Shop().sucretOnConveyor;
     list.push_back(AtBasket(-1));
     ConveyorStep();
@@ -203,9 +210,8 @@ TEST_F(ConveyorTest, KindsWithoutABoxPictureAreNotDrawnButStillTakeASlot) {
     for (int32_t kind : {-1, 26, 127, -128}) {
         list[0].sucretKind_ = kind;
         list[0].rare_ = kind == 26;
-        list[0].Draw(nullptr);
+        EXPECT_TRUE(Shows([&](Graphics* g) { list[0].Draw(g); }, {})) << kind;
     }
-    EXPECT_TRUE(log.empty());
 }
 
 TEST_F(ConveyorTest, RecordGoldenBytesAndRoundTrip) {
@@ -237,8 +243,7 @@ TEST_F(ConveyorTest, RecordGoldenBytesAndRoundTrip) {
     }
 }
 
-TEST_F(ConveyorTest, DamagedRecordsLoadAndNeverIndexOutsideTheTables) {
-    auto& log = RecordSebs();
+TEST_F(ConveyorDrawTest, DamagedRecordsLoadAndNeverIndexOutsideTheTables) {
     Own(2, 1);
     const float nan = std::numeric_limits<float>::quiet_NaN();
     for (int32_t slot : {-7, -1, 3, 400, -32768}) {
@@ -253,21 +258,22 @@ TEST_F(ConveyorTest, DamagedRecordsLoadAndNeverIndexOutsideTheTables) {
         s.sucretKind_ = 7;
         TempSucret back(0, 0, 0, false);
         ReadInto(back, Record(s));
+        // Only the slots of existing rows are drawn: 3 (row 0), at its offsets.
         for (int i = 0; i < 10; ++i) {
             back.Update();
-            back.Draw(nullptr);
+            std::vector<SebDraw> want;
+            if (slot == 3)
+                want.push_back({SpriteSet::Box, back.x_ + 9, back.y_ + 5, 0, 7});
+            EXPECT_TRUE(Shows([&](Graphics* g) { back.Draw(g); }, want)) << slot << " " << i;
         }
         EXPECT_EQ(back.y_, 76);  // NaN truncates to 0, then the floor holds it
     }
-    for (const SebDraw& d : log)
-        EXPECT_GE(d.frame, 0);
-    // Only the slots of existing rows were drawn: 3 (row 0).
-    EXPECT_EQ(log.size(), 10u);
 }
 
 // ---- dough
 
 using DoughTest = ShopTest;
+using DoughDrawTest = ShopPixelTest;
 
 TEST_F(DoughTest, ARefillAppearsForSixteenUpdatesAndWalksTheSnake) {
     ZeroDraws();
@@ -362,23 +368,23 @@ TEST_F(DoughTest, RarityOfARefillFollowsTheOwnedRareDoughItems) {
     EXPECT_EQ(bounds_.size(), 4u);
 }
 
-TEST_F(DoughTest, DrawingFallsInFromFourteenPixelsAbove) {
-    auto& log = RecordSebs();
+TEST_F(DoughDrawTest, DrawingFallsInFromFourteenPixelsAbove) {
     ZeroDraws();
+    constexpr int32_t kRun = SweetContext::RUNNING_FRAME;
     Dough d(25, 58, 8, 8, false);
-    d.Draw(nullptr, 25, 66);
+    EXPECT_TRUE(
+        Shows([&](Graphics* g) { d.Draw(g, 25, 66); }, {{SpriteSet::Com, 25, 52, 82, kRun}}));
     for (int i = 0; i < 14; ++i)
         d.Update();
-    d.Draw(nullptr, 25, 66);
+    EXPECT_TRUE(
+        Shows([&](Graphics* g) { d.Draw(g, 25, 66); }, {{SpriteSet::Com, 25, 66, 82, kRun}}));
     Dough rare(25, 58, 8, 8, true, true);
     rare.frame_ = 9;
-    rare.Draw(nullptr, 25, 66);
-    EXPECT_EQ(log, (std::vector<SebDraw>{{SpriteSet::Com, 25, 52, 82, -1},
-                                         {SpriteSet::Com, 25, 66, 82, -1},
-                                         {SpriteSet::Com, 25, 66, 83, 2}}));
+    EXPECT_TRUE(
+        Shows([&](Graphics* g) { rare.Draw(g, 25, 66); }, {{SpriteSet::Com, 25, 66, 83, 2}}));
 }
 
-TEST_F(DoughTest, RecordGoldenBytesSignExtensionAndDamagedPlaces) {
+TEST_F(DoughDrawTest, RecordGoldenBytesSignExtensionAndDamagedPlaces) {
     Dough d(25, -3, 8, 3, true, true);
     d.frame_ = 300;
     const std::vector<uint8_t> bytes = Record(d);
@@ -393,8 +399,10 @@ TEST_F(DoughTest, RecordGoldenBytesSignExtensionAndDamagedPlaces) {
     EXPECT_EQ(back.endPos_, 100);
     EXPECT_FALSE(back.available_);
     EXPECT_FALSE(back.rare_);
-    // Places outside 1..8 never move, whatever the end place.
-    auto& log = RecordSebs();
+    // Places outside 1..8 never move, whatever the end place, and the piece
+    // is drawn at every one.
+    const Screen still = Picture({{SpriteSet::Com, 1, 10, 82, SweetContext::RUNNING_FRAME}});
+    int32_t shown = 0;
     for (int32_t place : {-56, 0, 9, 100}) {
         back.nowPos_ = place;
         back.endPos_ = -100;
@@ -402,12 +410,12 @@ TEST_F(DoughTest, RecordGoldenBytesSignExtensionAndDamagedPlaces) {
         back.frame_ = -5;
         for (int i = 0; i < 20; ++i) {
             back.Update();
-            back.Draw(nullptr, back.x_, back.y_ + 8);
+            shown += Painted([&](Graphics* g) { back.Draw(g, back.x_, back.y_ + 8); }) == still;
         }
         EXPECT_EQ(back.x_, 1);
         EXPECT_EQ(back.y_, 2);
     }
-    EXPECT_EQ(log.size(), 80u);
+    EXPECT_EQ(shown, 80);
 }
 
 TEST_F(DoughTest, FrameCounterWrapsBelowTheLargestInt) {

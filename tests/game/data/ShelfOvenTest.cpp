@@ -2,10 +2,13 @@
 // effect queues with their random bonuses, the oven's batch timeline and
 // kind choice, and the shelf record.
 
+#include <functional>
+
 #include "framework/core/Exception.h"
 #include "game/data/Oven.h"
 #include "game/data/Shelf.h"
 #include "tests/game/data/ShopFixture.h"
+#include "tests/game/data/ShopPixels.h"
 
 namespace sweetshop::test {
 namespace {
@@ -238,6 +241,7 @@ TEST_F(ShelfTest, DamagedRecordsLoadAndTickSafely) {
 // ---- ovens
 
 using OvenTest = ShopTest;
+using OvenDrawTest = ShopPixelTest;
 
 struct Baked {
     int32_t update, x, y, kind;
@@ -326,35 +330,39 @@ TEST_F(OvenTest, KindChoiceOverTheShelves) {
     EXPECT_EQ(bounds_, (std::vector<int32_t>{0}));
 }
 
-TEST_F(OvenTest, DrawingByState) {
-    auto& log = RecordSebs();
+// The baking gauge of the oven at (59, 62): a line `length` long.
+std::function<void(Graphics*)> Gauge(int32_t length) {
+    return [length](Graphics* g) {
+        g->SetColor(39, 232, 158);
+        g->DrawLine(62, 64, float(62 + length), 64, 1);
+    };
+}
+
+TEST_F(OvenDrawTest, DrawingByState) {
     Oven o(59, 62);
-    o.Draw(nullptr);  // idle: the closed door
+    const auto oven = [&o](Graphics* g) { o.Draw(g); };
+    // Idle: the closed door, and the empty gauge over it.
+    EXPECT_TRUE(Shows(oven, {{SpriteSet::Com, 59, 62, 79, 0}}, Gauge(0)));
     o.makingNow_ = true;
     o.rare_ = true;
     o.frame_ = 7;
-    o.Draw(nullptr);
+    EXPECT_TRUE(Shows(oven, {{SpriteSet::Com, 59, 62, 84, 2}}, Gauge(0)));
     o.rare_ = false;
     o.frame_ = 21;
-    o.Draw(nullptr);
+    o.makeGauge_ = Oven::COMPLETE_MAKE_GAUGE / 2;
+    EXPECT_TRUE(Shows(oven, {{SpriteSet::Com, 59, 62, 81, 1}}, Gauge(9)));
     o.makingNow_ = false;
-    o.inNow_ = true;
+    o.inNow_ = true;  // loading: no gauge
     o.openNowFrame_ = 11;
-    o.Draw(nullptr);
+    EXPECT_TRUE(Shows(oven, {{SpriteSet::Com, 59, 62, 80, 4}}));
     o.inNow_ = false;
+    o.makeGauge_ = 0;
     o.openNowFrame_ = 99;  // a step the door never reaches reads the table's end
-    o.SetSmoke(65, 60);
-    o.Draw(nullptr);
-    EXPECT_EQ(log, (std::vector<SebDraw>{{SpriteSet::Com, 59, 62, 79, 0},
-                                         {SpriteSet::Com, 59, 62, 84, 2},
-                                         {SpriteSet::Com, 59, 62, 81, 1},
-                                         {SpriteSet::Com, 59, 62, 80, 4},
-                                         {SpriteSet::Com, 59, 62, 79, 1},
-                                         {SpriteSet::Com, 65, 60, 119, 1}}));
+    o.SetSmoke(60, 56);    // the puff over the door's top
+    EXPECT_TRUE(
+        Shows(oven, {{SpriteSet::Com, 59, 62, 79, 1}, {SpriteSet::Com, 60, 56, 119, 1}}, Gauge(0)));
     WorldState::Get().notDraw_ = true;
-    log.clear();
-    o.DrawSmoke(nullptr);
-    EXPECT_TRUE(log.empty());
+    EXPECT_TRUE(Shows([&o](Graphics* g) { o.DrawSmoke(g); }, {}));
 }
 
 TEST_F(OvenTest, SmokeDriftsAndFreesItsSlotAfterThirtyUpdates) {

@@ -10,7 +10,6 @@
 #include "framework/core/ByteArrayInputStream.h"
 #include "framework/core/ByteArrayOutputStream.h"
 #include "game/data/ShopObjects.h"
-#include "game/data/effect/SweetContext.h"
 #include "game/state/AppData.h"
 #include "game/state/GameContext.h"
 #include "game/state/WorldState.h"
@@ -29,7 +28,6 @@ class ShopTest : public ::testing::Test {
     static void Clean() {
         WorldState::Reset();
         GameContext::Rebuild();
-        game::data::effect::SweetContext::Install(nullptr);
     }
     // A new world; the owned items stay what the case set.
     void Fresh() {
@@ -75,31 +73,6 @@ class ShopTest : public ::testing::Test {
     std::vector<int32_t> bounds_;
     std::vector<int32_t> items_;
 };
-
-// A recorded sprite draw of the shop objects.
-struct SebDraw {
-    game::data::effect::SpriteSet set;
-    int32_t x, y, seb, frame;
-    bool operator==(const SebDraw&) const = default;
-};
-
-// The game's own context with its sprite draws recorded instead of drawn.
-class RecordingContext final : public game::data::effect::SweetContext {
-  public:
-    void DrawSeb(Graphics*, game::data::effect::SpriteSet set, float x, float y, int32_t seb,
-                 int32_t frame) override {
-        log.push_back({set, int32_t(x), int32_t(y), seb, frame});
-    }
-    std::vector<SebDraw> log;
-};
-
-// The draws from now on; ShopTest puts the game's context back.
-inline std::vector<SebDraw>& RecordSebs() {
-    static RecordingContext ctx;
-    ctx.log.clear();
-    game::data::effect::SweetContext::Install(&ctx);
-    return ctx.log;
-}
 
 template <class T>
 std::vector<uint8_t> Record(const T& obj) {
