@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/render/Graphics.h"
+#include "game/floor/Human.h"
 #include "game/state/GameContext.h"
 #include "tests/game/sweets/SweetPixels.h"
 
@@ -65,14 +66,9 @@ TEST_F(MotionTest, TheLandingFinishesTheResultAndTakesTheChanceMultiplier) {
 }
 
 TEST_F(MotionTest, ADishLandsWithoutTouchingTheChanceCounter) {
-    struct Figure : game::state::MakingFigure {
-        int32_t wait = -1;
-        void SetDendouFukidashiWait(int32_t f) override { wait = f; }
-        void SetFlash() override {}
-        void AddDendouBonus(int32_t) override {}
-    } figure;
-    figure.wait = 9;
-    Making().D_Chara_1 = &figure;
+    game::floor::Human judge;
+    judge.dendouFukidashiWait_ = 9;
+    Making().D_Chara_1 = &judge;
     Making().chance_ = 7;
     Making().nowDrawSauceBox_ = true;
     Piece dish = Plate();
@@ -81,7 +77,8 @@ TEST_F(MotionTest, ADishLandsWithoutTouchingTheChanceCounter) {
     EXPECT_EQ(Making().chance_, 7);
     EXPECT_EQ(Making().statusUpDrawTime_, 95);
     EXPECT_FALSE(Making().nowDrawSauceBox_);
-    EXPECT_EQ(figure.wait, 0);
+    EXPECT_EQ(judge.dendouFukidashiWait_, 0);
+    Making().D_Chara_1 = nullptr;
 }
 
 TEST_F(MotionTest, ASauceSinks65RowsFlashingTheSweetEveryFrame) {

@@ -1,5 +1,5 @@
 #pragma once
-// Sweets built from hand-made pieces, over a recording context: the fields
+// Sweets built from hand-made pieces, over the test's context: the fields
 // of each piece are set here, so the cases do not depend on the master data.
 
 #include <initializer_list>
