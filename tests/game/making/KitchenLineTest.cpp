@@ -8,12 +8,14 @@
 #include <tuple>
 #include <vector>
 
+#include "framework/render/Image.h"
 #include "game/data/ShopObjects.h"
-#include "game/data/effect/SweetContext.h"
 #include "game/making/OwnedItems.h"
 #include "game/save/SaveParts.h"
+#include "tests/framework/render/RenderRig.h"
 #include "tests/game/OwnedItemsSetup.h"
 #include "tests/game/making/MakingFixture.h"
+#include "tests/game/state/LoadedSheets.h"
 
 namespace sweetshop::test {
 namespace {
@@ -278,26 +280,50 @@ TEST_F(KitchenLineTest, ALongRunKeepsTheLineSound) {
     }
 }
 
+// Six sweets in the baskets and three boxes ready, drawn on the screen from
+// sets of 1 x 1 solid sheets: every sweet's box at its basket place, a tray
+// under each four, and the row of ready boxes.
 TEST_F(KitchenLineTest, DrawingReachesEveryObject) {
-    struct Counting final : game::data::effect::SweetContext {
-        void DrawSeb(Graphics*, game::data::effect::SpriteSet, float, float, int32_t,
-                     int32_t) override {
-            ++seb;
-        }
-        void DrawImageScaled(Graphics*, game::data::effect::SpriteSet set, int32_t image, float,
-                             float, float, float) override {
-            images += set == game::data::effect::SpriteSet::Box && image == 3;
-        }
-        int32_t seb = 0, images = 0;
-    } art;
-    game::data::effect::SweetContext::Install(&art);
+    rendertest::Rig rig;
+    auto& c = GameContext::Current();
+    constexpr int32_t kTray = 85;
+    c.resCom_ = SolidSet(kTray + 1, {{kTray, 2}}, 1, 1);
+    c.resBox_ = SolidSet(1, {{0, 26}}, 1, 1);
+    constexpr uint32_t kReady = 0x30C0A0;  // the ready box picture, 4 x 3
+    auto ready = tovel::vanta::ui::Image::CreateImage(4, 3, tovel::vanta::ui::Image::Format::ARGB32,
+                                                      tovel::vanta::ui::Image::Filter::Point);
+    core::JArray<int32_t> px(12);
+    for (int32_t i = 0; i < 12; ++i)
+        px[i] = int32_t(0xFF000000u | kReady);
+    ready->SetARGBPixels(0, 0, 4, 3, px, 0);
+    c.resBox_->img = tovel::vanta::ui::SebImages(4);
+    c.resBox_->img[3] = ready;
+    SetOwnedItems(2, 1);  // one stock tray: baskets 4 to 7 show
     Baskets({0, 1, 2, 3, 4, 5});
-    mk::DrawSucretStockAndTorei(nullptr);
-    EXPECT_GE(art.seb, 2);  // two trays at least
     AppData::GetInstance()->SetSaveInt(AppData::SAVEI_EXHIBITION_READY_SUCRET, 3);
-    mk::DrawStock(nullptr);
-    EXPECT_EQ(art.images, 3);
-    game::data::effect::SweetContext::Install(nullptr);
+    PaintScreen([](tovel::vanta::ui::Graphics* g) {
+        mk::DrawSucretStockAndTorei(g);
+        mk::DrawStock(g);
+    });
+    const rendertest::Rig::PixelOf at(rig.host);
+    // Baskets by number: four on the first tray, the next on the one above.
+    const std::pair<int, int> places[] = {{200, 111}, {207, 111}, {202, 115},
+                                          {209, 115}, {200, 105}, {207, 105}};
+    for (const TempSucret& s : Shop().sucretOnConveyor) {
+        const auto [x, y] = places[size_t(s.kagoNo_)];
+        EXPECT_EQ(at(x, y), SheetColour(0, s.BoxFrame())) << "basket " << s.kagoNo_;
+    }
+    EXPECT_EQ(at(204, 109), SheetColour(kTray, 1));
+    EXPECT_EQ(at(204, 103), SheetColour(kTray, 1));
+    EXPECT_EQ(at(204, 97), 0u);  // no third tray for six
+    // Two boxes a column, columns 8 apart.
+    int32_t readyPixels = 0;
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 240; ++x)
+            readyPixels += at(x, y) == kReady;
+    EXPECT_EQ(readyPixels, 3 * 12);
+    for (auto [x, y] : {std::pair{184, 103}, {187, 112}, {192, 103}})
+        EXPECT_EQ(at(x, y), kReady) << x << "," << y;
 }
 
 }  // namespace

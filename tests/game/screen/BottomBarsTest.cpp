@@ -238,23 +238,50 @@ TEST_F(BottomBarsTest, ChargeCommandFigureByShelvesInUse) {
     EXPECT_TRUE(SpriteAt(249, 5, 0, 247));
 }
 
+// The report board over a grey ground, in the blend of the hour: where the
+// board lies the two mix by the hour's ratios, and the plain blend is back
+// afterwards.
 TEST_F(BottomBarsTest, NewsFadesInAndOutAroundTheNight) {
+    using tovel::vanta::ui::Graphics;
     struct Case {
         int32_t hh, mm, ss;
-        const char* drawn;  // operator, source and destination ratios
+        int32_t op, src, dst;  // the board's blend
+        bool drawn;
     };
-    for (const Case& c : {Case{0, 0, 0, "news 1 0 255"}, Case{0, 15, 0, "news 1 126 129"},
-                          Case{0, 30, 0, "news 1 254 1"}, Case{0, 31, 0, "news 1 255 0"},
-                          Case{3, 0, 0, "news 0 255 0"}, Case{5, 0, 0, "news 1 255 0"},
-                          Case{5, 59, 0, "news 1 0 255"}, Case{6, 0, 0, ""}}) {
-        probe.lines.clear();
+    constexpr int32_t ADD = Graphics::OP_ADD, REPL = Graphics::OP_REPL;
+    auto board = BoardSet(12, 6);
+    GameContext::Current().resCom_ = board;
+    const float top = float((GameForm::SurfaceH() - 240) / 2 - 10) + 65;
+    auto ground = [](Graphics* t) {
+        t->SetColor(int32_t(0xFF606060u));
+        t->FillRect(0, 0, 240, 300);
+    };
+    for (const Case& c : {Case{0, 0, 0, ADD, 0, 255, true}, Case{0, 15, 0, ADD, 126, 129, true},
+                          Case{0, 30, 0, ADD, 254, 1, true}, Case{0, 31, 0, ADD, 255, 0, true},
+                          Case{3, 0, 0, REPL, 255, 0, true}, Case{5, 0, 0, ADD, 255, 0, true},
+                          Case{5, 15, 0, ADD, 129, 126, true}, Case{5, 59, 0, ADD, 0, 255, true},
+                          Case{6, 0, 0, REPL, 255, 0, false}}) {
         World().monthNewsFrame_ = 7;
         At(2, c.hh, c.mm, c.ss);
-        GameForm::DrawMonthlyNews(g, true);
-        const std::string drawn = probe.lines.empty() ? "" : probe.lines[0];
-        EXPECT_EQ(drawn, c.drawn) << c.hh << ":" << c.mm;
-        EXPECT_EQ(g->GetRenderModeSrcRatio(), 255);
-        EXPECT_EQ(World().monthNewsFrame_, *c.drawn ? 7 : 0);
+        EXPECT_TRUE(pixels.Same(
+            [&](Graphics* t) {
+                ground(t);
+                GameForm::DrawMonthlyNews(t, true);
+                EXPECT_EQ(t->GetRenderModeOperator(), REPL);
+                EXPECT_EQ(t->GetRenderModeSrcRatio(), 255);
+                EXPECT_EQ(t->GetRenderModeDstRatio(), 0);
+                EXPECT_EQ(t->GetOriginFY(), 0.0f);
+            },
+            [&](Graphics* t) {
+                ground(t);
+                if (!c.drawn)
+                    return;
+                t->SetRenderMode(c.op, c.src, c.dst);
+                board->DrawSeb(*t, 20, top, kReportBoard, 0);
+                t->SetRenderMode();
+            }))
+            << c.hh << ":" << c.mm;
+        EXPECT_EQ(World().monthNewsFrame_, c.drawn ? 7 : 0);
     }
 }
 

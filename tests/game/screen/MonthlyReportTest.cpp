@@ -12,8 +12,7 @@
 #include "game/screen/MonthlyReport.h"
 #include "game/state/AppData.h"
 #include "game/state/WorldState.h"
-#include "tests/game/data/effect/RecordingContext.h"
-#include "tests/game/screen/ScreenFixture.h"
+#include "tests/game/screen/SceneFixture.h"
 #include "tests/game/screen/ShopHarness.h"
 
 namespace sweetshop::test {
@@ -25,12 +24,23 @@ namespace gm = game::boot;
 
 constexpr int32_t kUnreported = 2147483647;
 
+constexpr int32_t kGrade = 100, kPlanBox = 188, kPercent = 58, kExplode = 3;
+
+// The board's pictures as solid sheets on the headless screen: the board
+// 200 x 100, the grades, the plan box and the percent figures 6 x 8 over it,
+// so that a wrong frame, place or a picture under the board shows.
 class Report : public ScreenTest {
   protected:
     Report() {
         shop::NewGame(A());
         WorldState::Get().salesAll2_.fill(kUnreported);
-        game::data::effect::SweetContext::Install(&ctx);
+        auto& c = GameContext::Current();
+        com = BoardSet();
+        PutSolidSprite(*com, kGrade, 12, 6, 8);
+        PutSolidSprite(*com, kPlanBox, 1, 6, 8);
+        PutSolidSprite(*com, kPercent, 14, 6, 8);
+        c.resCom_ = com;
+        c.resEffect_ = SolidSet(4, {{kExplode, 5}});
         image =
             tovel::vanta::ui::Image::CreateImage(240, 300, tovel::vanta::ui::Image::Format::ARGB32,
                                                  tovel::vanta::ui::Image::Filter::Point);
@@ -40,7 +50,6 @@ class Report : public ScreenTest {
     ~Report() override {
         graphics = nullptr;
         image = nullptr;
-        game::data::effect::SweetContext::Install(nullptr);
         WorldState::Reset();
     }
     static game::data::effect::EffectList& Burst() {
@@ -54,18 +63,24 @@ class Report : public ScreenTest {
         A().AddThisMonthMaterialCost(costs);
         A().AddThisMonthCustomerReward(rewards);
     }
-    void Draw() { game::screen::DrawMonthlyNews3(graphics.get()); }
-    // Grade frames drawn this pass, board order.
+    static void Board(tovel::vanta::ui::Graphics* t) { game::screen::DrawMonthlyNews3(t); }
+    void Draw() { pixels.Paint(Board); }
+    // The grade frames shown at the grades' places after the last Draw, in
+    // board order. They lie on the board, so a board drawn over them hides
+    // them.
     std::vector<int32_t> Grades() {
+        static constexpr std::pair<int, int> kPlaces[] = {
+            {182, 92}, {182, 111}, {182, 130}, {115, 151}};
         std::vector<int32_t> out;
-        for (const DrawCall& c : ctx.calls)
-            if (c.set == SpriteSet::Com && c.seb == 100)
-                out.push_back(c.frame);
-        ctx.calls.clear();
+        for (auto [x, y] : kPlaces)
+            for (int32_t f = 0; f < 12; ++f)
+                if (pixels.At(x, y) == SheetColour(kGrade, f))
+                    out.push_back(f);
         return out;
     }
 
-    RecordingContext ctx;
+    ScenePixels pixels;
+    core::Ref<tovel::vanta::ui::ResourceManager> com;
     core::Ref<tovel::vanta::ui::Image> image;
     core::Ref<tovel::vanta::ui::Graphics> graphics;
 };
@@ -81,10 +96,11 @@ TEST_F(Report, JanuarysReportIsStoredAtIndexZeroOnce) {
     EXPECT_EQ(std::count(WorldState::Get().salesAll2_.begin(), WorldState::Get().salesAll2_.end(),
                          kUnreported),
               11);
-    ASSERT_FALSE(ctx.calls.empty());
-    EXPECT_EQ(ctx.calls[0].seb, 149);
-    EXPECT_EQ(ctx.calls[0].x, (240 - game::screen::kReportBoardWidth) / 2);
-    EXPECT_EQ(ctx.calls[0].y, 65);
+    // Before the grades the board alone shows, centred at row 65.
+    const float left = float((240 - game::screen::kReportBoardWidth) / 2);
+    EXPECT_TRUE(pixels.Same(Board, [this, left](tovel::vanta::ui::Graphics* t) {
+        com->DrawSeb(*t, left, 65, kReportBoard, 0);
+    }));
 }
 
 TEST_F(Report, TheGradesAppearOneByOneAndGoAtFive) {
@@ -96,7 +112,6 @@ TEST_F(Report, TheGradesAppearOneByOneAndGoAtFive) {
     const Case cases[] = {{1, 0, 0}, {1, 34, 1}, {2, 20, 2}, {3, 7, 3}, {3, 49, 4}, {5, 0, 0}};
     for (const Case& c : cases) {
         shop::At(A(), 4, c.hh, c.mm);
-        ctx.calls.clear();
         Draw();
         EXPECT_EQ(Grades().size(), c.shown) << c.hh << ":" << c.mm;
     }
@@ -178,8 +193,7 @@ TEST_F(Report, ARemodelMonthIsNeitherGradedNorPaid) {
     shop::At(A(), 4, 4, 10);
     const int32_t medals = A().GetMedal();
     for (int32_t i = 0; i < 20; ++i)
-        Draw();
-    EXPECT_TRUE(ctx.calls.empty());
+        ASSERT_TRUE(pixels.Same(Board, [](tovel::vanta::ui::Graphics*) {})) << i;
     EXPECT_EQ(A().GetSaveInt(AppData::SAVEI_ADD_MEDAL_THIS_MONTH), 0);
     EXPECT_EQ(A().GetMedal(), medals);
     EXPECT_EQ(WorldState::Get().salesAll2_[4], kUnreported);
@@ -210,22 +224,20 @@ TEST_F(Report, ThePlanGaugeIsFullFromOneHundred) {
 }
 
 TEST_F(Report, TheMenusPlanBoxShowsWhileAPlanRuns) {
-    auto box = [this] {
-        std::vector<std::pair<int32_t, int32_t>> out;  // seb, frame
-        for (const DrawCall& c : ctx.calls)
-            out.emplace_back(c.seb, c.frame);
-        ctx.calls.clear();
-        return out;
+    auto progress = [](tovel::vanta::ui::Graphics* t) {
+        game::screen::DrawInvestProgress(t);
+        EXPECT_EQ(t->GetOriginFX(), 0.0f);
+        EXPECT_EQ(t->GetOriginFY(), 0.0f);
     };
-    game::screen::DrawInvestProgress(graphics.get());
-    EXPECT_TRUE(box().empty());
+    EXPECT_TRUE(pixels.Same(progress, [](tovel::vanta::ui::Graphics*) {}));
     WorldState::Get().investAvailable_[8] = 3;
     WorldState::Get().investAvailable_[30] = 150;  // the last running one is shown
-    game::screen::DrawInvestProgress(graphics.get());
-    using P = std::pair<int32_t, int32_t>;
-    EXPECT_EQ(box(), (std::vector<P>{P{188, 0}, P{58, 13}}));
-    EXPECT_EQ(graphics->GetOriginFX(), 0.0f);
-    EXPECT_EQ(graphics->GetOriginFY(), 0.0f);
+    pixels.Paint(progress);
+    // The box and the percent sign, at the menu's place (36, 94).
+    EXPECT_EQ(pixels.At(86, 73), SheetColour(kPlanBox, 0));
+    EXPECT_EQ(pixels.At(91, 80), SheetColour(kPlanBox, 0));
+    EXPECT_EQ(pixels.At(224, 95), SheetColour(kPercent, 13));
+    EXPECT_EQ(pixels.Count(SheetColour(kPlanBox, 0)), 6 * 8);
 }
 
 }  // namespace

@@ -1,12 +1,13 @@
 #pragma once
 // The shop scene over the screen fixture, its pictures drawn from whatever
-// sets a test loads: the headless screen to read them back, the scene's
-// neighbours as a recorder with a settable surface, a fake floor of people
+// sets a test loads: the headless screen to read them back, the report
+// board as a solid sheet, a settable view height, a fake floor of people
 // and clerks, and an image target to draw into.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <tuple>
@@ -16,7 +17,6 @@
 #include "framework/render/Image.h"
 #include "game/boot/GameView.h"
 #include "game/data/ShopObjects.h"
-#include "game/data/effect/SweetContext.h"
 #include "game/making/OwnedItems.h"
 #include "game/save/SaveParts.h"
 #include "tests/framework/render/RenderRig.h"
@@ -49,43 +49,30 @@ class ScenePixels {
     rendertest::Rig rig;
 };
 
-// What the scene draws beyond its own routines, each a line: the news page's
-// board, with the blend it was drawn in (the drawing context the report board
-// draws through records it), which may be made to throw. The surface's height is the view's.
-class SceneProbe final : public game::data::effect::SweetContext {
-  public:
-    SceneProbe() {
-        current_ = this;
-        game::data::effect::SweetContext::Install(this);
+// The report board (common sprite 149) as a solid sheet w x h in
+// SheetColour(149, 0), in a common set whose other sprites draw nothing:
+// each has 16 frames of a sheet 0 x 0, so that the number routines, which
+// measure a sprite's first frame, read them too. Sheets of their own size
+// let the board lie under the smaller pictures drawn on it.
+inline constexpr int32_t kReportBoard = 149;
+inline void PutSolidSprite(tovel::vanta::ui::ResourceManager& set, int32_t slot, int32_t frames,
+                           int32_t w, int32_t h) {
+    std::string t = "frames " + std::to_string(frames) + "\nlayer\n";
+    for (int32_t f = 0; f < frames; ++f) {
+        char hex[9];
+        std::snprintf(hex, sizeof hex, "%08x", 0xFF000000u | SheetColour(slot, f));
+        t += "key " + std::to_string(f) + " tex=-2 x=0 y=0 w=" + std::to_string(w) +
+             " h=" + std::to_string(h) + " color=" + hex + "\n";
     }
-    ~SceneProbe() override {
-        game::data::effect::SweetContext::Install(nullptr);
-        current_ = nullptr;
-    }
-    SceneProbe(const SceneProbe&) = delete;
-    SceneProbe& operator=(const SceneProbe&) = delete;
-
-    // Records the board and draws nothing: the cases' sets hold no report.
-    void DrawSeb(Graphics* g, game::data::effect::SpriteSet, float, float, int32_t seb,
-                 int32_t) override {
-        if (seb == kBoard && throwInBoard)
-            throw std::runtime_error("board");
-        if (g && seb == kBoard)
-            Log("news " + std::to_string(g->GetRenderModeOperator()) + " " +
-                std::to_string(g->GetRenderModeSrcRatio()) + " " +
-                std::to_string(g->GetRenderModeDstRatio()));
-    }
-    // The game view's height.
-    static void Height(int32_t h) { game::boot::GameView::GetInstance()->SetHeight(h); }
-    void Log(const std::string& line) { lines.push_back(line); }
-
-    static constexpr int32_t kBoard = 149;  // the report board's sprite
-    std::vector<std::string> lines;
-    bool throwInBoard = false;
-
-  private:
-    static inline SceneProbe* current_ = nullptr;
-};
+    SpriteSets::Put(set, slot, t);
+}
+inline core::Ref<tovel::vanta::ui::ResourceManager> BoardSet(int32_t w = 200, int32_t h = 100) {
+    auto set = SolidSet(300, {});
+    for (int32_t slot = 0; slot < 300; ++slot)
+        PutSolidSprite(*set, slot, 16, 0, 0);
+    PutSolidSprite(*set, kReportBoard, 1, w, h);
+    return set;
+}
 
 // People and clerks put on the real floor as each frame is drawn.
 struct FakeFloor {
@@ -148,7 +135,9 @@ class SceneTestBase : public ScreenTest {
         return inserted;
     }
 
-    SceneProbe probe;
+    // The game view's height.
+    static void ViewHeight(int32_t h) { game::boot::GameView::GetInstance()->SetHeight(h); }
+
     FakeFloor floor;
     // The player owns one of each of these items and nothing else.
     static void Own(std::initializer_list<int32_t> ids) {

@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <functional>
 #include <set>
-#include <stdexcept>
 
 #include "game/data/Oven.h"
 #include "tests/game/screen/SceneFixture.h"
@@ -161,6 +160,9 @@ TEST_F(ShopSceneTest, ThreeParticlesGiveThreeBurstEntriesAtSuccessiveDepths) {
 
 TEST_F(ShopSceneTest, BackgroundTilesOnlyAboveThePreparationStateAndNoneOnALowSurface) {
     GameContext::Current().resEffect_ = SolidSet(89, {{88, 1}}, 2, 2);
+    GameContext::Current().resCom_ = BoardSet(2, 2);
+    World().monthNewsFrame_ = 7;
+    At(2, 3);  // the hour of the report board
     ScenePixels pixels;
     auto render = [this](tovel::vanta::ui::Graphics* t) {
         floor.Place();
@@ -173,9 +175,9 @@ TEST_F(ShopSceneTest, BackgroundTilesOnlyAboveThePreparationStateAndNoneOnALowSu
     EXPECT_EQ(pixels.Count(SheetColour(88, 0)), 15 * 4);
     EXPECT_EQ(pixels.At(0, 0), SheetColour(88, 0));
     EXPECT_EQ(pixels.At(0, 266), SheetColour(88, 0));
-    EXPECT_TRUE(probe.lines.empty());
+    EXPECT_EQ(pixels.Count(SheetColour(kReportBoard, 0)), 0);
 
-    SceneProbe::Height(18);
+    ViewHeight(18);
     EXPECT_TRUE(pixels.Same(render, [](tovel::vanta::ui::Graphics*) {}));
 }
 
@@ -241,12 +243,15 @@ TEST_F(ShopSceneTest, ViewSizeRestoredWhenAStepThrows) {
     World().VIEW_H = 222;
     World().monthNewsFrame_ = 7;
     At(2, 3);
-    probe.throwInBoard = true;
-    EXPECT_THROW(Render(), std::runtime_error);
+    // A common set loaded without the report board: drawing it throws.
+    auto com = BoardSet(2, 2);
+    com->seb[kReportBoard] = nullptr;
+    GameContext::Current().resCom_ = com;
+    EXPECT_THROW(Render(), core::NullReferenceException);
     EXPECT_EQ(World().VIEW_W, 111);
     EXPECT_EQ(World().VIEW_H, 222);
     EXPECT_EQ(World().errCode_, 210);
-    probe.throwInBoard = false;
+    PutSolidSprite(*com, kReportBoard, 1, 2, 2);
     ASSERT_TRUE(Render());
     EXPECT_EQ(World().VIEW_W, 111);
 }
