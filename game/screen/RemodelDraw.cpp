@@ -378,6 +378,8 @@ void GameForm::DrawReformTopInfoLoop(const state::Paint& g) {
     if (!seb || seb->GetMaxFrame() < 1)
         return;
     const int32_t* sp = seb->GetSprite(0, 0);
+    if (!sp)
+        return;
     const int32_t tex = sp[Seb::SP_TEX_ID], w = sp[Seb::SP_W];
     if (tex < 0 || tex >= com->img.Length() || !com->img[tex] || w <= 0)
         return;

@@ -26,8 +26,9 @@ std::array<int32_t, 2> CellOf(Seb& s, int32_t frame) {
     // Every number asks: the set's table answers without a copy of the record.
     if (const auto row = s.TableFrame(frame); !row.empty() && row[0][Seb::SP_FRAME_NO] >= 0)
         return {row[0][Seb::SP_W], row[0][Seb::SP_H]};
+    // A frame without a picture (a damaged set) has no cell.
     const int32_t* sp = s.GetSprite(frame, 0);
-    return {sp[Seb::SP_W], sp[Seb::SP_H]};
+    return sp ? std::array<int32_t, 2>{sp[Seb::SP_W], sp[Seb::SP_H]} : std::array<int32_t, 2>{};
 }
 
 struct Magnitude {

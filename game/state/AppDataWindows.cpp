@@ -39,6 +39,8 @@ std::array<int32_t, 2> CellOf(drawing::Seb* s) {
     if (!s || s->GetMaxFrame() < 1)
         return {0, 0};
     const int32_t* sp = s->GetSprite(0, 0);
+    if (!sp)
+        return {0, 0};
     return {sp[drawing::Seb::SP_W], sp[drawing::Seb::SP_H]};
 }
 
@@ -115,10 +117,11 @@ void AppData::DrawWindow(const Paint& g, int32_t GWidth, int32_t GHeight, int32_
 
     int32_t barHeight = kTitleHeight;
     if (drawing::Seb* bar = drawing::SebOf(com, RESCOM_SEB_TITLEBAR); bar && bar->GetMaxFrame()) {
-        const int32_t* sp = bar->GetSprite(0, 0);
-        barHeight = sp[Seb::SP_H];
-        g->DrawImage(com->GetImage(sp[Seb::SP_TEX_ID]), float(L + 1), float(T), sp[Seb::SP_U],
-                     sp[Seb::SP_V], W - 2, sp[Seb::SP_H]);
+        if (const int32_t* sp = bar->GetSprite(0, 0)) {
+            barHeight = sp[Seb::SP_H];
+            g->DrawImage(com->GetImage(sp[Seb::SP_TEX_ID]), float(L + 1), float(T), sp[Seb::SP_U],
+                         sp[Seb::SP_V], W - 2, sp[Seb::SP_H]);
+        }
     }
     FillRect(g, L, T + barHeight, W - 2, 1, ColorOfRGB(186, 128, 85));
     FillRect(g, L, T + barHeight + 1, W - 2, 1, ColorOfRGB(170, 125, 101));

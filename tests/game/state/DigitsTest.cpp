@@ -159,6 +159,11 @@ TEST_F(DigitsTest, CommaFamilies) {
 
 TEST_F(DigitsTest, NothingWithoutTheSet) {
     AppData::DrawNumImage(g, 399, 5, 0, 0);  // an empty slot
+    // A damaged set: its digit frames hold no picture.
+    SpriteSets::Put(*com, 398, "frames 13\nlayer\n");
+    AppData::DrawNumImage(g, 398, 5, 0, 0);
+    AppData::DrawNumCommaImage(g, com.get(), 398, AppData::NO_SEB, 1234, AppData::NO_SEB, 0, 0, 0,
+                               1);
     GameContext::Current().resCom_ = nullptr;
     AppData::DrawNumMoneyImage(g, AppData::RESCOM_SEB_NUMBER00, 5, 0, 0);
     EXPECT_TRUE(g.calls.empty());

@@ -55,6 +55,16 @@ TEST_F(WindowsTest, TitledWindowLayers) {
     EXPECT_EQ(g.calls[0], "rect 69 79 101 52 #4d3e38");
 }
 
+TEST_F(WindowsTest, PicturelessFramesOfADamagedSetDrawNothing) {
+    auto& com = *GameContext::Current().resCom_;
+    for (int32_t set : {AppData::RESCOM_SEB_TITLEBAR, AppData::RESCOM_SEB_WINDOW_CORNER_MIDDLE})
+        SpriteSets::Put(com, set, "frames 1\nlayer\n");
+    AppData::DrawWindow(g, 200, 120, 0, String(u"Shop"));
+    EXPECT_TRUE(g.Only("image #1").empty());
+    AppData::DrawBox(g, 10, 20, 60, 50);
+    EXPECT_FALSE(g.calls.empty());
+}
+
 TEST_F(WindowsTest, BoxesAndTheirCorners) {
     AppData::DrawBox(g, 10, 20, 60, 50);
     EXPECT_EQ(g.Take(), (Calls{
