@@ -283,7 +283,7 @@ void MakingForm::UpdateScreenNuno() {
 
 // ---- the judges on stage
 
-void MakingForm::AttachJudgeFigure() {
+void MakingForm::AttachJudge() {
     S().D_Chara_1 = &O().D_Chara_1;
 }
 
@@ -318,7 +318,7 @@ void MakingForm::DressJudge(int32_t stage) {
 void MakingForm::SetUpDendou() {
     MakingState& s = S();
     Human& j = O().D_Chara_1;
-    AttachJudgeFigure();
+    AttachJudge();
     floor::FloorShared::Get().ResetJudging();
     j.InitAllLikeFrame();
     j.SetDendouFukidashi(-1, -1, -1);
@@ -391,7 +391,7 @@ bool MakingForm::UpdateDendouAll() {
     Human& j = O().D_Chara_1;
     // 1. - 3.
     s.dendouNow_ = true;
-    AttachJudgeFigure();
+    AttachJudge();
     UpdateBurstMedal();
     j.Update();
     j.UpdateDendouLimited();

@@ -188,7 +188,7 @@ class MakingForm : public boot::MyFormBase {
     void DropDendouWinnings();
     void LeaveDendouToShop(bool failed);
     // The pieces and particles reach the judge while a challenge runs.
-    void AttachJudgeFigure();
+    void AttachJudge();
 
     std::array<int32_t, 2> GetRewardDendouMedal();
     void SetRewMedal(int32_t a, int32_t b);
