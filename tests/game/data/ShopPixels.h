@@ -53,7 +53,6 @@ class ShopPixels {
         const uint32_t b = set == SpriteSet::Box ? 200 : set == SpriteSet::Effect ? 150 : 100;
         return uint32_t(64 + slot) << 16 | uint32_t(64 + 2 * frame) << 8 | b;
     }
-    static uint32_t Darker(uint32_t colour) { return colour >> 1 & 0x7F7F7F; }
 
     // Into the game context; needs the headless host. Image 0 of each set is
     // a 6 x 6 picture of its own for the rules that measure one.
@@ -79,25 +78,12 @@ class ShopPixels {
     }
 
   private:
-    using Image = tovel::vanta::ui::Image;
-    static core::Ref<Image> Solid(int32_t w, int32_t h,
-                                  const std::function<uint32_t(int32_t, int32_t)>& paint) {
-        auto image = Image::CreateImage(w, h, Image::Format::ARGB32, Image::Filter::Point);
-        core::JArray<int32_t> px(w * h);
-        for (int32_t y = 0; y < h; ++y)
-            for (int32_t x = 0; x < w; ++x)
-                px[y * w + x] = int32_t(0xFF000000u | paint(x, y));
-        image->SetARGBPixels(0, 0, w, h, px, 0);
-        return image;
-    }
     static core::Ref<tovel::vanta::ui::ResourceManager> Make(const Shape& s) {
         auto made = SpriteSets::MakeLoaded(s.slots, 2);
-        made->img[0] = Solid(6, 6, [](int32_t, int32_t) { return 0xFFFFFFu; });
+        made->img[0] = CellImage(1, 1, 6, 6, false, [](int32_t, int32_t) { return 0xFFFFFFu; });
         // Image 1: frame f of sprite k is the cell (f, k).
-        made->img[1] = Solid(s.frames * kW, s.slots * kH, [&](int32_t x, int32_t y) {
-            const uint32_t c = Colour(s.set, y / kH, x / kW);
-            return x % kW >= kW / 2 ? Darker(c) : c;
-        });
+        made->img[1] = CellImage(s.frames, s.slots, kW, kH, true,
+                                 [&](int32_t f, int32_t k) { return Colour(s.set, k, f); });
         for (int32_t slot = 0; slot < s.slots; ++slot) {
             std::string t = "frames " + std::to_string(s.frames) + "\nlayer\n";
             for (int32_t f = 0; f < s.frames; ++f)

@@ -57,14 +57,7 @@ class ScenePixels {
 inline constexpr int32_t kReportBoard = 149;
 inline void PutSolidSprite(tovel::vanta::ui::ResourceManager& set, int32_t slot, int32_t frames,
                            int32_t w, int32_t h) {
-    std::string t = "frames " + std::to_string(frames) + "\nlayer\n";
-    for (int32_t f = 0; f < frames; ++f) {
-        char hex[9];
-        std::snprintf(hex, sizeof hex, "%08x", 0xFF000000u | SheetColour(slot, f));
-        t += "key " + std::to_string(f) + " tex=-2 x=0 y=0 w=" + std::to_string(w) +
-             " h=" + std::to_string(h) + " color=" + hex + "\n";
-    }
-    SpriteSets::Put(set, slot, t);
+    SpriteSets::Put(set, slot, SolidSheets(slot, frames, w, h));
 }
 inline core::Ref<tovel::vanta::ui::ResourceManager> BoardSet(int32_t w = 200, int32_t h = 100) {
     auto set = SolidSet(300, {});

@@ -15,6 +15,7 @@
 
 #include "framework/render/Canvas.h"
 #include "framework/render/Graphics.h"
+#include "framework/render/Image.h"
 #include "game/state/GameContext.h"
 #include "tests/game/state/DrawingFixture.h"
 
@@ -25,6 +26,52 @@ inline uint32_t SheetColour(int32_t slot, int32_t f) {
     return uint32_t(slot * 37 + 5) % 256 << 16 | uint32_t(f * 20 + 30) << 8 | uint32_t(slot) % 256;
 }
 
+// The colour (0xRRGGBB) of frame f of a slot of set `set`, where sets of
+// several kinds load at once; never black, the screen's ground.
+inline uint32_t SetSheetColour(int32_t set, int32_t slot, int32_t f) {
+    const uint32_t s = uint32_t(set), k = uint32_t(slot), n = uint32_t(f);
+    return (40 + (k * 37 + s * 71) % 200) << 16 | (40 + (n * 23 + s * 53 + k * 5) % 200) << 8 |
+           (40 + (k * 11 + n * 7 + s * 97) % 200);
+}
+
+// The colour of a cell's right half, so that a flipped picture shows.
+inline uint32_t DarkerHalf(uint32_t colour) {
+    return colour >> 1 & 0x7F7F7F;
+}
+
+// An image of cols x rows cells w x h, cell (c, r) in paint(c, r); with
+// halves, each cell's right half darker.
+inline core::Ref<tovel::vanta::ui::Image> CellImage(
+    int32_t cols, int32_t rows, int32_t w, int32_t h, bool halves,
+    const std::function<uint32_t(int32_t, int32_t)>& paint) {
+    using tovel::vanta::ui::Image;
+    auto image =
+        Image::CreateImage(cols * w, rows * h, Image::Format::ARGB32, Image::Filter::Point);
+    core::JArray<int32_t> px(cols * w * rows * h);
+    for (int32_t r = 0; r < rows; ++r)
+        for (int32_t c = 0; c < cols; ++c) {
+            const uint32_t colour = paint(c, r);
+            for (int32_t y = 0; y < h; ++y)
+                for (int32_t x = 0; x < w; ++x)
+                    px[(r * h + y) * cols * w + c * w + x] =
+                        int32_t(0xFF000000u | (halves && x >= w / 2 ? DarkerHalf(colour) : colour));
+        }
+    image->SetARGBPixels(0, 0, cols * w, rows * h, px, 0);
+    return image;
+}
+
+// A sprite of `frames` solid w x h sheets, frame f in SheetColour(slot, f).
+inline std::string SolidSheets(int32_t slot, int32_t frames, int32_t w, int32_t h) {
+    std::string t = "frames " + std::to_string(frames) + "\nlayer\n";
+    for (int32_t f = 0; f < frames; ++f) {
+        char hex[9];
+        std::snprintf(hex, sizeof hex, "%08x", 0xFF000000u | SheetColour(slot, f));
+        t += "key " + std::to_string(f) + " tex=-2 x=0 y=0 w=" + std::to_string(w) +
+             " h=" + std::to_string(h) + " color=" + hex + "\n";
+    }
+    return t;
+}
+
 // (slot, frames) pairs into the current game context's common set; each
 // frame is w x h in its own colour.
 inline void InstallCommonSheets(std::initializer_list<std::pair<int32_t, int32_t>> slots,
@@ -33,17 +80,8 @@ inline void InstallCommonSheets(std::initializer_list<std::pair<int32_t, int32_t
     for (auto [slot, frames] : slots)
         size = std::max(size, slot + 1);
     auto set = SpriteSets::Make(size);
-    for (auto [slot, frames] : slots) {
-        std::string t = "frames " + std::to_string(frames) + "\nlayer\n";
-        for (int32_t f = 0; f < frames; ++f) {
-            const uint32_t colour = 0xFF000000u | SheetColour(slot, f);
-            char hex[9];
-            std::snprintf(hex, sizeof hex, "%08x", colour);
-            t += "key " + std::to_string(f) + " tex=-2 x=0 y=0 w=" + std::to_string(w) +
-                 " h=" + std::to_string(h) + " color=" + hex + "\n";
-        }
-        SpriteSets::Put(*set, slot, t);
-    }
+    for (auto [slot, frames] : slots)
+        SpriteSets::Put(*set, slot, SolidSheets(slot, frames, w, h));
     game::state::GameContext::Current().resCom_ = set;
 }
 

@@ -28,16 +28,8 @@ inline core::Ref<tovel::vanta::ui::ResourceManager> SolidSet(
     auto set = SpriteSets::MakeLoaded(size);
     for (int32_t slot = 0; slot < size; ++slot)
         SpriteSets::Put(*set, slot, "frames 16\nlayer\n");
-    for (auto [slot, frames] : slots) {
-        std::string t = "frames " + std::to_string(frames) + "\nlayer\n";
-        for (int32_t f = 0; f < frames; ++f) {
-            char hex[9];
-            std::snprintf(hex, sizeof hex, "%08x", 0xFF000000u | SheetColour(slot, f));
-            t += "key " + std::to_string(f) + " tex=-2 x=0 y=0 w=" + std::to_string(w) +
-                 " h=" + std::to_string(h) + " color=" + hex + "\n";
-        }
-        SpriteSets::Put(*set, slot, t);
-    }
+    for (auto [slot, frames] : slots)
+        SpriteSets::Put(*set, slot, SolidSheets(slot, frames, w, h));
     return set;
 }
 

@@ -36,9 +36,7 @@ using tovel::vanta::ui::ResourceManager;
 // The colour (0xRRGGBB) of frame f of a slot of a scene set; image i of a
 // set is slot 1000 + i. None is black, the screen's ground.
 inline uint32_t ScenePaint(SceneSet set, int32_t slot, int32_t f) {
-    const uint32_t s = uint32_t(set), k = uint32_t(slot), n = uint32_t(f);
-    return (40 + (k * 37 + s * 71) % 200) << 16 | (40 + (n * 23 + s * 53 + k * 5) % 200) << 8 |
-           (40 + (k * 11 + n * 7 + s * 97) % 200);
+    return SetSheetColour(int32_t(set), slot, f);
 }
 
 // The scene sets as the boot loader leaves them: every slot 16 frames of a
@@ -89,29 +87,9 @@ class ScenePictureSets {
         }
         return *c.resShelf_;
     }
-    // The darker half of a cell, and the shade's part above it.
-    static uint32_t RightHalf(uint32_t colour) { return colour >> 1 & 0x7F7F7F; }
 
   private:
     using Image = tovel::vanta::ui::Image;
-    // An image of cols x rows cells w x h, cell (c, r) in paint(c, r); with
-    // halves, its right half darker.
-    static core::Ref<Image> Cells(int32_t cols, int32_t rows, int32_t w, int32_t h, bool halves,
-                                  const std::function<uint32_t(int32_t, int32_t)>& paint) {
-        auto image =
-            Image::CreateImage(cols * w, rows * h, Image::Format::ARGB32, Image::Filter::Point);
-        core::JArray<int32_t> px(cols * w * rows * h);
-        for (int32_t r = 0; r < rows; ++r)
-            for (int32_t c = 0; c < cols; ++c) {
-                const uint32_t colour = paint(c, r);
-                for (int32_t y = 0; y < h; ++y)
-                    for (int32_t x = 0; x < w; ++x)
-                        px[(r * h + y) * cols * w + c * w + x] = int32_t(
-                            0xFF000000u | (halves && x >= w / 2 ? RightHalf(colour) : colour));
-            }
-        image->SetARGBPixels(0, 0, cols * w, rows * h, px, 0);
-        return image;
-    }
     // Every picture is cut from an image, as the game's are, so that none
     // changes the drawing colour; the slots' cells are image `images`, the
     // large pictures' the images after it.
@@ -121,9 +99,10 @@ class ScenePictureSets {
             bigs += b.set == set;
         auto made = SpriteSets::MakeLoaded(slots, images + 1 + bigs);
         for (int32_t i = 0; i < images; ++i)
-            made->img[i] = Cells(1, 1, kW, kH, false,
-                                 [&](int32_t, int32_t) { return ScenePaint(set, 1000 + i, 0); });
-        made->img[images] = Cells(kFrames, slots, kW, kH, true, [&](int32_t f, int32_t slot) {
+            made->img[i] = CellImage(1, 1, kW, kH, false, [&](int32_t, int32_t) {
+                return ScenePaint(set, 1000 + i, 0);
+            });
+        made->img[images] = CellImage(kFrames, slots, kW, kH, true, [&](int32_t f, int32_t slot) {
             return ScenePaint(set, slot, f);
         });
         int32_t big = images + 1;
@@ -132,7 +111,7 @@ class ScenePictureSets {
             for (const Big& b : kBig)
                 if (b.set == set && b.slot == slot) {
                     x = b.x, y = b.y, w = b.w, h = b.h, tex = big++, v = 0;
-                    made->img[tex] = Cells(kFrames, 1, w, h, false, [&](int32_t f, int32_t) {
+                    made->img[tex] = CellImage(kFrames, 1, w, h, false, [&](int32_t f, int32_t) {
                         return ScenePaint(set, slot, f);
                     });
                 }
@@ -147,7 +126,7 @@ class ScenePictureSets {
                 for (int32_t f = 0; f < kFrames; ++f) {
                     char hex[9];
                     std::snprintf(hex, sizeof hex, "%08x",
-                                  0xFF000000u | RightHalf(ScenePaint(set, slot, f)));
+                                  0xFF000000u | DarkerHalf(ScenePaint(set, slot, f)));
                     t += "key " + std::to_string(f) + " x=0 y=-" + std::to_string(kShadeAbove) +
                          " w=240 h=" + std::to_string(kShadeAbove) + " tex=-2 color=" + hex + "\n";
                 }

@@ -28,9 +28,7 @@ using tovel::vanta::ui::Graphics;
 // The colour (0xRRGGBB) of frame f of a slot of a set; never black, the
 // screen's ground.
 inline uint32_t SweetPaint(SpriteSet set, int32_t slot, int32_t f) {
-    const uint32_t s = uint32_t(set), k = uint32_t(slot), n = uint32_t(f);
-    return (40 + (k * 37 + s * 71) % 200) << 16 | (40 + (n * 23 + s * 53 + k * 5) % 200) << 8 |
-           (40 + (k * 11 + n * 7 + s * 97) % 200);
+    return SetSheetColour(int32_t(set), slot, f);
 }
 
 // Every slot of the material, common, effect and combo sets holds kFrames
@@ -57,27 +55,15 @@ class SweetSheets {
         c.resCombo_ = Make(SpriteSet::Combo, kCombo);
     }
     static tovel::vanta::ui::ResourceManager& Of(SpriteSet set) { return *SpriteSetOf(set); }
-    static uint32_t RightHalf(uint32_t colour) { return colour >> 1 & 0x7F7F7F; }
     static int32_t Height(const Cells& c, int32_t f) { return c.h - f; }
 
   private:
     static core::Ref<tovel::vanta::ui::ResourceManager> Make(SpriteSet set, const Cells& c) {
-        using tovel::vanta::ui::Image;
         auto made = SpriteSets::MakeLoaded(c.slots, 0);
         made->img = tovel::vanta::ui::SebImages(kSheetImage + 1);
-        const int32_t iw = kFrames * c.w, ih = c.slots * c.h;
-        auto image = Image::CreateImage(iw, ih, Image::Format::ARGB32, Image::Filter::Point);
-        core::JArray<int32_t> px(iw * ih);
-        for (int32_t slot = 0; slot < c.slots; ++slot)
-            for (int32_t f = 0; f < kFrames; ++f) {
-                const uint32_t colour = SweetPaint(set, slot, f);
-                for (int32_t y = 0; y < c.h; ++y)
-                    for (int32_t x = 0; x < c.w; ++x)
-                        px[(slot * c.h + y) * iw + f * c.w + x] =
-                            int32_t(0xFF000000u | (x >= c.w / 2 ? RightHalf(colour) : colour));
-            }
-        image->SetARGBPixels(0, 0, iw, ih, px, 0);
-        made->img[kSheetImage] = image;
+        made->img[kSheetImage] =
+            CellImage(kFrames, c.slots, c.w, c.h, true,
+                      [&](int32_t f, int32_t slot) { return SweetPaint(set, slot, f); });
         for (int32_t slot = 0; slot < c.slots; ++slot) {
             std::string t = "frames " + std::to_string(kFrames) + "\nlayer\n";
             for (int32_t f = 0; f < kFrames; ++f)

@@ -21,6 +21,7 @@
 #include "game/data/effect/SweetContext.h"
 #include "tests/framework/render/RenderRig.h"
 #include "tests/game/data/effect/PictureSizes.h"
+#include "tests/game/state/CommonSheets.h"
 #include "tests/game/state/DrawingFixture.h"
 
 namespace sweetshop::test {
@@ -37,9 +38,6 @@ inline uint32_t ParticlePaint(SpriteSet set, int32_t slot, int32_t f) {
     const uint32_t index = uint32_t((int32_t(set) * 400 + k) * 16 + f);
     const auto channel = [&](int shift) { return 128 + 4 * (index >> shift & 31); };
     return channel(10) << 16 | channel(5) << 8 | channel(0);
-}
-inline uint32_t DarkerHalf(uint32_t colour) {
-    return colour >> 1 & 0x7F7F7F;
 }
 inline constexpr uint32_t kParticleGround = 0x101010;
 
@@ -76,25 +74,6 @@ class ParticleSheets {
     }
 
   private:
-    using Image = tovel::vanta::ui::Image;
-    // An image of cols x rows cells w x h, cell (c, r) in paint(c, r), its
-    // right half darker.
-    static core::Ref<Image> Cells(int32_t cols, int32_t rows, int32_t w, int32_t h,
-                                  const std::function<uint32_t(int32_t, int32_t)>& paint) {
-        auto image =
-            Image::CreateImage(cols * w, rows * h, Image::Format::ARGB32, Image::Filter::Point);
-        core::JArray<int32_t> px(cols * w * rows * h);
-        for (int32_t r = 0; r < rows; ++r)
-            for (int32_t c = 0; c < cols; ++c) {
-                const uint32_t colour = paint(c, r);
-                for (int32_t y = 0; y < h; ++y)
-                    for (int32_t x = 0; x < w; ++x)
-                        px[(r * h + y) * cols * w + c * w + x] =
-                            int32_t(0xFF000000u | (x >= w / 2 ? DarkerHalf(colour) : colour));
-            }
-        image->SetARGBPixels(0, 0, cols * w, rows * h, px, 0);
-        return image;
-    }
     // The slots' common cells are the image after the set's own; a slot of
     // a size of its own gets an image of its own after that.
     static core::Ref<tovel::vanta::ui::ResourceManager> Make(SpriteSet set, int32_t slots,
@@ -105,12 +84,13 @@ class ParticleSheets {
         auto made = SpriteSets::MakeLoaded(slots, images + (slots ? 1 + own : 0));
         for (int32_t i = 0; i < images; ++i) {
             const Size s = SizeOf(set, 1000 + i);
-            made->img[i] = Cells(1, 1, s.w, s.h,
-                                 [&](int32_t, int32_t) { return ParticlePaint(set, 1000 + i, 0); });
+            made->img[i] = CellImage(1, 1, s.w, s.h, true, [&](int32_t, int32_t) {
+                return ParticlePaint(set, 1000 + i, 0);
+            });
         }
         if (slots == 0)
             return made;
-        made->img[images] = Cells(kFrames, slots, kW, kH, [&](int32_t f, int32_t slot) {
+        made->img[images] = CellImage(kFrames, slots, kW, kH, true, [&](int32_t f, int32_t slot) {
             return ParticlePaint(set, slot, f);
         });
         int32_t next = images + 1;
@@ -119,7 +99,7 @@ class ParticleSheets {
             int32_t tex = images, v = kH * slot;
             if (s.w != kW || s.h != kH) {
                 tex = next++, v = 0;
-                made->img[tex] = Cells(kFrames, 1, s.w, s.h, [&](int32_t f, int32_t) {
+                made->img[tex] = CellImage(kFrames, 1, s.w, s.h, true, [&](int32_t f, int32_t) {
                     return ParticlePaint(set, slot, f);
                 });
             }
