@@ -27,7 +27,6 @@
 #include "game/state/WorldState.h"
 #include "game/util/Lib.h"
 #include "game/windows/SubFormShared.h"
-#include "game/windows/UpdateLinks.h"
 #include "game/windows/WindowDrawLinks.h"
 #include "game/windows/manage/ShopWindows.h"
 
@@ -111,7 +110,6 @@ void GameSession::End() {
     boot::Main::ResetJingle();
     util::LibLinks::Reset();
     BootLinks::Reset();
-    windows::UpdateLinks::Reset();
     windows::WindowDrawLinks::Reset();
 }
 

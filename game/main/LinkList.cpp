@@ -30,7 +30,6 @@
 #include "game/save/SaveParts.h"
 #include "game/travel/TripLinks.h"
 #include "game/util/Lib.h"
-#include "game/windows/UpdateLinks.h"
 #include "game/windows/WindowDrawLinks.h"
 #include "game/windows/manage/Awards.h"
 #include "game/windows/manage/ShopWindows.h"
@@ -268,11 +267,6 @@ void AddGame(core::LinkList& list) {
     {
         auto& t = list.AddResettable<game::util::LibLinks>("LibLinks");
         LINK(isInstalledApplication);
-    }
-    {
-        auto& t = list.AddResettable<game::windows::UpdateLinks>("UpdateLinks");
-        LINK(showOffers);
-        LINK(offerState);
     }
     {
         auto& t = list.AddResettable<game::windows::WindowDrawLinks>("WindowDrawLinks");

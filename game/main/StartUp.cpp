@@ -69,7 +69,6 @@
 #include "game/online/RankForm.h"
 #include "game/online/SpForm.h"
 #include "game/online/TovelService.h"
-#include "game/promotion/Promotion.h"
 #include "game/save/SaveParts.h"
 #include "game/screen/LabBoard.h"
 #include "game/state/AppData.h"
@@ -168,7 +167,6 @@ void InstallPlugInAnswers() {
 
 void InstallGame() {
     online::InstallServerService();
-    promotion::InstallPromotion();
     online::InstallWebAccount();
     // The production rules, also behind the new game's steps.
     making::Install();

@@ -6,13 +6,74 @@
 #include "game/state/WorldState.h"
 #include "game/travel/TripState.h"
 #include "game/windows/SubForm.h"
-#include "game/windows/UpdateLinks.h"
 
 namespace game::windows {
 
 namespace {
 
 using W = WindowKinds;
+
+// The badge lists, in the order of their clearing operations.
+enum BadgeList : int32_t {
+    BADGE_INVEST,
+    BADGE_SHOP,
+    BADGE_CONCOUR,
+    BADGE_MATERIAL,
+    BADGE_PRODUCTION,
+    BADGE_KYAKU,
+    BADGE_CLERK,
+    BADGE_GENKAN,
+    BADGE_HASHIRA,
+    BADGE_HISASHI,
+    BADGE_INNER_SHOP,
+    BADGE_KADAN,
+    BADGE_SHUTTER,
+    BADGE_TABLE,
+    BADGE_YANE,
+};
+
+void HideBadge(int32_t list, int32_t id) {
+    state::WorldState& w = state::WorldState::Get();
+    // The interior styles have no hide of their own in the badge store.
+    auto clear = [id](auto& badges) {
+        if (id >= 0 && size_t(id) < badges.size())
+            badges[size_t(id)] = false;
+    };
+    switch (list) {
+        case BADGE_INVEST:
+            return w.DeleteNewInvest(id);
+        case BADGE_SHOP:
+            return w.DeleteNewShop(id);
+        case BADGE_CONCOUR:
+            return w.DeleteNewConcour(id);
+        case BADGE_MATERIAL:
+            return w.DeleteNewMaterial(id);
+        case BADGE_PRODUCTION:
+            return w.DeleteNewProduction(id);
+        case BADGE_KYAKU:
+            return w.DeleteNewKyaku(id);
+        case BADGE_CLERK:
+            return w.DeleteNewClerk(id);
+        case BADGE_GENKAN:
+            return clear(w.newFlagInteriorGenkan_);
+        case BADGE_HASHIRA:
+            return clear(w.newFlagInteriorHashira_);
+        case BADGE_HISASHI:
+            return clear(w.newFlagInteriorHisashi_);
+        case BADGE_INNER_SHOP:
+            return clear(w.newFlagInteriorInnerShop_);
+        case BADGE_KADAN:
+            return clear(w.newFlagInteriorKadan_);
+        case BADGE_SHUTTER:
+            return clear(w.newFlagInteriorShutter_);
+        case BADGE_TABLE:
+            return clear(w.newFlagInteriorTable_);
+        case BADGE_YANE:
+            return clear(w.newFlagInteriorYane_);
+        default:
+            return;
+    }
+}
 
 template <size_t N>
 void Mark(std::array<bool, N>& buffer, int32_t id) {
@@ -24,7 +85,7 @@ template <size_t N>
 void Clear(std::array<bool, N>& buffer, int32_t list) {
     for (size_t i = 0; i < N; ++i) {
         if (buffer[i])
-            UpdateLinks::HideBadge(list, int32_t(i));
+            HideBadge(list, int32_t(i));
         buffer[i] = false;
     }
 }
@@ -52,21 +113,21 @@ void SubForm::SetDeleteNewBufInteriorShutter(int32_t id) { Mark(M().delNewBufInt
 void SubForm::SetDeleteNewBufInteriorTable(int32_t id) { Mark(M().delNewBufInteriorTable_, id); }
 void SubForm::SetDeleteNewBufInteriorYane(int32_t id) { Mark(M().delNewBufInteriorYane_, id); }
 
-void SubForm::DoDelNewIconInvest() { Clear(M().delNewBufInvest_, UpdateLinks::BADGE_INVEST); }
-void SubForm::DoDelNewIconShop() { Clear(M().delNewBufShop_, UpdateLinks::BADGE_SHOP); }
-void SubForm::DoDelNewIconConcour() { Clear(Shared().contest.delNewBufConcour_, UpdateLinks::BADGE_CONCOUR); }
-void SubForm::DoDelNewIconMaterial() { Clear(M().delNewBufMaterial_, UpdateLinks::BADGE_MATERIAL); }
-void SubForm::DoDelNewIconProduction() { Clear(M().delNewBufProduction_, UpdateLinks::BADGE_PRODUCTION); }
-void SubForm::DoDelNewIconKyaku() { Clear(M().delNewBufKyaku_, UpdateLinks::BADGE_KYAKU); }
-void SubForm::DoDelNewIconClerk() { Clear(M().delNewBufClerk_, UpdateLinks::BADGE_CLERK); }
-void SubForm::DoDelNewIconInteriorGenkan() { Clear(M().delNewBufInteriorGenkan_, UpdateLinks::BADGE_GENKAN); }
-void SubForm::DoDelNewIconInteriorHashira() { Clear(M().delNewBufInteriorHashira_, UpdateLinks::BADGE_HASHIRA); }
-void SubForm::DoDelNewIconInteriorHisashi() { Clear(M().delNewBufInteriorHisashi_, UpdateLinks::BADGE_HISASHI); }
-void SubForm::DoDelNewIconInteriorInnerShop() { Clear(M().delNewBufInteriorInnerShop_, UpdateLinks::BADGE_INNER_SHOP); }
-void SubForm::DoDelNewIconInteriorKadan() { Clear(M().delNewBufInteriorKadan_, UpdateLinks::BADGE_KADAN); }
-void SubForm::DoDelNewIconInteriorShutter() { Clear(M().delNewBufInteriorShutter_, UpdateLinks::BADGE_SHUTTER); }
-void SubForm::DoDelNewIconInteriorTable() { Clear(M().delNewBufInteriorTable_, UpdateLinks::BADGE_TABLE); }
-void SubForm::DoDelNewIconInteriorYane() { Clear(M().delNewBufInteriorYane_, UpdateLinks::BADGE_YANE); }
+void SubForm::DoDelNewIconInvest() { Clear(M().delNewBufInvest_, BADGE_INVEST); }
+void SubForm::DoDelNewIconShop() { Clear(M().delNewBufShop_, BADGE_SHOP); }
+void SubForm::DoDelNewIconConcour() { Clear(Shared().contest.delNewBufConcour_, BADGE_CONCOUR); }
+void SubForm::DoDelNewIconMaterial() { Clear(M().delNewBufMaterial_, BADGE_MATERIAL); }
+void SubForm::DoDelNewIconProduction() { Clear(M().delNewBufProduction_, BADGE_PRODUCTION); }
+void SubForm::DoDelNewIconKyaku() { Clear(M().delNewBufKyaku_, BADGE_KYAKU); }
+void SubForm::DoDelNewIconClerk() { Clear(M().delNewBufClerk_, BADGE_CLERK); }
+void SubForm::DoDelNewIconInteriorGenkan() { Clear(M().delNewBufInteriorGenkan_, BADGE_GENKAN); }
+void SubForm::DoDelNewIconInteriorHashira() { Clear(M().delNewBufInteriorHashira_, BADGE_HASHIRA); }
+void SubForm::DoDelNewIconInteriorHisashi() { Clear(M().delNewBufInteriorHisashi_, BADGE_HISASHI); }
+void SubForm::DoDelNewIconInteriorInnerShop() { Clear(M().delNewBufInteriorInnerShop_, BADGE_INNER_SHOP); }
+void SubForm::DoDelNewIconInteriorKadan() { Clear(M().delNewBufInteriorKadan_, BADGE_KADAN); }
+void SubForm::DoDelNewIconInteriorShutter() { Clear(M().delNewBufInteriorShutter_, BADGE_SHUTTER); }
+void SubForm::DoDelNewIconInteriorTable() { Clear(M().delNewBufInteriorTable_, BADGE_TABLE); }
+void SubForm::DoDelNewIconInteriorYane() { Clear(M().delNewBufInteriorYane_, BADGE_YANE); }
 // clang-format on
 
 void SubForm::ClearNewBadgesOf(int32_t kind) {

@@ -15,6 +15,7 @@
 #include "framework/text/TextLayout.h"
 #include "game/boot/FormManager.h"
 #include "game/making/MaterialLists.h"
+#include "game/promotion/Tapjoy.h"
 #include "game/state/AppData.h"
 #include "game/state/GameContext.h"
 #include "game/state/StateTables.h"
@@ -23,7 +24,6 @@
 #include "game/sweets/WorldSweets.h"
 #include "game/travel/TripState.h"
 #include "game/windows/KindRegistry.h"
-#include "game/windows/UpdateLinks.h"
 
 namespace game::windows {
 
@@ -369,23 +369,24 @@ bool UpdateNotice(SubForm& w) {
 bool UpdateTapjoy(SubForm& w) {
     using tovel::vanta::util::Log;
     w.frame_ = Next(w.frame_);
-    UpdateLinks& links = UpdateLinks::Get();
+    using Offer = promotion::Tapjoy::OfferState;
+    promotion::MyTapjoy& wall = *promotion::MyTapjoy::GetInstance();
     bool failed = false;
     if (w.page_ == 0) {
-        if (links.showOffers()) {
+        if (wall.ShowOffers()) {
             Log::Println(core::String(u"ShowOffer[START]"));
             w.page_ = 1;
             return true;
         }
         failed = true;
     } else if (w.page_ == 1) {
-        const int32_t state = links.offerState();
-        if (state == UpdateLinks::OFFER_NONE) {
+        const Offer state = wall.GetOfferState();
+        if (state == Offer::None) {
             Log::Println(core::String(u"ShowOffer[END]"));
             w.Pop();
             return true;
         }
-        if (state != UpdateLinks::OFFER_FAILED)
+        if (state != Offer::Failed)
             return true;
         Log::Println(core::String(u"ShowOffer[FAILED]"));
         failed = true;

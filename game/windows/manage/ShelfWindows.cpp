@@ -18,7 +18,6 @@
 #include "game/sweets/Sweets.h"
 #include "game/windows/KindRegistry.h"
 #include "game/windows/SubFormUpdate.h"
-#include "game/windows/UpdateLinks.h"
 #include "game/windows/WindowTables.h"
 #include "game/windows/manage/ItemWindowsShared.h"
 #include "game/windows/manage/ShopWindows.h"

@@ -8,6 +8,7 @@
 
 #include "framework/resource/PlayerPrefs.h"
 #include "game/promotion/Tapjoy.h"
+#include "tests/game/promotion/OfferWallDouble.h"
 #include "tests/game/state/StateFixture.h"
 
 namespace sweetshop::test {
@@ -17,45 +18,12 @@ using game::promotion::MyTapjoy;
 using game::promotion::Tapjoy;
 using State = Tapjoy::OfferState;
 
-// Records every call; the test emits the client's events itself.
-class FakeClient final : public host::OfferWallClient {
-  public:
-    host::OfferWallEvents* events = nullptr;
-    bool connected = false, content = false;
-    std::vector<std::string> calls;
-    void SetListener(host::OfferWallEvents* e) override { events = e; }
-    void Connect(const std::string&) override { calls.push_back("connect"); }
-    bool IsConnected() const override { return connected; }
-    void CreatePlacement(const std::string& n) override { calls.push_back("place " + n); }
-    void RequestContent(const std::string& n) override { calls.push_back("request " + n); }
-    bool IsContentAvailable(const std::string&) const override { return content; }
-    void ShowContent(const std::string& n) override { calls.push_back("show " + n); }
-    void GetCurrencyBalance() override { calls.push_back("balance"); }
-    void SpendCurrency(int32_t n) override { calls.push_back("spend " + std::to_string(n)); }
-    void ShowDefaultEarnedCurrencyAlert() override { calls.push_back("alert"); }
-    void CompleteActionRequest(const std::string&) override { calls.push_back("complete"); }
-};
-
 class OfferWallTest : public StateTest {
   protected:
-    OfferWallTest() {
-        MyTapjoy::ForgetProcess();
-        Tapjoy::UseClient(&client_);
-    }
-    ~OfferWallTest() override {
-        MyTapjoy::ForgetProcess();
-        Tapjoy::UseClient(nullptr);
-    }
-    MyTapjoy& Connected() {
-        MyTapjoy& t = *MyTapjoy::GetInstance();
-        t.Start();
-        client_.connected = true;
-        client_.events->OnConnectSuccess();
-        client_.calls.clear();
-        return t;
-    }
+    MyTapjoy& Connected() { return wall_.Connected(); }
     int32_t Counter() { return app_->GetSysInt(AppData::SYSSAVEI_TAPJOY_GET_TICKET); }
-    FakeClient client_;
+    OfferWallOnDouble wall_;
+    OfferWallDouble& client_ = wall_.client;
 };
 
 TEST_F(OfferWallTest, ShowOffersBeforeTheFirstConnectFails) {

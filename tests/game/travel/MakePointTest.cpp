@@ -6,7 +6,6 @@
 #include "framework/core/JSystem.h"
 #include "framework/render/Canvas.h"
 #include "framework/render/Graphics.h"
-#include "game/windows/UpdateLinks.h"
 #include "tests/framework/render/RenderRig.h"
 #include "tests/game/state/CommonSheets.h"
 #include "tests/game/travel/TripFixture.h"

@@ -10,6 +10,7 @@
 
 #include "framework/net/TovelBase.h"
 #include "game/data/Character.h"
+#include "tests/game/promotion/OfferWallDouble.h"
 #include "tests/game/windows/DrawRig.h"
 
 namespace sweetshop::test {
@@ -195,11 +196,10 @@ TEST_F(DrawKindsTest, HappyEventSideFiguresRestWhileTheMiddleOneRises) {
 }
 
 TEST_F(DrawKindsTest, OfferWallDotsStepEveryFourFrames) {
-    // The wall stays on screen; its update counts one frame before each draw.
-    game::windows::UpdateLinks::Get().showOffers = [] { return true; };
-    game::windows::UpdateLinks::Get().offerState = [] {
-        return int32_t(game::windows::UpdateLinks::OFFER_DISP);
-    };
+    // The wall stays on screen while its client has not answered; its
+    // update counts one frame before each draw.
+    OfferWallOnDouble wall;
+    wall.Connected();
     SubForm* w = Open(SubForm::TYPE_TAP_JOY);
     auto dots = [&](int32_t frame) {
         w->frame_ = frame - 1;

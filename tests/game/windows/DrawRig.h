@@ -18,9 +18,9 @@
 #include "framework/resource/ResourceManager.h"
 #include "framework/text/TextDrawing.h"
 #include "framework/text/TextLayout.h"
+#include "game/promotion/Tapjoy.h"
 #include "game/windows/KindRegistry.h"
 #include "game/windows/SubForm.h"
-#include "game/windows/UpdateLinks.h"
 #include "game/windows/WindowDrawLinks.h"
 #include "tests/game/boot/KeepingView.h"
 #include "tests/game/boot/ViewRig.h"
@@ -86,7 +86,7 @@ class DrawRig : public ViewRig {
     static void Fresh() {
         SubFormShared::ResetToDefaults();
         WindowDrawLinks::Reset();
-        game::windows::UpdateLinks::Reset();
+        game::promotion::MyTapjoy::ForgetProcess();
         KindRegistry::Rebuild();
     }
     static SubFormShared& Shared() { return SubForm::Shared(); }

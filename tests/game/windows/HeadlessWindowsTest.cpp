@@ -5,7 +5,6 @@
 
 #include "game/windows/KindRegistry.h"
 #include "game/windows/SubForm.h"
-#include "game/windows/UpdateLinks.h"
 #include "tests/game/boot/ViewRig.h"
 
 namespace sweetshop::test {
@@ -14,7 +13,6 @@ namespace {
 using game::windows::KindRegistry;
 using game::windows::SubForm;
 using game::windows::SubFormShared;
-using game::windows::UpdateLinks;
 using game::windows::WindowKinds;
 using host::KeyCode;
 using W = WindowKinds;
@@ -23,12 +21,10 @@ class HeadlessWindows : public ViewRig {
   protected:
     HeadlessWindows() {
         SubFormShared::ResetToDefaults();
-        UpdateLinks::Reset();
         KindRegistry::Rebuild();
         Start(core::New<ViewForm>());
     }
     ~HeadlessWindows() override {
-        UpdateLinks::Reset();
         SubFormShared::ResetToDefaults();
         game::boot::MyFormBase::apdat_ = nullptr;
     }

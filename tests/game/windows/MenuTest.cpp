@@ -11,6 +11,7 @@
 #include "game/sweets/SweetMaterial.h"
 #include "game/sweets/Sweets.h"
 #include "game/sweets/WorldSweets.h"
+#include "tests/game/promotion/OfferWallDouble.h"
 #include "tests/game/windows/HeldHandOffs.h"
 #include "tests/game/windows/UpdateFixture.h"
 
@@ -25,9 +26,6 @@ class MenuTest : public UpdateTest {
   protected:
     MenuTest() {
         cfg::MyConfig::TAPJOY_ENABLE = false;
-        UpdateLinks& links = UpdateLinks::Get();
-        links.showOffers = [] { return true; };
-        links.offerState = [] { return int32_t(UpdateLinks::OFFER_DISP); };
         tovel::common::cfg::Config::URL_SITE = String(u"https://site.example/");
     }
     ~MenuTest() override {
@@ -307,6 +305,9 @@ TEST_F(SystemWindowTest, EachButton) {
     // The shop information sorts the sweets first, which always offers
     // material 0.
     game::sweets::MaterialList::Create();
+    // The offer wall stays open while its client has not answered.
+    OfferWallOnDouble wall;
+    wall.Connected();
     int sorts = 0;
     for (const Button& b : buttons) {
         SCOPED_TRACE(b.select);

@@ -9,6 +9,7 @@
 #include "game/sweets/SweetMaterial.h"
 #include "game/sweets/WorldSweets.h"
 #include "tests/game/HeardSounds.h"
+#include "tests/game/promotion/OfferWallDouble.h"
 #include "tests/game/windows/UpdateFixture.h"
 
 namespace sweetshop::test {
@@ -21,9 +22,8 @@ class UpdateChainTest : public UpdateTest {
   protected:
     UpdateChainTest() {
         cfg::MyConfig::TAPJOY_ENABLE = false;
-        // The offer wall shows until a case says otherwise.
-        UpdateLinks::Get().showOffers = [] { return true; };
-        UpdateLinks::Get().offerState = [] { return int32_t(UpdateLinks::OFFER_DISP); };
+        // The offer wall accepts and stays open until its client answers.
+        wall_.Connected();
     }
     ~UpdateChainTest() override { cfg::MyConfig::TAPJOY_ENABLE = tapjoy_; }
     SubForm* Dialog(int32_t buttons) {
@@ -34,6 +34,7 @@ class UpdateChainTest : public UpdateTest {
     }
     bool tapjoy_ = cfg::MyConfig::TAPJOY_ENABLE;
     HeardSounds heard{*app_};
+    OfferWallOnDouble wall_;
 };
 
 TEST_F(UpdateChainTest, WaitingWindowRunsItsCaseInTheFifthUpdate) {
@@ -370,25 +371,47 @@ TEST_F(UpdateChainTest, SortMovesWithoutWrappingAndSortsThroughTheScreen) {
 }
 
 TEST_F(UpdateChainTest, OfferWallWindowSteps) {
+    using Events = host::OfferWallEvents;
+    const std::string placement = "GetFreeTicket";
     struct Script {
         const char* what;
-        bool accepts;
-        int32_t state;
+        bool connected;
+        // The client's answer once the window asked for the wall.
+        void (*answer)(Events&, const std::string&);
         bool open;
         int32_t top;
     };
     const Script scripts[] = {
-        {"refused", false, UpdateLinks::OFFER_NONE, false, W::TYPE_DIALOG},
-        {"shown and ended", true, UpdateLinks::OFFER_NONE, false, -1},
-        {"shown and failed", true, UpdateLinks::OFFER_FAILED, false, W::TYPE_DIALOG},
-        {"still shown", true, UpdateLinks::OFFER_DISP, true, W::TYPE_TAP_JOY},
+        {"refused", false, nullptr, false, W::TYPE_DIALOG},
+        {"shown and ended", true,
+         [](Events& e, const std::string& p) {
+             e.OnPlacementRequestSuccess(p);
+             e.OnPlacementContentDismiss(p);
+         },
+         false, -1},
+        {"shown and failed", true,
+         [](Events& e, const std::string& p) { e.OnPlacementRequestFailure(p, "down"); }, false,
+         W::TYPE_DIALOG},
+        {"still shown", true,
+         [](Events& e, const std::string& p) { e.OnPlacementRequestSuccess(p); }, true,
+         W::TYPE_TAP_JOY},
+        {"not answered yet", true, nullptr, true, W::TYPE_TAP_JOY},
     };
+    OfferWallDouble& client = wall_.client;
+    client.content = true;
     for (const Script& s : scripts) {
         SCOPED_TRACE(s.what);
-        UpdateLinks::Get().showOffers = [&] { return s.accepts; };
-        UpdateLinks::Get().offerState = [&] { return s.state; };
+        client.connected = s.connected;
+        client.calls.clear();
         auto w = SubForm::CreateTapjoy();
         Open(w);
+        // Only a connected client is asked for the wall's content, and a
+        // refusal closes the window in the same update.
+        EXPECT_EQ(client.calls, s.connected ? std::vector<std::string>{"request " + placement}
+                                            : std::vector<std::string>{});
+        EXPECT_EQ(w->CheckUsable(), s.connected);
+        if (s.answer)
+            s.answer(*client.events, placement);
         Steps(2);
         EXPECT_EQ(w->CheckUsable(), s.open);
         EXPECT_EQ(TopKind(), s.top);

@@ -1,36 +1,29 @@
 #pragma once
 // Windows driven by scripted keys: every step decides the keypad and runs a
 // frame; soft keys are pressed by the label the top form shows. The game's
-// saves are read off the record store, which a case may fill up, and the
-// update links start fresh.
+// saves are read off the record store, which a case may fill up.
 
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "framework/render/Canvas.h"
-#include "game/windows/UpdateLinks.h"
 #include "tests/game/windows/WindowsFixture.h"
 
 namespace sweetshop::test {
 
-using game::windows::UpdateLinks;
 using tovel::vanta::ui::Canvas;
 
 class UpdateTest : public WindowsTest {
   protected:
     UpdateTest() {
-        UpdateLinks::Reset();
         store_->onGameWrite = [this] {
             saves.push_back("save");
             usableAtSave.push_back(Usable());
         };
         Keys()->GetCurrentKeypad()->ClearKeyBuffer();
     }
-    ~UpdateTest() override {
-        Keys()->GetCurrentKeypad()->ClearKeyBuffer();
-        UpdateLinks::Reset();
-    }
+    ~UpdateTest() override { Keys()->GetCurrentKeypad()->ClearKeyBuffer(); }
     static Canvas* Keys() { return Canvas::GetInstance(); }
     // Opens the window and keeps it for the case: a window may leave the
     // stack in the frame that opens it, and the case still reads it.

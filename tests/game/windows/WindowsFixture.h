@@ -1,12 +1,12 @@
 #pragma once
 // Windows over the game's form manager and a game state: the shared window
-// state, the window links, the making state and the kind registry start
+// state, the offer wall, the making state and the kind registry start
 // fresh for every case.
 
+#include "game/promotion/Tapjoy.h"
 #include "game/state/MakingState.h"
 #include "game/windows/KindRegistry.h"
 #include "game/windows/SubForm.h"
-#include "game/windows/UpdateLinks.h"
 #include "tests/game/boot/FormsFixture.h"
 
 namespace sweetshop::test {
@@ -30,7 +30,7 @@ class WindowsTest : public FormsTest {
     }
     static void Fresh() {
         SubFormShared::ResetToDefaults();
-        game::windows::UpdateLinks::Reset();
+        game::promotion::MyTapjoy::ForgetProcess();
         game::state::MakingState::Rebuild();
         KindRegistry::Rebuild();
     }
