@@ -28,7 +28,6 @@
 #include "game/util/Lib.h"
 #include "game/windows/SubFormShared.h"
 #include "game/windows/UpdateLinks.h"
-#include "game/windows/WindowDrawLinks.h"
 #include "game/windows/manage/ShopWindows.h"
 
 namespace game::main {
@@ -109,10 +108,7 @@ void GameSession::End() {
     BootForm::ForgetClassLoad();
     // The wiring, which the start-up installs.
     boot::Main::ResetJingle();
-    util::LibLinks::Reset();
-    BootLinks::Reset();
     windows::UpdateLinks::Reset();
-    windows::WindowDrawLinks::Reset();
 }
 
 }  // namespace game::main
