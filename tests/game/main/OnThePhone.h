@@ -1,8 +1,11 @@
 #pragma once
 // The running program on the phone for a stretch of frames, over a recording
-// phone side that reports the host's screen; a case adds the answers it is
-// about. Off the phone again at its end.
+// phone side that reports the host's screen and clock; a case adds the
+// answers it is about. Off the phone again at its end.
 
+#include <span>
+
+#include "framework/core/JSystem.h"
 #include "framework/core/PhoneSide.h"
 #include "host/headless/HeadlessHost.h"
 #include "tests/framework/platform/PlatformRig.h"
@@ -16,6 +19,10 @@ class OnThePhone {
         phone.On("getAppWidth", int32_t(host.GetScreen().Width()));
         phone.On("getAppHeight", int32_t(host.GetScreen().Height()));
         phone.On("getScaleRatio", 100.0f);
+        // Once the server's time is known, the trusted clock is the phone's.
+        phone.On("getClockTime", [](std::span<const core::JValue>) {
+            return core::JValue(int64_t(java::lang::JSystem::CurrentTimeMillis()));
+        });
         core::PhoneSide::Install(&phone);
         core::PlatformEnvironment::Set(core::Environment::Phone);
     }

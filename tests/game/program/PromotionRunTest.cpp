@@ -54,9 +54,10 @@ TEST_F(PromotionRun, TheBonusIsTakenOnceAndTheScreenThenSaysComeBackTomorrow) {
             return core::JValue(asked.back() == "jp.example.roundaquarium");
         });
         FormManager::GetInstance()->Push(form);
-        ASSERT_TRUE(run_.RunUntil([&] { return !form->Shown().empty(); }, 50));
+        ASSERT_TRUE(run_.RunUntil(
+            [&] { return run_.TopId() == AppData::FORMID_INSTALL_BONUS && !form->Shown().empty(); },
+            50));
     }
-    ASSERT_EQ(run_.TopId(), AppData::FORMID_INSTALL_BONUS);
     EXPECT_EQ(asked.size(), 3u);  // once for each listed game
     run_.host->Run(30);
     run_.SavePng("install_bonus_open.png");
