@@ -11,10 +11,10 @@
 #include "framework/core/Log.h"
 #include "framework/input/InputHooks.h"
 #include "framework/net/TovelBase.h"
-#include "framework/platform/TovelPlugin.h"
 #include "framework/render/Canvas.h"
 #include "framework/resource/JarInflater.h"
 #include "framework/resource/Storage.h"
+#include "framework/ui/Ads.h"
 #include "game/boot/GamePad.h"
 #include "game/boot/GameView.h"
 #include "game/boot/TouchEffect.h"
@@ -51,11 +51,6 @@ int32_t PlayersPadMode() {
 
 }  // namespace
 
-SurfaceManager::Links& SurfaceManager::GetLinks() {
-    static Links links;
-    return links;
-}
-
 GameView* SurfaceManager::View() {
     return GameView::GetInstance();
 }
@@ -69,8 +64,7 @@ SurfaceManager::SurfaceBase* SurfaceManager::Banner() {
 }
 
 int32_t SurfaceManager::BannerHeight() const {
-    auto& height = GetLinks().bannerHeight;
-    return height ? height() : tovel::vanta::native::PluginHooks::Get().adHeight();
+    return tovel::vanta::native::AdMobView::GetAdHeight();
 }
 
 void SurfaceManager::Setup() {
@@ -111,7 +105,6 @@ void SurfaceManager::ForgetProcess() {
     }
     layoutMode_ = false;
     lastKeypadHeight = -1;
-    GetLinks() = {};
 }
 
 void SurfaceManager::UpdateAdMobView() {

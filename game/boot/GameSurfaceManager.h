@@ -20,13 +20,6 @@ class SurfaceManager : public tovel::vanta::ui::SurfaceManagerBase {
     using Graphics = tovel::vanta::ui::Graphics;
     using SurfaceBase = tovel::vanta::ui::SurfaceBase;
 
-    // What the layout asks of services built above it.
-    struct Links {
-        // The banner's height in pixels. Default: the plug-in's banner height.
-        std::function<int32_t()> bannerHeight;
-    };
-    static Links& GetLinks();
-
     // Once, at the game state's start; a second call, or one while the canvas
     // holds another set, does nothing.
     static void Setup();

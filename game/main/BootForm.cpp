@@ -27,6 +27,7 @@
 #include "framework/resource/ThreadLoadResource.h"
 #include "framework/serial/StreamUtil.h"
 #include "framework/text/TextLayout.h"
+#include "framework/ui/Ads.h"
 #include "game/boot/FormManager.h"
 #include "game/boot/GameMainPanel.h"
 #include "game/floor/Human.h"
@@ -56,19 +57,6 @@ using tovel::vanta::util::StringUtil;
 using tovel::vanta::util::ThreadLoadResource;
 
 namespace {
-
-BootLinks Defaults() {
-    BootLinks l;
-    l.showInterstitial = [](const String&) {
-        throw core::NotSupportedException(String(u"no advertisement service"));
-    };
-    return l;
-}
-
-BootLinks& Installed() {
-    static BootLinks links = Defaults();
-    return links;
-}
 
 constexpr int32_t HTTP_NOMYMENU = -1;
 
@@ -123,15 +111,18 @@ String ExceptionMessage(const std::exception& e) {
     return String::FromUtf8(e.what());
 }
 
+// Blocks the loader until the phone has shown the ad or given up; off the
+// phone there is none and it returns at once.
+void ShowInterstitial(const String& unitId) {
+    tovel::vanta::native::InterstitialAd ad;
+    ad.SetEnabledCountDown(false);
+    ad.SetAdUnitId(unitId);
+    ad.Load();
+    ad.Show();
+    ad.Dispose();
+}
+
 }  // namespace
-
-BootLinks& BootLinks::Get() {
-    return Installed();
-}
-
-void BootLinks::Reset() {
-    Installed() = Defaults();
-}
 
 BootForm::BootForm() : boot::MyFormBase(state::AppData::FORMID_BOOT) {}
 
@@ -523,7 +514,7 @@ void BootForm::Run() {
         gotoTitle_.store(true, std::memory_order_release);
         if (context.InterstitialVisible) {
             try {
-                BootLinks::Get().showInterstitial(cfg::GameSettings().interstitialUnitId);
+                ShowInterstitial(cfg::GameSettings().interstitialUnitId);
             } catch (const std::exception&) {
                 // the title opens without it
             }

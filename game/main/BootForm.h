@@ -25,17 +25,6 @@ class ResourceManager;
 
 namespace game::main {
 
-// What the boot calls in the advertisements, which the phone's plug-in
-// serves.
-struct BootLinks {
-    // A new InterstitialAd, countdown off, loaded and shown with the unit id;
-    // blocks until shown or failed. Default: fails at once.
-    std::function<void(const core::String& unitId)> showInterstitial;
-
-    static BootLinks& Get();
-    static void Reset();
-};
-
 class BootForm : public boot::MyFormBase, public java::lang::JRunnable {
   public:
     const ::core::String& TypeName() const override {

@@ -27,7 +27,6 @@
 #include "game/state/WorldState.h"
 #include "game/util/Lib.h"
 #include "game/windows/SubFormShared.h"
-#include "game/windows/WindowDrawLinks.h"
 #include "game/windows/manage/ShopWindows.h"
 
 namespace game::main {
@@ -108,9 +107,6 @@ void GameSession::End() {
     BootForm::ForgetClassLoad();
     // The wiring, which the start-up installs.
     boot::Main::ResetJingle();
-    util::LibLinks::Reset();
-    BootLinks::Reset();
-    windows::WindowDrawLinks::Reset();
 }
 
 }  // namespace game::main

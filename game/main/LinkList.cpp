@@ -18,22 +18,6 @@
 #include "framework/text/Balloon.h"
 #include "framework/text/TextDrawing.h"
 #include "framework/text/TextLayout.h"
-#include "game/boot/GameSurfaceManager.h"
-#include "game/boot/GameView.h"
-#include "game/boot/Main.h"
-#include "game/floor/Customers.h"
-#include "game/floor/FloorDraw.h"
-#include "game/floor/Roster.h"
-#include "game/main/BootForm.h"
-#include "game/making/MakingDraw.h"
-#include "game/making/MakingForm.h"
-#include "game/save/SaveParts.h"
-#include "game/travel/TripLinks.h"
-#include "game/util/Lib.h"
-#include "game/windows/WindowDrawLinks.h"
-#include "game/windows/manage/Awards.h"
-#include "game/windows/manage/ShopWindows.h"
-#include "game/windows/recipe/SweetsInfo.h"
 
 namespace game::main {
 
@@ -259,27 +243,6 @@ void AddFramework(core::LinkList& list) {
     list.AddObject<tovel::vanta::form::FormHooks>("FormHooks.object");
 }
 
-void AddGame(core::LinkList& list) {
-    {
-        auto& t = list.AddResettable<game::main::BootLinks>("BootLinks");
-        LINK(showInterstitial);
-    }
-    {
-        auto& t = list.AddResettable<game::util::LibLinks>("LibLinks");
-        LINK(isInstalledApplication);
-    }
-    {
-        auto& t = list.AddResettable<game::windows::WindowDrawLinks>("WindowDrawLinks");
-        LINK(shareScreenshot);
-    }
-    {
-        auto& t = list.AddTable<game::boot::SurfaceManager::Links>(
-            "SurfaceManager::Links", [] { return game::boot::SurfaceManager::GetLinks(); },
-            [] { return game::boot::SurfaceManager::Links{}; });
-        LINK(bannerHeight);
-    }
-}
-
 #undef GROUP_LINK
 #undef LINK
 
@@ -289,7 +252,6 @@ const core::LinkList& Links() {
     static const core::LinkList list = [] {
         core::LinkList l;
         AddFramework(l);
-        AddGame(l);
         return l;
     }();
     return list;

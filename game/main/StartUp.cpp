@@ -24,7 +24,6 @@
 #include "framework/library/Razeduda.h"
 #include "framework/net/Http.h"
 #include "framework/platform/ApplicationManager.h"
-#include "framework/platform/SNSShareUtil.h"
 #include "framework/platform/ScreenCapture.h"
 #include "framework/platform/TovelPlugin.h"
 #include "framework/platform/Trophy.h"
@@ -46,7 +45,6 @@
 #include "framework/ui/Ads.h"
 #include "framework/ui/MainPanel.h"
 #include "game/boot/GameMainPanel.h"
-#include "game/boot/GameSurfaceManager.h"
 #include "game/boot/GameView.h"
 #include "game/boot/Main.h"
 #include "game/contest/ContestWindows.h"
@@ -56,7 +54,6 @@
 #include "game/floor/Human.h"
 #include "game/floor/Roster.h"
 #include "game/halloffame/ChallengeWindow.h"
-#include "game/main/BootForm.h"
 #include "game/main/LinkList.h"
 #include "game/making/Install.h"
 #include "game/making/KitchenLine.h"
@@ -79,9 +76,7 @@
 #include "game/travel/TripLinks.h"
 #include "game/travel/TripState.h"
 #include "game/travel/TripTableData.h"
-#include "game/util/Lib.h"
 #include "game/windows/SubForm.h"
-#include "game/windows/WindowDrawLinks.h"
 #include "game/windows/manage/Awards.h"
 #include "game/windows/manage/ClerkWindows.h"
 #include "game/windows/manage/ItemWindows.h"
@@ -136,18 +131,8 @@ void InstallFramework() {
     tovel::vanta::component::InstallPromotionHooks();
 }
 
-// Other apps and the ads go through the phone's plug-in.
+// The splash form's trophies and other platforms' answers.
 void InstallPlugInAnswers() {
-    using tovel::vanta::native::AdMobView;
-    using tovel::vanta::native::InterstitialAd;
-    util::LibLinks::Get().isInstalledApplication = [](const core::String& appId) {
-        return tovel::vanta::native::TovelPlugin::IsInstalledApplication(appId);
-    };
-    boot::SurfaceManager::GetLinks().bannerHeight = &AdMobView::GetAdHeight;
-    windows::WindowDrawLinks::Get().shareScreenshot = [](const core::String& text) {
-        tovel::vanta::native::SNSShareUtil::ShareScreenshot(text, core::String::Empty(), [] {});
-    };
-    // The splash form's trophies and other platforms' answers.
     using tovel::vanta::form::SplashServices;
     using tovel::vanta::native::TovelPlugin;
     SplashServices& splash = SplashServices::Get();
@@ -155,14 +140,6 @@ void InstallPlugInAnswers() {
     splash.trophyInitialise = &tovel::vanta::native::Trophy::Initialise;
     splash.isEndArcadeSplash = &TovelPlugin::IsEndArcadeSplash;
     splash.iCloudCheckUpdateSync = &TovelPlugin::iCloudCheckUpdateSync;
-    BootLinks::Get().showInterstitial = [](const core::String& unitId) {
-        InterstitialAd ad;
-        ad.SetEnabledCountDown(false);
-        ad.SetAdUnitId(unitId);
-        ad.Load();
-        ad.Show();
-        ad.Dispose();
-    };
 }
 
 void InstallGame() {

@@ -18,6 +18,7 @@
 #include "framework/core/Log.h"
 #include "framework/core/StringUtil.h"
 #include "framework/lang/Language.h"
+#include "framework/platform/TovelPlugin.h"
 #include "framework/render/Canvas.h"
 #include "framework/render/Graphics.h"
 #include "framework/text/TextLayout.h"
@@ -30,33 +31,13 @@ using tovel::common::cfg::Config;
 using tovel::vanta::util::Language;
 using tovel::vanta::util::StringUtil;
 
-// ---- links
-
 namespace {
-
-LibLinks Defaults() {
-    LibLinks l;
-    l.isInstalledApplication = [](const String&) { return false; };
-    return l;
-}
-
-LibLinks& Installed() {
-    static LibLinks links = Defaults();
-    return links;
-}
 
 String Two(int32_t v) {
     return StringUtil::FormatString(int64_t(v), 2, u'0');
 }
 
 }  // namespace
-
-LibLinks& LibLinks::Get() {
-    return Installed();
-}
-void LibLinks::Reset() {
-    Installed() = Defaults();
-}
 
 // ---- state
 
@@ -424,7 +405,7 @@ template <bool Ext>
 bool BasicLib<Ext>::IsInstalledApplication(const String& appID) {
     tovel::vanta::util::Log::Info(
         String(Ext ? u"IsInstalledApplication[B]" : u"IsInstalledApplication[A]"), nullptr);
-    return LibLinks::Get().isInstalledApplication(appID);
+    return tovel::vanta::native::TovelPlugin::IsInstalledApplication(appID);
 }
 
 // ---- drawing: the parts that need no graphics

@@ -40,16 +40,6 @@ class Graphics;
 
 namespace game::util {
 
-// What the library asks of the phone: whether another app is installed,
-// which only the phone's plug-in knows. The game installs it at start-up.
-struct LibLinks {
-    // TovelPlugin::IsInstalledApplication. Default: none installed.
-    std::function<bool(const core::String& appId)> isInstalledApplication;
-
-    static LibLinks& Get();
-    static void Reset();
-};
-
 // The two settings of the server addresses: the game server's host (no
 // scheme) and the web site's scheme and host of the policy pages.
 struct LibSettings {

@@ -3,7 +3,7 @@
 // digit sprites with sign, unit and commas, bars stretched by tiling, a piece
 // repeated over a width, and scaled frames. They draw on the animations'
 // canvas (SebGraphics over a Graphics in the game). The forms without a
-// resource set use the common one through LibLinks. Nothing here allocates.
+// resource set use the common one. Nothing here allocates.
 
 #include <algorithm>
 #include <array>

@@ -4,7 +4,6 @@
 // draws after it (the creation-point gauge and the medal counters).
 
 #include <algorithm>
-#include <memory>
 
 #include "framework/core/Config.h"
 #include "framework/core/JSystem.h"
@@ -17,22 +16,13 @@
 #include "game/travel/TripState.h"
 #include "game/windows/KindRegistry.h"
 #include "game/windows/SubForm.h"
-#include "game/windows/WindowDrawLinks.h"
+#include "game/windows/WindowDrawSettings.h"
 
 namespace game::windows {
 
 using tovel::vanta::ui::Graphics;
 
 namespace {
-
-std::unique_ptr<WindowDrawLinks>& Slot() {
-    static std::unique_ptr<WindowDrawLinks> links;
-    return links;
-}
-
-void Defaults(WindowDrawLinks& l) {
-    l.shareScreenshot = [](const core::String&) {};
-}
 
 // Kinds whose common part leaves out the gauge and the medal counters.
 bool SkipsCounters(int32_t kind) {
@@ -82,18 +72,6 @@ class PlacedDrawing {
 };
 
 }  // namespace
-
-WindowDrawLinks& WindowDrawLinks::Get() {
-    if (!Slot()) {
-        Slot() = std::make_unique<WindowDrawLinks>();
-        Defaults(*Slot());
-    }
-    return *Slot();
-}
-
-void WindowDrawLinks::Reset() {
-    Slot().reset();
-}
 
 core::String WindowDrawSettings::ShareTemplate() {
     core::StringBuilder sb;

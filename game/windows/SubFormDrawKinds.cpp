@@ -12,6 +12,7 @@
 #include "framework/app/MyConfig.h"
 #include "framework/input/Touch.h"
 #include "framework/net/TovelBase.h"
+#include "framework/platform/SNSShareUtil.h"
 #include "framework/render/Graphics.h"
 #include "framework/render/Image.h"
 #include "framework/text/TextLayout.h"
@@ -28,7 +29,7 @@
 #include "game/travel/TripWindows.h"
 #include "game/windows/KindRegistry.h"
 #include "game/windows/SubForm.h"
-#include "game/windows/WindowDrawLinks.h"
+#include "game/windows/WindowDrawSettings.h"
 #include "game/windows/travel/TripPlanWindows.h"
 
 namespace game::windows {
@@ -696,8 +697,9 @@ void DrawOfferWallWait(SubForm& w, Graphics* g) {
 void DrawShare(SubForm& w, Graphics*) {
     core::StringBuilder id;
     id.Append(int64_t(tovel::vanta::net::TovelBase::GetInstance()->GetFriendIdInt()));
-    WindowDrawLinks::Get().shareScreenshot(
-        boot::MyFormBase::LT(WindowDrawSettings::ShareTemplate(), id.ToString()));
+    tovel::vanta::native::SNSShareUtil::ShareScreenshot(
+        boot::MyFormBase::LT(WindowDrawSettings::ShareTemplate(), id.ToString()), String::Empty(),
+        [] {});
     w.Pop();
 }
 

@@ -17,7 +17,6 @@
 #include "game/windows/OwnedWindows.h"
 #include "game/windows/SubForm.h"
 #include "game/windows/SubFormUpdate.h"
-#include "game/windows/WindowDrawLinks.h"
 #include "game/windows/WindowKinds.h"
 #include "game/windows/manage/ItemWindowsShared.h"
 #include "game/windows/manage/StaffWindowsKinds.h"

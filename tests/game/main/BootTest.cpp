@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <optional>
+#include <span>
 #include <string>
 #include <thread>
 #include <vector>
@@ -18,13 +20,13 @@
 #include "framework/net/Http.h"
 #include "game/boot/MyFormBase.h"
 #include "tests/game/main/GameRun.h"
+#include "tests/game/main/OnThePhone.h"
 
 namespace sweetshop::test {
 namespace {
 
 using core::Ref;
 using core::String;
-using game::main::BootLinks;
 using tovel::vanta::util::RecordStore;
 
 bool Has(const std::vector<std::string>& lines, const std::string& part) {
@@ -229,23 +231,53 @@ TEST(Boot, AServiceStartThatCannotLogInEndsTheBootInJapanese) {
         << run.unanswered[0];
 }
 
-// The draw of 66 in 100: 65 shows the advertisement (which fails at once),
-// 66 does not; the title opens either way.
+// The draw of 66 in 100: 65 shows the advertisement, 66 does not; the title
+// opens either way. The phone serves the ad from the boot's short wait on:
+// loaded at once, and closed by its showing.
 TEST(Boot, TheAdvertisementIsDrawnSixtySixTimesInAHundred) {
+    using Args = std::span<const core::JValue>;
     for (const int32_t draw : {65, 66}) {
         SCOPED_TRACE(draw);
         Assets assets;
-        int shown = 0;
-        GameRun run(assets, {}, [&] {
-            BootLinks::Get().showInterstitial = [&](const String&) {
-                ++shown;
-                throw core::NotSupportedException(String(u"no advertisement service"));
-            };
-        });
+        GameRun run(assets, {});
         AppData::Context().randomScript_ = [&](int32_t n) { return n == 100 ? draw : 0; };
-        ASSERT_TRUE(run.RunUntil([&] { return run.TopId() == AppData::FORMID_TITLE; }));
-        EXPECT_EQ(shown, draw == 65 ? 1 : 0);
+        std::optional<OnThePhone> onPhone;
+        std::vector<std::string> asked;  // the ad calls, with the unit and the time
+        int32_t state = 1;
+        const auto when = [&] { return std::to_string(run.host->GetClock().NowMillis()); };
+        ASSERT_TRUE(run.RunUntil([&] {
+            const BootForm* boot = run.Boot();
+            if (!onPhone && boot && boot->BowWait() > 0) {
+                onPhone.emplace(*run.host);
+                platformtest::FakePhone& phone = onPhone->phone;
+                phone.On("startInterstitialAd", [&](Args args) {
+                    asked.push_back("load " + core::JValueAs<String>(args[0]).ToUtf8());
+                    asked.push_back(when());
+                    return core::JValue(platformtest::Handle("Interstitial"));
+                });
+                phone.On("getState", [&](Args) { return core::JValue(state); });
+                phone.On("show", [&](Args) {
+                    state = 3;
+                    asked.push_back("show");
+                    asked.push_back(when());
+                    return core::JValue();
+                });
+            }
+            // Off the phone again once the ad is over, for the title.
+            if (onPhone && boot && boot->State() == BootForm::STATE_CM)
+                onPhone.reset();
+            return run.TopId() == AppData::FORMID_TITLE;
+        }));
         EXPECT_EQ(AppData::Context().InterstitialVisible, draw == 65);
+        if (draw == 66) {
+            EXPECT_TRUE(asked.empty());
+            continue;
+        }
+        ASSERT_EQ(asked.size(), 4u);
+        EXPECT_EQ(asked[0], "load " + cfg::GameSettings().interstitialUnitId.ToUtf8());
+        EXPECT_EQ(asked[2], "show");
+        // Without the countdown's four seconds before it.
+        EXPECT_LT(std::stoll(asked[3]) - std::stoll(asked[1]), 1000);
     }
 }
 

@@ -14,8 +14,8 @@
 #include "framework/app/FormHooks.h"
 #include "framework/core/Hooks.h"
 #include "framework/core/Links.h"
+#include "framework/platform/TovelPlugin.h"
 #include "framework/render/Image.h"
-#include "game/main/BootForm.h"
 #include "game/main/LinkList.h"
 #include "game/main/StartUp.h"
 
@@ -49,8 +49,8 @@ TEST(LinkCheck, AMissingInstallIsNamedAndRefusesTheStart) {
         std::function<void()> removeInstall;
     };
     const Case cases[] = {
-        {"BootLinks.showInterstitial",
-         [] { game::main::BootLinks::Get().showInterstitial = nullptr; }},
+        {"PluginHooks.adHeight",
+         [] { tovel::vanta::native::PluginHooks::Get().adHeight = nullptr; }},
         {"Hooks.translateText",
          [] { core::Hooks::Get().translateText = core::DefaultHooks().translateText; }},
         {"FormHooks.object", [] { tovel::vanta::form::FormHooks::Install(nullptr); }},

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "game/promotion/TapjoyForm.h"
 #include "game/windows/SubForm.h"
 #include "tests/game/main/GameRun.h"
+#include "tests/game/main/OnThePhone.h"
 
 namespace sweetshop::test {
 namespace {
@@ -42,13 +44,21 @@ TEST_F(PromotionRun, TheBonusIsTakenOnceAndTheScreenThenSaysComeBackTomorrow) {
     ASSERT_TRUE(started_);
     AppData& app = *AppData::GetInstance();
     ASSERT_EQ(app.installList_.Length(), 3);  // "install.txt" of the boot archive
-    // The phone reports one of them installed.
-    game::util::LibLinks::Get().isInstalledApplication = [](const core::String& id) {
-        return id.ToUtf8() == "jp.example.roundaquarium";
-    };
+    // The phone reports one of them installed, while the screen opens.
     auto form = core::New<InstallBonusForm>();
-    FormManager::GetInstance()->Push(form);
-    ASSERT_TRUE(run_.RunUntil([&] { return run_.TopId() == AppData::FORMID_INSTALL_BONUS; }, 50));
+    std::vector<std::string> asked;
+    {
+        OnThePhone onPhone(*run_.host);
+        onPhone.phone.On("isInstalledApplication", [&](std::span<const core::JValue> args) {
+            asked.push_back(core::JValueAs<core::String>(args[0]).ToUtf8());
+            return core::JValue(asked.back() == "jp.example.roundaquarium");
+        });
+        FormManager::GetInstance()->Push(form);
+        ASSERT_TRUE(run_.RunUntil(
+            [&] { return run_.TopId() == AppData::FORMID_INSTALL_BONUS && !form->Shown().empty(); },
+            50));
+    }
+    EXPECT_EQ(asked.size(), 3u);  // once for each listed game
     run_.host->Run(30);
     run_.SavePng("install_bonus_open.png");
     ASSERT_EQ(form->Shown().size(), 3u);

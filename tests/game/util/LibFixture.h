@@ -1,5 +1,5 @@
 #pragma once
-// Fresh library state, links and language for every case.
+// Fresh library state and language for every case.
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,6 @@ namespace sweetshop::test {
 using core::JArray;
 using core::Ref;
 using core::String;
-using game::util::LibLinks;
 namespace install = game::util::install;
 namespace ext = game::util;
 
@@ -30,7 +29,6 @@ class LibTest : public ::testing::Test {
     void Fresh() {
         install::Lib::ForgetProcess();
         ext::Lib::ForgetProcess();
-        LibLinks::Reset();
         game::util::BlockWords::Reset();
         SetLanguage(tovel::vanta::util::Language::JAPANESE);
     }

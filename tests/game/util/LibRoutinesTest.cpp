@@ -10,6 +10,7 @@
 #include "framework/core/JCalendar.h"
 #include "framework/core/JThread.h"
 #include "framework/core/JTimeZone.h"
+#include "tests/framework/platform/PlatformRig.h"
 #include "tests/game/util/LibFixture.h"
 
 namespace sweetshop::test {
@@ -209,13 +210,20 @@ TEST_F(LibTest, DialogLogAndPlatform) {
     EXPECT_EQ(phone.shown, std::vector<std::string>{"ｴﾗｰ: 失敗"});
     EXPECT_EQ(phone.type, tovel::vanta::ui::Dialog::DIALOG_INFO);
 
-    String asked;
-    LibLinks::Get().isInstalledApplication = [&](const String& id) {
-        asked = id;
-        return true;
-    };
+    // Only the phone knows the other apps: off it none is, and it is not asked.
+    platformtest::FakePhone apps;
+    apps.On("isInstalledApplication", [](std::span<const core::JValue> args) {
+        return core::JValue(core::JValueAs<String>(args[0]) == String(u"com.example.app"));
+    });
+    core::PhoneSide::Install(&apps);
+    EXPECT_FALSE(L::IsInstalledApplication(String(u"com.example.app")));
+    EXPECT_TRUE(apps.Calls().empty());
+    core::PlatformEnvironment::Set(core::Environment::Phone);
     EXPECT_TRUE(L::IsInstalledApplication(String(u"com.example.app")));
-    EXPECT_EQ(U8(asked), "com.example.app");
+    EXPECT_FALSE(ext::Lib::IsInstalledApplication(String(u"com.example.other")));
+    core::PlatformEnvironment::Set(core::Environment::OffPhone);
+    core::PhoneSide::Install(nullptr);
+    EXPECT_EQ(apps.Calls().size(), 2u);
 
     // The pause of Gc is a real 100 ms; an interrupt ends it quietly and is
     // used up by it.

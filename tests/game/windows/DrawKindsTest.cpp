@@ -8,7 +8,8 @@
 #include <algorithm>
 #include <string>
 
-#include "framework/net/TovelBase.h"
+#include "framework/core/Config.h"
+#include "framework/core/JThread.h"
 #include "game/data/Character.h"
 #include "tests/game/promotion/OfferWallDouble.h"
 #include "tests/game/windows/DrawRig.h"
@@ -215,24 +216,32 @@ TEST_F(DrawKindsTest, OfferWallDotsStepEveryFourFrames) {
     EXPECT_EQ(dots(16), none);
 }
 
-std::vector<std::string> shared;
-
-TEST_F(DrawKindsTest, ShareWindowSharesOnceAndPopsItself) {
-    shared.clear();
-    auto& links = WindowDrawLinks::Get();
-    links.shareScreenshot = [](const core::String& text) { shared.push_back(text.ToUtf8()); };
-    // The id is the service's own, whatever it is holding.
-    const std::string id =
-        "フレンドID: " +
-        std::to_string(tovel::vanta::net::TovelBase::GetInstance()->GetFriendIdInt());
+// The share's entry is withdrawn and never reads its text (the friend id and
+// the link go nowhere): what shows of it is its notice in the host's log and
+// its worker's wait of two seconds, taken on the host's virtual clock. In
+// lockstep the worker runs at the frames' turns, so it ends within the case.
+TEST_F(DrawKindsTest, ShareWindowAsksTheShareOnceAndPopsItself) {
+    tovel::common::cfg::Config::PRINT = true;
+    struct Lockstep {
+        Lockstep() { java::lang::JThread::SetLockstep(true); }
+        ~Lockstep() { java::lang::JThread::SetLockstep(false); }
+    } lockstep;
+    const auto notices = [&] {
+        int n = 0;
+        for (const std::string& line : rig.host->Phone().DebugLines())
+            n += line.find("この機能は廃止中") != std::string::npos;
+        return n;
+    };
     const int32_t before = manager->GetFormsNum();
+    host::Clock& clock = rig.host->GetClock();
+    const int64_t start = clock.NowMillis();
     Open(SubForm::TYPE_SCREEN_SHOT_BONUS_GET);
-    Run(3);
-    ASSERT_EQ(shared.size(), 1u);
-    EXPECT_NE(shared[0].find(id + "<br>"), std::string::npos);
-    EXPECT_NE(shared[0].find("gid=sweetshop01&r=share"), std::string::npos);
-    EXPECT_EQ(shared[0].rfind("「まどろみ♪製菓工房」<br>", 0), 0u);
+    Run(8);
+    EXPECT_EQ(notices(), 1);
     EXPECT_EQ(manager->GetFormsNum(), before);
+    // One wait, and the frames' own fraction of a second.
+    EXPECT_GE(clock.NowMillis() - start, 2000);
+    EXPECT_LT(clock.NowMillis() - start, 3000);
 }
 
 }  // namespace

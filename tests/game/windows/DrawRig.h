@@ -21,7 +21,6 @@
 #include "game/promotion/Tapjoy.h"
 #include "game/windows/KindRegistry.h"
 #include "game/windows/SubForm.h"
-#include "game/windows/WindowDrawLinks.h"
 #include "tests/game/boot/KeepingView.h"
 #include "tests/game/boot/ViewRig.h"
 #include "tools/content/ContentBuild.h"
@@ -37,7 +36,6 @@ inline bool HeldStill(SubForm&) {
     return true;
 }
 using game::windows::SubFormShared;
-using game::windows::WindowDrawLinks;
 using game::windows::WindowKinds;
 
 class DrawSurfaces : public ViewSurfaces {
@@ -85,7 +83,6 @@ class DrawRig : public ViewRig {
     }
     static void Fresh() {
         SubFormShared::ResetToDefaults();
-        WindowDrawLinks::Reset();
         game::promotion::MyTapjoy::ForgetProcess();
         KindRegistry::Rebuild();
     }

@@ -7,20 +7,17 @@
 
 #include "game/boot/GamePad.h"
 #include "game/state/GameContext.h"
-#include "game/windows/WindowDrawLinks.h"
 #include "tests/game/state/DrawingFixture.h"
 #include "tests/game/windows/WindowsFixture.h"
 
 namespace sweetshop::test {
 namespace {
 
-using game::windows::WindowDrawLinks;
 namespace windows = game::windows;
 
 class DrawWidgetsTest : public WindowsTest {
   protected:
     DrawWidgetsTest() {
-        WindowDrawLinks::Reset();
         View(300);
         auto& c = game::state::GameContext::Current();
         c.resCom_ = SpriteSets::Make(400, 4);
@@ -32,7 +29,6 @@ class DrawWidgetsTest : public WindowsTest {
         SpriteSets::Put(*c.resBack_, 7, SpriteSets::Cells(1, 240, 100));
         World().titleNow_ = false;
     }
-    ~DrawWidgetsTest() override { WindowDrawLinks::Reset(); }
     void View(int32_t height) {
         view.SetSize(240, height);
         view.SetScaleRatio(100);
