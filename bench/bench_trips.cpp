@@ -14,7 +14,7 @@
 #include "game/state/WorldState.h"
 #include "game/sweets/WorldSweets.h"
 #include "game/travel/MoveSellOccurence.h"
-#include "game/travel/TripLinks.h"
+#include "game/travel/TripItemValues.h"
 #include "game/travel/TripState.h"
 #include "game/windows/SubFormShared.h"
 #include "tests/game/NoSaveStore.h"

@@ -73,7 +73,7 @@
 #include "game/sweets/WorldSweets.h"
 #include "game/travel/MoveItem.h"
 #include "game/travel/MoveSellOccurence.h"
-#include "game/travel/TripLinks.h"
+#include "game/travel/TripItemValues.h"
 #include "game/travel/TripState.h"
 #include "game/travel/TripTableData.h"
 #include "game/windows/SubForm.h"

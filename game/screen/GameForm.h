@@ -422,7 +422,7 @@ class GameForm : public boot::MyFormBase {
     bool lastSaveFailed_ = false;
 
     // ---- touch on the shop view (ShopTouch.cpp). A pick is what
-    // ShopTouchCalls names one: a humans_ entry or kClerkPick + a clerk_ entry.
+    // ShopTouchFloor names one: a humans_ entry or kClerkPick + a clerk_ entry.
     bool OnTouchEvent(tovel::vanta::ui::TouchEvent& e) override;
     void OnTouchCamera(int32_t type, int32_t v, tovel::vanta::ui::TouchEvent& e);
     void CheckTouchShelf(int32_t touch_abs_x, int32_t touch_abs_y, int32_t touchType,

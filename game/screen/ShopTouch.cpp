@@ -15,7 +15,7 @@
 #include "game/boot/TouchEffect.h"
 #include "game/making/OwnedItems.h"
 #include "game/screen/GameForm.h"
-#include "game/screen/ShopTouchCalls.h"
+#include "game/screen/ShopTouchFloor.h"
 #include "game/windows/SubForm.h"
 #include "game/windows/WindowKinds.h"
 #include "game/windows/manage/StaffWindows.h"
@@ -28,7 +28,7 @@ using core::String;
 using tovel::vanta::math::TovelMath;
 using tovel::vanta::ui::Canvas;
 using tovel::vanta::ui::TouchEvent;
-using Person = ShopTouchCalls::Person;
+using Person = ShopTouchFloor::Person;
 
 constexpr int32_t kNightUntil = 21600;    // 06:00
 constexpr int32_t kNightJumpRaw = 60290;  // the raw clock of 04:11:12
@@ -204,12 +204,12 @@ int32_t GameForm::GetHuman(int32_t x, int32_t y, int32_t px, int32_t py) {
         }
     };
     Person p;
-    for (int32_t i = 0, n = ShopTouchCalls::PoolCount(); i < n; ++i)
-        if (ShopTouchCalls::PoolPerson(i, p))
+    for (int32_t i = 0, n = ShopTouchFloor::PoolCount(); i < n; ++i)
+        if (ShopTouchFloor::PoolPerson(i, p))
             test(p, i);
-    for (int32_t i = 0, n = ShopTouchCalls::ClerkCount(); i < n; ++i)
-        if (ShopTouchCalls::ClerkPerson(i, p))
-            test(p, ShopTouchCalls::kClerkPick + i);
+    for (int32_t i = 0, n = ShopTouchFloor::ClerkCount(); i < n; ++i)
+        if (ShopTouchFloor::ClerkPerson(i, p))
+            test(p, ShopTouchFloor::kClerkPick + i);
     return best;
 }
 
@@ -264,7 +264,7 @@ void GameForm::TouchDown(TouchEvent& e) {
     if (onView) {
         w.touchHuman_ = GetHuman(x, floorY);
         Person p;
-        if (w.touchHuman_ >= 0 && ShopTouchCalls::Pick(w.touchHuman_, p) && BehindShutter(p))
+        if (w.touchHuman_ >= 0 && ShopTouchFloor::Pick(w.touchHuman_, p) && BehindShutter(p))
             w.touchHuman_ = -1;
     }
     if (w.touchHuman_ >= 0) {
@@ -276,7 +276,7 @@ void GameForm::TouchDown(TouchEvent& e) {
             if (boot::GameView* view = boot::GameView::GetInstance())
                 if (boot::TouchEffect* fx =
                         view->AddEffect(boot::TouchEffect::ID_HUMAN, 0, 0, -1, nullptr))
-                    fx->SetPerson(ShopTouchCalls::EffectPerson(w.touchHuman_));
+                    fx->SetPerson(ShopTouchFloor::EffectPerson(w.touchHuman_));
             w.touchHumanTime = kPickTicks;
             w.nowTouchSelectIn_ = -2;
             GameForm::SetNotTouchShowMainMenu(true);
@@ -330,7 +330,7 @@ void GameForm::TouchUp(TouchEvent& e) {
     GameForm::SetNotTouchShowMainMenu(false);
 
     Person p;
-    if (w.touchHuman_ >= 0 && ShopTouchCalls::Pick(w.touchHuman_, p)) {
+    if (w.touchHuman_ >= 0 && ShopTouchFloor::Pick(w.touchHuman_, p)) {
         if (p.clerk) {
             if (!BehindShutter(p))
                 OpenWindow(windows::manage::MakeClerkFormFromFloor(p.id),

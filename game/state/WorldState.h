@@ -231,8 +231,8 @@ constexpr Arr<T, N> Filled(T v) {
     return a;
 }
 
-// Links, screen and frame bookkeeping.
-struct Links {
+// Screen, frame and save bookkeeping.
+struct Bookkeeping {
     int32_t frame_ = 0;
     int32_t frameDrawNew_ = 0;
     int32_t regularCount_ = 0;
@@ -701,7 +701,7 @@ struct WorldField {
     Saved saved;
 };
 
-struct WorldState : world::Links,
+struct WorldState : world::Bookkeeping,
                     world::ShopFloor,
                     world::Popularity,
                     world::Recipes,

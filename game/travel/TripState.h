@@ -15,7 +15,7 @@
 
 #include "framework/core/String.h"
 #include "game/travel/MoveSellOccurence.h"
-#include "game/travel/TripLinks.h"
+#include "game/travel/TripItemValues.h"
 
 namespace tovel::vanta::ui {
 class Graphics;

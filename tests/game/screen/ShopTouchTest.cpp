@@ -14,7 +14,7 @@
 #include "game/data/ShopObjects.h"
 #include "game/floor/Human.h"
 #include "game/save/SaveParts.h"
-#include "game/screen/ShopTouchCalls.h"
+#include "game/screen/ShopTouchFloor.h"
 #include "game/windows/manage/StaffWindows.h"
 #include "host/headless/ScriptedInput.h"
 #include "tests/game/screen/ScreenFixture.h"
@@ -22,7 +22,7 @@
 namespace sweetshop::test {
 namespace {
 
-using game::screen::ShopTouchCalls;
+using game::screen::ShopTouchFloor;
 using game::windows::WindowKinds;
 using tovel::vanta::ui::Canvas;
 
@@ -217,7 +217,7 @@ TEST_F(ShopTouch, TheNearerFeetWinAndOnATieThePoolsEarlierPerson) {
     Customer(51, 120, 160, 51);
     EXPECT_EQ(screen->GetHuman(120, 150), 50);
     Held().humans_.clear();
-    EXPECT_EQ(screen->GetHuman(120, 150), ShopTouchCalls::kClerkPick);
+    EXPECT_EQ(screen->GetHuman(120, 150), ShopTouchFloor::kClerkPick);
 }
 
 TEST_F(ShopTouch, WithAShelfSelectedTheShelfZoneWinsOverAPersonInIt) {

@@ -6,7 +6,7 @@
 
 #include "game/save/SaveParts.h"
 #include "game/travel/MoveSellOccurence.h"
-#include "game/travel/TripLinks.h"
+#include "game/travel/TripItemValues.h"
 
 namespace sweetshop::test {
 

@@ -8,7 +8,7 @@
 
 #include "framework/core/JSystem.h"
 #include "game/save/SaveParts.h"
-#include "game/travel/TripLinks.h"
+#include "game/travel/TripItemValues.h"
 #include "game/travel/TripState.h"
 #include "tests/game/screen/ScreenFixture.h"
 #include "tests/game/travel/TimelineEntries.h"

@@ -7,7 +7,7 @@
 #include "framework/core/ByteArrayInputStream.h"
 #include "framework/core/Exception.h"
 #include "game/save/BlobTable.h"
-#include "game/travel/TripLinks.h"
+#include "game/travel/TripItemValues.h"
 #include "game/travel/TripState.h"
 #include "tests/game/save/SaveFixture.h"
 #include "tests/game/travel/TimelineEntries.h"

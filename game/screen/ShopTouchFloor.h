@@ -14,7 +14,7 @@ class TouchEffectPerson;
 
 namespace game::screen {
 
-struct ShopTouchCalls {
+struct ShopTouchFloor {
     static constexpr int32_t kClerkPick = 100;
 
     // What the pick tests of a person on the floor.

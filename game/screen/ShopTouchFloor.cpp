@@ -1,4 +1,4 @@
-#include "game/screen/ShopTouchCalls.h"
+#include "game/screen/ShopTouchFloor.h"
 
 #include <array>
 
@@ -15,7 +15,7 @@ namespace {
 floor::Human* PickedHuman(int32_t pick) {
     if (pick < 0)
         return nullptr;
-    return pick >= ShopTouchCalls::kClerkPick ? floor::ClerkAt(pick - ShopTouchCalls::kClerkPick)
+    return pick >= ShopTouchFloor::kClerkPick ? floor::ClerkAt(pick - ShopTouchFloor::kClerkPick)
                                               : floor::PoolPerson(pick);
 }
 
@@ -37,7 +37,7 @@ class PickFigure final : public boot::TouchEffectPerson {
     int32_t pick = -1;
 };
 
-bool Read(const floor::Human* h, ShopTouchCalls::Person& out) {
+bool Read(const floor::Human* h, ShopTouchFloor::Person& out) {
     if (!h || !h->exist_)
         return false;
     out.x = h->x_;
@@ -49,23 +49,23 @@ bool Read(const floor::Human* h, ShopTouchCalls::Person& out) {
 
 }  // namespace
 
-int32_t ShopTouchCalls::PoolCount() {
+int32_t ShopTouchFloor::PoolCount() {
     return int32_t(save::HeldWorld::Get().humans_.size());
 }
 
-bool ShopTouchCalls::PoolPerson(int32_t i, Person& out) {
+bool ShopTouchFloor::PoolPerson(int32_t i, Person& out) {
     return Read(floor::PoolPerson(i), out);
 }
 
-int32_t ShopTouchCalls::ClerkCount() {
+int32_t ShopTouchFloor::ClerkCount() {
     return int32_t(save::HeldWorld::Get().clerk_.size());
 }
 
-bool ShopTouchCalls::ClerkPerson(int32_t i, Person& out) {
+bool ShopTouchFloor::ClerkPerson(int32_t i, Person& out) {
     return Read(floor::ClerkAt(i), out);
 }
 
-boot::TouchEffectPerson* ShopTouchCalls::EffectPerson(int32_t pick) {
+boot::TouchEffectPerson* ShopTouchFloor::EffectPerson(int32_t pick) {
     // A few at once: a quick second tap keeps the first one's figure.
     static std::array<PickFigure, 4> figures;
     static size_t next = 0;
