@@ -97,8 +97,6 @@ class ShopPixels {
     }
 };
 
-using Screen = std::vector<uint32_t>;
-
 // A shop test on the headless screen with the solid sets loaded.
 class ShopPixelTest : public ShopTest {
   protected:

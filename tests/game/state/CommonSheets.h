@@ -4,6 +4,8 @@
 // what it should, and a wrong sprite, frame, digit or place shows as a pixel
 // that differs.
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -141,6 +143,31 @@ inline int32_t PixelsApart(const std::vector<uint32_t>& a, const std::vector<uin
     for (size_t i = 0; i < a.size() && i < b.size(); ++i)
         n += a[i] != b[i];
     return n;
+}
+
+using Screen = std::vector<uint32_t>;
+using PixelRead = std::function<uint32_t(int, int)>;
+
+// The screen that pictures alone paint, each by its own Draw(g).
+template <class Pics>
+Screen PicturesScreen(const PixelRead& pixel, const Pics& pics) {
+    return ScreenAfter(pixel, [&](tovel::vanta::ui::Graphics* g) {
+        for (const auto& p : pics)
+            p.Draw(g);
+    });
+}
+
+// Success when drawn shows just the pictures; a picture that shows nothing
+// would pass unseen, so the pictures must show something.
+template <class Pics>
+::testing::AssertionResult ShowsPictures(const PixelRead& pixel, const Screen& drawn,
+                                         const Pics& pics) {
+    const Screen want = PicturesScreen(pixel, pics);
+    if (!pics.empty() && PixelsApart(want, PicturesScreen(pixel, Pics{})) == 0)
+        return ::testing::AssertionFailure() << "the expected pictures show nothing";
+    if (const int32_t apart = PixelsApart(drawn, want))
+        return ::testing::AssertionFailure() << apart << " pixels differ";
+    return ::testing::AssertionSuccess();
 }
 
 }  // namespace sweetshop::test

@@ -197,7 +197,6 @@ inline Pic Dot(float x, float y, uint32_t rgb) {
     return p;
 }
 using Pics = std::vector<Pic>;
-using Screen = std::vector<uint32_t>;
 
 class SceneTest : public ::testing::Test {
   protected:
@@ -254,21 +253,12 @@ class SceneTest : public ::testing::Test {
     Screen Painted(const std::function<void(Graphics*)>& draw) {
         return ScreenAfter([this](int x, int y) { return rig.Rgb(x, y); }, draw);
     }
-    Screen Picture(const Pics& pics) {
-        return Painted([&](Graphics* s) {
-            for (const Pic& p : pics)
-                p.Draw(s);
-        });
-    }
-    // Success when drawn shows just the pictures; a picture that shows
-    // nothing would pass unseen, so the pictures must show something.
+    Screen Picture(const Pics& pics) { return PicturesScreen(Pixel(), pics); }
     ::testing::AssertionResult Shows(const Screen& drawn, const Pics& pics) {
-        const Screen want = Picture(pics);
-        if (!pics.empty() && PixelsApart(want, Picture({})) == 0)
-            return ::testing::AssertionFailure() << "the expected pictures show nothing";
-        if (const int32_t apart = PixelsApart(drawn, want))
-            return ::testing::AssertionFailure() << apart << " pixels differ";
-        return ::testing::AssertionSuccess();
+        return ShowsPictures(Pixel(), drawn, pics);
+    }
+    PixelRead Pixel() {
+        return [this](int x, int y) { return rig.Rgb(x, y); };
     }
     // The screen after the list's rows alone, and the drawing state they
     // leave: ratio, flip and clip as before them.

@@ -132,7 +132,6 @@ inline Pic Fill(float x, float y, float w, float h, uint32_t rgb) {
     return p;
 }
 using Pics = std::vector<Pic>;
-using Screen = std::vector<uint32_t>;
 
 // Sweets over the loaded sheets on the headless screen.
 class SweetPixelTest : public SweetStackTest {
@@ -143,21 +142,12 @@ class SweetPixelTest : public SweetStackTest {
     Screen Painted(const std::function<void(Graphics*)>& draw) {
         return ScreenAfter([this](int x, int y) { return rig.Rgb(x, y); }, draw);
     }
-    Screen Picture(const Pics& pics) {
-        return Painted([&](Graphics* g) {
-            for (const Pic& p : pics)
-                p.Draw(g);
-        });
-    }
-    // Success when drawn shows just the pictures; a picture that shows
-    // nothing would pass unseen, so the pictures must show something.
+    Screen Picture(const Pics& pics) { return PicturesScreen(Pixel(), pics); }
     ::testing::AssertionResult Shows(const Screen& drawn, const Pics& pics) {
-        const Screen want = Picture(pics);
-        if (!pics.empty() && PixelsApart(want, Picture({})) == 0)
-            return ::testing::AssertionFailure() << "the expected pictures show nothing";
-        if (const int32_t apart = PixelsApart(drawn, want))
-            return ::testing::AssertionFailure() << apart << " pixels differ";
-        return ::testing::AssertionSuccess();
+        return ShowsPictures(Pixel(), drawn, pics);
+    }
+    PixelRead Pixel() {
+        return [this](int x, int y) { return rig.Rgb(x, y); };
     }
     // Whether g's clip is the whole screen, as every drawing must leave it.
     static bool Unclipped(Graphics* g) {
