@@ -13,9 +13,9 @@
 #include <chrono>
 
 #include "game/data/ShopObjects.h"
-#include "game/making/Install.h"
 #include "game/making/KitchenLine.h"
 #include "game/making/OwnedItems.h"
+#include "game/making/ProductionWindowKinds.h"
 #include "game/state/AppData.h"
 #include "game/state/GameContext.h"
 #include "game/state/WorldState.h"
@@ -34,7 +34,7 @@ struct Line {
     int64_t taken = 0;
 
     Line() {
-        mk::Install();
+        mk::RegisterProductionKinds();
         mk::AddHaveItem(2, 2);  // three trays
         mk::AddHaveItem(9, 4);  // rare dough one in five
         for (size_t i = 0; i < shop.shelf_.size(); ++i) {

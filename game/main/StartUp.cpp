@@ -55,11 +55,11 @@
 #include "game/floor/Roster.h"
 #include "game/halloffame/ChallengeWindow.h"
 #include "game/main/LinkList.h"
-#include "game/making/Install.h"
 #include "game/making/KitchenLine.h"
 #include "game/making/MaterialLists.h"
 #include "game/making/OwnedItems.h"
 #include "game/making/ProductionAreas.h"
+#include "game/making/ProductionWindowKinds.h"
 #include "game/making/RecipeBox.h"
 #include "game/online/AccountSetup.h"
 #include "game/online/MatchForm.h"
@@ -146,7 +146,7 @@ void InstallGame() {
     online::InstallServerService();
     online::InstallWebAccount();
     // The production rules, also behind the new game's steps.
-    making::Install();
+    making::RegisterProductionKinds();
     windows::manage::InstallAwardWindowKinds();
     windows::manage::InstallItemWindowKinds();
     windows::manage::InstallClerkWindowKinds();

@@ -1,6 +1,6 @@
 // The management windows' ownership, shared resets and closing steps that
 // touch only shared state. Their own steps are registered by the start-up
-// (manage::Install*WindowKinds, making::Install). Kinds 16 (drawing), 21, 55
+// (manage::Install*WindowKinds, making::RegisterProductionKinds). Kinds 16 (drawing), 21, 55
 // and 57 (set-up) have no step of their own beyond these; 28 and 53 are
 // opened by nothing and have none at all.
 

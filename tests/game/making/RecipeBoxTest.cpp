@@ -5,8 +5,8 @@
 #include <random>
 
 #include "game/data/ShopObjects.h"
-#include "game/making/Install.h"
 #include "game/making/OwnedItems.h"
+#include "game/making/ProductionWindowKinds.h"
 #include "game/windows/SubFormShared.h"
 #include "tests/game/making/MakingFixture.h"
 
@@ -274,7 +274,7 @@ TEST_F(RecipeBoxTest, TrendRowsOfEachMonth) {
 TEST_F(RecipeBoxTest, ARenamedCopyRenamesTheSelectedRecipe) {
     Add(2);
     Add(1);
-    mk::Install();
+    mk::RegisterProductionKinds();
     game::windows::SubFormShared::Get().recipe.nowSelectRecipeNo_ = 1;
     Sweets copy;
     mk::GetSelectRecipe(1).CopySweets(copy);

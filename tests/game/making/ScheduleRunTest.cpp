@@ -1,9 +1,9 @@
 // The shop screen's schedule over the real production rules: a reserved
 // area applies at 06:00 and its fee is charged at 08:00; a found base
 // arrives at the sixth 13:00; sets arrive at 15:00 of even months only.
-#include "game/making/Install.h"
 #include "game/making/OwnedItems.h"
 #include "game/making/ProductionAreas.h"
+#include "game/making/ProductionWindowKinds.h"
 #include "game/sweets/SweetMaterial.h"
 #include "tests/game/screen/ScreenFixture.h"
 
@@ -15,7 +15,7 @@ namespace mk = game::making;
 class ScheduleRunTest : public ScreenTest {
   protected:
     ScheduleRunTest() {
-        mk::Install();
+        mk::RegisterProductionKinds();
         A().frmGame_ = screen;
         game::sweets::MaterialList::Create();
         SetInt(AppData::SAVEI_PRODUCTION, 0);
