@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/core/JArray.h"
 #include "tools/content/ContentBuild.h"
 #include "tools/mkarchive/ArchiveListing.h"
 #include "tools/mkseb/SebFile.h"
@@ -21,6 +22,12 @@ inline std::vector<uint8_t> PackedSet(const char* folder, const char* output) {
     return sweetshop::tools::BuildSet(std::filesystem::path(__FILE__).parent_path() /
                                       "../../content" / folder)
         .at(output);
+}
+
+// The same as the record store hands it to the game.
+inline core::ByteArray PackedArchive(const char* folder, const char* output) {
+    const auto bytes = PackedSet(folder, output);
+    return core::ByteArray::CopyOf(bytes.data(), int32_t(bytes.size()));
 }
 
 // The files of one packed output of content/<folder>, by their archive names.

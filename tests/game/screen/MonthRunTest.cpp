@@ -11,7 +11,6 @@
 // customer has left.
 
 #include <cstdlib>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,14 +38,6 @@ namespace {
 
 using game::boot::GameView;
 using tovel::vanta::ui::Graphics;
-
-ByteArray Archive(const char* folder, const char* output) {
-    const auto root = std::filesystem::path(__FILE__).parent_path() / "../../../content" / folder;
-    const auto bytes = sweetshop::tools::BuildSet(root).at(output);
-    ByteArray out(int32_t(bytes.size()));
-    std::copy(bytes.begin(), bytes.end(), out.begin());
-    return out;
-}
 
 class GameSurfaces : public tovel::vanta::ui::SurfaceManagerBase {
   public:
@@ -78,8 +69,8 @@ class MonthRun : public ::testing::Test {
         tovel::vanta::ui::Canvas::GetInstance()->Init();
         tovel::vanta::ui::SetSurfaceManager(&surfaces);
         GameView::SetInstance(&view);
-        store->records[{1, 2}] = Archive("head", "head.dat");
-        store->records[{1, 4}] = Archive("body_upper", "body_upper.dat");
+        store->records[{1, 2}] = PackedArchive("head", "head.dat");
+        store->records[{1, 4}] = PackedArchive("body_upper", "body_upper.dat");
         AppDataSetup setup;
         setup.store = store;
         app = AppData::Create(setup);

@@ -2,7 +2,6 @@
 // again after other screens, the stored preparation phase, the person sets
 // that must load, and the save lock around a frame that throws.
 
-#include <filesystem>
 #include <stdexcept>
 
 #include "framework/core/Exception.h"
@@ -20,19 +19,11 @@
 namespace sweetshop::test {
 namespace {
 
-ByteArray Archive(const char* folder, const char* output) {
-    const auto root = std::filesystem::path(__FILE__).parent_path() / "../../../content" / folder;
-    const auto bytes = sweetshop::tools::BuildSet(root).at(output);
-    ByteArray out(int32_t(bytes.size()));
-    std::copy(bytes.begin(), bytes.end(), out.begin());
-    return out;
-}
-
 class LifeCycle : public ScreenTest {
   protected:
     LifeCycle() {
-        static const ByteArray head = Archive("head", "head.dat");
-        static const ByteArray upper = Archive("body_upper", "body_upper.dat");
+        static const ByteArray head = PackedArchive("head", "head.dat");
+        static const ByteArray upper = PackedArchive("body_upper", "body_upper.dat");
         store_->records[{1, 2}] = head;
         store_->records[{1, 4}] = upper;
     }
@@ -190,8 +181,8 @@ TEST_F(LifeCycle, ADamagedPersonSetEndsInit) {
         }
         store_->records.erase({1, record});
         EXPECT_THROW(screen->Init(), core::Exception) << "missing record " << record;
-        store_->records[{1, record}] =
-            record == 2 ? Archive("head", "head.dat") : Archive("body_upper", "body_upper.dat");
+        store_->records[{1, record}] = record == 2 ? PackedArchive("head", "head.dat")
+                                                   : PackedArchive("body_upper", "body_upper.dat");
     }
     EXPECT_TRUE(screen->Init());
 }

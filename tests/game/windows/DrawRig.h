@@ -7,7 +7,6 @@
 
 #include <array>
 #include <cstdint>
-#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -21,9 +20,9 @@
 #include "game/promotion/Tapjoy.h"
 #include "game/windows/KindRegistry.h"
 #include "game/windows/SubForm.h"
+#include "tests/game/ContentSets.h"
 #include "tests/game/boot/KeepingView.h"
 #include "tests/game/boot/ViewRig.h"
-#include "tools/content/ContentBuild.h"
 
 namespace sweetshop::test {
 
@@ -137,11 +136,8 @@ class DrawRig : public ViewRig {
                                                             const char* output) {
         static std::map<std::string, std::vector<uint8_t>> archives;
         auto& bytes = archives[folder];
-        if (bytes.empty()) {
-            const auto root =
-                std::filesystem::path(__FILE__).parent_path() / "../../../content" / folder;
-            bytes = sweetshop::tools::BuildSet(root).at(output);
-        }
+        if (bytes.empty())
+            bytes = PackedSet(folder, output);
         auto set = core::New<tovel::vanta::ui::ResourceManager>();
         set->Load(core::ByteArray::CopyOf(bytes.data(), int32_t(bytes.size())), 3);
         return set;
