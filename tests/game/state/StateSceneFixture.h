@@ -25,6 +25,7 @@
 #include "tests/framework/render/RenderRig.h"
 #include "tests/game/state/CommonSheets.h"
 #include "tests/game/state/DrawingFixture.h"
+#include "tests/game/state/PictureScreens.h"
 
 namespace sweetshop::test {
 
@@ -198,7 +199,7 @@ inline Pic Dot(float x, float y, uint32_t rgb) {
 }
 using Pics = std::vector<Pic>;
 
-class SceneTest : public ::testing::Test {
+class SceneTest : public ::testing::Test, public PictureScreens<Pics> {
   protected:
     SceneTest() {
         game::state::GameContext::Rebuild();
@@ -249,17 +250,6 @@ class SceneTest : public ::testing::Test {
     void SetMonth(int32_t m) { app->SetSaveInt(AppData::SAVEI_MONTH, m); }
 
     uint32_t Rgb(int x, int y) { return rig.Rgb(x, y); }
-    // The whole screen after draw over black.
-    Screen Painted(const std::function<void(Graphics*)>& draw) {
-        return ScreenAfter([this](int x, int y) { return rig.Rgb(x, y); }, draw);
-    }
-    Screen Picture(const Pics& pics) { return PicturesScreen(Pixel(), pics); }
-    ::testing::AssertionResult Shows(const Screen& drawn, const Pics& pics) {
-        return ShowsPictures(Pixel(), drawn, pics);
-    }
-    PixelRead Pixel() {
-        return [this](int x, int y) { return rig.Rgb(x, y); };
-    }
     // The screen after the list's rows alone, and the drawing state they
     // leave: ratio, flip and clip as before them.
     Screen DrawRows() {
@@ -305,7 +295,6 @@ class SceneTest : public ::testing::Test {
         return rig.Rgb(x, y);
     }
 
-    rendertest::Rig rig;
     int32_t viewW = game::boot::GameView::GetInstance()->GetWidth();
     int32_t viewH = game::boot::GameView::GetInstance()->GetHeight();
     float viewScale = game::boot::GameView::GetInstance()->GetScaleRatio();

@@ -19,6 +19,7 @@
 #include "tests/framework/render/RenderRig.h"
 #include "tests/game/state/CommonSheets.h"
 #include "tests/game/state/DrawingFixture.h"
+#include "tests/game/state/PictureScreens.h"
 #include "tests/game/sweets/SweetStack.h"
 
 namespace sweetshop::test {
@@ -134,28 +135,15 @@ inline Pic Fill(float x, float y, float w, float h, uint32_t rgb) {
 using Pics = std::vector<Pic>;
 
 // Sweets over the loaded sheets on the headless screen.
-class SweetPixelTest : public SweetStackTest {
+class SweetPixelTest : public SweetStackTest, public PictureScreens<Pics> {
   protected:
     SweetPixelTest() { SweetSheets::Install(); }
 
-    // The whole screen after draw over black.
-    Screen Painted(const std::function<void(Graphics*)>& draw) {
-        return ScreenAfter([this](int x, int y) { return rig.Rgb(x, y); }, draw);
-    }
-    Screen Picture(const Pics& pics) { return PicturesScreen(Pixel(), pics); }
-    ::testing::AssertionResult Shows(const Screen& drawn, const Pics& pics) {
-        return ShowsPictures(Pixel(), drawn, pics);
-    }
-    PixelRead Pixel() {
-        return [this](int x, int y) { return rig.Rgb(x, y); };
-    }
     // Whether g's clip is the whole screen, as every drawing must leave it.
     static bool Unclipped(Graphics* g) {
         const int32_t* c = g->GetClip();
         return c[0] == 0 && c[1] == 0 && c[2] == 240 && c[3] == 300;
     }
-
-    rendertest::Rig rig;
 };
 
 }  // namespace sweetshop::test
