@@ -67,6 +67,8 @@ class GameProgram final : public host::Application, public host::desktop::Headle
             s.commonHostDevelopment = s.commonHostPublic = origin + u"/";
             s.backupHostPublic = origin + u"/";
             s.coinLogHost = origin + u"/";
+            s.analyticsCollectHost = origin;
+            s.cloudDataHost = origin;
             tovel::common::cfg::OverrideBuildSettings(s);
         }
         if (o.script.empty())
@@ -124,6 +126,21 @@ class GameProgram final : public host::Application, public host::desktop::Headle
             if (Config::URL_SP.StartsWith(portal))
                 Config::URL_SP =
                     core::String::FromUtf8(server_) + Config::URL_SP.Substring(portal.Length());
+            // The score services in the product's CGI folder, the account
+            // server's pages and procedures and the notification server beside them.
+            const std::string pid = std::to_string(Config::PID);
+            const std::string cgi = server_ + "/zq" + pid + "/cgi/";
+            const auto score = [&](const char* script) {
+                return core::String::FromUtf8(cgi + script + "?&pid=" + pid);
+            };
+            Config::URL_REGIST = score("regist.php");
+            Config::URL_RANKING = score("ranking.php");
+            Config::URL_REGIST_SCORE = score("regist_score.php");
+            Config::URL_GET_SCORE = score("get_score.php");
+            Config::TOVEL_ACOUNT_SERVER = core::String::FromUtf8(server_ + "/web/");
+            Config::NUMB_SERVER = core::String::FromUtf8(server_ + "/ncmb/");
+            Config::TOVEL_NOTIFICATION_SERVER =
+                core::String::FromUtf8(server_ + "/android/notification/cgi/");
         }
     }
     void OnStart() override { game_.OnStart(); }

@@ -4,12 +4,17 @@
 #include <cstdio>
 
 #include "tests/server/GameDataModel.h"
+#include "tests/server/Store.h"
 
 namespace sweetshop::server {
 
 namespace {
 
-constexpr int kBadRequest = 5;
+// The service's error codes.
+constexpr int kParamMissing = 5, kParamNg = 6;
+constexpr int kFriendFull = 200, kFriendApplyFull = 201, kFriendAlreadyApply = 202,
+              kFriendAlreadyFriend = 203, kFriendNotFound = 204, kFriendFailApprove = 205,
+              kFriendConnection = 206;
 
 std::string Param(const Envelope& e, const char* name) {
     auto it = e.params.find(name);
@@ -71,20 +76,25 @@ void FriendModel::ServeLogin(ReferenceServer& server) {
         std::lock_guard lock(mu_);
         if (failLogins_ > 0) {
             --failLogins_;
-            return Reply{Ng(kBadRequest, "login refused")};
+            return Reply{Ng(kFriendConnection, "login refused")};
         }
-        const auto uid = Int(Param(e, "userid"));
+        const std::string sent = Param(e, "userid");
+        const auto uid = Int(sent);
         Player* p = nullptr;
         if (uid) {
             auto it = players_.find(int32_t(*uid));
             if (it != players_.end())
                 p = &it->second;
         }
+        // A user id the server never gave is not a new player: it is refused.
+        if (!p && !sent.empty())
+            return Reply{Ng(kParamNg, "no such user")};
         if (!p) {
             Player fresh;
             fresh.userId = nextUser_++;
             fresh.friendId = nextFriend_++;
             p = &(players_[fresh.userId] = fresh);
+            Keep(*p);
         }
         const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
                              std::chrono::system_clock::now().time_since_epoch())
@@ -97,6 +107,7 @@ void FriendModel::ServeLogin(ReferenceServer& server) {
 void FriendModel::AddPlayer(int32_t userId, int32_t friendId) {
     std::lock_guard lock(mu_);
     players_[userId] = Player{userId, friendId, std::nullopt, 0};
+    Keep(players_[userId]);
 }
 
 void FriendModel::Register(int32_t userId, const std::string& name, int32_t minutes) {
@@ -104,17 +115,74 @@ void FriendModel::Register(int32_t userId, const std::string& name, int32_t minu
     Player& p = players_.at(userId);
     p.name = name;
     p.minutes = minutes;
+    Keep(p);
     Joined(p);
 }
 
 void FriendModel::MakeFriends(int32_t a, int32_t b) {
     std::lock_guard lock(mu_);
     friends_.insert(Pair(a, b));
+    KeepRelation("friends", Pair(a, b).first, Pair(a, b).second, true);
 }
 
 void FriendModel::Request(int32_t from, int32_t to) {
     std::lock_guard lock(mu_);
     requests_.insert({from, to});
+    KeepRelation("friend_requests", from, to, true);
+}
+
+void FriendModel::UseStore(Store& store) {
+    std::lock_guard lock(mu_);
+    store_ = &store;
+    for (const auto& r : store.Query("SELECT user_id, friend_id, name, minutes FROM players")) {
+        Player p{int32_t(Store::Int(r[0])), int32_t(Store::Int(r[1])), std::nullopt,
+                 int32_t(Store::Int(r[3]))};
+        if (!Store::Null(r[2]))
+            p.name = Store::Text(r[2]);
+        players_[p.userId] = p;
+        nextUser_ = std::max(nextUser_, p.userId + 1);
+        nextFriend_ = std::max(nextFriend_, p.friendId + 1);
+        Joined(p);
+    }
+    for (const auto& r : store.Query("SELECT a, b FROM friends"))
+        friends_.insert(Pair(int32_t(Store::Int(r[0])), int32_t(Store::Int(r[1]))));
+    for (const auto& r : store.Query("SELECT from_id, to_id FROM friend_requests"))
+        requests_.insert({int32_t(Store::Int(r[0])), int32_t(Store::Int(r[1]))});
+}
+
+std::string FriendModel::NameOf(int32_t userId) const {
+    std::lock_guard lock(mu_);
+    auto it = players_.find(userId);
+    return it == players_.end() ? std::string() : it->second.name.value_or("");
+}
+
+bool FriendModel::Known(int32_t userId) const {
+    std::lock_guard lock(mu_);
+    return players_.count(userId) > 0;
+}
+
+void FriendModel::Keep(const Player& p) {
+    if (!store_)
+        return;
+    store_->Run("INSERT OR REPLACE INTO players (user_id, friend_id, name, minutes) "
+                "VALUES (?, ?, ?, ?)",
+                {int64_t(p.userId), int64_t(p.friendId),
+                 p.name ? Store::Value(*p.name) : Store::Value(nullptr), int64_t(p.minutes)});
+}
+
+void FriendModel::KeepRelation(const char* table, int32_t a, int32_t b, bool on) {
+    if (!store_)
+        return;
+    const std::string t = table;  // one of two fixed names
+    const std::string cols = t == "friends" ? "a, b" : "from_id, to_id";
+    const std::string first = t == "friends" ? "a" : "from_id";
+    const std::string second = t == "friends" ? "b" : "to_id";
+    if (on)
+        store_->Run("INSERT OR IGNORE INTO " + t + " (" + cols + ") VALUES (?, ?)",
+                    {int64_t(a), int64_t(b)});
+    else
+        store_->Run("DELETE FROM " + t + " WHERE " + first + " = ? AND " + second + " = ?",
+                    {int64_t(a), int64_t(b)});
 }
 
 void FriendModel::FailNext(const std::string& route, const std::string& text) {
@@ -173,23 +241,24 @@ Reply FriendModel::Handle(const std::string& route, const Envelope& e) {
     if (auto it = failNext_.find(route); it != failNext_.end()) {
         const std::string text = it->second;
         failNext_.erase(it);
-        return Reply{Ng(kBadRequest, text)};
+        return Reply{Ng(kFriendConnection, text)};
     }
     Player* me = Caller(e);
     if (!me)
-        return Reply{Ng(kBadRequest, "no such user")};
+        return Reply{Ng(kParamNg, "no such user")};
     if (route == "friend/regist_friend.php") {
         if (e.params.count("name"))
             me->name = Param(e, "name");
         if (auto m = Int(Param(e, "m")))
             me->minutes = int32_t(*m);
         if (!me->name)
-            return Reply{Ng(kBadRequest, "no nickname")};
+            return Reply{Ng(kParamMissing, "no nickname")};
+        Keep(*me);
         Joined(*me);
         return Reply{Ok()};
     }
     if (!me->name)
-        return Reply{Ng(kBadRequest, "not registered")};
+        return Reply{Ng(kParamMissing, "not registered")};
     const int32_t mine = me->friendId;
     auto count = [&](int32_t id) {
         int32_t n = 0;
@@ -233,7 +302,7 @@ Reply FriendModel::Handle(const std::string& route, const Envelope& e) {
     }
     const auto target = Int(Param(e, "friendid"));
     if (!target)
-        return Reply{Ng(kBadRequest, "friendid missing")};
+        return Reply{Ng(kParamMissing, "friendid missing")};
     Player* other = Find(int32_t(*target));
     if (route == "friend/friend_search.php") {
         if (!other || !other->name || other->friendId == mine)
@@ -247,31 +316,55 @@ Reply FriendModel::Handle(const std::string& route, const Envelope& e) {
             state = 1;
         return Reply{Ok(Record(*other, state))};
     }
-    if (!other || !other->name)
-        return Reply{Ng(kBadRequest, "ユーザーが見つかりません")};
+    if (!other || !other->name || other->friendId == mine)
+        return Reply{Ng(kFriendNotFound, "ユーザーが見つかりません")};
     const int32_t max = std::min<int64_t>(kMax, Int(Param(e, "max")).value_or(kMax));
+    const int32_t them = other->friendId;
+    auto unlink = [&] {
+        requests_.erase({them, mine});
+        requests_.erase({mine, them});
+        KeepRelation("friend_requests", them, mine, false);
+        KeepRelation("friend_requests", mine, them, false);
+    };
     if (route == "friend/friend_apply.php") {
-        if (friends_.count(Pair(mine, other->friendId)))
-            return Reply{Ng(kBadRequest, "すでにフレンドです")};
+        if (friends_.count(Pair(mine, them)))
+            return Reply{Ng(kFriendAlreadyFriend, "すでにフレンドです")};
+        if (requests_.count({mine, them}))
+            return Reply{Ng(kFriendAlreadyApply, "すでに申請しています")};
         if (count(mine) >= max)
-            return Reply{Ng(kBadRequest, "フレンドは<friend_max>人までです")};
-        requests_.insert({mine, other->friendId});
+            return Reply{Ng(kFriendFull, "フレンドは<friend_max>人までです")};
+        if (count(them) >= max)
+            return Reply{Ng(kFriendApplyFull, "相手のフレンドがいっぱいです")};
+        requests_.insert({mine, them});
+        KeepRelation("friend_requests", mine, them, true);
         return Reply{Ok()};
     }
     if (route == "friend/friend_approve.php") {
-        if (!requests_.count({other->friendId, mine}))
-            return Reply{Ng(kBadRequest, "申請がありません")};
-        if (count(mine) >= max || count(other->friendId) >= max)
-            return Reply{Ng(kBadRequest, "フレンドは<friend_max>人までです")};
-        requests_.erase({other->friendId, mine});
-        requests_.erase({mine, other->friendId});
-        friends_.insert(Pair(mine, other->friendId));
+        if (!requests_.count({them, mine}))
+            return Reply{Ng(kFriendFailApprove, "申請がありません")};
+        if (count(mine) >= max)
+            return Reply{Ng(kFriendFull, "フレンドは<friend_max>人までです")};
+        if (count(them) >= max)
+            return Reply{Ng(kFriendApplyFull, "相手のフレンドがいっぱいです")};
+        if (store_)
+            store_->Transaction([&] {
+                unlink();
+                KeepRelation("friends", Pair(mine, them).first, Pair(mine, them).second, true);
+            });
+        requests_.erase({them, mine});
+        requests_.erase({mine, them});
+        friends_.insert(Pair(mine, them));
         return Reply{Ok()};
     }
     // Refusing a request and removing a friend are one request.
-    requests_.erase({other->friendId, mine});
-    requests_.erase({mine, other->friendId});
-    friends_.erase(Pair(mine, other->friendId));
+    if (store_)
+        store_->Transaction([&] {
+            unlink();
+            KeepRelation("friends", Pair(mine, them).first, Pair(mine, them).second, false);
+        });
+    requests_.erase({them, mine});
+    requests_.erase({mine, them});
+    friends_.erase(Pair(mine, them));
     return Reply{Ok()};
 }
 

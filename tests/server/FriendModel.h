@@ -18,6 +18,7 @@
 namespace sweetshop::server {
 
 class GameDataModel;
+class Store;
 
 class FriendModel {
   public:
@@ -32,6 +33,13 @@ class FriendModel {
     void FailLogins(int n) { failLogins_ = n; }
     // Registered nicknames go into this table's users.
     void JoinNames(GameDataModel& table) { table_ = &table; }
+    // Players and relations kept in `store`: read now, every change written
+    // through. New ids follow the largest stored ones.
+    void UseStore(Store& store);
+    // The nickname of a player by user id ("" for none).
+    std::string NameOf(int32_t userId) const;
+    // The player of a user id (the envelope's credential), if the server made it.
+    bool Known(int32_t userId) const;
 
     // A player the server knows (no nickname until it registers).
     void AddPlayer(int32_t userId, int32_t friendId);
@@ -68,6 +76,8 @@ class FriendModel {
     Player* Caller(const Envelope& e);
     Player* Find(int32_t friendId);
     void Joined(const Player& p);
+    void Keep(const Player& p);
+    void KeepRelation(const char* table, int32_t a, int32_t b, bool on);
 
     mutable std::mutex mu_;
     std::map<int32_t, Player> players_;               // by user id
@@ -80,6 +90,7 @@ class FriendModel {
     int failLogins_ = 0;
     int32_t nextUser_ = 7001, nextFriend_ = 123456001;
     GameDataModel* table_ = nullptr;
+    Store* store_ = nullptr;
 };
 
 }  // namespace sweetshop::server

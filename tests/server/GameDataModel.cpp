@@ -4,6 +4,8 @@
 #include <charconv>
 #include <regex>
 
+#include "tests/server/Store.h"
+
 namespace sweetshop::server {
 
 namespace {
@@ -208,7 +210,33 @@ void GameDataModel::AddUser(const GameDataUser& user) {
 
 void GameDataModel::Put(GameDataRow row) {
     std::lock_guard lock(mu_);
+    Keep(row);
     rows_[{row.friendId, row.number}] = std::move(row);
+}
+
+void GameDataModel::UseStore(server::Store& store) {
+    std::lock_guard lock(mu_);
+    store_ = &store;
+    for (const auto& r : store.Query("SELECT friend_id, number, pid, field, value FROM gamedata")) {
+        GameDataRow& row = rows_[{int32_t(server::Store::Int(r[0])), int32_t(server::Store::Int(r[1]))}];
+        row.friendId = int32_t(server::Store::Int(r[0]));
+        row.number = int32_t(server::Store::Int(r[1]));
+        row.pid = server::Store::Text(r[2]);
+        row.fields[server::Store::Text(r[3])] = server::Store::Blob(r[4]);
+    }
+}
+
+void GameDataModel::Keep(const GameDataRow& row) {
+    if (!store_)
+        return;
+    store_->Transaction([&] {
+        store_->Run("DELETE FROM gamedata WHERE friend_id = ? AND number = ?",
+                    {int64_t(row.friendId), int64_t(row.number)});
+        for (const auto& [name, value] : row.fields)
+            store_->Run("INSERT INTO gamedata (friend_id, number, pid, field, value) "
+                        "VALUES (?, ?, ?, ?, ?)",
+                        {int64_t(row.friendId), int64_t(row.number), row.pid, name, value});
+    });
 }
 
 std::optional<GameDataRow> GameDataModel::Find(int32_t friendId, int32_t number) const {
@@ -524,12 +552,15 @@ Reply GameDataModel::Handle(const Envelope& e) {
     for (auto& [insert, row] : writes) {
         auto it = rows_.find({row.friendId, row.number});
         if (it == rows_.end()) {
-            if (insert)
+            if (insert) {
+                Keep(row);
                 rows_[{row.friendId, row.number}] = std::move(row);
+            }
             continue;  // an upd of a record the user does not have changes nothing
         }
         for (auto& [name, v] : row.fields)
             it->second.fields[name] = std::move(v);
+        Keep(it->second);
     }
     for (const auto& key : visits) {
         auto it = rows_.find(key);
@@ -538,6 +569,7 @@ Reply GameDataModel::Handle(const Envelope& e) {
         auto& count = it->second.fields["v1"];
         const int64_t was = Int(std::string(count.begin(), count.end())).value_or(0);
         count = Bytes(std::to_string(was + 1));
+        Keep(it->second);
     }
 
     std::vector<std::string> blocks;

@@ -18,6 +18,8 @@
 
 namespace sweetshop::server {
 
+class Store;
+
 struct GameDataUser {
     int32_t userId = 0;
     int32_t friendId = 0;
@@ -55,6 +57,9 @@ class GameDataModel {
     explicit GameDataModel(ReferenceServer& server);
 
     void AddUser(const GameDataUser& user);
+    // Records kept in `store`: read now, every write written through (the
+    // users come from the friend service, which keeps them).
+    void UseStore(server::Store& store);
     void Put(GameDataRow row);
     std::optional<GameDataRow> Find(int32_t friendId, int32_t number) const;
     // The stored time of CURRENT_TIMESTAMP().
@@ -68,11 +73,13 @@ class GameDataModel {
     std::string Block(const GameDataRow& row, const std::vector<std::string>& names) const;
     const GameDataUser* User(int32_t friendId) const;
     bool Visible(const GameDataRow& row, const std::string& pid) const;
+    void Keep(const GameDataRow& row);
 
     mutable std::mutex mu_;
     std::map<int32_t, GameDataUser> users_;  // by user id
     std::map<std::pair<int32_t, int32_t>, GameDataRow> rows_;
     std::string now_ = "2027-01-01 00:00:00";
+    server::Store* store_ = nullptr;
 };
 
 }  // namespace sweetshop::server

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "framework/core/Base64.h"
+#include "tests/server/Store.h"
 #include "tools/content/ContentBuild.h"
 #include "tools/mkarchive/ArchiveListing.h"
 
@@ -63,6 +64,18 @@ void ScoreRanking::SetName(const std::string& userid, const std::string& name) {
     names_[userid] = name;
 }
 
+void ScoreRanking::NameFrom(std::function<std::string(const std::string&)> lookup) {
+    std::lock_guard lock(mu_);
+    lookup_ = std::move(lookup);
+}
+
+void ScoreRanking::UseStore(Store& store) {
+    std::lock_guard lock(mu_);
+    store_ = &store;
+    for (const auto& r : store.Query("SELECT category, user_id, score, at FROM scores"))
+        best_[{int(Store::Int(r[0])), Store::Text(r[1])}] = {Store::Int(r[2]), Store::Int(r[3])};
+}
+
 int64_t ScoreRanking::Best(int category, const std::string& userid) const {
     std::lock_guard lock(mu_);
     auto it = best_.find({category, userid});
@@ -114,12 +127,15 @@ Reply ScoreRanking::Regist(const Envelope& e) {
     const std::string user = Param(e, "userid");
     if (user.empty() || !Number(Param(e, "m"), category) || (category != 0 && category != 1) ||
         !Number(Param(e, "s"), score) || score < 0)
-        return Reply{Ng(-1, "bad registration")};
+        return Reply{Ng(6, "bad registration")};
     ++registrations_;
     Entry& best = best_[{int(category), user}];
     // The best stands: a lower score changes nothing.
     if (score > best.score || best.at == 0)
         best = {std::max(score, best.score), Now()};
+    if (store_)
+        store_->Run("INSERT OR REPLACE INTO scores (category, user_id, score, at) VALUES (?, ?, ?, ?)",
+                    {category, user, best.score, best.at});
     std::string ranks;
     for (int period : kPeriods) {
         const auto board = Board(int(category), period);
@@ -144,7 +160,7 @@ Reply ScoreRanking::Ranking(const Envelope& e) {
     const std::string user = Param(e, "userid");
     if (!Number(Param(e, "m"), category) || !Number(Param(e, "r"), period) ||
         !Number(Param(e, "p"), page) || page < -1 || period < 0 || period > 3)
-        return Reply{Ng(-1, "bad ranking page")};
+        return Reply{Ng(6, "bad ranking page")};
     const auto board = Board(int(category), int(period));
     const int64_t pages =
         std::max<int64_t>(1, (int64_t(board.size()) + rowsPerPage_ - 1) / rowsPerPage_);
@@ -161,10 +177,14 @@ Reply ScoreRanking::Ranking(const Envelope& e) {
          i < std::min<int64_t>(int64_t(board.size()), (page + 1) * rowsPerPage_); ++i) {
         const auto& [id, entry] = board[size_t(i)];
         auto name = names_.find(id);
+        std::string shown = name == names_.end() ? std::string() : name->second;
+        if (shown.empty() && lookup_)
+            shown = lookup_(id);
+        if (shown.empty())
+            shown = "player " + id;
         if (!rows.empty())
             rows += ",";
-        rows += std::to_string(i + 1) + "|" + std::to_string(entry.score) + "|" +
-                B64(name == names_.end() ? "player " + id : name->second);
+        rows += std::to_string(i + 1) + "|" + std::to_string(entry.score) + "|" + B64(shown);
     }
     const int64_t next = page + 1 < pages ? page + 1 : -1;
     return Reply{Ok(std::to_string(page) + "," + std::to_string(next) + "\n" + rows)};

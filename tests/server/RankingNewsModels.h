@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <set>
@@ -22,6 +23,8 @@
 
 namespace sweetshop::server {
 
+class Store;
+
 class ScoreRanking {
   public:
     explicit ScoreRanking(int rowsPerPage = 10) : rowsPerPage_(rowsPerPage) {}
@@ -30,6 +33,10 @@ class ScoreRanking {
     // A player's best, as registered now (other players of the board).
     void Put(int category, const std::string& userid, const std::string& name, int64_t score);
     void SetName(const std::string& userid, const std::string& name);
+    // Names of players SetName did not give, asked for as the board is drawn.
+    void NameFrom(std::function<std::string(const std::string& userid)> lookup);
+    // Bests kept in `store`: read now, each registration written through.
+    void UseStore(Store& store);
     int64_t Best(int category, const std::string& userid) const;
     // The next request of either script answers this instead, once.
     void SetNextReply(std::string raw);
@@ -56,6 +63,8 @@ class ScoreRanking {
     bool hasNext_ = false;
     int64_t offset_ = 0;
     int registrations_ = 0;
+    std::function<std::string(const std::string&)> lookup_;
+    Store* store_ = nullptr;
 };
 
 class NewsService {

@@ -8,6 +8,7 @@
 
 #include <httplib.h>
 #include <chrono>
+#include <stdexcept>
 
 namespace sweetshop::server {
 
@@ -32,8 +33,9 @@ std::string Ng(int code, const std::string& text) {
     return "NG\n" + std::to_string(code) + "\n" + text;
 }
 
-ReferenceServer::ReferenceServer(std::array<uint8_t, 3> key, const TlsFiles* tls)
-    : key_(key), tls_(tls != nullptr) {
+ReferenceServer::ReferenceServer(std::array<uint8_t, 3> key, const TlsFiles* tls,
+                                 const ServerOptions& options)
+    : key_(key), tls_(tls != nullptr), options_(options) {
     if (tls)
         http_ = std::make_unique<httplib::SSLServer>(tls->cert.c_str(), tls->key.c_str());
     else
@@ -42,18 +44,9 @@ ReferenceServer::ReferenceServer(std::array<uint8_t, 3> key, const TlsFiles* tls
         std::string rawQuery;
         if (const size_t q = req.target.find('?'); q != std::string::npos)
             rawQuery = req.target.substr(q + 1);
-        const std::vector<uint8_t> body(req.body.begin(), req.body.end());
-        bool plainForm = false;
-        {
-            std::lock_guard lock(mu_);
-            plainForm = formRoutes_.count(RouteOf(req.path)) > 0;
-        }
-        Envelope e = Decode(req.method, req.path, rawQuery, body, key_, !plainForm);
-        {
-            std::lock_guard lock(mu_);
-            requests_.push_back(e);
-        }
-        Reply r = e.error.empty() ? Dispatch(e) : Reply{Ng(-1, "refused: " + e.error)};
+        const Envelope e =
+            Read(req.method, req.path, rawQuery, std::vector<uint8_t>(req.body.begin(), req.body.end()));
+        Reply r = Answer(e);
         switch (r.fault) {
             case Fault::None:
                 break;
@@ -110,7 +103,31 @@ ReferenceServer::ReferenceServer(std::array<uint8_t, 3> key, const TlsFiles* tls
     http_->set_tcp_nodelay(true);
     http_->Get(".*", serve);
     http_->Post(".*", serve);
-    port_ = http_->bind_to_any_port("127.0.0.1");
+    http_->set_payload_max_length(options_.maxBody);
+    const auto ms = [](int millis) { return std::pair(time_t(millis / 1000), time_t(millis % 1000) * 1000); };
+    http_->set_read_timeout(ms(options_.readTimeoutMillis).first, ms(options_.readTimeoutMillis).second);
+    http_->set_write_timeout(ms(options_.readTimeoutMillis).first, ms(options_.readTimeoutMillis).second);
+    http_->set_keep_alive_timeout(std::max<time_t>(1, options_.idleMillis / 1000));
+    http_->set_keep_alive_max_count(options_.keepAliveRequests);
+    const size_t workers = std::max<size_t>(1, options_.workers);
+    http_->new_task_queue = [workers] { return new httplib::ThreadPool(workers); };
+    // The library listens with a queue of five; the socket is caught as it
+    // is made and its queue widened once bound.
+    int listener = -1;
+    http_->set_socket_options([&listener](int sock) {
+        int yes = 1;
+        ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        listener = sock;
+    });
+    if (options_.port > 0)
+        port_ = http_->bind_to_port("127.0.0.1", options_.port) ? options_.port : -1;
+    else
+        port_ = http_->bind_to_any_port("127.0.0.1");
+    if (port_ <= 0)
+        throw std::runtime_error("127.0.0.1:" + std::to_string(options_.port) +
+                                 ": the port cannot be bound");
+    if (listener >= 0)
+        ::listen(listener, options_.backlog);
     thread_ = std::thread([this] { http_->listen_after_bind(); });
     while (!http_->is_running())
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -144,16 +161,118 @@ ReferenceServer::ReferenceServer(std::array<uint8_t, 3> key, const TlsFiles* tls
 }
 
 ReferenceServer::~ReferenceServer() {
+    Stop();
+}
+
+void ReferenceServer::Stop() {
+    if (stopped_.exchange(true))
+        return;
     {
         std::lock_guard lock(mu_);
         stopping_ = true;
     }
     stopCv_.notify_all();
+    // The listener's thread returns once every worker has finished.
     http_->stop();
     thread_.join();
     rawStop_ = true;
     rawThread_.join();
     ::close(rawSocket_);
+}
+
+Envelope ReferenceServer::Read(const std::string& method, const std::string& path,
+                               const std::string& rawQuery, const std::vector<uint8_t>& body) {
+    bool plainForm = false;
+    {
+        std::lock_guard lock(mu_);
+        plainForm = formRoutes_.count(RouteOf(path)) > 0;
+    }
+    Envelope e = Decode(method, path, rawQuery, body, key_, !plainForm);
+    std::lock_guard lock(mu_);
+    requests_.push_back(e);
+    if (!options_.logBodies)
+        requests_.back().body.clear();
+    while (requests_.size() > options_.logTail)
+        requests_.pop_front();
+    return e;
+}
+
+Reply ReferenceServer::Answer(const Envelope& e) {
+    if (!e.error.empty()) {
+        const bool digest = e.error.find("digest") != std::string::npos ||
+                            e.error.find("Base64") != std::string::npos ||
+                            e.error.find("escape") != std::string::npos;
+        return Reply{Ng(digest ? kErrorCheckSum : kErrorParamMissing, "refused: " + e.error)};
+    }
+    Gate gate;
+    {
+        std::lock_guard lock(mu_);
+        gate = gate_;
+    }
+    if (gate)
+        if (auto refused = gate(e))
+            return *refused;
+    return Dispatch(e);
+}
+
+void ReferenceServer::SetGate(Gate gate) {
+    std::lock_guard lock(mu_);
+    gate_ = std::move(gate);
+}
+
+void ReferenceServer::EnableBatch() {
+    Handle("batch.php", [this](const Envelope& e) { return Batch(e); });
+}
+
+Reply ReferenceServer::Batch(const Envelope& e) {
+    const std::vector<uint8_t>& b = e.body;
+    size_t at = 0;
+    auto i32 = [&](int32_t& v) {
+        if (b.size() - at < 4)
+            return false;
+        v = int32_t(uint32_t(b[at]) << 24 | uint32_t(b[at + 1]) << 16 | uint32_t(b[at + 2]) << 8 |
+                    uint32_t(b[at + 3]));
+        at += 4;
+        return true;
+    };
+    int32_t count = 0;
+    if (!i32(count) || count < 0 || size_t(count) > (b.size() - at) / 8)
+        return Reply{Ng(kErrorParamNg, "a damaged batch")};
+    std::vector<std::string> blocks;
+    for (int32_t i = 0; i < count; ++i) {
+        int32_t n = 0, m = 0;
+        if (!i32(n) || n < 0 || size_t(n) > b.size() - at)
+            return Reply{Ng(kErrorParamNg, "a damaged batch")};
+        const std::string url(b.begin() + long(at), b.begin() + long(at) + n);
+        at += size_t(n);
+        if (!i32(m) || m < -1 || (m > 0 && size_t(m) > b.size() - at))
+            return Reply{Ng(kErrorParamNg, "a damaged batch")};
+        std::vector<uint8_t> body;
+        if (m > 0) {
+            body.assign(b.begin() + long(at), b.begin() + long(at) + m);
+            at += size_t(m);
+        }
+        if (m >= 0)  // a command's body travels without the end mark a POST carries
+            body.insert(body.end(), {0x49, 0x96, 0x02, 0xD2});
+        // Only the path and query count: a command names no other host.
+        std::string rest = url;
+        if (const size_t scheme = rest.find("://"); scheme != std::string::npos) {
+            const size_t slash = rest.find('/', scheme + 3);
+            rest = slash == std::string::npos ? "/" : rest.substr(slash);
+        }
+        const size_t q = rest.find('?');
+        const std::string path = rest.substr(0, q);
+        const std::string query = q == std::string::npos ? "" : rest.substr(q + 1);
+        if (RouteOf(path) == "batch.php") {
+            blocks.push_back(Ng(kErrorParamNg, "a batch inside a batch"));
+            continue;
+        }
+        const Reply r = Answer(Read(m >= 0 ? "POST" : "GET", path, query, body));
+        blocks.push_back(r.fault == Fault::None ? r.body : Ng(kErrorNg, "not answered"));
+    }
+    if (at != b.size())
+        return Reply{Ng(kErrorParamNg, "a damaged batch")};
+    return Reply{OkBlocks(blocks)};
 }
 
 std::string ReferenceServer::Origin() const {
@@ -184,7 +303,7 @@ void ReferenceServer::EnableSupport(const std::string& segment) {
 
 std::vector<Envelope> ReferenceServer::Requests() const {
     std::lock_guard lock(mu_);
-    return requests_;
+    return std::vector<Envelope>(requests_.begin(), requests_.end());
 }
 
 void ReferenceServer::ClearRequests() {
@@ -213,7 +332,7 @@ Reply ReferenceServer::Dispatch(const Envelope& e) {
         std::lock_guard lock(mu_);
         auto it = handlers_.find(e.route);
         if (it == handlers_.end())
-            return Reply{Ng(1, "no handler for " + e.route)};
+            return Reply{Ng(kErrorNg, "no handler for " + e.route)};
         h = it->second;
     }
     return h(e);

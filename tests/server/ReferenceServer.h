@@ -11,6 +11,8 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <deque>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
@@ -50,13 +52,41 @@ struct TlsFiles {
     std::string cert, key;  // PEM files of the server
 };
 
+// The listener's limits. The defaults suit the suites; the program sets its own.
+struct ServerOptions {
+    int port = 0;                            // 0: any free port
+    size_t workers = 16;                     // connections served at once
+    int backlog = 128;                       // the listen queue
+    size_t maxBody = 32u << 20;              // larger requests are refused unread
+    int readTimeoutMillis = 5000;            // a client silent this long is dropped
+    int idleMillis = 5000;                   // an idle kept-alive connection is closed
+    size_t keepAliveRequests = 1000;         // requests on one connection
+    size_t logTail = 4096;                   // requests the log keeps, the newest
+    bool logBodies = true;                   // the log keeps request bodies
+};
+
+// The service's error codes the server answers with.
+enum ErrorCode {
+    kErrorNg = 1,
+    kErrorCheckSum = 3,
+    kErrorParamMissing = 5,
+    kErrorParamNg = 6,
+};
+
 class ReferenceServer {
   public:
     using Handler = std::function<Reply(const Envelope&)>;
+    // Asked before a sound request is routed: a reply refuses it.
+    using Gate = std::function<std::optional<Reply>(const Envelope&)>;
 
-    // Plain on 127.0.0.1, or TLS with the given certificate.
-    explicit ReferenceServer(std::array<uint8_t, 3> key, const TlsFiles* tls = nullptr);
+    // Plain on 127.0.0.1, or TLS with the given certificate. Throws
+    // std::runtime_error when the port cannot be bound.
+    explicit ReferenceServer(std::array<uint8_t, 3> key, const TlsFiles* tls = nullptr,
+                             const ServerOptions& options = {});
     ~ReferenceServer();
+    // Stops answering and waits for every request under way: call it before
+    // the models the handlers use go away.
+    void Stop();
     ReferenceServer(const ReferenceServer&) = delete;
     ReferenceServer& operator=(const ReferenceServer&) = delete;
 
@@ -71,6 +101,10 @@ class ReferenceServer {
     void HandleForm(const std::string& route, Handler h);
     // The support transfer's CGIs under `segment`, on the support map.
     void EnableSupport(const std::string& segment);
+    void SetGate(Gate gate);
+    // "batch.php": each command of the body answered as if sent alone, the
+    // replies in order as blocks.
+    void EnableBatch();
 
     // Every request read so far, sound or not, in order of arrival.
     std::vector<Envelope> Requests() const;
@@ -88,18 +122,25 @@ class ReferenceServer {
     size_t OversizeWritten() const { return oversizeWritten_; }
 
   private:
+    Envelope Read(const std::string& method, const std::string& path, const std::string& rawQuery,
+                  const std::vector<uint8_t>& body);
+    Reply Answer(const Envelope& e);
+    Reply Batch(const Envelope& e);
     Reply Dispatch(const Envelope& e);
     Reply Support(const Envelope& e);
 
     std::array<uint8_t, 3> key_;
     bool tls_;
+    ServerOptions options_;
+    Gate gate_;
+    std::atomic<bool> stopped_{false};
     std::unique_ptr<httplib::Server> http_;
     std::thread thread_;
     int port_ = 0;
     mutable std::mutex mu_;
     std::map<std::string, Handler> handlers_;
     std::set<std::string> formRoutes_;
-    std::vector<Envelope> requests_;
+    std::deque<Envelope> requests_;
     std::map<std::string, std::vector<uint8_t>> supportFiles_;
     std::map<std::string, std::vector<uint8_t>> uploads_;
     std::atomic<int> pieceDelta_{0};

@@ -1,6 +1,9 @@
 #include "tests/server/SupportScript.h"
 
 #include <algorithm>
+#include <optional>
+
+#include "tests/server/Store.h"
 
 namespace sweetshop::server {
 
@@ -16,13 +19,82 @@ std::string SupportScript::Name(const std::string& code) {
     return code.empty() ? std::string("save.bin") : code + ".bin";
 }
 
+void SupportScript::UseStore(Store& store) {
+    std::lock_guard lock(mu_);
+    store_ = &store;
+}
+
+std::vector<SupportScript::Upload> SupportScript::Uploads(Store& store) {
+    std::vector<Upload> out;
+    for (const auto& r : store.Query(
+             "SELECT MIN(id), folder, date, MAX(country), COUNT(*), "
+             "COALESCE(SUM(CASE WHEN file = 'save' THEN LENGTH(data) END), 0) "
+             "FROM support_pieces GROUP BY folder, date ORDER BY MIN(id)")) {
+        Upload u;
+        u.id = Store::Int(r[0]);
+        u.folder = Store::Text(r[1]);
+        u.date = Store::Text(r[2]);
+        u.country = Store::Text(r[3]);
+        u.pieces = int(Store::Int(r[4]));
+        u.saveBytes = size_t(Store::Int(r[5]));
+        const auto info = store.Query(
+            "SELECT data FROM support_pieces WHERE folder = ? AND date = ? AND file = 'info' "
+            "ORDER BY id DESC LIMIT 1",
+            {u.folder, u.date});
+        if (!info.empty())
+            u.info = Store::Text(info[0][0]);
+        out.push_back(std::move(u));
+    }
+    return out;
+}
+
+bool SupportScript::Publish(Store& store, int64_t id, const std::string& code, std::string& why) {
+    if (code.empty() || code.size() > 12 || !std::all_of(code.begin(), code.end(), ::isdigit)) {
+        why = "a transfer code is 1 to 12 digits";
+        return false;
+    }
+    const auto first =
+        store.Query("SELECT folder, date FROM support_pieces WHERE id = ?", {int64_t(id)});
+    if (first.empty()) {
+        why = "no upload " + std::to_string(id);
+        return false;
+    }
+    // The last piece sent under each index stands.
+    std::map<int64_t, std::vector<uint8_t>> byIndex;
+    for (const auto& r : store.Query("SELECT idx, data FROM support_pieces WHERE folder = ? AND "
+                                     "date = ? AND file = 'save' ORDER BY id",
+                                     {Store::Text(first[0][0]), Store::Text(first[0][1])}))
+        byIndex[Store::Int(r[0])] = Store::Blob(r[1]);
+    if (byIndex.empty()) {
+        why = "upload " + std::to_string(id) + " holds no save file";
+        return false;
+    }
+    std::vector<uint8_t> file;
+    int64_t expect = 0;
+    for (const auto& [index, data] : byIndex) {
+        if (index != expect++) {
+            why = "upload " + std::to_string(id) + " lacks piece " + std::to_string(expect - 1);
+            return false;
+        }
+        file.insert(file.end(), data.begin(), data.end());
+    }
+    store.Run("INSERT OR REPLACE INTO support_files (name, data) VALUES (?, ?)",
+              {Name(code), file});
+    return true;
+}
+
 void SupportScript::PutFile(const std::string& code, std::vector<uint8_t> data) {
     std::lock_guard lock(mu_);
+    if (store_)
+        store_->Run("INSERT OR REPLACE INTO support_files (name, data) VALUES (?, ?)",
+                    {Name(code), data});
     files_[Name(code)] = std::move(data);
 }
 
 bool SupportScript::HasFile(const std::string& code) const {
     std::lock_guard lock(mu_);
+    if (store_)
+        return !store_->Query("SELECT 1 FROM support_files WHERE name = ?", {Name(code)}).empty();
     return files_.count(Name(code)) > 0;
 }
 
@@ -82,8 +154,17 @@ Reply SupportScript::Answer(const Envelope& e) {
         long index = 0;
         if (!number(param("index"), index))
             return Reply{Ng(-1, "no index")};
-        pieces_.push_back(
-            {param("folder"), param("date"), param("file"), param("country"), int(index), e.body});
+        const std::string file = param("file");
+        if (file != "info" && file != "save")
+            return Reply{Ng(6, "unknown file")};
+        if (store_) {
+            store_->Run("INSERT INTO support_pieces (folder, date, file, country, idx, data) "
+                        "VALUES (?, ?, ?, ?, ?, ?)",
+                        {param("folder"), param("date"), file, param("country"), int64_t(index),
+                         e.body});
+            return Reply{Ok()};
+        }
+        pieces_.push_back({param("folder"), param("date"), file, param("country"), int(index), e.body});
         return Reply{Ok()};
     }
     if (const std::string name = param("delete"); !name.empty()) {
@@ -91,13 +172,23 @@ Reply SupportScript::Answer(const Envelope& e) {
             failDelete_ = false;
             return Reply{Ng(-1, "delete refused")};
         }
+        if (store_)
+            store_->Run("DELETE FROM support_files WHERE name = ?", {name});
         files_.erase(name);
         return Reply{Ok()};
     }
-    const auto it = files_.find(param("load"));
-    if (it == files_.end())
+    std::optional<std::vector<uint8_t>> stored;
+    if (store_) {
+        const auto rows =
+            store_->Query("SELECT data FROM support_files WHERE name = ?", {param("load")});
+        if (!rows.empty())
+            stored = Store::Blob(rows[0][0]);
+    } else if (const auto it = files_.find(param("load")); it != files_.end()) {
+        stored = it->second;
+    }
+    if (!stored)
         return Reply{Ng(-200, "no data for this code")};
-    const std::vector<uint8_t>& data = it->second;
+    const std::vector<uint8_t>& data = *stored;
     if (param("size") == "1")
         return Reply{announced_.empty() ? std::to_string(data.size()) : announced_};
     long pos = 0, len = 0;

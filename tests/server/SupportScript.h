@@ -17,11 +17,28 @@
 
 namespace sweetshop::server {
 
+class Store;
+
 class SupportScript {
   public:
     // The script's route: "<segment>/zq<pid>/save.php".
     static std::string Route(const std::string& segment, int pid);
     void Attach(ReferenceServer& server, const std::string& route);
+    // Pieces and prepared files kept in `store` (read there on every request,
+    // so an operator's publish is served at once).
+    void UseStore(Store& store);
+
+    // The operator's side. One upload: the pieces of one folder and date.
+    struct Upload {
+        int64_t id = 0;  // its first piece's number
+        std::string folder, date, country, info;
+        size_t saveBytes = 0;
+        int pieces = 0;
+    };
+    static std::vector<Upload> Uploads(Store& store);
+    // Publishes upload `id`'s save file under `code` (1 to 12 digits); false
+    // with the reason in `why` when there is no such upload or code.
+    static bool Publish(Store& store, int64_t id, const std::string& code, std::string& why);
 
     // A file support prepared under code ("" for "save.bin").
     void PutFile(const std::string& code, std::vector<uint8_t> data);
@@ -57,6 +74,7 @@ class SupportScript {
     bool failDelete_ = false;
     std::string announced_;
     int pieceDelta_ = 0;
+    Store* store_ = nullptr;
 };
 
 }  // namespace sweetshop::server
