@@ -80,9 +80,17 @@ int ListUploads(Store& store) {
     if (uploads.empty())
         std::printf("no uploads\n");
     for (const auto& u : uploads) {
+        // The information piece names the sender: "userid=" or, from the
+        // game's own support screen, "userId=".
         std::string user;
-        if (const size_t at = u.info.find("userid="); at != std::string::npos)
-            user = u.info.substr(at + 7, u.info.find('\n', at) - at - 7);
+        for (const char* key : {"\nuserid=", "\nuserId="}) {
+            const std::string k = key;
+            if (const size_t at = ("\n" + u.info).find(k); at != std::string::npos) {
+                const size_t from = at + k.size() - 1;
+                user = u.info.substr(from, u.info.find('\n', from) - from);
+                break;
+            }
+        }
         std::printf("%lld\t%s\t%s%s\tuser %s\t%d pieces\t%zu bytes of save\n", (long long)u.id,
                     u.date.c_str(), u.folder.empty() ? "" : "folder ", u.folder.c_str(),
                     user.empty() ? "-" : user.c_str(), u.pieces, u.saveBytes);

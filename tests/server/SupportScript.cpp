@@ -78,6 +78,39 @@ bool SupportScript::Publish(Store& store, int64_t id, const std::string& code, s
         }
         file.insert(file.end(), data.begin(), data.end());
     }
+    // An upload of all the data (kind -1) is handed back as its first game
+    // record (a file of kind 0): the receiving screen takes a record of every
+    // slot from an all-data file and refuses the empty block of a slot never
+    // played.
+    if (file.size() >= 7 && std::equal(file.begin(), file.begin() + 4, "save") &&
+        int8_t(file[6]) == -1) {
+        size_t at = 7;
+        std::vector<std::vector<uint8_t>> blocks;
+        while (file.size() - at >= 4) {
+            const int32_t n = int32_t(uint32_t(file[at]) << 24 | uint32_t(file[at + 1]) << 16 |
+                                      uint32_t(file[at + 2]) << 8 | uint32_t(file[at + 3]));
+            at += 4;
+            if (n < 0)
+                continue;
+            if (size_t(n) > file.size() - at)
+                break;
+            blocks.emplace_back(file.begin() + long(at), file.begin() + long(at) + n);
+            at += size_t(n);
+        }
+        const auto game = std::find_if(blocks.begin() + std::min<long>(1, long(blocks.size())),
+                                       blocks.end(), [](const auto& b) { return !b.empty(); });
+        if (game == blocks.end()) {
+            why = "upload " + std::to_string(id) + " holds no game record";
+            return false;
+        }
+        std::vector<uint8_t> one(file.begin(), file.begin() + 6);
+        one.push_back(0);
+        const uint32_t n = uint32_t(game->size());
+        for (int shift : {24, 16, 8, 0})
+            one.push_back(uint8_t(n >> shift));
+        one.insert(one.end(), game->begin(), game->end());
+        file = std::move(one);
+    }
     store.Run("INSERT OR REPLACE INTO support_files (name, data) VALUES (?, ?)",
               {Name(code), file});
     return true;

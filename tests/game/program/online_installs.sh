@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Two installs (two data folders) against one reference server program with
+# its own data folder: each gets its own player; B finds A and applies, A
+# approves; B registers a score; the server restarts on the same port and
+# data; both friends lists, A's shop seen from B and B's score in A's week
+# ranking survive it; A sends its data to support, the operator's verbs list
+# and publish it, and B receives it and continues the received shop.
+# Usage: online_installs.sh PROGRAM SERVER ASSETS SCRIPTS_DIR
+set -u
+program=$1 server=$2 assets=$3 scripts=$4
+shots=${SWEETSHOP_SHOTS:-.}
+scratch=$(mktemp -d)
+server_pid=
+stop_server() {
+    [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null && wait "$server_pid" 2>/dev/null
+    server_pid=
+}
+trap 'stop_server; rm -rf "$scratch"' EXIT
+fail() { echo "online_installs: $*"; exit 1; }
+start_server() {
+    : >"$scratch/origin"
+    "$server" --data "$scratch/server" "$@" >"$scratch/origin" 2>>"$scratch/server.log" &
+    server_pid=$!
+    for ((i = 0; i < 200; ++i)); do
+        [ -s "$scratch/origin" ] && break
+        sleep 0.05
+    done
+    origin=$(head -1 "$scratch/origin")
+    [ -n "$origin" ] || { cat "$scratch/server.log"; fail "the reference server gave no origin"; }
+}
+# play INSTALL SCRIPT [sed expression]
+play() {
+    sed "${3:-s/^//}" "$scripts/$2" >"$scratch/script.txt"
+    SWEETSHOP_SHOTS=$shots "$program" --headless --fixed-clock --assets "$assets" \
+        --data "$scratch/$1" --reference-server "$origin" --script "$scratch/script.txt" \
+        --frames 30000 || fail "$2 on install $1 failed"
+}
+
+start_server
+port=${origin##*:}
+# A fresh data folder numbers its players from friend id 123456001.
+play a online_a_first.txt
+play b online_b_first.txt "s/{friend}/123456001/"
+play a online_a_approve.txt
+play b online_b_ranking.txt
+stop_server
+start_server --port "$port"
+[ "$origin" = "http://127.0.0.1:$port" ] || fail "the restarted server is at $origin"
+play b online_b_visit.txt
+play a online_a_ranking.txt
+play a online_a_support.txt
+"$server" --data "$scratch/server" uploads >"$scratch/uploads" || fail "the uploads verb failed"
+cat "$scratch/uploads"
+upload=$(awk -F'\t' '$4 == "user 7001" { print $1 }' "$scratch/uploads" | tail -1)
+[ -n "$upload" ] || fail "no upload of player 7001 listed"
+code=$("$server" --data "$scratch/server" publish "$upload") || fail "the publish verb failed"
+play b online_b_receive.txt "s/{code}/$code/"
+exit 0
