@@ -164,10 +164,11 @@ bool FriendModel::Known(int32_t userId) const {
 void FriendModel::Keep(const Player& p) {
     if (!store_)
         return;
-    store_->Run("INSERT OR REPLACE INTO players (user_id, friend_id, name, minutes) "
-                "VALUES (?, ?, ?, ?)",
-                {int64_t(p.userId), int64_t(p.friendId),
-                 p.name ? Store::Value(*p.name) : Store::Value(nullptr), int64_t(p.minutes)});
+    store_->Run(
+        "INSERT OR REPLACE INTO players (user_id, friend_id, name, minutes) "
+        "VALUES (?, ?, ?, ?)",
+        {int64_t(p.userId), int64_t(p.friendId),
+         p.name ? Store::Value(*p.name) : Store::Value(nullptr), int64_t(p.minutes)});
 }
 
 void FriendModel::KeepRelation(const char* table, int32_t a, int32_t b, bool on) {

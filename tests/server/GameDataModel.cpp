@@ -218,7 +218,8 @@ void GameDataModel::UseStore(server::Store& store) {
     std::lock_guard lock(mu_);
     store_ = &store;
     for (const auto& r : store.Query("SELECT friend_id, number, pid, field, value FROM gamedata")) {
-        GameDataRow& row = rows_[{int32_t(server::Store::Int(r[0])), int32_t(server::Store::Int(r[1]))}];
+        GameDataRow& row =
+            rows_[{int32_t(server::Store::Int(r[0])), int32_t(server::Store::Int(r[1]))}];
         row.friendId = int32_t(server::Store::Int(r[0]));
         row.number = int32_t(server::Store::Int(r[1]));
         row.pid = server::Store::Text(r[2]);
@@ -233,9 +234,10 @@ void GameDataModel::Keep(const GameDataRow& row) {
         store_->Run("DELETE FROM gamedata WHERE friend_id = ? AND number = ?",
                     {int64_t(row.friendId), int64_t(row.number)});
         for (const auto& [name, value] : row.fields)
-            store_->Run("INSERT INTO gamedata (friend_id, number, pid, field, value) "
-                        "VALUES (?, ?, ?, ?, ?)",
-                        {int64_t(row.friendId), int64_t(row.number), row.pid, name, value});
+            store_->Run(
+                "INSERT INTO gamedata (friend_id, number, pid, field, value) "
+                "VALUES (?, ?, ?, ?, ?)",
+                {int64_t(row.friendId), int64_t(row.number), row.pid, name, value});
     });
 }
 

@@ -134,8 +134,9 @@ Reply ScoreRanking::Regist(const Envelope& e) {
     if (score > best.score || best.at == 0)
         best = {std::max(score, best.score), Now()};
     if (store_)
-        store_->Run("INSERT OR REPLACE INTO scores (category, user_id, score, at) VALUES (?, ?, ?, ?)",
-                    {category, user, best.score, best.at});
+        store_->Run(
+            "INSERT OR REPLACE INTO scores (category, user_id, score, at) VALUES (?, ?, ?, ?)",
+            {category, user, best.score, best.at});
     std::string ranks;
     for (int period : kPeriods) {
         const auto board = Board(int(category), period);

@@ -44,8 +44,8 @@ ReferenceServer::ReferenceServer(std::array<uint8_t, 3> key, const TlsFiles* tls
         std::string rawQuery;
         if (const size_t q = req.target.find('?'); q != std::string::npos)
             rawQuery = req.target.substr(q + 1);
-        const Envelope e =
-            Read(req.method, req.path, rawQuery, std::vector<uint8_t>(req.body.begin(), req.body.end()));
+        const Envelope e = Read(req.method, req.path, rawQuery,
+                                std::vector<uint8_t>(req.body.begin(), req.body.end()));
         Reply r = Answer(e);
         switch (r.fault) {
             case Fault::None:
@@ -104,9 +104,13 @@ ReferenceServer::ReferenceServer(std::array<uint8_t, 3> key, const TlsFiles* tls
     http_->Get(".*", serve);
     http_->Post(".*", serve);
     http_->set_payload_max_length(options_.maxBody);
-    const auto ms = [](int millis) { return std::pair(time_t(millis / 1000), time_t(millis % 1000) * 1000); };
-    http_->set_read_timeout(ms(options_.readTimeoutMillis).first, ms(options_.readTimeoutMillis).second);
-    http_->set_write_timeout(ms(options_.readTimeoutMillis).first, ms(options_.readTimeoutMillis).second);
+    const auto ms = [](int millis) {
+        return std::pair(time_t(millis / 1000), time_t(millis % 1000) * 1000);
+    };
+    http_->set_read_timeout(ms(options_.readTimeoutMillis).first,
+                            ms(options_.readTimeoutMillis).second);
+    http_->set_write_timeout(ms(options_.readTimeoutMillis).first,
+                             ms(options_.readTimeoutMillis).second);
     http_->set_keep_alive_timeout(std::max<time_t>(1, options_.idleMillis / 1000));
     http_->set_keep_alive_max_count(options_.keepAliveRequests);
     const size_t workers = std::max<size_t>(1, options_.workers);

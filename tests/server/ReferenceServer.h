@@ -7,11 +7,11 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
-#include <deque>
 #include <optional>
 #include <set>
 #include <string>
@@ -54,15 +54,15 @@ struct TlsFiles {
 
 // The listener's limits. The defaults suit the suites; the program sets its own.
 struct ServerOptions {
-    int port = 0;                            // 0: any free port
-    size_t workers = 16;                     // connections served at once
-    int backlog = 128;                       // the listen queue
-    size_t maxBody = 32u << 20;              // larger requests are refused unread
-    int readTimeoutMillis = 5000;            // a client silent this long is dropped
-    int idleMillis = 5000;                   // an idle kept-alive connection is closed
-    size_t keepAliveRequests = 1000;         // requests on one connection
-    size_t logTail = 4096;                   // requests the log keeps, the newest
-    bool logBodies = true;                   // the log keeps request bodies
+    int port = 0;                     // 0: any free port
+    size_t workers = 16;              // connections served at once
+    int backlog = 128;                // the listen queue
+    size_t maxBody = 32u << 20;       // larger requests are refused unread
+    int readTimeoutMillis = 5000;     // a client silent this long is dropped
+    int idleMillis = 5000;            // an idle kept-alive connection is closed
+    size_t keepAliveRequests = 1000;  // requests on one connection
+    size_t logTail = 4096;            // requests the log keeps, the newest
+    bool logBodies = true;            // the log keeps request bodies
 };
 
 // The service's error codes the server answers with.

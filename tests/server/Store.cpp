@@ -86,9 +86,9 @@ std::vector<Store::Row> Store::Step(const std::string& sql, const std::vector<Va
                     row.emplace_back(int64_t(sqlite3_column_int64(st, c)));
                     break;
                 case SQLITE_TEXT:
-                    row.emplace_back(std::string(
-                        reinterpret_cast<const char*>(sqlite3_column_text(st, c)),
-                        size_t(sqlite3_column_bytes(st, c))));
+                    row.emplace_back(
+                        std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, c)),
+                                    size_t(sqlite3_column_bytes(st, c))));
                     break;
                 case SQLITE_BLOB: {
                     const auto* p = static_cast<const uint8_t*>(sqlite3_column_blob(st, c));

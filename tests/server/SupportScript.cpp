@@ -26,10 +26,10 @@ void SupportScript::UseStore(Store& store) {
 
 std::vector<SupportScript::Upload> SupportScript::Uploads(Store& store) {
     std::vector<Upload> out;
-    for (const auto& r : store.Query(
-             "SELECT MIN(id), folder, date, MAX(country), COUNT(*), "
-             "COALESCE(SUM(CASE WHEN file = 'save' THEN LENGTH(data) END), 0) "
-             "FROM support_pieces GROUP BY folder, date ORDER BY MIN(id)")) {
+    for (const auto& r :
+         store.Query("SELECT MIN(id), folder, date, MAX(country), COUNT(*), "
+                     "COALESCE(SUM(CASE WHEN file = 'save' THEN LENGTH(data) END), 0) "
+                     "FROM support_pieces GROUP BY folder, date ORDER BY MIN(id)")) {
         Upload u;
         u.id = Store::Int(r[0]);
         u.folder = Store::Text(r[1]);
@@ -191,13 +191,14 @@ Reply SupportScript::Answer(const Envelope& e) {
         if (file != "info" && file != "save")
             return Reply{Ng(6, "unknown file")};
         if (store_) {
-            store_->Run("INSERT INTO support_pieces (folder, date, file, country, idx, data) "
-                        "VALUES (?, ?, ?, ?, ?, ?)",
-                        {param("folder"), param("date"), file, param("country"), int64_t(index),
-                         e.body});
+            store_->Run(
+                "INSERT INTO support_pieces (folder, date, file, country, idx, data) "
+                "VALUES (?, ?, ?, ?, ?, ?)",
+                {param("folder"), param("date"), file, param("country"), int64_t(index), e.body});
             return Reply{Ok()};
         }
-        pieces_.push_back({param("folder"), param("date"), file, param("country"), int(index), e.body});
+        pieces_.push_back(
+            {param("folder"), param("date"), file, param("country"), int(index), e.body});
         return Reply{Ok()};
     }
     if (const std::string name = param("delete"); !name.empty()) {
