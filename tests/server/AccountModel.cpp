@@ -65,6 +65,7 @@ std::string AccountModel::UsrObjId(const std::map<std::string, std::string>& for
     const std::string key = Field(form, "keyword1");
     std::lock_guard lock(mu_);
     asked_.push_back(key);
+    KeepTail(asked_);
     // A short or empty key is nobody's: every install would share it.
     if (key.size() < 32)
         return "";

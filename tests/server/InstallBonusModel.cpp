@@ -93,6 +93,7 @@ void InstallBonusModel::Install(ReferenceServer& server, const std::string& base
     server.Handle(base + "installList.php", [this](const Envelope&) {
         std::lock_guard lock(mu_);
         routes_.push_back("list");
+        KeepTail(routes_);
         return Reply{"<html><body>install list</body></html>"};
     });
 }
@@ -108,6 +109,8 @@ Reply InstallBonusModel::Take(const Envelope& e, const std::string& what,
     std::lock_guard lock(mu_);
     routes_.push_back(what);
     records_.push_back(r);
+    KeepTail(routes_);
+    KeepTail(records_);
     Reply out{reply.empty() ? Ok() : Ok(reply)};
     if (delayMillis > 0) {
         out.fault = Fault::Delay;

@@ -24,6 +24,7 @@ void LineupScript::Attach(ReferenceServer& server) {
         if (mode == "list") {
             const std::string time = Param(e, "time");
             listAsks_.push_back(time);
+            KeepTail(listAsks_);
             if (list_.empty() || time == time_)
                 return Reply{Ok()};
             return Reply{OkBlocks({Bytes(list_), time_})};
@@ -31,6 +32,7 @@ void LineupScript::Attach(ReferenceServer& server) {
         if (mode == "img") {
             const std::string name = Param(e, "files");
             pictureAsks_.push_back(name);
+            KeepTail(pictureAsks_);
             auto it = pictures_.find(name);
             if (it == pictures_.end())
                 return Reply{Ok()};
@@ -69,6 +71,7 @@ void Collector::Attach(ReferenceServer& server) {
             return Reply{"", Fault::Status500};
         }
         hits_.push_back(e.outer);
+        KeepTail(hits_);
         return Reply{""};
     });
 }
@@ -92,6 +95,8 @@ void TokenRegistrations::Attach(ReferenceServer& server, const std::string& rout
         }
         bodies_.push_back(Bytes(e.body));
         posts_.push_back(ParseForm(Bytes(e.body)));
+        KeepTail(bodies_);
+        KeepTail(posts_);
         return Reply{""};
     });
 }

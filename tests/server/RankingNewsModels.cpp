@@ -198,6 +198,7 @@ void NewsService::Attach(ReferenceServer& server) {
         std::lock_guard lock(mu_);
         const std::string lang = Param(e, "lang");
         langs_.push_back(lang);
+        KeepTail(langs_);
         if (down_)
             return Reply{"", Fault::Status500};
         auto it = lists_.find(lang.rfind("ja", 0) == 0 ? "ja" : "en");
@@ -207,6 +208,7 @@ void NewsService::Attach(ReferenceServer& server) {
         std::lock_guard lock(mu_);
         const std::string name = Param(e, "img");
         pictureAsks_.push_back(name);
+        KeepTail(pictureAsks_);
         auto it = pictures_.find(name);
         if (it == pictures_.end() || withheld_.count(name))
             return Reply{""};

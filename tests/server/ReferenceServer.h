@@ -43,6 +43,15 @@ struct Reply {
     size_t oversizeBytes = 0;
 };
 
+// A model's record of what it was asked keeps the newest entries only, so a
+// long-running server does not grow with its traffic.
+inline constexpr size_t kAskTail = 1024;
+template <class T>
+void KeepTail(std::vector<T>& log, size_t keep = kAskTail) {
+    if (log.size() > keep)
+        log.erase(log.begin(), log.begin() + long(log.size() - keep));
+}
+
 // Bodies of the reply contract.
 std::string Ok(const std::string& payload = "");
 std::string OkBlocks(const std::vector<std::string>& blocks);  // "OK\n" + length-prefixed

@@ -111,6 +111,7 @@ void BackupHost::Attach(ReferenceServer& server) {
         if (!uploadReply_.empty())
             return Reply{uploadReply_};
         uploads_[user].push_back(Text(e.body));
+        KeepTail(uploads_[user], 8);  // the newest backups of a player
         return Reply{Ok()};
     });
 }
@@ -175,6 +176,7 @@ void PushRegistry::Attach(ReferenceServer& server) {
         }
         if (mode == "send" && !from.empty()) {
             messages_.push_back({from, Param(e, "to_friendid"), Param(e, "key"), Text(e.body)});
+            KeepTail(messages_);
             return Reply{Ok()};
         }
         return Reply{Ng(kParamNg, "bad notification")};

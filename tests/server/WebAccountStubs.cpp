@@ -20,6 +20,7 @@ void RankingPages::Install(ReferenceServer& server, const std::string& folder) {
         if (failing_)
             return Reply{""};
         posts_.push_back(std::move(form));
+        KeepTail(posts_);
         return Reply{"rank" + std::to_string(posts_.size())};
     });
 }
