@@ -76,7 +76,7 @@ void FriendModel::ServeLogin(ReferenceServer& server) {
         std::lock_guard lock(mu_);
         if (failLogins_ > 0) {
             --failLogins_;
-            return Reply{Ng(kFriendConnection, "login refused")};
+            return Reply{Ng(kErrorNg, "login refused")};
         }
         const std::string sent = Param(e, "userid");
         const auto uid = Int(sent);
