@@ -51,7 +51,7 @@ bool PlayerRoute(const std::string& route) {
 ServerOptions ProgramOptions(int port) {
     ServerOptions o;
     o.port = port;
-    o.workers = 96;  // 64 clients and room for slow or idle ones
+    o.workers = 640;  // 64 clients and hundreds of slow or idle ones at once
     o.backlog = 512;
     o.maxBody = 8u << 20;  // the largest body the game sends is a backup
     o.readTimeoutMillis = 3000;

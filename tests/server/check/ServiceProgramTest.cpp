@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <netinet/in.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -311,9 +312,14 @@ TEST(ServiceProgram, AnOversizedBodyIsRefusedUnreadAndSlowOrIdleClientsDoNotStop
     big.body.assign(o.maxBody + 1, 'x');
     EXPECT_EQ(s.Send(big).status, 413);
 
-    // Connections that never send, and one that sends a byte now and then.
+    // Five hundred connections that never send, and one that sends a byte
+    // now and then (both ends of each are this process's).
+    rlimit files{};
+    ::getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = std::max<rlim_t>(files.rlim_cur, std::min<rlim_t>(files.rlim_max, 2048));
+    ::setrlimit(RLIMIT_NOFILE, &files);
     std::vector<int> idle;
-    for (int i = 0; i < 200; ++i)
+    for (int i = 0; i < 500; ++i)
         idle.push_back(Connect(s.program.Server().Port()));
     const int slow = Connect(s.program.Server().Port());
     (void)::send(slow, "G", 1, MSG_NOSIGNAL);
@@ -327,8 +333,8 @@ TEST(ServiceProgram, AnOversizedBodyIsRefusedUnreadAndSlowOrIdleClientsDoNotStop
                             std::chrono::steady_clock::now() - t0)
                             .count();
         ASSERT_TRUE(r);
-        // The idle ones hold workers until their read timeout at most.
-        EXPECT_LT(ms, 2 * o.readTimeoutMillis + 500) << "round " << round;
+        // Enough workers wait beside the idle ones: no one waits for a timeout.
+        EXPECT_LT(ms, o.readTimeoutMillis / 2) << "round " << round;
         (void)::send(slow, "E", 1, MSG_NOSIGNAL);
     }
     // Each idle connection is closed by the server within its read timeout.
