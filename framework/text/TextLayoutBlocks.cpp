@@ -657,8 +657,8 @@ void TextLayout::MakeTextBlocks() {
         float need = a;
         if (!combines && i + 1 < n && IsHalfWidthMark(t[size_t(i + 1)]))
             need += width1(size_t(i + 1), 1);
-        const bool keptMark = IsHalfWidthMark(c) && i >= 1 && x > 0 &&
-                              t[size_t(i - 1)] >= 0x100 && !IsHalfWidthMark(t[size_t(i - 1)]);
+        const bool keptMark = IsHalfWidthMark(c) && i >= 1 && x > 0 && t[size_t(i - 1)] >= 0x100 &&
+                              !IsHalfWidthMark(t[size_t(i - 1)]);
         if (!brk && width_ != -1 && multiLine_ && !combines && !keptMark && x + need > width_) {
             if (format_ && (c == u'、' || c == u'。'))
                 a = 0;  // left out rather than carried over
