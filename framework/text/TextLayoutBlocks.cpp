@@ -38,6 +38,11 @@ namespace {
 
 using detail::Japanese;
 
+// ﾞ and ﾟ: the font gives them a width of their own.
+bool IsHalfWidthMark(char16_t c) {
+    return c == u'\uFF9E' || c == u'\uFF9F';
+}
+
 TextLayout::Services DefaultServices() {
     TextLayout::Services s;
     s.japaneseStyleLayout = [] {
@@ -646,7 +651,15 @@ void TextLayout::MakeTextBlocks() {
         if (!combines && c != u'\n' && c != u'\r')
             a = advance(size_t(i));
         bool brk = c == u'\n';
-        if (!brk && width_ != -1 && multiLine_ && !combines && x + a > width_) {
+        // A half-width voiced mark stays with its letter: the letter is
+        // measured with the mark that follows it, and the mark never opens
+        // a line after its letter.
+        float need = a;
+        if (!combines && i + 1 < n && IsHalfWidthMark(t[size_t(i + 1)]))
+            need += width1(size_t(i + 1), 1);
+        const bool keptMark = IsHalfWidthMark(c) && i >= 1 && x > 0 && t[size_t(i - 1)] >= 0x100 &&
+                              !IsHalfWidthMark(t[size_t(i - 1)]);
+        if (!brk && width_ != -1 && multiLine_ && !combines && !keptMark && x + need > width_) {
             if (format_ && (c == u'、' || c == u'。'))
                 a = 0;  // left out rather than carried over
             else

@@ -8,6 +8,7 @@
 #include "framework/render/Graphics.h"
 #include "framework/text/TextLayout.h"
 #include "game/boot/GameView.h"
+#include "game/data/Character.h"
 #include "game/floor/Human.h"
 #include "game/floor/Roster.h"
 #include "game/save/SaveParts.h"
@@ -328,7 +329,8 @@ void DrawData(SubForm& w, const Paint& p) {
     DecideMarker(p, jp ? 202 : 212, 139 + 27 * parts.infoSelectNow_);
     Hasen(p, 181);
     Text(p, Lit(u"創作ｽｷﾙ"), 42, 185, Graphics::ANCHOR_LEFT, tables::COLOR_TEXT_BLUE);
-    Text(p, MyFormBase::LT(c->UseSkillString()), 150, 185, Graphics::ANCHOR_CENTER, kBlack);
+    Text(p, MyFormBase::LT(data::Character::GetSkillCaption(c->id_)), 150, 185,
+         Graphics::ANCHOR_CENTER, kBlack);
     if (count > 1 && !fromFloor)
         PageArrows(p, w.frame_, 47);
     static constexpr std::array<std::u16string_view, 3> kHints = {
@@ -363,7 +365,8 @@ void DrawCandidate(SubForm& w, const Paint& p) {
         Sprite(p, parts::COM, 123, 94 + 18 * k, 157, k);
     Stats(p, *c, 203, 96);
     Text(p, Lit(u"創作ｽｷﾙ"), 42, 155, Graphics::ANCHOR_LEFT, tables::COLOR_TEXT_BLUE);
-    Text(p, MyFormBase::LT(c->UseSkillString()), 150, 155, Graphics::ANCHOR_CENTER, kBlack);
+    Text(p, MyFormBase::LT(data::Character::GetSkillCaption(c->id_)), 150, 155,
+         Graphics::ANCHOR_CENTER, kBlack);
     std::array<char16_t, 32> buf;
     Text(p, Lit(u"月給"), 135, 63, Graphics::ANCHOR_LEFT, tables::ColorOfRGB(0, 100, 200));
     Text(p, CommaMoney(c->salary_, buf), 203, 63, Graphics::ANCHOR_RIGHT, kBlack);

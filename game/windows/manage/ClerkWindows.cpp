@@ -5,6 +5,7 @@
 #include "framework/render/Graphics.h"
 #include "framework/text/TextLayout.h"
 #include "game/boot/GameView.h"
+#include "game/data/Character.h"
 #include "game/floor/Roster.h"
 #include "game/making/MakingForm.h"
 #include "game/making/OwnedItems.h"
@@ -194,7 +195,7 @@ void DrawClerkDataWindow(SubForm& w, Graphics* g) {
     parts::Text(p, boot::MyFormBase::LT(Lit(u"創作ｽｷﾙ")), 42, 185, Graphics::ANCHOR_LEFT,
                 state::tables::COLOR_TEXT_BLUE);
     if (clerk)
-        parts::Text(p, boot::MyFormBase::LT(clerk->UseSkillString()), 150, 185,
+        parts::Text(p, boot::MyFormBase::LT(data::Character::GetSkillCaption(clerk->id_)), 150, 185,
                     Graphics::ANCHOR_CENTER, kTextColour);
     if (making::CheckHaveItem(kItemSkillBoost) && (w.frame_ / 16) % 2 == 0)
         parts::Sprite(p, parts::COM, 42, 185, SEB_SKILL_BOOST, 0);

@@ -287,6 +287,32 @@ TEST_F(TextLayoutTest, AUnitAdvancesByWhatItAddsToItsBlock) {
     }
 }
 
+// The fixed-advance font gives a half-width voiced mark its own 12 pixels, so
+// the mark would open the next line alone; it goes there with its letter.
+TEST_F(TextLayoutTest, AHalfWidthVoicedMarkStaysWithItsLetter) {
+    struct Case {
+        const char* name;
+        const char16_t* text;
+        float w;
+        std::vector<Placed> blocks;
+    };
+    const Case cases[] = {
+        {"voiced mark", u"ﾁｬﾚﾝｼﾞ", 60, {{u"ﾁｬﾚﾝ", 0, 0, 48}, {u"ｼﾞ", 0, 12, 24}}},
+        {"semi-voiced mark", u"ｱｲｳｴﾎﾟ", 60, {{u"ｱｲｳｴ", 0, 0, 48}, {u"ﾎﾟ", 0, 12, 24}}},
+        {"the pair fits", u"ﾁｬﾚﾝｼﾞ", 72, {{u"ﾁｬﾚﾝｼﾞ", 0, 0, 72}}},
+        // Only the mark is held: other units still break where they overflow.
+        {"plain break", u"ﾁｬﾚﾝｼﾞﾁｬ", 72, {{u"ﾁｬﾚﾝｼﾞ", 0, 0, 72}, {u"ﾁｬ", 0, 12, 24}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TextLayout layout(false, true);
+        layout.SetSize(c.w, -1);
+        layout.SetText(S(c.text));
+        ExpectPlaced(layout, c.blocks);
+        EXPECT_FALSE(layout.IsOverArea());
+    }
+}
+
 // An item that starts a word is checked for the wrap like a letter: its tag
 // is measured as characters, so the item goes to the next line with its word
 // instead of staying behind it.

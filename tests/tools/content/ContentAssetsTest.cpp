@@ -85,7 +85,7 @@ TEST_F(BuiltAssets, BootSetsReadThroughRecordStoreOne) {
         return std::string(v.begin(), v.end());
     }());
     EXPECT_GT(manual.Length(), 0);
-    EXPECT_LT(manual.IndexOf(u'|'), 0);  // one page
+    EXPECT_GE(manual.IndexOf(u'|'), 0);  // pages of play before the page about the game
 
     const auto title = Record(game::state::tables::RSRES_TITLE);
     for (int s = 0; s <= 4; ++s)
