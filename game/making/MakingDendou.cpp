@@ -202,23 +202,11 @@ void MakingForm::CulcAndSetDendouBorder() {
 // ---- gauge, glows and curtain
 
 void MakingForm::AddDendouManzokuGauge(int32_t add) {
-    MakingState& s = S();
-    s.dendou_manzoku_gauge += add;
-    s.dendou_manzoku_gauge_bure = 3;
-    if (s.dendou_manzoku_gauge > DENDOU_GAUGE_MAX - 1)
-        s.dendou_manzoku_gauge = DENDOU_GAUGE_MAX;
-    SetDendouUpEffect(add);
+    S().AddDendouManzokuGauge(add);
 }
 
 void MakingForm::SetDendouUpEffect(int32_t add) {
-    MakingState& s = S();
-    for (size_t i = 0; i < s.dendouUpEffect_.size(); ++i) {
-        if (s.dendouUpEffect_[i] <= 0) {
-            s.dendouUpEffect_[i] = 1;
-            s.dendouUpSize_[i] = add;
-            return;
-        }
-    }
+    S().SetDendouUpEffect(add);
 }
 
 void MakingForm::UpdateDendouUpEffect() {

@@ -100,7 +100,8 @@ class MakingForm : public boot::MyFormBase {
     static constexpr int32_t UP_EFFECT_ALL = 50, UP_HANABI_EFFECT_ALL = 50,
                              UP_EFFECT_TYPE_MEDAL = 0, UP_EFFECT_TYPE_BOX_BLOND = 1,
                              UP_EFFECT_TYPE_BOX_SILVER = 2, UP_EFFECT_TYPE_BOX_GOLD = 3;
-    static constexpr int32_t DENDOU_GAUGE_MAX = 396, NUNO_OPEN_MAX = 130, NEXT_MATERIAL_TIME = 20,
+    static constexpr int32_t DENDOU_GAUGE_MAX = state::MakingState::DENDOU_GAUGE_MAX,
+                             NUNO_OPEN_MAX = 130, NEXT_MATERIAL_TIME = 20,
                              NEXT_SURVIVAL_LIMIT_TIME = 120;
     static constexpr int32_t DENDOU_10_M = 0, DENDOU_10_F = 1, DENDOU_20_M = 2, DENDOU_20_F = 3,
                              DENDOU_30_M = 4, DENDOU_30_F = 5, DENDOU_40_M = 6, DENDOU_40_F = 7,
@@ -268,7 +269,6 @@ class MakingForm : public boot::MyFormBase {
     static void UpdateSkillUseHuman();
     void UpdateEvolvedSmoke();
     static void ResetEvolvedSmoke();
-    static int32_t GetProductionSkillAffect(int32_t affect_kind);
     // The clerk of clerk slot `slot` (clerkManage_), or null for an empty or
     // damaged slot.
     static floor::Human* ClerkOfSlot(int32_t slot);

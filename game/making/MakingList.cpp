@@ -20,6 +20,7 @@
 #include "game/state/GameContext.h"
 #include "game/state/StateTables.h"
 #include "game/state/WorldState.h"
+#include "game/sweets/ProductionBonus.h"
 #include "game/sweets/Sweets.h"
 #include "game/sweets/WorldSweets.h"
 
@@ -151,8 +152,9 @@ void MakingForm::DrawList(Graphics* g) {
     selectedMaterial_ = n > 0 ? (*list)[size_t(s.select_)].get() : nullptr;
     if (selectedMaterial_) {
         nowSelectMaterialSweet_ =
-            selectedMaterial_->sweet_ + GetProductionSkillAffect(AFFECT_KIND_SWEET);
-        nowSelectMaterialTex_ = selectedMaterial_->tex_ + GetProductionSkillAffect(AFFECT_KIND_TEX);
+            selectedMaterial_->sweet_ + sweets::GetProductionSkillAffect(AFFECT_KIND_SWEET);
+        nowSelectMaterialTex_ =
+            selectedMaterial_->tex_ + sweets::GetProductionSkillAffect(AFFECT_KIND_TEX);
     }
     const Sweets& sweet = Sweets::GetInstance();
     const bool cant = CantSelectNowIs();

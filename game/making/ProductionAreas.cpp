@@ -1,6 +1,7 @@
 #include "game/making/ProductionAreas.h"
 
 #include "framework/core/Log.h"
+#include "game/data/ProductionAreaTables.h"
 #include "game/making/MaterialLists.h"
 #include "game/making/ProductionTables.h"
 #include "game/making/ProductionWindowKinds.h"
@@ -23,8 +24,8 @@ using windows::WindowKinds;
 
 namespace {
 
-const tables::Area* AreaOf(int32_t id) {
-    return id >= 0 && id < tables::kAreas ? &tables::kArea[size_t(id)] : nullptr;
+const data::tables::Area* AreaOf(int32_t id) {
+    return id >= 0 && id < data::tables::kAreas ? &data::tables::kArea[size_t(id)] : nullptr;
 }
 
 String Text(std::u16string_view t) {
@@ -33,7 +34,7 @@ String Text(std::u16string_view t) {
 
 template <class F>
 String AreaText(int32_t id, F field) {
-    const tables::Area* a = AreaOf(id);
+    const data::tables::Area* a = AreaOf(id);
     return a ? Text(field(*a)) : String(u"");
 }
 
@@ -90,28 +91,28 @@ void Greeting(int32_t area) {
 }  // namespace
 
 String GetProductionName(int32_t id) {
-    return AreaText(id, [](const tables::Area& a) { return a.name; });
+    return AreaText(id, [](const data::tables::Area& a) { return a.name; });
 }
 String GetProductionCaption(int32_t id) {
-    return AreaText(id, [](const tables::Area& a) { return a.caption; });
+    return AreaText(id, [](const data::tables::Area& a) { return a.caption; });
 }
 String GetProductionSkill_A_String(int32_t id) {
-    return AreaText(id, [](const tables::Area& a) { return a.skill[0]; });
+    return AreaText(id, [](const data::tables::Area& a) { return a.skill[0]; });
 }
 String GetProductionSkill_B_String(int32_t id) {
-    return AreaText(id, [](const tables::Area& a) { return a.skill[1]; });
+    return AreaText(id, [](const data::tables::Area& a) { return a.skill[1]; });
 }
 String GetProductionSkill_C_String(int32_t id) {
-    return AreaText(id, [](const tables::Area& a) { return a.skill[2]; });
+    return AreaText(id, [](const data::tables::Area& a) { return a.skill[2]; });
 }
 String GetProductionSkill_A(int32_t id) {
-    return AreaText(id, [](const tables::Area& a) { return a.effect[0]; });
+    return AreaText(id, [](const data::tables::Area& a) { return a.effect[0]; });
 }
 String GetProductionSkill_B(int32_t id) {
-    return AreaText(id, [](const tables::Area& a) { return a.effect[1]; });
+    return AreaText(id, [](const data::tables::Area& a) { return a.effect[1]; });
 }
 String GetProductionSkill_C(int32_t id) {
-    return AreaText(id, [](const tables::Area& a) { return a.effect[2]; });
+    return AreaText(id, [](const data::tables::Area& a) { return a.effect[2]; });
 }
 
 int32_t GetProductionContract(int32_t id) {
@@ -120,10 +121,10 @@ int32_t GetProductionContract(int32_t id) {
 }
 
 int32_t GetProductionQuality(int32_t id) {
-    const tables::Area* a = AreaOf(id);
+    const data::tables::Area* a = AreaOf(id);
     if (!a)
         return 0;
-    return a->qualityBase + a->qualityPerLevel * WorldState::Get().productionLv_[size_t(id)];
+    return data::tables::AreaQuality(*a, WorldState::Get().productionLv_[size_t(id)]);
 }
 
 double GetProductionBoostParam(int32_t id) {
@@ -155,29 +156,8 @@ double GetProductMag() {
     return GetProductionBoostParam(GetNowProduction());
 }
 
-namespace {
-
-bool GameLoaded() {
-    const AppData* app = AppData::GetInstance();
-    return app && app->HasSaveData();
-}
-
-}  // namespace
-
-double GetNowProductionFactor(int32_t param) {
-    if (!GameLoaded())
-        return 1.0;
-    return param == 0   ? GetNowProductionAppearance()
-           : param == 1 ? GetNowProductionTaste()
-                        : GetNowProductionFlavor();
-}
-
-double GetNowProductionBoost() {
-    return GameLoaded() ? GetProductMag() : 1.0;
-}
-
 int32_t GetProductionNeedExp(int32_t id) {
-    const tables::Area* a = AreaOf(id);
+    const data::tables::Area* a = AreaOf(id);
     if (!a)
         return 0;
     WorldState& w = WorldState::Get();

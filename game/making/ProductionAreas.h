@@ -34,11 +34,7 @@ double GetNowProductionAppearance();
 double GetNowProductionTaste();
 double GetNowProductionFlavor();
 double GetProductMag();
-// What a sweet being made takes from the current area: its factor for
-// parameter 0 appearance, 1 taste, 2 flavour, and its boost; 1 before any
-// game is loaded.
-double GetNowProductionFactor(int32_t param);
-double GetNowProductionBoost();
+// What a sweet being made takes from the current area is game/sweets/ProductionBonus.h.
 
 int32_t GetProductionNeedExp(int32_t placeId);
 // True only for an area's first level-up when it opens the next area.

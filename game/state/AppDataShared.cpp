@@ -1,19 +1,16 @@
 // Shared routines of the screens: the game's random sequence, rounding, the
-// game clock, sound cues, soft keys, clamps, the pop-up sweeps and the pause
-// for memory.
+// game clock, sound cues, soft keys, clamps and the pause for memory (the
+// jingle and the pop-up sweeps are boot's, game/boot/AppDataForms.cpp).
 
 #include <exception>
 #include <functional>
 
-#include "framework/app/FormManagerBase.h"
 #include "framework/core/Config.h"
 #include "framework/core/Exception.h"
 #include "framework/core/JSystem.h"
 #include "framework/core/JThread.h"
 #include "framework/render/Canvas.h"
 #include "framework/resource/RecordStore.h"
-#include "game/boot/Main.h"
-#include "game/boot/SubFormBase.h"
 #include "game/state/AppData.h"
 #include "game/state/ShopSounds.h"
 
@@ -67,46 +64,6 @@ bool AppData::IsPushSoftLabel(int32_t softlabel, int32_t key) {
     const bool keyPulsed = key != 0 && pulsed(key);
     return (shows(0) && pulsed(KEY_SOFT1)) || keyPulsed || (shows(1) && pulsed(KEY_SOFT2)) ||
            (shows(2) && pulsed(KEY_SOFT3));
-}
-
-void AppData::PlayJingle(int32_t jingle) {
-    boot::Main::SetJingle(SoundOf(jingle), 20);
-    PlaySe(jingle);
-}
-
-namespace {
-
-constexpr int32_t kSubFormId = 4;  // every pop-up window
-
-// Pops the pop-up windows that pick chooses, from the top form down.
-bool RemoveSubForms(const std::function<bool(tovel::vanta::form::FormBase&)>& pick) {
-    auto* manager = tovel::vanta::form::FormManagerBase::GetInstance();
-    if (!manager)
-        return true;
-    for (int32_t i = manager->GetFormsNum() - 1; i >= 0; --i) {
-        auto form = manager->GetForm(i);
-        if (form && form->GetId() == kSubFormId && pick(*form))
-            manager->Pop(form.get());
-    }
-    return true;
-}
-
-}  // namespace
-
-bool AppData::IsTopForm(const tovel::vanta::form::FormBase* formBase) {
-    auto* manager = tovel::vanta::form::FormManagerBase::GetInstance();
-    return manager && formBase && manager->IsTop(formBase);
-}
-
-bool AppData::RemoveAllMenuForms() {
-    return RemoveSubForms([](tovel::vanta::form::FormBase& f) {
-        auto* window = dynamic_cast<boot::SubFormBase*>(&f);
-        return window && window->IsMenu();
-    });
-}
-
-bool AppData::RemoveAllSubForms() {
-    return RemoveSubForms([](tovel::vanta::form::FormBase&) { return true; });
 }
 
 void AppData::ResourceReDownload() {

@@ -24,6 +24,7 @@ struct MakingState {
     static constexpr int32_t MODE_SURVIVAL = 2;
     static constexpr int32_t NEHUDA_CHANGE_END_FRAME = 4;
     static constexpr int32_t UP_EFFECT_ALL = 50, UP_HANABI_EFFECT_ALL = 50;
+    static constexpr int32_t DENDOU_GAUGE_MAX = 396;
 
     // ---- one visit's flow
     int32_t makingMode_ = MODE_CREATE;
@@ -135,6 +136,32 @@ struct MakingState {
     // The judge the pieces and particles reach while a challenge runs (the
     // making screen's own); none off the challenge.
     floor::Human* D_Chara_1 = nullptr;
+
+    // ---- what the sweet's pieces and particles change on the screen
+    // The evolved sweet's smoke puffs back at their start.
+    void ResetEvolvedSmoke() {
+        for (auto& puff : evolvedSmoke_)
+            puff = {34, 110};
+    }
+    // A hall-of-fame particle's value into the satisfaction gauge, up to its
+    // maximum: the gauge shakes and the rise shows.
+    void AddDendouManzokuGauge(int32_t add) {
+        dendou_manzoku_gauge += add;
+        dendou_manzoku_gauge_bure = 3;
+        if (dendou_manzoku_gauge > DENDOU_GAUGE_MAX - 1)
+            dendou_manzoku_gauge = DENDOU_GAUGE_MAX;
+        SetDendouUpEffect(add);
+    }
+    // The rise shown in the first free slot; none when all are showing.
+    void SetDendouUpEffect(int32_t add) {
+        for (size_t i = 0; i < dendouUpEffect_.size(); ++i) {
+            if (dendouUpEffect_[i] <= 0) {
+                dendouUpEffect_[i] = 1;
+                dendouUpSize_[i] = add;
+                return;
+            }
+        }
+    }
 
     // The running session's state.
     static MakingState& Get() { return WorldState::Get().Part<MakingState>(); }

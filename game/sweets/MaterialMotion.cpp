@@ -6,9 +6,9 @@
 
 #include "framework/core/IntMath.h"
 #include "game/floor/Human.h"
-#include "game/making/ProductionAreas.h"
 #include "game/state/GameContext.h"
 #include "game/state/MakingState.h"
+#include "game/sweets/ProductionBonus.h"
 #include "game/sweets/SweetMaterial.h"
 #include "game/sweets/Sweets.h"
 
@@ -82,9 +82,9 @@ void Material::Landing(data::effect::SweetContext& ctx) {
     m.statusUpDrawTime_ = 95;
     m.statusDrawX_ = drawX_;
     m.statusDrawY_ = drawY_;
-    m.statusUpAppearance_ = int32_t(making::GetNowProductionFactor(0) * appearance_);
-    m.statusUpTaste_ = int32_t(making::GetNowProductionFactor(1) * taste_);
-    m.statusUpFlavor_ = int32_t(making::GetNowProductionFactor(2) * flavor_);
+    m.statusUpAppearance_ = int32_t(GetNowProductionFactor(0) * appearance_);
+    m.statusUpTaste_ = int32_t(GetNowProductionFactor(1) * taste_);
+    m.statusUpFlavor_ = int32_t(GetNowProductionFactor(2) * flavor_);
     m.paramUpTime_ = 20;
     m.nowDrawSauceBox_ = false;
     if (m.D_Chara_1)

@@ -1,11 +1,10 @@
 // Evolution: a base under the right toppings becomes a better base.
 
-#include "game/making/MakingForm.h"
-#include "game/making/ProductionAreas.h"
 #include "game/state/AppData.h"
 #include "game/state/MakingState.h"
 #include "game/state/WorldState.h"
 #include "game/sweets/EvolveTables.h"
+#include "game/sweets/ProductionBonus.h"
 #include "game/sweets/Sweets.h"
 
 namespace game::sweets {
@@ -84,7 +83,7 @@ std::array<int32_t, 3>& Sweets::GetEvolutedParam(int32_t id, data::effect::Sweet
         return evoParam;
     const sweets::EvolveRow* r = RowOf(id);
     const int32_t a = r ? r->bonus : 0;
-    evoParam.fill(int32_t(a * making::GetNowProductionBoost()));
+    evoParam.fill(int32_t(a * GetNowProductionBoost()));
     return evoParam;
 }
 
@@ -189,7 +188,7 @@ void Sweets::CheckEvolve(data::effect::SweetContext& ctx) {
     }
 
     state::MakingState& m = ctx.Making();
-    making::MakingForm::ResetEvolvedSmoke();
+    m.ResetEvolvedSmoke();
     m.drawEvolvedSmoke_ = 20;
     ctx.PlaySe(14);
     CulcPrice(ctx);

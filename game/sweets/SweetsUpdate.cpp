@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "game/making/MakingForm.h"
 #include "game/state/AppData.h"
 #include "game/state/MakingState.h"
 #include "game/state/WorldState.h"
+#include "game/sweets/ProductionBonus.h"
 #include "game/sweets/Sweets.h"
 
 namespace game::sweets {
@@ -137,7 +137,7 @@ void Sweets::UpdateWithoutEffect(bool firstBoot, data::effect::SweetContext& ctx
 }
 
 void Sweets::CulcCalory(bool firstBoot) {
-    const int32_t skill = firstBoot ? 0 : making::MakingForm::GetProductionSkillAffect(4);
+    const int32_t skill = firstBoot ? 0 : GetProductionSkillAffect(4);
     int32_t sum = 0;
     for (int32_t i = 0; i < haveMaterial_.Size(); i++) {
         const int32_t c = haveMaterial_[i].calory_;
@@ -157,7 +157,7 @@ void Sweets::CulcTemperature(bool firstBoot) {
         if (p.genre_ != Material::GENRE_DISH)
             s += p.temperature_;
     if (!firstBoot)
-        s += making::MakingForm::GetProductionSkillAffect(3) * (n - 1);
+        s += GetProductionSkillAffect(3) * (n - 1);
     // The plate is left out of the divisor, not of the count of skills.
     temperature_ = s / (n - 1);
 }
@@ -167,7 +167,7 @@ void Sweets::CulcSweet(bool firstBoot) {
     for (const Material& p : haveMaterial_)
         s += p.sweet_;
     if (!firstBoot && haveMaterial_.Size() > 1)
-        s += making::MakingForm::GetProductionSkillAffect(0) * (haveMaterial_.Size() - 1);
+        s += GetProductionSkillAffect(0) * (haveMaterial_.Size() - 1);
     sweet_ = s;
 }
 
@@ -176,7 +176,7 @@ void Sweets::CulcTex(bool firstBoot) {
     for (const Material& p : haveMaterial_)
         s += p.tex_;
     if (!firstBoot && haveMaterial_.Size() > 1)
-        s += making::MakingForm::GetProductionSkillAffect(1) * (haveMaterial_.Size() - 1);
+        s += GetProductionSkillAffect(1) * (haveMaterial_.Size() - 1);
     tex_ = s;
 }
 

@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/making/MakingForm.h"
 #include "game/state/AppData.h"
 #include "game/state/MakingState.h"
 #include "game/state/WorldState.h"
+#include "game/sweets/ProductionBonus.h"
 #include "game/sweets/SweetRules.h"
 #include "game/sweets/Sweets.h"
 #include "game/sweets/WorldSweets.h"
@@ -19,7 +19,7 @@ namespace game::sweets {
 void Sweets::CulcPrice(data::effect::SweetContext& ctx) {
     state::MakingState& m = ctx.Making();
     defaultPrice_ = 0;
-    const int32_t skill = making::MakingForm::GetProductionSkillAffect(2);
+    const int32_t skill = GetProductionSkillAffect(2);
     for (int32_t i = 1; i < haveMaterial_.Size(); i++) {
         // The master's price, so a levelled master raises every sweet using it.
         const int32_t id = haveMaterial_[i].id_;

@@ -1,7 +1,6 @@
 // The running game's answers behind SweetContext.
 
 #include "game/data/effect/SweetContext.h"
-#include "game/making/MakingForm.h"
 
 #include "framework/core/Config.h"
 #include "framework/lang/Language.h"
@@ -142,7 +141,7 @@ void SweetContext::DrawImageScaled(Graphics* g, SpriteSet set, int32_t image, fl
 }
 
 void SweetContext::AddDendouManzokuGauge(int32_t value) {
-    making::MakingForm::AddDendouManzokuGauge(value);
+    Making().AddDendouManzokuGauge(value);
 }
 
 void SweetContext::DrawText(Graphics* g, const core::String& text, float x, float y, int32_t r,

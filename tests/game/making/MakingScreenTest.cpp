@@ -5,6 +5,7 @@
 
 #include "game/making/OwnedItems.h"
 #include "game/state/WorldState.h"
+#include "game/sweets/ProductionBonus.h"
 #include "tests/game/making/MakingScreenFixture.h"
 
 namespace sweetshop::test {
@@ -367,15 +368,15 @@ TEST_F(MakingScreenTest, ProductionBonusByAreaLevelAndKind) {
         for (int32_t li = 0; li < 4; ++li) {
             WorldState::Get().productionLv_[size_t(area)] = levels[li];
             for (int32_t kind = 0; kind < 5; ++kind)
-                EXPECT_EQ(MakingForm::GetProductionSkillAffect(kind),
+                EXPECT_EQ(game::sweets::GetProductionSkillAffect(kind),
                           li == 0 ? 0 : want[size_t(kind)][size_t(li - 1)][size_t(area)])
                     << "area " << area << " level " << levels[li] << " kind " << kind;
-            EXPECT_EQ(MakingForm::GetProductionSkillAffect(5), 0);
+            EXPECT_EQ(game::sweets::GetProductionSkillAffect(5), 0);
         }
     }
     // An area the record should not hold gives no bonus.
     App().SetSaveInt(game::state::SAVEI_PRODUCTION, 11);
-    EXPECT_EQ(MakingForm::GetProductionSkillAffect(M_::AFFECT_KIND_PRICE), 0);
+    EXPECT_EQ(game::sweets::GetProductionSkillAffect(M_::AFFECT_KIND_PRICE), 0);
 }
 
 // ---- keys
