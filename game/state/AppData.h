@@ -229,7 +229,7 @@ class AppData : public core::Object {
     // Labels of the coin-history kinds, by kind.
     static const std::array<core::String, CoinHistoryType::MAX> GET_TYPE_STR;
 
-    // ---- creation (AppData.cpp)
+    // ---- creation (AppData.cpp; Init, which makes the screens, AppDataInit.cpp)
 
     // A new object, published to GetInstance before its Init runs, so that a
     // screen constructor asking for it during Init gets this same object.
@@ -422,7 +422,7 @@ class AppData : public core::Object {
     // cleared, shelves back at their places. Never throws.
     void NaosuReadError();
 
-    // ---- shared routines of the screens (AppDataShared.cpp)
+    // ---- shared routines of the screens (AppDataShared.cpp, jingle and sweeps AppDataForms.cpp)
 
     // The game's one sequence: every rule's draw. Inline, as the floor's
     // objects draw dozens of times a tick.
