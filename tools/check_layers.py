@@ -75,10 +75,6 @@ TIER_EXCEPTIONS = {
     ("game/sweets/ItemData.cpp", "game/making/OwnedItems.h"),
     ("game/sweets/ItemData.cpp", "game/travel/MoveItem.h"),
     ("game/sweets/MaterialMotion.cpp", "game/floor/Human.h"),
-    ("game/sweets/SweetsName.cpp", "game/boot/GameMainPanel.h"),
-    ("game/sweets/SweetsName.cpp", "game/making/RecipeBox.h"),
-    ("game/sweets/SweetsName.cpp", "game/windows/SubFormShared.h"),
-    ("game/util/LibServer.cpp", "game/windows/SubForm.h"),
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]((?:host|framework|game)/[^">]+)[">]')

@@ -1,9 +1,7 @@
-// A made sweet's generated name, and the rename panel.
+// A made sweet's generated name (the rename panel is the recipe windows',
+// game/windows/recipe/SweetsRename.cpp).
 
-#include "game/boot/GameMainPanel.h"
-#include "game/making/RecipeBox.h"
 #include "game/sweets/Sweets.h"
-#include "game/windows/SubFormShared.h"
 
 namespace game::sweets {
 
@@ -84,25 +82,6 @@ void Sweets::SetName(bool inputName, data::effect::SweetContext& ctx) {
         while (!name.empty() && name.back() == u' ')
             name.pop_back();
     name_ = core::String(name);
-}
-
-void Sweets::InputName(std::function<void()> renamed) {
-    // The sweet renamed is the shared one or a recipe: both outlive the panel.
-    boot::MainPanel::Open(core::String(u"名前"), name_, 18,
-                          [this, renamed = std::move(renamed)](const core::String& n) {
-                              RenameFinished(n);
-                              if (!n.IsNull() && renamed)
-                                  renamed();
-                          });
-}
-
-void Sweets::RenameFinished(const core::String& newName) {
-    if (newName.IsNull())
-        return;
-    name_ = newName;
-    // A sweet renamed from the recipe windows renames its recipe in the book.
-    making::GetSelectRecipe(windows::SubFormShared::Get().recipe.nowSelectRecipeNo_).name_ =
-        newName;
 }
 
 }  // namespace game::sweets

@@ -1,4 +1,5 @@
-// Server addresses and pages of both copies.
+// Server addresses and pages of both copies (the notes page, which opens a
+// dialog when the browser fails, is game/windows/NotesPage.cpp).
 
 #include "framework/app/FormBase.h"
 #include "framework/core/Config.h"
@@ -10,7 +11,6 @@
 #include "framework/resource/ResourceManager.h"
 #include "game/state/AppData.h"
 #include "game/util/Lib.h"
-#include "game/windows/SubForm.h"
 
 namespace game::util {
 
@@ -85,13 +85,6 @@ String NotesUrl(bool ext) {
                                     : u"/android/policy/en/app_zq";
     return LibSettings::WebSite() + String(std::u16string_view(path)) + Pid() +
            String(u"_kiyaku.html");
-}
-
-void OpenNotesPage(bool ext, tovel::vanta::form::FormBase* form) {
-    if (tovel::vanta::ui::Canvas::OpenBrowser(NotesUrl(ext)) || !form)
-        return;
-    form->Push(windows::SubForm::MakeDialog(
-        tovel::vanta::net::TovelText::LT(String(u"通信に失敗しました"))));
 }
 
 core::ByteArray Connect(const core::String& url) {
