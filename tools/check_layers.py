@@ -49,14 +49,10 @@ TWO_WAY = {
 # Includes from the records and rules up into the features that are still to
 # be taken out: (file, included header). The list only shrinks.
 TIER_EXCEPTIONS = {
-    ("game/data/Dendou.cpp", "game/making/OwnedItems.h"),
     ("game/data/Dendou.cpp", "game/travel/TripState.h"),
-    ("game/data/Dough.cpp", "game/making/OwnedItems.h"),
-    ("game/data/GatyaItem.cpp", "game/making/OwnedItems.h"),
     ("game/data/GatyaItem.cpp", "game/travel/MoveItem.h"),
     ("game/data/GatyaItem.cpp", "game/travel/TripState.h"),
     ("game/data/GatyaItem.cpp", "game/windows/manage/Lottery.h"),
-    ("game/data/TempSucret.cpp", "game/making/OwnedItems.h"),
     ("game/data/effect/Effect.cpp", "game/floor/Human.h"),
     ("game/save/GameSave.cpp", "game/boot/HostSettings.h"),
     ("game/save/GameSave.cpp", "game/floor/Roster.h"),
@@ -69,10 +65,8 @@ TIER_EXCEPTIONS = {
     ("game/state/AppDataClock.cpp", "game/floor/FloorLists.h"),
     ("game/state/AppDataClock.cpp", "game/travel/TripState.h"),
     ("game/state/AppDataCounters.cpp", "game/floor/Roster.h"),
-    ("game/state/AppDataCounters.cpp", "game/making/OwnedItems.h"),
     ("game/state/AppDataLogin.cpp", "game/windows/manage/Lottery.h"),
     ("game/state/AppDataText.cpp", "game/floor/FloorLists.h"),
-    ("game/sweets/ItemData.cpp", "game/making/OwnedItems.h"),
     ("game/sweets/ItemData.cpp", "game/travel/MoveItem.h"),
     ("game/sweets/MaterialMotion.cpp", "game/floor/Human.h"),
 }

@@ -8,10 +8,10 @@
 #include "framework/net/TovelText.h"
 #include "framework/serial/StreamUtil.h"
 #include "game/data/TalkString.h"
-#include "game/making/OwnedItems.h"
 #include "game/state/AppData.h"
 #include "game/state/MakingState.h"
 #include "game/state/WorldState.h"
+#include "game/sweets/HeldItems.h"
 #include "game/travel/TripState.h"
 
 namespace game::data {
@@ -229,13 +229,13 @@ core::String Dendou::GetFeatureName(int32_t id) {
 
 void Dendou::DoGetFeatureItem(int32_t id) {
     if (id == 200)
-        making::AddHaveItem(65, 1);
+        sweets::AddHaveItem(65, 1);
     else if (id == 201)
-        making::AddHaveItem(53, 1);
+        sweets::AddHaveItem(53, 1);
     else if (id >= 202 && id <= 205)
         travel::Trip::AddNewMoveItem(59 + id - 202, 1);
     else if (id >= 206 && id <= 227)
-        making::AddHaveItem(kFeatureItems[size_t(id - 206)], 1);
+        sweets::AddHaveItem(kFeatureItems[size_t(id - 206)], 1);
     else if (id == 228) {
         int32_t& medals = state::WorldState::Get().getDendouMedal_;
         medals = int32_t(std::min<int64_t>(int64_t(medals) + 100, INT32_MAX));

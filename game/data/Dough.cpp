@@ -6,9 +6,9 @@
 #include "framework/core/IntMath.h"
 #include "framework/serial/StreamUtil.h"
 #include "game/data/effect/SweetContext.h"
-#include "game/making/OwnedItems.h"
 #include "game/state/AppData.h"
 #include "game/state/WorldState.h"
+#include "game/sweets/HeldItems.h"
 
 namespace game::data {
 
@@ -26,7 +26,7 @@ Dough::Dough(int32_t x, int32_t y, int32_t nowPos)
 
 Dough::Dough(int32_t x, int32_t y, int32_t nowPos, int32_t endPos, bool available)
     : x_(x), y_(y), nowPos_(nowPos), endPos_(endPos), available_(available) {
-    rare_ = state::AppData::Random(20) < making::GetKindItem(kItemMochimochi);
+    rare_ = state::AppData::Random(20) < sweets::GetKindItem(kItemMochimochi);
 }
 
 Dough::Dough(int32_t x, int32_t y, int32_t nowPos, int32_t endPos, bool available, bool rare)

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "framework/net/TovelText.h"
-#include "game/making/OwnedItems.h"
 #include "game/state/AppData.h"
 #include "game/state/GameContext.h"
 #include "game/state/WorldState.h"
+#include "game/sweets/HeldItems.h"
 #include "game/travel/MoveItem.h"
 #include "game/travel/TripState.h"
 #include "game/windows/manage/Lottery.h"
@@ -163,7 +163,7 @@ std::array<int32_t, 2> GatyaItem::GetAction(int32_t masuID) {
     getAction = {-1, -1};
     if (id_ >= 1 && id_ <= 24) {
         const Set& s = kSets[size_t(id_ - 1)];
-        making::AddHaveItem(s.item, s.count);
+        sweets::AddHaveItem(s.item, s.count);
     } else if (MedalsOf(id_)) {
         AppData::GetInstance()->AddGetMedalEstimate(MedalsOf(id_));
     } else if (id_ >= 45 && id_ <= 48) {

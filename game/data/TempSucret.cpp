@@ -8,9 +8,9 @@
 #include "framework/serial/StreamUtil.h"
 #include "game/data/ShopObjects.h"
 #include "game/data/effect/SweetContext.h"
-#include "game/making/OwnedItems.h"
 #include "game/state/AppData.h"
 #include "game/state/WorldState.h"
+#include "game/sweets/HeldItems.h"
 
 namespace game::data {
 
@@ -25,7 +25,7 @@ TempSucret::TempSucret(int32_t x, int32_t y, int32_t sucretKind, bool rare)
     : x_(x), y_(y), rare_(rare), sucretKind_(sucretKind) {}
 
 int32_t TempSucret::ConveyorStep() {
-    return making::GetKindItem(kItemSpeedConveyor) > 0 ? 2 : 1;
+    return sweets::GetKindItem(kItemSpeedConveyor) > 0 ? 2 : 1;
 }
 
 void TempSucret::Arrive() {

@@ -39,38 +39,6 @@ constexpr char16_t kItemMenuPopup[] = u"ﾒﾆｭｰ「ｱｲﾃﾑ」が使用�
 
 }  // namespace
 
-void AddHaveItem(int32_t id, int32_t amount) {
-    ItemIndex(id);
-    auto& held = save::HeldWorld::Get();
-    for (int32_t i = 0; i < amount; ++i) {
-        held.haveItem_.push_back(core::New<ItemData>(id));
-        held.ItemCounted(id, 1);
-    }
-}
-
-bool CheckHaveItem(int32_t id) {
-    return GetKindItem(id) > 0;
-}
-
-int32_t GetKindItem(int32_t id) {
-    return save::HeldWorld::Get().ItemCount(id);
-}
-
-void SubHaveItem(int32_t id) {
-    auto& held = save::HeldWorld::Get();
-    auto& list = held.haveItem_;
-    for (auto it = list.begin(); it != list.end(); ++it)
-        if (*it && (*it)->id_ == id) {
-            list.erase(it);
-            held.ItemCounted(id, -1);
-            return;
-        }
-}
-
-void EraseMoveItem(int32_t id, int32_t amount) {
-    WorldState::Get().haveEquipItemAll_.at(size_t(id)) -= amount;
-}
-
 bool PurchaseItem(int32_t id) {
     AppData& app = *AppData::GetInstance();
     const int32_t price = GetPrice(id);

@@ -1,20 +1,22 @@
 #pragma once
-// The player's owned items (one record per unit, as the game record keeps
-// them, with a count per id beside them) and the merchant's stock.
+// The player's owned items (their record is game/sweets/HeldItems.h) and the
+// merchant's stock.
 
 #include <array>
 #include <cstdint>
 
 #include "framework/core/String.h"
+#include "game/sweets/HeldItems.h"
 
 namespace game::making {
 
-void AddHaveItem(int32_t id, int32_t amount = 1);
-bool CheckHaveItem(int32_t id);
-int32_t GetKindItem(int32_t id);
-// Takes the first owned item of the id, if any.
-void SubHaveItem(int32_t id);
-void EraseMoveItem(int32_t id, int32_t amount = 1);
+// The owned items' record (game/sweets/HeldItems.h).
+using sweets::AddHaveItem;
+using sweets::CheckHaveItem;
+using sweets::EraseMoveItem;
+using sweets::GetKindItem;
+using sweets::SubHaveItem;
+
 // The purchase rule by ware class: true when the purchase may go on (ticket
 // wares spend nothing here; equipment, money wares are paid and given).
 bool PurchaseItem(int32_t id);

@@ -8,8 +8,8 @@
 #include "framework/lang/Language.h"
 #include "framework/net/TovelText.h"
 #include "game/floor/Roster.h"
-#include "game/making/OwnedItems.h"
 #include "game/state/AppData.h"
+#include "game/sweets/HeldItems.h"
 
 namespace game::state {
 
@@ -75,12 +75,12 @@ int32_t AppData::GetBeforeSelectDish() const {
 }
 
 int32_t AppData::GetClerkMax() {
-    const int32_t n = kClerkBase + making::GetKindItem(kItemClerkExtend);
+    const int32_t n = kClerkBase + sweets::GetKindItem(kItemClerkExtend);
     return n > kClerkMax ? kClerkMax : n;
 }
 
 int32_t AppData::GetStockToreiAmount() {
-    return making::GetKindItem(kItemStockTray);
+    return sweets::GetKindItem(kItemStockTray);
 }
 
 bool AppData::IsJapaneseStyleCode(const String& code) {

@@ -1,12 +1,12 @@
 // Items: the master lookups, prices by owned count, tickets and the record.
 
 #include "game/sweets/ItemData.h"
-#include "game/making/OwnedItems.h"
 
 #include "framework/core/Exception.h"
 #include "framework/net/TovelText.h"
 #include "framework/serial/StreamUtil.h"
 #include "game/state/AppData.h"
+#include "game/sweets/HeldItems.h"
 #include "game/sweets/ItemMaster.h"
 #include "game/travel/MoveItem.h"
 
@@ -46,7 +46,7 @@ core::String WithSweet(const char16_t* pattern, std::u16string_view sweet) {
 constexpr std::u16string_view kRecipeExplain = u"創作時ベースとして使えます";
 
 int32_t Owned(int32_t id) {
-    return making::GetKindItem(id);
+    return sweets::GetKindItem(id);
 }
 
 // The price for n owned from a list; -1 once the list is used up.
