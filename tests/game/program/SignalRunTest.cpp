@@ -1,6 +1,7 @@
 // The game in a window (SDL's offscreen driver), played for a while and
 // ended by SIGTERM as a logout ends it: it saves as the close question
 // answered yes does, quits with status 0, and the next start resumes there.
+// Full screen, set at the title, stays on through the shop's layout.
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -80,7 +81,7 @@ int32_t TopForm() {
     host::desktop::DesktopOptions d;
     d.dataPath = data;
     d.assetsPath = o.assetsPath;
-    d.scale = {host::desktop::ScaleSetting::Mode::Fixed, 1};  // window pixels are screen pixels
+    d.scale = {host::desktop::ScaleSetting::Mode::Fixed, 1};
     d.log = [](const std::string&) {};
     std::string error;
     std::unique_ptr<host::desktop::DesktopHost> host =
@@ -88,13 +89,14 @@ int32_t TopForm() {
     if (!host)
         std::_Exit(8);
     const Uint32 window = SDL_GetWindowID(host->Window());
-    const auto push = [window](Uint32 type, int x, int y, SDL_Keycode key) {
+    const auto push = [window](Uint32 type, int x, int y, SDL_Keycode key, Uint16 mod = 0) {
         SDL_Event e{};
         e.type = type;
         if (type == SDL_KEYDOWN || type == SDL_KEYUP) {
             e.key.windowID = window;
             e.key.keysym.sym = key;
             e.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+            e.key.keysym.mod = mod;
         } else {
             e.button.windowID = window;
             e.button.button = SDL_BUTTON_LEFT;
@@ -134,9 +136,20 @@ int32_t TopForm() {
         return TopForm() == 1;
     });
     frames(80);
-    push(SDL_MOUSEBUTTONDOWN, 120, 205, 0);  // the title's entry: continue
+    // Full screen, as the player sets it: the shop's layout (which sets the
+    // phone's status-bar flag) leaves it so.
+    push(SDL_KEYDOWN, 0, 0, SDLK_RETURN, KMOD_LALT);
+    push(SDL_KEYUP, 0, 0, SDLK_RETURN, KMOD_LALT);
     frames(2);
-    push(SDL_MOUSEBUTTONUP, 120, 205, 0);
+    const bool fullscreenAtTitle = host->WindowFullscreen();
+    // The title's entry (continue) at screen pixel (120, 205), wherever the
+    // full-screen window shows it.
+    const host::desktop::PictureRect pic = host->CurrentPicture();
+    const int x = pic.x + (2 * 120 + 1) * pic.width / (2 * 240);
+    const int y = pic.y + (2 * 205 + 1) * pic.height / (2 * 300);
+    push(SDL_MOUSEBUTTONDOWN, x, y, 0);
+    frames(2);
+    push(SDL_MOUSEBUTTONUP, x, y, 0);
     // The talks that greet a continued game, each paged with select.
     int settled = 0;
     until([&] {
@@ -152,6 +165,7 @@ int32_t TopForm() {
     Write(out + ".start", start);
     until([&] { return Read().at("hour") != start.at("hour"); });
     frames(20);
+    std::ofstream(out + ".fullscreen") << fullscreenAtTitle << host->WindowFullscreen();
     ::kill(::getpid(), SIGTERM);
     const int status = host->Run();
     Write(out, Read());
@@ -178,6 +192,9 @@ TEST(SignalRun, SigtermToTheWindowSavesAndTheNextStartResumesThere) {
     const Values start = Load(dir / "quit.txt.start"), quit = Load(dir / "quit.txt");
     ASSERT_EQ(quit.size(), std::size(kSaved));
     ASSERT_NE(start, quit) << "the play changed nothing the save holds: the test shows nothing";
+    std::string fullscreen;
+    std::ifstream(dir / "quit.txt.fullscreen") >> fullscreen;
+    EXPECT_EQ(fullscreen, "11") << "Alt+Enter at the title, still full screen in the shop";
 
     // The next start, from the title, holds what the window's game held.
     std::ostringstream check;
