@@ -619,7 +619,8 @@ bool DesktopHost::TakeTermination() {
         return false;
     }
     ending_ = app_.OnTerminateRequest();
-    quitRequested_ = quitRequested_ || !ending_;
+    abrupt_ = !ending_;
+    quitRequested_ = quitRequested_ || abrupt_;
     return true;
 }
 

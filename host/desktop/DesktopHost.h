@@ -174,6 +174,7 @@ class DesktopHost final : public Host {
     // Hands a signal (or RequestTerminate) not handed yet to the application;
     // true when it was handed now (an open dialog then closes as with back).
     bool TakeTermination();
+    bool DialogsEnd() { return TakeTermination() || abrupt_; }
     void MouseButton(int button, bool down, int x, int y);
     double PointScale() const;  // surface pixels per window point
     void Present();
@@ -219,6 +220,7 @@ class DesktopHost final : public Host {
     std::atomic<bool> terminate_{false};
     unsigned signalsTaken_ = 0;
     bool ending_ = false;  // the application was handed a signal and ends itself
+    bool abrupt_ = false;  // it let the host quit at once: no dialog waits any more
     GuiEventType event_ = GuiEventType::Repaint;
     int frame_ = 0;
     std::function<void()> dialogObserver_;
