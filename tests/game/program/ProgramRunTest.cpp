@@ -103,6 +103,21 @@ TEST(ProgramRun, EachBadInputIsOneLineAndStatusTwo) {
     }
 }
 
+// The window, ended by SIGTERM at the title, quits with status 0; the sound
+// library's probes (ALSA finding no card where there is none) print nothing
+// of their own: stderr holds only the game's lines.
+TEST(ProgramRun, AWindowEndedBySigtermQuitsQuietly) {
+    host::headless::testing::TempDir dir;
+    const Ran r =
+        Start(dir, "--data " + (dir / "data") + " " + Assets(),
+              "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=alsa timeout --preserve-status -s TERM 4");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err.find("ALSA lib"), std::string::npos) << r.err;
+    EXPECT_LE(Lines(r.err), 2)
+        << r.err;  // "no sound: ..." where there is no card, the offline line
+    EXPECT_TRUE(std::filesystem::exists(dir / "data/records")) << "the game started";
+}
+
 // A benchmark of a script runs the whole script and prints its figures; a
 // script that --frames cuts short says so and fails.
 TEST(ProgramRun, ABenchmarkRunsItsScriptAndACutScriptSaysWhy) {
