@@ -371,6 +371,7 @@ class IApplication : public core::Object {
         void OnPause(bool paused) override { app_.PauseHandler(paused); }
         void OnQuit() override { app_.QuitHandler(); }
         bool OnCloseRequest() override { return app_.CloseRequest(); }
+        bool OnTerminateRequest() override { return app_.TerminateRequest(); }
         int ExitStatus() const override { return app_.endedByError_ ? 1 : 0; }
 
       private:
@@ -398,6 +399,8 @@ class IApplication : public core::Object {
     // The window's close button: the termination question once forms run; before
     // that, nothing to ask (false: the host quits at once).
     bool CloseRequest();
+    // The host's end (a signal): the close without its question once forms run.
+    bool TerminateRequest();
     void ForEachFormTopDown(int32_t callMethodType);
     void ExecuteAsyncConnectMethod();
     void RestartDialog();

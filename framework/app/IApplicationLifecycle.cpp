@@ -289,6 +289,14 @@ bool IApplication::CloseRequest() {
     return true;
 }
 
+bool IApplication::TerminateRequest() {
+    form::FormManagerBase* fm = form::FormManagerBase::GetInstance();
+    if (!fm || termination_ || fm->GetFormsNum() == 0)
+        return false;
+    fm->QuitWithoutAsking();
+    return true;
+}
+
 void IApplication::ErrorWithText(const String& text) {
     endedByError_ = true;
     if (Config::DEBUG)

@@ -106,6 +106,10 @@ bool FormManager::DoTerminationDialog() {
     dialog->SetText(core::String(u"ゲームを終了します"));
     if (dialog->Show() != tovel::vanta::ui::Dialog::BUTTON_YES)
         return false;
+    return PrepareQuit();
+}
+
+bool FormManager::PrepareQuit() {
     // The shop is the bottom form whenever a game runs: a window over it may
     // hold changes the shop has not saved yet, so the shop being anywhere on
     // the stack is enough.
