@@ -16,6 +16,7 @@
 #include "game/boot/FormManager.h"
 #include "game/boot/GameMainPanel.h"
 #include "game/boot/GameView.h"
+#include "game/online/ShownErrorText.h"
 #include "game/windows/SubForm.h"
 
 namespace game::boot {
@@ -70,7 +71,9 @@ void HttpForm::Run() {
         resultData_.Succeed = true;
     } catch (const std::exception& e) {
         Log::Print(Log::Info(&e));
-        resultData_.Error = tovel::vanta::net::Http::PopErrorText();
+        // Shown as it will be drawn: the server's words literally.
+        const int32_t code = tovel::vanta::net::Http::GetErrorCode();
+        resultData_.Error = online::ShownErrorText(code, tovel::vanta::net::Http::PopErrorText());
         resultData_.Exception = std::current_exception();
         resultData_.Succeed = false;
         state = THSTATE_FAILURE;
@@ -94,11 +97,8 @@ bool HttpForm::Update() {
             FormManager* manager = formMan_ ? formMan_ : FormManager::GetInstance();
             Pop();
             if (ProcessError) {
-                // The text comes from the server: drawn as it reads.
-                const String text = tovel::vanta::ui::TextLayout::Literal(
-                    resultData_.Error.IsNull() ? String(u"") : resultData_.Error);
                 if (manager)
-                    manager->Push(windows::SubForm::MakeDialog(text));
+                    manager->Push(windows::SubForm::MakeDialog(resultData_.Error));
                 break;
             }
             if (resultMethod_)
