@@ -180,6 +180,10 @@ TEST(LostReply, ACoinLogReachesTheServerOncePerTryAcrossARetryAndARestart) {
         posts.emplace_back(e.body.begin(), e.body.end());
         return Reply{sweetshop::server::Ok()};
     });
+    auto sent = [&] {
+        std::lock_guard lock(postsMu);
+        return posts;
+    };
     SavedCopies disk;
     rig.service.onSave = [&] {
         const ByteArray b = rig.service.Write();
@@ -198,12 +202,12 @@ TEST(LostReply, ACoinLogReachesTheServerOncePerTryAcrossARetryAndARestart) {
 
     proxy.DropReplies(1);
     rig.OnWorker([] { TovelBase::ExecuteAsyncConnects(); });
-    EXPECT_EQ(posts.size(), 1u);
+    EXPECT_EQ(sent().size(), 1u);
     EXPECT_EQ(rig.service.GetAsyncConnectNum(), 1) << "a lost reply is a failed try";
 
     rig.OnWorker([] { TovelBase::ExecuteAsyncConnects(); });
-    EXPECT_EQ(posts.size(), 2u);
-    ASSERT_EQ(posts[0], posts[1]);
+    ASSERT_EQ(sent().size(), 2u);
+    EXPECT_EQ(sent()[0], sent()[1]);
     EXPECT_EQ(rig.service.GetAsyncConnectNum(), 0);
 
     // The program again, from what was saved last: nothing left to send.
@@ -218,7 +222,7 @@ TEST(LostReply, ACoinLogReachesTheServerOncePerTryAcrossARetryAndARestart) {
     EXPECT_EQ(next.GetAsyncConnectNum(), 0);
     rig.OnWorker([&] { next.ConnectLogin(false, false); });
     rig.OnWorker([] { TovelBase::ExecuteAsyncConnects(); });
-    EXPECT_EQ(posts.size(), 2u);
+    EXPECT_EQ(sent().size(), 2u);
     TovelBase::SetInstance(&rig.service);
 }
 
