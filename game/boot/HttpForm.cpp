@@ -71,9 +71,8 @@ void HttpForm::Run() {
         resultData_.Succeed = true;
     } catch (const std::exception& e) {
         Log::Print(Log::Info(&e));
-        // Shown as it will be drawn: the server's words literally.
-        const int32_t code = tovel::vanta::net::Http::GetErrorCode();
-        resultData_.Error = online::ShownErrorText(code, tovel::vanta::net::Http::PopErrorText());
+        resultData_.ErrorCode = tovel::vanta::net::Http::GetErrorCode();
+        resultData_.Error = tovel::vanta::net::Http::PopErrorText();
         resultData_.Exception = std::current_exception();
         resultData_.Succeed = false;
         state = THSTATE_FAILURE;
@@ -98,7 +97,8 @@ bool HttpForm::Update() {
             Pop();
             if (ProcessError) {
                 if (manager)
-                    manager->Push(windows::SubForm::MakeDialog(resultData_.Error));
+                    manager->Push(windows::SubForm::MakeDialog(
+                        online::ShownErrorText(resultData_.ErrorCode, resultData_.Error)));
                 break;
             }
             if (resultMethod_)
