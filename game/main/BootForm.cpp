@@ -32,6 +32,7 @@
 #include "game/boot/GameMainPanel.h"
 #include "game/floor/Human.h"
 #include "game/online/NewsForm.h"
+#include "game/online/ShownErrorText.h"
 #include "game/online/TovelService.h"
 #include "game/promotion/InstallApp.h"
 #include "game/promotion/StringArrayStream.h"
@@ -486,7 +487,9 @@ void BootForm::Run() {
     } catch (const std::exception& e) {
         log(e);
         if (Jp()) {
-            Fail(tovel::vanta::net::Http::GetErrorText() + String(u"<br>ERROR_VQ"));
+            using tovel::vanta::net::Http;
+            Fail(online::ShownErrorText(Http::GetErrorCode(), Http::GetErrorText()) +
+                 String(u"<br>ERROR_VQ"));
             return;
         }
     }

@@ -26,6 +26,7 @@
 #include "game/main/GameSession.h"
 #include "game/online/FriendData.h"
 #include "game/online/FriendForm.h"
+#include "game/online/OfflineNotice.h"
 #include "game/online/RankForm.h"
 #include "game/online/SpForm.h"
 #include "game/save/GameSave.h"
@@ -247,10 +248,11 @@ void TitleForm::Select() {
             StartFriendDownload();
             return;
         case MENU_RANKING:
-            formMan_->Push(core::New<online::RankForm>());
+            formMan_->Push(online::OnlineScreen([] { return core::New<online::RankForm>(); }));
             return;
         case MENU_FRIEND:
-            if (auto form = online::MyFriend::GetInstance()->GetCurrentForm(nullptr))
+            if (auto form = online::OnlineScreen(
+                    [] { return online::MyFriend::GetInstance()->GetCurrentForm(nullptr); }))
                 formMan_->Push(form);
             formMan_->DrawAllForms();
             return;
@@ -436,7 +438,8 @@ bool TitleForm::OnTouchEvent(TouchEvent& e) {
         e.component->value == FRIEND_CARD_VALUE) {
         if (e.type == TouchEvent::TYPE_CLICK) {
             online::MyFriend& friends = *online::MyFriend::GetInstance();
-            if (auto form = friends.GetCurrentForm(friends.GetRandomFriend()))
+            if (auto form = online::OnlineScreen(
+                    [&] { return friends.GetCurrentForm(friends.GetRandomFriend()); }))
                 formMan_->Push(form);
             formMan_->DrawAllForms();
         }

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <thread>
 
+#include "framework/net/TovelBase.h"
 #include "game/data/ShopObjects.h"
 #include "game/online/FriendForm.h"
 #include "game/online/GameDataFriends.h"
@@ -180,6 +181,8 @@ TEST_F(TitleScreen, MarginPicturesOnlyFromThreeHundredAndThirty) {
 }
 
 TEST_F(TitleScreen, TheFriendCardNeedsFewFriendsAndTwoStarts) {
+    using tovel::vanta::net::TovelBase;
+    const bool offline = TovelBase::OfflineMode();
     struct Row {
         bool exists;
         size_t friends;
@@ -203,7 +206,9 @@ TEST_F(TitleScreen, TheFriendCardNeedsFewFriendsAndTwoStarts) {
         EXPECT_EQ(card, r.shown);
         if (!card)
             continue;
-        // A click on the card offers to send the random friend a request.
+        // A click on the card offers to send the random friend a request
+        // (the card's friend came from the service, which is there).
+        TovelBase::SetOfflineMode(false);
         tovel::vanta::ui::TouchComponent area;
         area.id = GameView::ID_DLGCMD;
         area.value = TitleForm::FRIEND_CARD_VALUE;
@@ -216,6 +221,7 @@ TEST_F(TitleScreen, TheFriendCardNeedsFewFriendsAndTwoStarts) {
         ASSERT_NE(shop->friend_, nullptr);
         EXPECT_EQ(shop->friend_->friendId_.ToUtf8(), "77");
     }
+    TovelBase::SetOfflineMode(offline);
 }
 
 TEST_F(TitleScreen, AFailedFriendDownloadStaysAndCanBeTriedAgain) {
