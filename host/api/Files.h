@@ -10,10 +10,11 @@
 
 namespace host {
 
-// A failed file operation; access-denied failures are told apart from the rest.
+// A failed file operation; a missing file, a denied access and a full disk are told
+// apart from the rest.
 class FileError : public std::runtime_error {
   public:
-    enum class Kind { NotFound, AccessDenied, Other };
+    enum class Kind { NotFound, AccessDenied, NoSpace, Other };
     FileError(Kind kind, const std::string& what) : std::runtime_error(what), kind_(kind) {}
     Kind kind() const { return kind_; }  // what went wrong
 

@@ -1,6 +1,7 @@
 #include "host/headless/LocalFiles.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
@@ -19,6 +20,8 @@ namespace {
         kind = FileError::Kind::AccessDenied;
     } else if (ec == std::errc::no_such_file_or_directory || ec == std::errc::not_a_directory) {
         kind = FileError::Kind::NotFound;
+    } else if (ec == std::errc::no_space_on_device || ec.value() == EDQUOT) {
+        kind = FileError::Kind::NoSpace;
     }
     throw FileError(kind, what + " " + std::string(path) + ": " + ec.message());
 }
