@@ -486,6 +486,9 @@ LoadReport GameSave::LoadGame(AppData& app, int32_t /*slot*/) {
         }
         report.readErrors = ctx.useReadStringError;
         report.generation = read.from;
+        // The first save would rotate the current file over it.
+        if (read.previousDamaged)
+            s.keepPrevious = true;
         if (read.currentDamaged) {
             // Loaded aside: the player is asked first.
             report.result = LoadResult::PreviousOffered;

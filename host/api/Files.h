@@ -42,6 +42,14 @@ class FileSystem {
             CopyFile(path, previous);
         WriteAll(path, bytes);
     }
+    // Writes a new file, never replacing one: false, writing nothing, when the name is
+    // taken. This default looks first; file systems that can refuse atomically do so.
+    virtual bool WriteAllNew(std::string_view path, std::span<const uint8_t> bytes) {
+        if (FileExists(path) || DirectoryExists(path))
+            return false;
+        WriteAll(path, bytes);
+        return true;
+    }
     virtual void DeleteFile(std::string_view path) = 0;                     // no error when absent
     virtual int64_t FileSize(std::string_view path) const = 0;              // bytes
     virtual void CopyFile(std::string_view from, std::string_view to) = 0;  // replaces `to`

@@ -259,6 +259,11 @@ void FileByteStore::PutKeepingPrevious(std::string_view key, std::string_view pr
     WriteFileAtomicKeepingPrevious(FileOf(key), FileOf(previous), value);
 }
 
+bool FileByteStore::PutNew(std::string_view key, std::span<const uint8_t> value) {
+    std::lock_guard lock(mu_);
+    return WriteFileAtomicNew(FileOf(key), value);
+}
+
 std::optional<std::vector<uint8_t>> FileByteStore::Get(std::string_view key) const {
     std::lock_guard lock(mu_);
     try {

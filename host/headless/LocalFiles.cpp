@@ -76,6 +76,10 @@ void LocalFiles::WriteAllKeepingPrevious(std::string_view path, std::string_view
     WriteFileAtomicKeepingPrevious(std::string(path), std::string(previous), bytes);
 }
 
+bool LocalFiles::WriteAllNew(std::string_view path, std::span<const uint8_t> bytes) {
+    return WriteFileAtomicNew(std::string(path), bytes);
+}
+
 void LocalFiles::DeleteFile(std::string_view path) {
     std::error_code ec;
     if (fs::is_directory(P(path), ec)) {
