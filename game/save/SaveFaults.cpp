@@ -1,5 +1,7 @@
 #include "game/save/SaveFaults.h"
 
+#include <string>
+
 #include "framework/core/Exception.h"
 #include "framework/core/Hooks.h"
 #include "framework/core/TovelException.h"
@@ -19,6 +21,8 @@ String Text(std::u16string_view text) {
 }  // namespace
 
 RecordFault FaultOf(const std::exception& e) {
+    if (dynamic_cast<const PlayerFailure*>(&e))
+        return RecordFault::Other;
     using tovel::vanta::util::IllegalFileException;
     using tovel::vanta::util::NotPermitException;
     using tovel::vanta::util::StorageFullException;
@@ -71,8 +75,21 @@ String QuitRetryText(const std::exception& e) {
     return SaveFailedText(e) + u"<br>" + Text(notices::kQuitRetry);
 }
 
+String LoadFailedText(int32_t errorId, RecordFault fault) {
+    const String format = core::Hooks::TranslateText(String(u"ロードに失敗しました<br>ｴﾗｰID<0>:"));
+    return format.Replace(String(u"<0>"), String::FromUtf8(std::to_string(errorId))) + u"<br>" +
+           FaultText(fault == RecordFault::Other ? RecordFault::Damaged : fault);
+}
+
 String RecoveryDeclinedText() {
     return Text(notices::kRecoveryDeclined);
+}
+
+void ThrowForPlayer(std::exception_ptr e) {
+    const RecordFault fault = FaultOf(e);
+    if (fault == RecordFault::Other)
+        std::rethrow_exception(e);
+    throw PlayerFailure(FaultText(fault), e);
 }
 
 String KeepDamagedAndStartText() {

@@ -230,6 +230,15 @@ void FilePreferences::Save() {
 FileByteStore::FileByteStore(std::string folder) : folder_(std::move(folder)) {
     std::error_code ec;
     fs::create_directories(folder_, ec);
+    // The records are as private as the data folder they live in, also when
+    // an earlier build made their folder with the default mode.
+    const fs::path parent = fs::path(folder_).parent_path();
+    const fs::perms wanted = fs::status(parent.empty() ? fs::path(".") : parent, ec).permissions();
+    if (ec)
+        return;
+    const fs::perms has = fs::status(folder_, ec).permissions();
+    if (!ec && (has & ~wanted & fs::perms::all) != fs::perms::none)
+        fs::permissions(folder_, has & wanted & fs::perms::all, ec);
 }
 
 std::string FileByteStore::FileOf(std::string_view key) const {

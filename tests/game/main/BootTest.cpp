@@ -372,8 +372,13 @@ TEST(Boot, ADamagedSystemRecordIsResetOnlyWhenThePlayerAgrees) {
     {
         GameRun no(assets, data.path);  // no answer: no
         ASSERT_TRUE(no.RunUntil([&] { return no.Ended(); }));
-        ASSERT_GE(no.unanswered.size(), 1u);
+        ASSERT_EQ(no.unanswered.size(), 2u);
         EXPECT_NE(no.unanswered[0].find(question), std::string::npos) << no.unanswered[0];
+        // The end in the player's words, no exception's text.
+        EXPECT_NE(
+            no.unanswered[1].find("text \"セーブデータはそのまま残して\nゲームを終了します\""),
+            std::string::npos)
+            << no.unanswered[1];
         EXPECT_EQ(ReadFile(files[0]), damaged);
         EXPECT_TRUE(FilesNamed(data.path, "k" + Hex("damaged-system-")).empty());
     }

@@ -1,9 +1,10 @@
 // Loaded into the real program (LD_PRELOAD) to make the disk fill at one step
 // of writing a file: the calls of one kind (FULL_DISK_OP: open, write, fsync,
-// close or rename) on paths holding FULL_DISK_MATCH are counted from 1, and
-// from call FULL_DISK_FROM on, FULL_DISK_TIMES of them (all when unset) fail
-// with ENOSPC. FULL_DISK_COUNT names a file that receives the count at exit,
-// so a first run can tell a second which call is the last save's.
+// close or rename; read, an open for reading) on paths holding FULL_DISK_MATCH
+// are counted from 1, and from call FULL_DISK_FROM on, FULL_DISK_TIMES of them
+// (all when unset) fail with ENOSPC (or the errno FULL_DISK_ERRNO).
+// FULL_DISK_COUNT names a file that receives the count at exit, so a first run
+// can tell a second which call is the last save's.
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <errno.h>
@@ -19,6 +20,7 @@
 static const char* match;
 static const char* op;
 static long from = -1, times = -1, count;
+static int error = ENOSPC;
 static int watched[1024];  // fds opened for writing on matching paths
 static pthread_mutex_t lock = PTHREAD_MUTEX_INITIALIZER;
 
@@ -42,6 +44,9 @@ __attribute__((constructor)) static void Setup(void) {
         from = atol(f);
     if (t)
         times = atol(t);
+    const char* e = getenv("FULL_DISK_ERRNO");
+    if (e)
+        error = atoi(e);
     atexit(Report);
 }
 
@@ -72,8 +77,8 @@ static void Watch(int fd, int on) {
 static int OpenWith(int (*real)(int, const char*, int, ...), int dir, const char* path, int flags,
                     mode_t mode) {
     const int writing = (flags & (O_WRONLY | O_RDWR)) != 0;
-    if (writing && Matches(path) && Fails("open")) {
-        errno = ENOSPC;
+    if (Matches(path) && Fails(writing ? "open" : "read")) {
+        errno = error;
         return -1;
     }
     const int fd = real(dir, path, flags, mode);
@@ -138,7 +143,7 @@ ssize_t write(int fd, const void* buf, size_t n) {
     if (!next)
         next = (ssize_t(*)(int, const void*, size_t))dlsym(RTLD_NEXT, "write");
     if (Watched(fd) && Fails("write")) {
-        errno = ENOSPC;
+        errno = error;
         return -1;
     }
     return next(fd, buf, n);
@@ -149,7 +154,7 @@ int fsync(int fd) {
     if (!next)
         next = (int (*)(int))dlsym(RTLD_NEXT, "fsync");
     if (Watched(fd) && Fails("fsync")) {
-        errno = ENOSPC;
+        errno = error;
         return -1;
     }
     return next(fd);
@@ -163,7 +168,7 @@ int close(int fd) {
     Watch(fd, 0);
     if (watchedFd && Fails("close")) {
         next(fd);
-        errno = ENOSPC;
+        errno = error;
         return -1;
     }
     return next(fd);
@@ -174,7 +179,7 @@ int rename(const char* oldPath, const char* newPath) {
     if (!next)
         next = (int (*)(const char*, const char*))dlsym(RTLD_NEXT, "rename");
     if ((Matches(oldPath) || Matches(newPath)) && Fails("rename")) {
-        errno = ENOSPC;
+        errno = error;
         return -1;
     }
     return next(oldPath, newPath);

@@ -6,6 +6,7 @@
 # unanswered one does; "no" quits and the next start continues the save the
 # disk still holds (for the game record, the old one, byte for byte); "yes"
 # tries again, and once there is room the next start continues the new save.
+# A start on a full disk says so in the game's words.
 # Usage: quit_full_disk.sh PROGRAM ASSETS SHIM SCRIPTS_FOLDER
 set -u
 program=$1 assets=$2 library=$3 scripts=$4
@@ -111,5 +112,22 @@ for record in k30303031.rec k30303030.rec; do
             fi
         done
     done
+done
+# A start on a full disk, fresh or on the saved game, ends in the player's
+# words for it, the records as they were.
+printf 'wait form 1\n' >"$scratch/start.txt"
+for start in fresh saved; do
+    rm -rf "$scratch/data"
+    [ "$start" = saved ] && cp -r "$scratch/base" "$scratch/data"
+    run "$scratch/data" "$scratch/start.txt" "$scratch/log" LD_PRELOAD="$library" \
+        FULL_DISK_MATCH=k30303030.rec FULL_DISK_OP=open FULL_DISK_FROM=1
+    status=$?
+    if [ "$status" -eq 0 ] || ! grep -q 'text "空き容量が足りません。' "$scratch/log"; then
+        fail "a $start start on a full disk: status $status without the player's words" \
+            "$scratch/log"
+    elif [ "$start" = saved ] && ! diff -r "$scratch/base/records" "$scratch/data/records"; then
+        echo "a saved start on a full disk changed the records"
+        failed=1
+    fi
 done
 exit "$failed"

@@ -173,7 +173,9 @@ TEST_F(LoaderTest, TheRecordsOwnEdgeCases) {
          3,
          [](AppData&, const LoadReport& r) {
              EXPECT_EQ(r.error.ToUtf8(), "request[4] read[0]");
-             EXPECT_EQ(r.Message().ToUtf8(), "ロードに失敗しました<br>ｴﾗｰID3:request[4] read[0]:");
+             EXPECT_EQ(r.Message().ToUtf8(),
+                       "ロードに失敗しました<br>ｴﾗｰID3:<br>セーブデータが破損していて<br>"
+                       "復旧できませんでした");
          }},
         {"a shelf count of 8",
          [](Property& p) {
