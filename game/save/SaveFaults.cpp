@@ -87,8 +87,14 @@ String RecoveryDeclinedText() {
 
 void ThrowForPlayer(std::exception_ptr e) {
     const RecordFault fault = FaultOf(e);
-    if (fault == RecordFault::Other)
+    try {
         std::rethrow_exception(e);
+    } catch (const tovel::vanta::util::NotPermitException&) {
+        throw;  // its own text asks for the permission
+    } catch (...) {
+        if (fault == RecordFault::Other)
+            throw;
+    }
     throw PlayerFailure(FaultText(fault), e);
 }
 

@@ -43,7 +43,8 @@ core::String LoadFailedText(int32_t errorId, RecordFault fault);
 // The start's end after the player declined to restore the system record.
 core::String RecoveryDeclinedText();
 // The failure of a start's record step as the player's: a PlayerFailure
-// with the fault's text for a fault with a name, else the failure as it is.
+// with the fault's text for a fault with a name, else (and for a missing
+// permission, whose text asks for it) the failure as it is.
 [[noreturn]] void ThrowForPlayer(std::exception_ptr e);
 // The title's question before a new game takes the place of a record that
 // did not load (the damaged files are kept aside, not deleted).
