@@ -36,6 +36,7 @@
 #include "game/online/TovelService.h"
 #include "game/promotion/InstallApp.h"
 #include "game/promotion/StringArrayStream.h"
+#include "game/save/SaveFaults.h"
 #include "game/state/AppData.h"
 #include "game/state/StateTables.h"
 #include "game/windows/SubForm.h"
@@ -51,6 +52,7 @@ using tovel::common::cfg::Config;
 using tovel::vanta::ui::Dialog;
 using tovel::vanta::ui::ResourceManager;
 using tovel::vanta::ui::Seb;
+using tovel::vanta::util::IllegalFileException;
 using tovel::vanta::util::JarInflater;
 using tovel::vanta::util::Log;
 using tovel::vanta::util::RecordStore;
@@ -112,6 +114,16 @@ String ExceptionMessage(const std::exception& e) {
     return String::FromUtf8(e.what());
 }
 
+// A disk without room in the player's words (the technical text is logged);
+// other failures of the loader say what they are.
+String StartFailureText(const std::exception& e) {
+    if (save::FaultOf(e) == save::RecordFault::StorageFull) {
+        Log::Info(String(u"the start failed"), &e);
+        return save::FaultText(save::RecordFault::StorageFull);
+    }
+    return ExceptionMessage(e);
+}
+
 // Blocks the loader until the phone has shown the ad or given up; off the
 // phone there is none and it returns at once.
 void ShowInterstitial(const String& unitId) {
@@ -154,7 +166,12 @@ void BootForm::SetResource(int32_t rsId, const Ref<ResourceManager>& res) {
 bool BootForm::Init() {
     boot::MyFormBase::Init();
     state::AppData* app = state::AppData::GetInstance();
-    const bool first = OpenSystemRecord(*app, [this] { return AskResetDamagedSystem(); });
+    bool first = false;
+    try {
+        first = OpenSystemRecord(*app, [this] { return AskResetDamagedSystem(); });
+    } catch (...) {
+        save::ThrowForPlayer(std::current_exception());
+    }
     // The system record changes many times on the way to the title; it is
     // written once, when the loader is through (Run). A first run's record
     // is written before: it is the whole generation a damaged one goes back to.
@@ -210,15 +227,21 @@ bool BootForm::OpenSystemRecord(state::AppData& app, const std::function<bool()>
             // answer.
             // A generation that cannot be put back ends the start too: a
             // reset would rotate the damaged file over it.
-            if (!askRecover() || !app.AcceptPreviousSystem())
-                throw tovel::vanta::util::IllegalFileException(app.GetSystemLoadError());
+            if (!askRecover())
+                throw save::PlayerFailure(
+                    save::RecoveryDeclinedText(),
+                    std::make_exception_ptr(IllegalFileException(app.GetSystemLoadError())));
+            if (!app.AcceptPreviousSystem())
+                throw IllegalFileException(app.GetSystemLoadError());
             return false;
         case state::AppData::SystemLoad::Damaged:
             // Every start would end the same way: the player may reset the
             // settings (the damaged file kept aside, the game record kept and
             // still offered by the title).
             if (!askRecover())
-                throw tovel::vanta::util::IllegalFileException(app.GetSystemLoadError());
+                throw save::PlayerFailure(
+                    save::RecoveryDeclinedText(),
+                    std::make_exception_ptr(IllegalFileException(app.GetSystemLoadError())));
             app.ResetSystemSaveData();
             return false;
         case state::AppData::SystemLoad::Loaded:
@@ -474,7 +497,7 @@ void BootForm::Run() {
         online::NewsForm::GetInstance()->GetNewsData();
     } catch (const std::exception& e) {
         log(e);
-        Fail(ExceptionMessage(e));
+        Fail(StartFailureText(e));
         return;
     }
     // The draw stays although the advertisement fails at once: the service
@@ -497,7 +520,7 @@ void BootForm::Run() {
         hold_->Release();
     } catch (const std::exception& e) {
         log(e);
-        Fail(ExceptionMessage(e));
+        Fail(StartFailureText(e));
         return;
     }
     if (formMan_->GetFormsNum() == 0)

@@ -234,7 +234,8 @@ void TitleForm::Select() {
         return;
     }
     if (startEntry && saveBroken_) {
-        Ask(ASK_OVERWRITE, LT(String(u"破損したセーブデータを削除して<br>ゲームを開始しますか？")));
+        // Nothing is deleted: the first save keeps the damaged files aside.
+        Ask(ASK_OVERWRITE, save::KeepDamagedAndStartText());
         return;
     }
     switch (selMenu_) {
@@ -350,12 +351,7 @@ bool TitleForm::ContinueGame() {
     } catch (const std::exception& e) {
         LogIfPrint(e);
         result = LoadResult::Failed;
-        message =
-            LT(String(u"ロードに失敗しました<br>ｴﾗｰID<0>:"), core::StringBuilder()
-                                                                 .Append(GetErrorId())
-                                                                 .Append(u":")
-                                                                 .Append(core::ExceptionText(e))
-                                                                 .ToString());
+        message = save::LoadFailedText(GetErrorId(), save::FaultOf(e));
     }
     switch (result) {
         case LoadResult::Loaded:

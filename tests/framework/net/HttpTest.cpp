@@ -67,6 +67,8 @@ TEST(Http, GetAndPostReachTheServerThroughTheEnvelope) {
     EXPECT_EQ(net.Server().Requests().back().error, "end mark missing");
 }
 
+const std::string kServerError = "サーバーエラーが発生しました。";
+
 TEST(Http, RepliesFollowTheContract) {
     NetRig net;
     std::string next;
@@ -88,6 +90,12 @@ TEST(Http, RepliesFollowTheContract) {
         {"NG\n2\nx", false, false, {"NG\n2\nx"}, 0, ""},
         {"OK\n" + be3 + "abc" + be0, true, true, {"abc", ""}, 0, ""},
         {"O", true, false, {}, -98, ""},
+        // The server's own words reach the player; bytes that are no text
+        // never do.
+        {"NG\n3\nただいまメンテナンス中です", true, false, {}, 3, "ただいまメンテナンス中です"},
+        {std::string("\x9f\x12\xfe\0A\n\xc3(\x7f", 10), true, false, {}, -98, kServerError},
+        {"NG\n5\nbad\x01text", true, false, {}, 5, kServerError},
+        {"NG\n5\n\xed\xa0\x80", true, false, {}, 5, kServerError},
     };
     for (const Case& c : cases) {
         next = c.reply;
@@ -117,7 +125,9 @@ TEST(Http, RepliesFollowTheContract) {
             continue;
         }
         EXPECT_EQ(f->message, "http error") << c.reply;
-        EXPECT_EQ(text2, c.reply);
+        if (c.text != kServerError) {
+            EXPECT_EQ(text2, c.reply);
+        }
         net.OnWorker([&] {
             try {
                 Http::Connect(net.Url("r.php"), ByteArray(), true);

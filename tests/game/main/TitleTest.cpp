@@ -281,6 +281,9 @@ TEST_F(TitleScreen, ADamagedSaveKeepsTheTitleAndAsksBeforeANewGame) {
     Click(SELECT);
     AwaitDownload();
     EXPECT_NE(TopText().find("ロードに失敗しました"), std::string::npos) << TopText();
+    EXPECT_NE(TopText().find("セーブデータが破損していて<br>復旧できませんでした"),
+              std::string::npos)
+        << TopText();
     Answer(0);
     Steps(5);
     EXPECT_EQ(TopId(), AppData::FORMID_TITLE);
@@ -289,7 +292,8 @@ TEST_F(TitleScreen, ADamagedSaveKeepsTheTitleAndAsksBeforeANewGame) {
 
     // No: nothing starts. Yes: the name panel, then the new game.
     Click(SELECT);
-    EXPECT_NE(TopText().find("破損したセーブデータを削除して"), std::string::npos) << TopText();
+    // The question says what happens: the damaged file stays, under a name of its own.
+    EXPECT_NE(TopText().find("破損したセーブデータは別に残して"), std::string::npos) << TopText();
     Answer(1);
     EXPECT_EQ(tovel::vanta::panel::FepPanel::Current(), nullptr);
     EXPECT_EQ(TopId(), AppData::FORMID_TITLE);
