@@ -574,7 +574,7 @@ bool Script::Advance(host::headless::HeadlessHost& host) {
                     Fail(at + "shot not written: " + e.what());
                 }
                 const auto& screen = host.Renderer().Screen().surface();
-                lastShot_.assign(screen.pixels.begin(), screen.pixels.end());
+                lastShot_ = screen.pixels;
                 lastShotWidth_ = screen.width;
                 lastShotHeight_ = screen.height;
                 ++next_;

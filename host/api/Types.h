@@ -3,9 +3,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
-#include <new>
-#include <utility>
 #include <vector>
 
 namespace host {
@@ -62,35 +59,10 @@ struct Matrix4 {
     void TransformPoint(float x, float y, float z, float out[4]) const;
 };
 
-// An allocator whose elements sized without a value are left as they are: a
-// decoder that writes every pixel pays no fill of zeros before it.
-template <class T>
-struct UnfilledAllocator : std::allocator<T> {
-    template <class U>
-    struct rebind {
-        using other = UnfilledAllocator<U>;
-    };
-    UnfilledAllocator() = default;
-    template <class U>
-    UnfilledAllocator(const UnfilledAllocator<U>&) noexcept {}
-    template <class U>
-    void construct(U* p) noexcept {
-        ::new (static_cast<void*>(p)) U;
-    }
-    template <class U, class... Args>
-    void construct(U* p, Args&&... args) {
-        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
-    }
-};
-
-// RGBA8 pixels; resize and the size constructor leave new entries unset
-// (assign(n, 0) for zeros).
-using Pixels = std::vector<uint32_t, UnfilledAllocator<uint32_t>>;
-
 // An RGBA8 picture in memory, rows bottom-up like textures (r in the lowest byte).
 struct Image {
     int width = 0, height = 0;
-    Pixels pixels;  // width * height, row 0 at the bottom
+    std::vector<uint32_t> pixels;  // width * height, row 0 at the bottom
 
     uint32_t& at(int x, int y) {
         return pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)];

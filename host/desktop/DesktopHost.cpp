@@ -571,12 +571,10 @@ void DesktopHost::Frame() {
     const auto& surface = gfx_.Screen().surface();
     if (shotRequested_) {
         shotRequested_ = false;
-        shots_.Write(surface.width, surface.height, {surface.pixels.begin(), surface.pixels.end()},
-                     clock_.NowMillis());
+        shots_.Write(surface.width, surface.height, surface.pixels, clock_.NowMillis());
     }
     for (const std::string& path : captures_) {
-        shots_.Write(surface.width, surface.height, {surface.pixels.begin(), surface.pixels.end()},
-                     clock_.NowMillis(), path);
+        shots_.Write(surface.width, surface.height, surface.pixels, clock_.NowMillis(), path);
     }
     captures_.clear();
 

@@ -18,7 +18,7 @@ struct Surface {
     TextureFormat format = TextureFormat::ARGB32;  // quantisation of written values
     FilterMode filter = FilterMode::Bilinear;      // sampling filter
     WrapMode wrap = WrapMode::Repeat;              // addressing
-    Pixels pixels;                 // RGBA8, r in the lowest byte, row 0 at the bottom
+    std::vector<uint32_t> pixels;  // RGBA8, r in the lowest byte, row 0 at the bottom
     std::vector<float> depth;      // per pixel, render textures with depth only
     std::vector<uint8_t> stencil;  // per pixel, render textures with 24-bit depth only
     // Depths are kept to this many steps over 0..1 (a 16-bit buffer); 0: full float.

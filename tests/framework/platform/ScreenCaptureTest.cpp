@@ -47,7 +47,7 @@ Picture Decode(const std::string& path) {
         return p;
     p.width = img->width;
     p.height = img->height;
-    const host::Pixels& rows = img->pixels;  // bottom-up RGBA8
+    const std::vector<uint32_t>& rows = img->pixels;  // bottom-up RGBA8
     p.argb.resize(rows.size());
     for (int y = 0; y < p.height; ++y) {
         for (int x = 0; x < p.width; ++x) {

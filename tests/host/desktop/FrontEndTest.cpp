@@ -31,8 +31,7 @@ int Launch(std::vector<std::string> args, uint64_t* seedSeen = nullptr) {
 
 std::vector<uint32_t> PngPixels(const std::string& path) {
     const auto img = soft::DecodePng(headless::ReadFileBytes(path));
-    return img ? std::vector<uint32_t>(img->pixels.begin(), img->pixels.end())
-               : std::vector<uint32_t>{};
+    return img ? img->pixels : std::vector<uint32_t>{};
 }
 
 // The headless verbs run without SDL video: the driver named here does not exist.

@@ -181,7 +181,7 @@ TEST(PngCodec, RoundTripKeepsRowsBottomUp) {
     ASSERT_TRUE(img);
     EXPECT_EQ(img->width, 3);
     EXPECT_EQ(img->height, 2);
-    EXPECT_EQ(img->pixels, host::Pixels(px, px + 6));
+    EXPECT_EQ(img->pixels, std::vector<uint32_t>(px, px + 6));
     // In the file the top row comes first: the second row of our bottom-up buffer.
     SoftTexture tex(1, 1, TextureFormat::ARGB32);
     ASSERT_TRUE(tex.LoadImage(png));
