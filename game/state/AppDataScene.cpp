@@ -12,6 +12,7 @@
 #include "game/floor/Customers.h"
 #include "game/floor/EatTables.h"
 #include "game/floor/FloorDraw.h"
+#include "game/making/KitchenLine.h"
 #include "game/screen/GameForm.h"
 #include "game/screen/ShopSceneRows.h"
 #include "game/state/AppData.h"
@@ -184,8 +185,8 @@ void AppData::DrawZSortObjects(Graphics* g, bool, int32_t) {
 }
 
 // The shop's wall layers (AppData::DrawShopBack, DrawShopInnerBack and
-// DrawShopBackGenkan), the floor frame, the boxes and the tray stock are not
-// drawn from the list yet: their rows draw only the pictures around them.
+// DrawShopBackGenkan) stay out of their rows: the wall art is opaque where
+// the kitchen and the floor show through it, and would hide them.
 void AppData::DrawZSortRow(Graphics* g, const GameObjectRow& row, int32_t t, int32_t d) {
     const WorldState& w = WorldState::Get();
     const int32_t id = row[GOBJP_ID], frame = row[GOBJP_FRAME];
@@ -210,13 +211,23 @@ void AppData::DrawZSortRow(Graphics* g, const GameObjectRow& row, int32_t t, int
             screen::DrawShelfRedSquare(g, id);
             break;
         case GOBJTYPE_CONVEYOR_SUCRET:
-            screen::DrawSucretOnConveyor(g);
+            making::DrawSucretOnConveyor(g);
+            break;
+        case GOBJTYPE_SUCRET_AND_TOREI:
+            making::DrawSucretStockAndTorei(g);
+            break;
+        case GOBJTYPE_STOCK_BOX:
+            making::DrawStock(g);
             break;
         case GOBJTYPE_OVEN:
-            screen::DrawOvens(g);
+            making::DrawOven(g);
             break;
         case GOBJTYPE_DOUGH:
-            screen::DrawDoughAll(g);
+            making::DrawDoughAll(g);
+            break;
+        case GOBJTYPE_DRAW_SHOP_INFO_FRAME:
+            screen::GameForm::DrawFlashShopArea(g);
+            screen::GameForm::DrawShopInfoFrame(g);
             break;
         case GOBJTYPE_EAT_ON_TABLE:
             floor::DrawSucretOnTableAll(g);
