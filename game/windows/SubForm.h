@@ -246,7 +246,8 @@ class SubForm : public boot::SubFormBase, public java::lang::JRunnable, public W
     static core::Ref<SubForm> MakeEventForm(const String& text, bool dammy, int32_t addTicket);
     static core::Ref<SubForm> MakeKanasiiEventForm(const String& text);
     static core::Ref<SubForm> MakeSortForm();
-    // A bare window of a kind whose factory its owner has not built yet.
+    // A window of a kind made from the number alone; the kind's set-up step
+    // fills it.
     static core::Ref<SubForm> MakeOwnedWindow(int32_t type);
     // The same, made from a text where the kind takes one: its pages split on
     // TAB, the first one shown.
