@@ -243,7 +243,7 @@ void AppData::DrawZSortRow(Graphics* g, const GameObjectRow& row, int32_t t, int
             break;
         case GOBJTYPE_HUMAN: {
             const bool evening = t >= 64800 && floor::PoolPersonY(id) > 210;
-            if (evening && !w.notDraw_ && w.alphaEnable_)
+            if (evening && !screen::GameForm::NotDraw() && w.alphaEnable_)
                 Dim(g, PersonRatio(t, d));
             floor::DrawPoolPerson(g, id, x, y, frame);
             if (evening)
@@ -260,7 +260,7 @@ void AppData::DrawZSortRow(Graphics* g, const GameObjectRow& row, int32_t t, int
             break;
         }
         case GOBJTYPE_DOOR: {
-            const bool drawn = !w.notDraw_;
+            const bool drawn = !screen::GameForm::NotDraw();
             if (drawn) {
                 screen::GameForm::DrawAutoDoor(g);
                 if (t >= 79216)
@@ -295,7 +295,7 @@ void AppData::DrawZSortRow(Graphics* g, const GameObjectRow& row, int32_t t, int
             // Hour 0 gives frame -1, which draws nothing: kept as the clock shows it.
             DrawSetSeb(g, SceneSet::Com, RESCOM_SEB_TOKEI, (t / 3600 - 1) % 12, 195, 47);
             g->ClearClip();
-            if (!w.notDraw_ && GetSaveInt(SAVEI_PREPARE_PHASE_NOW) == 0)
+            if (!screen::GameForm::NotDraw() && GetSaveInt(SAVEI_PREPARE_PHASE_NOW) == 0)
                 DrawSetImage(g, SceneSet::Back, 5, 0, 41);
             break;
         case GOBJTYPE_SHOP_ENTRANCE_LIGHT:
