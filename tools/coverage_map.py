@@ -25,14 +25,16 @@ def main():
             names = re.findall(r"[A-Za-z_]\w*", path.read_text(errors="replace"))
             (in_headers if path.suffix == ".h" else in_sources).update(names)
 
-    def uncalled(name):
+    def uncalled(name, defined_in):
         # Destructors, operators and lambdas are reached without their name.
         if "lambda" in name or "operator" in name or "~" in name:
             return False
         name = name.replace("(anonymous namespace)", "")
         base = re.sub(r"<[^()]*>", "", name.split("(")[0]).split("::")[-1].strip()
         h, c = in_headers[base], in_sources[base]
-        return h + c <= 1 or (h == 1 and c == 1)
+        # Defined in a header, the name once is the definition; defined in a
+        # source, a header may declare it once.
+        return h + c <= 1 or (h == 1 and c == 1 and not defined_in.endswith(".h"))
 
     never = {}
     total = entered = 0
@@ -48,13 +50,13 @@ def main():
                 entered += 1
             else:
                 never.setdefault(f["file"], []).append(key)
-    lone = sum(uncalled(n) for fns in never.values() for _, n in fns)
+    lone = sum(uncalled(n, path) for path, fns in never.items() for _, n in fns)
     print(f"game/ functions: {total}, entered by the runs: {entered}, "
           f"never: {total - entered} (with no caller in the program: {lone}, marked *)")
     for path in sorted(never):
         print(f"\n{path}")
         for line, name in sorted(never[path]):
-            print(f" {'*' if uncalled(name) else ' '}{line}: {name}")
+            print(f" {'*' if uncalled(name, path) else ' '}{line}: {name}")
 
 
 if __name__ == "__main__":
