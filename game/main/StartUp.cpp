@@ -184,7 +184,8 @@ void GameMain::OnCreate() {
 
 GameApplication::GameApplication() {
     InstallLayers();
-    refused_ = !ReportLinks(CheckLinks(), stderr);
+    const bool linked = ReportLinks(CheckLinks(), stderr);
+    refused_ = !ReportKinds(CheckKinds(), stderr) || !linked;
     main_ = std::make_unique<GameMain>();
 }
 

@@ -50,12 +50,12 @@ std::string Assets() {
     return std::string("--assets ") + SWEETSHOP_ASSETS_DIR;
 }
 
-// The lines of stderr, less the start-up's warnings of links still to connect.
+// The lines of stderr.
 int Lines(const std::string& s) {
     int n = 0;
     std::istringstream in(s);
     for (std::string line; std::getline(in, line);)
-        n += line.rfind("sweetshop: warning: link still to connect", 0) != 0;
+        ++n;
     return n;
 }
 
