@@ -412,7 +412,8 @@ class IApplication : public core::Object {
     HostAdapter hostApp_{*this};
     host::Host* host_ = nullptr;
 
-    bool termination_ = false;
+    // Read by workers that wait on the UI thread.
+    std::atomic<bool> termination_{false};
     bool endedByError_ = false;
     bool visible_ = false;
     host::Orientation defaultOrientation_ = host::Orientation::Portrait;

@@ -255,9 +255,8 @@ void IApplication::QuitHandler() {
 // ---- termination and the error path ----
 
 void IApplication::Terminate() {
-    if (termination_)
+    if (termination_.exchange(true))
         return;
-    termination_ = true;
     FormManagerLink* fm = GetFormManager();
     if (fm && fm->GetFormsNum() > 0)
         fm->RemoveAllForms();

@@ -77,7 +77,8 @@ void HttpForm::Run() {
         resultData_.Succeed = false;
         state = THSTATE_FAILURE;
     }
-    thread_ = core::Ref<java::lang::JThread>();
+    // The thread object stays the UI thread's (which may still be in its
+    // Start): it goes with the form or the next request.
     threadState_.store(state, std::memory_order_release);
 }
 

@@ -3,6 +3,8 @@
 #include "game/boot/HostSettings.h"
 
 #include <iterator>
+#include <mutex>
+#include <utility>
 
 #include "framework/app/Dialog.h"
 #include "framework/app/FormHooks.h"
@@ -62,6 +64,12 @@ using tovel::vanta::util::ThreadLoadResource;
 namespace {
 
 constexpr int32_t HTTP_NOMYMENU = -1;
+
+// The loader's pool threads and the boot thread both reach the slots.
+std::mutex& SlotLock() {
+    static std::mutex m;
+    return m;
+}
 
 state::GameContext::ResourceSet* SetOf(int32_t rsId) {
     state::GameContext& c = state::AppData::Context();
@@ -143,6 +151,7 @@ BootForm::BootForm() : boot::MyFormBase(state::AppData::FORMID_BOOT) {}
 BootForm::~BootForm() = default;
 
 Ref<ResourceManager> BootForm::GetResource(int32_t rsId) {
+    std::lock_guard lock(SlotLock());
     if (rsId == RSID_SOUND) {
         state::AppData* app = state::AppData::GetInstance();
         return app ? app->resSound_ : Ref<ResourceManager>();
@@ -152,15 +161,17 @@ Ref<ResourceManager> BootForm::GetResource(int32_t rsId) {
 }
 
 void BootForm::SetResource(int32_t rsId, const Ref<ResourceManager>& res) {
+    Ref<ResourceManager> old;  // let go of outside the lock
+    std::lock_guard lock(SlotLock());
     if (rsId == RSID_SOUND) {
-        state::AppData::GetInstance()->resSound_ = res;
+        old = std::exchange(state::AppData::GetInstance()->resSound_, res);
         return;
     }
     state::GameContext::ResourceSet* set = SetOf(rsId);
     if (!set)
         throw core::Exception(String(u"未対応のリソースID : ") +
                               java::lang::JString::ValueOf(rsId));
-    *set = res;
+    old = std::exchange(*set, res);
 }
 
 bool BootForm::Init() {

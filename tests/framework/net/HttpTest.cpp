@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <mutex>
 #include <optional>
 
 #include "framework/app/Dialog.h"
@@ -22,6 +23,26 @@ struct Failure {
     std::string kind, message;
     int32_t code = 0;
     std::string url;
+};
+
+// The reply a case sets for the server's thread to give.
+template <class T>
+class NextReply {
+  public:
+    explicit NextReply(T first = T()) : value_(std::move(first)) {}
+    NextReply& operator=(T value) {
+        std::lock_guard g(lock_);
+        value_ = std::move(value);
+        return *this;
+    }
+    T Get() const {
+        std::lock_guard g(lock_);
+        return value_;
+    }
+
+  private:
+    mutable std::mutex lock_;
+    T value_;
 };
 
 template <class F>
@@ -71,8 +92,8 @@ const std::string kServerError = "サーバーエラーが発生しました。"
 
 TEST(Http, RepliesFollowTheContract) {
     NetRig net;
-    std::string next;
-    net.Server().Handle("r.php", [&](const Envelope&) { return Reply{next}; });
+    NextReply<std::string> next;
+    net.Server().Handle("r.php", [&](const Envelope&) { return Reply{next.Get()}; });
     struct Case {
         std::string reply;
         bool check, split;
@@ -176,8 +197,8 @@ TEST(Http, ServerFaultsFailWithTheirCause) {
     small.maxReplyBytes = 256 * 1024;
     NetRig net(small);
     const RefusingPort closed;
-    Reply next;
-    net.Server().Handle("f.php", [&](const Envelope&) { return next; });
+    NextReply<Reply> next;
+    net.Server().Handle("f.php", [&](const Envelope&) { return next.Get(); });
     const std::string ok = sweetshop::server::Ok(std::string(1000, 'b'));
     struct Case {
         const char* name;
@@ -249,8 +270,8 @@ TEST(Http, RetryOffersTheDialogForTransportFailuresOnly) {
     NetRig net;
     HttpSettings::timeoutMillis = 150;
     Http::IsRetryEnable = true;
-    Reply next{sweetshop::server::Ok(), Fault::Delay, 1000};
-    net.Server().Handle("t.php", [&](const Envelope&) { return next; });
+    NextReply<Reply> next(Reply{sweetshop::server::Ok(), Fault::Delay, 1000});
+    net.Server().Handle("t.php", [&](const Envelope&) { return next.Get(); });
     net.Host().Phone().AnswerDialog(Dialog::BUTTON_YES);
     net.Host().Phone().AnswerDialog(Dialog::BUTTON_NO);
     const auto start = std::chrono::steady_clock::now();
