@@ -2,7 +2,9 @@
 // made for the update, then a page of fifteen rows drawn and rasterised by
 // the software renderer. And one drawing-time probe, which the shop screen
 // runs eleven times a frame. Targets: under 0.2 ms a menu frame, under 30 ns
-// a probe.
+// a probe, and no heap allocation in a frame whose shown values stay (a
+// value's text is made again when its number changes: the three clock rows
+// once a second).
 
 #include <benchmark/benchmark.h>
 

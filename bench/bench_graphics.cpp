@@ -392,24 +392,24 @@ struct Pixman {
 #endif
 
 void BM_CanvasFrameBatched(benchmark::State& state) {
-    Ours ours;
+    Ours ours(int(state.range(0)));
     for (auto _ : state)
         ours.Frame(true);
     ours.host.Renderer().ResetDrawCallCount();
     ours.Frame(true);
     state.counters["host_draws"] = ours.host.Renderer().DrawCallCount();
 }
-BENCHMARK(BM_CanvasFrameBatched)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CanvasFrameBatched)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
 
 void BM_CanvasFrameImmediate(benchmark::State& state) {
-    Ours ours;
+    Ours ours(int(state.range(0)));
     for (auto _ : state)
         ours.Frame(false);
     ours.host.Renderer().ResetDrawCallCount();
     ours.Frame(false);
     state.counters["host_draws"] = ours.host.Renderer().DrawCallCount();
 }
-BENCHMARK(BM_CanvasFrameImmediate)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CanvasFrameImmediate)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
 
 void BM_RecordFillRect(benchmark::State& state) {
     Ours ours;

@@ -139,8 +139,11 @@ void BM_NewsLoadFromCache(benchmark::State& state) {
 
 // One frame of the friends' shops on a friend's empty page, its update and
 // its draw pass, over a new game's shop after the worker ran against the
-// reference server.
+// reference server. The page opens as the system menu's row opens it: the
+// nickname entry of a first run let go, the shop reached, the screen pushed
+// and its upload waited for.
 void BM_FriendsShopsPageFrame(benchmark::State& state) {
+    using game::online::MatchForm;
     using game::state::AppData;
     using sweetshop::test::OnStack;
     sweetshop::test::OnlineRig rig;
@@ -148,34 +151,36 @@ void BM_FriendsShopsPageFrame(benchmark::State& state) {
     table.AddUser({31337, 4242, "player"});
     sweetshop::test::Assets assets;
     sweetshop::test::GameRun run(assets, {}, rig.Before(), 300, 0, true);
-    bool ok = run.RunUntil([&] { return run.TopId() == AppData::FORMID_TITLE; }, 20000);
+    bool ok = run.RunPastNickname([&] { return run.TopId() == AppData::FORMID_TITLE; });
     run.host->Run(100);
     run.host->Phone().AnswerFep({true, "テスト堂"});
     run.Press(host::KeyCode::Return);
+    ok = ok && run.RunUntil([&] { return OnStack(AppData::FORMID_GAME); });
     ok = ok && run.RunUntil(
                    [&] {
                        if (run.TopId() != AppData::FORMID_GAME && run.host->FrameCount() % 10 == 0)
                            run.Press(host::KeyCode::Return);
                        return run.TopId() == AppData::FORMID_GAME;
                    },
-                   3000);
-    auto form = core::New<game::online::MatchForm>();
+                   2000);
+    auto form = core::New<MatchForm>(MatchForm::TYPE_MATCHING);
     sweetshop::test::Manager()->Push(form);
-    run.host->Run(2);
-    ok = ok &&
-         run.RunUntil([&] { return form->ThreadState() == game::online::MatchForm::THSTATE_NONE; },
-                      3000);
+    run.host->Run(2);  // Init starts the worker
+    ok = ok && run.RunUntil([&] { return form->ThreadState() == MatchForm::THSTATE_NONE; }, 3000);
     run.host->Run(3);
-    if (!ok || run.TopId() != game::online::MatchForm::FORMID_MATCH) {
+    if (!ok || run.TopId() != MatchForm::FORMID_MATCH || !form->CheckFriendEmpty(0)) {
         state.SkipWithError("the friends' shops did not open");
         return;
     }
+    const int64_t before = g_allocations.load();
     for (auto _ : state) {
         form->Update();
         auto* g = Canvas::GetInstance()->BeginPaint();
         form->Draw(g);
         Canvas::GetInstance()->EndPaint();
     }
+    state.counters["allocs_per_frame"] =
+        double(g_allocations.load() - before) / double(state.iterations());
 }
 
 BENCHMARK(BM_CarouselUpdate);

@@ -177,8 +177,11 @@ void BM_ShopFrameNoRaster(benchmark::State& state) {
     g.ResetRender();
     auto* meshes = g.GetMeshManager();
     auto frame = [&] {
+        // As an offscreen starts its frame: the meshes and the queued
+        // balloons of the last one let go.
         ShopFrame::Street();
         meshes->BeginMesh();
+        target->ResetRenderTasks();
         f.screen->RenderGameScreen(&g, nullptr);
     };
     for (int i = 0; i < 5; ++i)

@@ -40,6 +40,11 @@ if(SWEETSHOP_HAS_LLD)
   target_link_options(sweetshop_options INTERFACE -fuse-ld=lld)
 endif()
 
+# The programs' start: only the libraries a program calls are recorded as
+# needed, the symbol tables are optimised for lookup, and every symbol is
+# bound when the program is loaded rather than at its first call.
+target_link_options(sweetshop_options INTERFACE -Wl,-O1 -Wl,--as-needed -Wl,-z,now)
+
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE_PROGRAM})

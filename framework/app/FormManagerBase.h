@@ -203,6 +203,11 @@ class FormManagerBase : public core::Object {
     void ShowTerminationDialog();
     bool CheckShowTerminationDialog() const noexcept { return showTerminationDialog_.load(); }
     virtual bool DoTerminationDialog();
+    // The close the player agreed to, without the question (the host was told to
+    // end): done in the next frame, even in the background.
+    void QuitWithoutAsking() noexcept { quitWithoutAsking_ = true; }
+    // What a close does before the forms go (the game saves); false: no close.
+    virtual bool PrepareQuit() { return true; }
     // Hands the event to the instance, when there is one.
     static void ProcessEvent(ui::AppEventType type,
                              ui::AppEvent::Arguments args = ui::AppEvent::Arguments());
@@ -285,6 +290,7 @@ class FormManagerBase : public core::Object {
     std::atomic<bool> softlabel_{true};
     core::Ref<FormBase> printForm_;  // frame thread only
     std::atomic<bool> showTerminationDialog_{false};
+    std::atomic<bool> quitWithoutAsking_{false};
     std::atomic<bool> termination_{false};
     std::atomic<bool> pause_{false};
     std::atomic<bool> capturing_{false};

@@ -75,6 +75,15 @@ bool FormManagerBase::PassSteps() {
         return true;
     if (h.IsTermination())
         return TerminateNow();
+    if (quitWithoutAsking_.exchange(false)) {
+        showTerminationDialog_ = false;
+        if (PrepareQuit()) {
+            ProcessEvent(ui::AppEventType::Exit);
+            termination_ = true;
+            RemoveAllForms();
+            return true;
+        }
+    }
     if (!h.IsVisible()) {
         SetEndUpdateForm(nullptr);
         h.SoundSuspend();

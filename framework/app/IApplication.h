@@ -371,6 +371,7 @@ class IApplication : public core::Object {
         void OnPause(bool paused) override { app_.PauseHandler(paused); }
         void OnQuit() override { app_.QuitHandler(); }
         bool OnCloseRequest() override { return app_.CloseRequest(); }
+        bool OnTerminateRequest() override { return app_.TerminateRequest(); }
         int ExitStatus() const override { return app_.endedByError_ ? 1 : 0; }
 
       private:
@@ -398,6 +399,8 @@ class IApplication : public core::Object {
     // The window's close button: the termination question once forms run; before
     // that, nothing to ask (false: the host quits at once).
     bool CloseRequest();
+    // The host's end (a signal): the close without its question once forms run.
+    bool TerminateRequest();
     void ForEachFormTopDown(int32_t callMethodType);
     void ExecuteAsyncConnectMethod();
     void RestartDialog();
@@ -409,7 +412,8 @@ class IApplication : public core::Object {
     HostAdapter hostApp_{*this};
     host::Host* host_ = nullptr;
 
-    bool termination_ = false;
+    // Read by workers that wait on the UI thread.
+    std::atomic<bool> termination_{false};
     bool endedByError_ = false;
     bool visible_ = false;
     host::Orientation defaultOrientation_ = host::Orientation::Portrait;

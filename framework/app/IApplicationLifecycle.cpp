@@ -255,9 +255,8 @@ void IApplication::QuitHandler() {
 // ---- termination and the error path ----
 
 void IApplication::Terminate() {
-    if (termination_)
+    if (termination_.exchange(true))
         return;
-    termination_ = true;
     FormManagerLink* fm = GetFormManager();
     if (fm && fm->GetFormsNum() > 0)
         fm->RemoveAllForms();
@@ -286,6 +285,14 @@ bool IApplication::CloseRequest() {
     if (!fm || termination_)
         return false;
     fm->ShowTerminationDialog();
+    return true;
+}
+
+bool IApplication::TerminateRequest() {
+    form::FormManagerBase* fm = form::FormManagerBase::GetInstance();
+    if (!fm || termination_ || fm->GetFormsNum() == 0)
+        return false;
+    fm->QuitWithoutAsking();
     return true;
 }
 

@@ -246,15 +246,18 @@ void IApplication::SleepMillis(int64_t ms) {
         return;
     }
     host::Clock& clock = host->GetClock();
-    if (clock.Virtual()) {
-        IApplication* app = GetCurrentApp();
-        JThread* ui = app ? app->uiThreadPtr_.load(std::memory_order_acquire) : nullptr;
-        if (ui && !JThread::IsCurrentThread(ui)) {
-            const int64_t deadline = clock.NowMillis() + ms;
-            while (clock.NowMillis() < deadline)
-                JThread::Sleep(1);
+    IApplication* app = GetCurrentApp();
+    JThread* ui = app ? app->uiThreadPtr_.load(std::memory_order_acquire) : nullptr;
+    if (ui && !JThread::IsCurrentThread(ui)) {
+        if (!clock.Virtual()) {
+            // Interruptible, so that a worker notices the quit.
+            JThread::Sleep(ms);
             return;
         }
+        const int64_t deadline = clock.NowMillis() + ms;
+        while (clock.NowMillis() < deadline)
+            JThread::Sleep(1);
+        return;
     }
     clock.SleepMillis(ms);
 }
@@ -286,13 +289,18 @@ bool IApplication::Wait(const WaitMethod& wait, int64_t interval, int64_t timeou
 }
 
 void IApplication::Sleep(int32_t ms) {
+    // The layout is the UI thread's, which draws from it: a worker's sleep
+    // leaves it to the next draw pass.
+    IApplication* app = GetCurrentApp();
+    const bool onUi = app && app->CheckUiThread();
     const int64_t start = JSystem::CurrentTimeMillis();
     for (;;) {
         const int64_t now = JSystem::CurrentTimeMillis();
         if (now - start < 0 || now - start > ms)
             return;
         try {
-            AppHooks::Get().adjustSurfaceLayout();
+            if (onUi)
+                AppHooks::Get().adjustSurfaceLayout();
         } catch (...) {
         }
         const int64_t slice = std::min<int64_t>(now + 50 - JSystem::CurrentTimeMillis(), 50);
@@ -301,6 +309,8 @@ void IApplication::Sleep(int32_t ms) {
                 SleepMillis(slice);
             JThread::Yield();
         } catch (const core::ThreadInterruptedException&) {
+            if (JThread::Stopping())
+                throw;  // the application is ending: the caller's wait ends too
         }
     }
 }

@@ -288,6 +288,10 @@ void ClockTime::SetServerWait(std::function<void(int64_t millis)> wait) {
     GetSeams().serverWait = std::move(wait);
 }
 
+void ClockTime::StopThreads() {
+    GetState().StopAll();
+}
+
 void ClockTime::Reset() {
     State& st = GetState();
     st.StopAll();

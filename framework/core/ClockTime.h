@@ -27,6 +27,9 @@ class ClockTime {
     static void UpdateServerTime();
     // Stops the counter and waits for its thread; the clock stays "set".
     static void Destroy();
+    // Stops and waits for the counter's and the server time's threads, as at
+    // quitting: they read the host's clock, which goes after.
+    static void StopThreads();
 
     static bool IsSetTime();
     static bool IsServerTimeUpdating();

@@ -10,7 +10,7 @@ namespace {
 ConfigSettings Defaults() {
     return ConfigSettings{
         .portalHost = u"portal.example.invalid",
-        .portalAccessSegment = u"a0b1c2d3",
+        .portalAccessSegment = u"p2xkR9wn",
         .accountHostDevelopment = u"account-dev.example.invalid",
         .accountHostProduction = u"account.example.invalid",
         .notificationHostDevelopment = u"notify-dev.example.invalid",

@@ -25,6 +25,9 @@ struct ThreadControl {
     // Guarded by the registry's lock.
     State state = State::Unstarted;
     bool interrupted = false;
+    // Told to stop (StopAll): unlike an interrupt, a body that catches the
+    // exception meets it again at its next sleep or join.
+    bool stopping = false;
     bool blocked = false;  // in Sleep or Join
     // Lockstep: waiting where the frames decide when it goes on; the virtual
     // time a parked sleeper is due (-1: parked on something else); the
@@ -336,6 +339,8 @@ void JThread::Join() {
         if (thread_->state == State::Unstarted)
             return;
         if (thread_->state != State::Finished) {
+            if (me.stopping)
+                me.interrupted = true;
             if (!me.interrupted) {
                 me.blocked = true;
                 Park(r, me, -1, thread_.get());
@@ -386,6 +391,8 @@ void JThread::Sleep(int64_t millis) {
     ThreadControl& me = Current();
     Registry& r = Reg();
     std::unique_lock g(r.lock);
+    if (me.stopping)
+        me.interrupted = true;
     if (!me.interrupted && ms > 0 && me.startedHere && gLockstep.load(std::memory_order_acquire)) {
         // The frames wake it; the real slices only let a run whose frames
         // stopped (its shutdown) see the lockstep end.
@@ -401,7 +408,7 @@ void JThread::Sleep(int64_t millis) {
         me.wake.wait_for(g, std::chrono::milliseconds(ms), [&] { return me.interrupted; });
         me.blocked = false;
     }
-    if (me.interrupted) {
+    if (me.interrupted || me.stopping) {
         me.interrupted = false;
         throw core::ThreadInterruptedException();
     }
@@ -468,6 +475,14 @@ core::Ref<JThread> JThread::CurrentThread() {
     return w;
 }
 
+bool JThread::Stopping() {
+    const auto& me = tCurrent.control;
+    if (!me)
+        return false;
+    std::lock_guard g(Reg().lock);
+    return me->stopping;
+}
+
 bool JThread::IsCurrentThread(const JThread* thread) {
     return thread && thread->thread_ && thread->thread_ == tCurrent.control;
 }
@@ -488,6 +503,7 @@ void JThread::StopAll(std::chrono::milliseconds grace) {
                 continue;
             all.push_back(c);
             c->interrupted = true;
+            c->stopping = true;
             c->wake.notify_all();
         }
         r.changed.notify_all();

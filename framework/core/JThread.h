@@ -71,6 +71,8 @@ class JThread : public core::Object {
     // Blocks the calling thread for millis milliseconds, taken as a 32-bit
     // count; a negative count waits no time.
     static void Sleep(int64_t millis);
+    // Whether StopAll has told the calling thread to stop.
+    static bool Stopping();
     // Sleeps 0 ms: gives up the rest of the time slice.
     static void Yield();
 
@@ -124,6 +126,8 @@ class JThread : public core::Object {
 
     // Interrupts every thread started here and waits up to `grace` for each
     // to end; used at shutdown (and by tests). The calling thread is skipped.
+    // A stopped thread's every later sleep or join raises the interrupt
+    // again, so a body that caught it still ends.
     static void StopAll(std::chrono::milliseconds grace = std::chrono::milliseconds(2000));
 
   private:

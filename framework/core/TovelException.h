@@ -50,4 +50,12 @@ class IllegalFileException : public core::IOException {
     const char* ClassName() const noexcept override { return "IllegalFileException"; }
 };
 
+// The I/O error of a write the storage has no room left for.
+class StorageFullException : public core::IOException {
+  public:
+    explicit StorageFullException(core::String msg, std::exception_ptr inner = nullptr)
+        : core::IOException(std::move(msg), inner) {}
+    const char* ClassName() const noexcept override { return "StorageFullException"; }
+};
+
 }  // namespace tovel::vanta::util

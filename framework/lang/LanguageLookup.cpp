@@ -155,6 +155,15 @@ void Language::RemoveExpiredTranslateCache(core::Object*) {
 void Language::ClearTranslateCache() {
     lang::LanguageState& s = lang::State();
     std::lock_guard g(s.lock);
+    // The nodes go back to the spares, or the entries made after a clear
+    // (a language switch, the next start-up) would allocate in the frames.
+    while (!s.cache.empty() && s.spareCache.size() < lang::LanguageState::kSpareCache) {
+        if (s.spareCache.capacity() < lang::LanguageState::kSpareCache)
+            s.spareCache.reserve(lang::LanguageState::kSpareCache);
+        lang::TranslateCache::node_type node = s.cache.extract(s.cache.begin());
+        node.mapped().result = String();
+        s.spareCache.push_back(std::move(node));
+    }
     s.cache.clear();
     s.cacheClears.fetch_add(1, std::memory_order_release);
 }

@@ -61,6 +61,39 @@ String Pad2(int32_t v) {
                   : String::FromUtf8(std::to_string(v));
 }
 
+// Bytes a message window can show: UTF-8 with no control characters but
+// line breaks and tabs. Anything else a server sends stays in the log.
+bool IsText(std::string_view s) {
+    for (size_t i = 0; i < s.size();) {
+        const uint8_t c = uint8_t(s[i]);
+        if (c < 0x80) {
+            if ((c < 0x20 && c != '\n' && c != '\r' && c != '\t') || c == 0x7F)
+                return false;
+            ++i;
+            continue;
+        }
+        const size_t len = c >= 0xF0 && c <= 0xF4  ? 4
+                           : c >= 0xE0             ? 3
+                           : c >= 0xC2 && c < 0xE0 ? 2
+                                                   : 0;
+        if (len == 0 || i + len > s.size())
+            return false;
+        uint32_t cp = c & (0x7F >> len);
+        for (size_t k = 1; k < len; ++k) {
+            const uint8_t d = uint8_t(s[i + k]);
+            if ((d & 0xC0) != 0x80)
+                return false;
+            cp = cp << 6 | (d & 0x3F);
+        }
+        // Overlong forms, surrogates and code points past the last one.
+        if ((len == 3 && cp < 0x800) || (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)) ||
+            (cp >= 0xD800 && cp <= 0xDFFF))
+            return false;
+        i += len;
+    }
+    return true;
+}
+
 }  // namespace
 
 // ---- HttpObject
@@ -324,6 +357,13 @@ Blocks HttpObject::ReadReply(const uint8_t* data, size_t n, bool check, bool spl
             if (!parsed) {
                 errorCode_ = HTTP_NG;
                 errorText_ = rest.Replace(u'<', u'(').Replace(u'>', u')').Replace(u'\n', u' ');
+            }
+            // A reply that is not text is no message for the player.
+            if (!IsText(std::string_view(reinterpret_cast<const char*>(data + pos), n - pos))) {
+                if (Config::PRINT)
+                    Log::Println(String(u"Http\t\t[error] a reply that is not text: ") +
+                                 String::FromUtf8(std::to_string(n)) + u" bytes");
+                errorText_ = Language::TranslateText(String(u"サーバーエラーが発生しました。"));
             }
             if (Config::PRINT)
                 Log::Println(String(u"Http\t\t[error]") +

@@ -62,16 +62,26 @@ int32_t ShowDialog(int32_t type, const String& text, const core::JArray<String>&
     return d->Show();
 }
 
+// Called from the service's thread: the forms and the application's end
+// belong to the UI thread, which may already be gone at quitting.
 void EndApplication() {
     ui::IApplication* app = ui::IApplication::GetCurrentApp();
-    if (ui::FormManagerLink* fm = ui::AppHooks::Get().formManager()) {
-        try {
-            fm->RemoveAllForms();
-        } catch (...) {
-        }
+    if (!app)
+        return;
+    try {
+        app->RunOnUiThread(
+            [app] {
+                if (ui::FormManagerLink* fm = ui::AppHooks::Get().formManager()) {
+                    try {
+                        fm->RemoveAllForms();
+                    } catch (...) {
+                    }
+                }
+                app->Terminate();
+            },
+            true);
+    } catch (...) {
     }
-    if (app)
-        app->Terminate();
 }
 
 // A decimal int32 of the whole text, or false.

@@ -246,10 +246,24 @@ void TovelBase::ExecuteConnectTask() {
             }
             throw;
         }
-        std::lock_guard lock(taskListLock_);
-        auto it = std::find_if(connectTaskList_.begin(), connectTaskList_.end(), same);
-        if (it != connectTaskList_.end())
-            connectTaskList_.erase(it);
+        bool removed = false;
+        {
+            std::lock_guard lock(taskListLock_);
+            auto it = std::find_if(connectTaskList_.begin(), connectTaskList_.end(), same);
+            if (it != connectTaskList_.end()) {
+                connectTaskList_.erase(it);
+                removed = true;
+            }
+        }
+        // The saved copy loses the task at once: a copy still holding it
+        // would send it again on the next start.
+        if (removed) {
+            try {
+                Save();
+            } catch (const std::exception& e) {
+                Log::Print(String(u"[TovelBase] queue save: ") + core::ExceptionText(e));
+            }
+        }
     }
 }
 

@@ -127,6 +127,8 @@ JValue TovelPlugin::CallUtility(const char* method, std::initializer_list<JValue
 }
 
 void TovelPlugin::Init(int32_t language, bool log) {
+    // The sizes known are an earlier start-up's, perhaps on another screen.
+    ResetResolution();
     java::native::JavaPlugin::Init();
     AdMobPlugin::Init();
     UiCall::Run("Init", [language, log] {

@@ -1,7 +1,8 @@
 #pragma once
 // Host failures as the system's own: a denied access asks the player for the
-// storage permission (NotPermitException of kind Storage), any other host
-// file failure is an IOException. Both carry the host's error inside.
+// storage permission (NotPermitException of kind Storage), a full disk is a
+// StorageFullException, any other host file failure an IOException. Each
+// carries the host's error inside.
 
 #include <exception>
 
@@ -21,6 +22,8 @@ decltype(auto) HostCall(F&& f) {
         if (e.kind() == host::FileError::Kind::AccessDenied)
             throw NotPermitException(NotPermitException::PermissionType::Storage, msg,
                                      std::current_exception());
+        if (e.kind() == host::FileError::Kind::NoSpace)
+            throw StorageFullException(msg, std::current_exception());
         throw core::IOException(msg, std::current_exception());
     }
 }

@@ -365,6 +365,26 @@ ByteArray RecordStore::Get(const String& name) {
     return bytes.IsNull() ? ByteArray(0) : bytes;
 }
 
+String RecordStore::PutNew(const String& name, const ByteArray& stored) {
+    WriteAllKept();
+    constexpr int32_t kNamesTried = 1000;
+    for (int32_t n = 1; n <= kNamesTried; ++n) {
+        const String candidate = n == 1 ? name : name + u"-" + String::FromUtf8(std::to_string(n));
+        bool written = false;
+        if (UsePreference() && Replaying()) {
+            Storage::ShadowWrite("prefs:" + candidate.ToUtf8(), Span(stored));
+            written = true;
+        } else if (UsePreference()) {
+            written = HostCall([&] { return Prefs().PutNew(candidate.ToUtf8(), Span(stored)); });
+        } else {
+            written = storage_->WriteNew(candidate, stored);
+        }
+        if (written)
+            return candidate;
+    }
+    throw core::IOException(String(u"No free name to keep a copy as ") + name);
+}
+
 void RecordStore::Remove(const String& name) {
     WriteAllKept();
     if (UsePreference() && Replaying()) {
@@ -404,7 +424,7 @@ bool RecordStore::KeepAside(int32_t rcId, const String& name, Generation which) 
                                                         : RecordFile::PreviousName(rsId_, rcId));
     if (stored.Length() == 0)
         return false;
-    Put(name, stored);
+    PutNew(name, stored);
     return true;
 }
 
@@ -516,7 +536,7 @@ bool RecordStore::PromotePrevious(int32_t rcId, const String& keptName) {
     // The previous file stays as it is throughout: a stop at any point leaves
     // it whole, and the next write rotates the good copy into its place.
     if (Has(name))
-        Put(keptName, Get(name));
+        PutNew(keptName, Get(name));
     Put(name, previous);
     return true;
 }
@@ -535,6 +555,14 @@ RecordStore::RecordRead RecordStore::ReadRecordGenerations(int32_t rcId) {
         try {
             out.data = DecodeCurrent(rcId);
             out.from = Generation::Current;
+            // The empty previous file is the place-holder a first write rotates.
+            if (const ByteArray previous = Get(prevName); previous.Length() > 0) {
+                try {
+                    RecordFile::Decode(previous, Key());
+                } catch (const IllegalFileException&) {
+                    out.previousDamaged = true;
+                }
+            }
             return out;
         } catch (const IllegalFileException& e) {
             if (!Has(prevName))

@@ -44,6 +44,9 @@ class RecordStore : public core::Object {
         // a cut write leaves behind); currentError says why.
         bool currentDamaged = false;
         core::String currentError;
+        // The current file was read and a previous one is there but does not
+        // read: nothing falls back to it, and the next write would drop it.
+        bool previousDamaged = false;
     };
 
     static constexpr int32_t ADDR_EXIST_FLAG = -4;
@@ -141,7 +144,8 @@ class RecordStore : public core::Object {
     core::ByteArray ReadGeneration(int32_t rcId, Generation which);
     // The recovery of a damaged record: the previous generation becomes the
     // current one without a rotation, the current file copied first under
-    // keptName (a name that does not look like a record number). The previous
+    // keptName (a name that does not look like a record number; with "-2",
+    // "-3" ... added when taken). The previous
     // file is left in place, so a whole generation stands at every instant.
     // False, changing nothing, when there is no whole previous generation.
     bool PromotePrevious(int32_t rcId, const core::String& keptName);
@@ -149,6 +153,7 @@ class RecordStore : public core::Object {
     // Copies the record as stored (checksum and scrambling untouched) under
     // name in the same place, leaving the record itself; false when the
     // record is missing or empty. name must not look like a record number.
+    // A copy never replaces a file: a taken name gets "-2", "-3" ... added.
     bool KeepAside(int32_t rcId, const core::String& name);
     // The same for one generation (Current or Previous).
     bool KeepAside(int32_t rcId, const core::String& name, Generation which);
@@ -179,6 +184,9 @@ class RecordStore : public core::Object {
     core::ByteArray Key() const;
     void CheckRecord(int32_t rcId) const;
     void Put(const core::String& name, const core::ByteArray& stored);
+    // Stores a copy under name, or under name-2, name-3 ... when that is taken,
+    // never replacing a file; returns the name used.
+    core::String PutNew(const core::String& name, const core::ByteArray& stored);
     void PutKeepingPrevious(const core::String& name, const core::String& previous,
                             const core::ByteArray& stored);
     core::ByteArray Get(const core::String& name);

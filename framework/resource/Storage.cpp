@@ -366,6 +366,26 @@ void Storage::WriteKeepingPrevious(const String& filename, const String& previou
     });
 }
 
+bool Storage::WriteNew(const String& filename, const ByteArray& data) {
+    // A replay's writes go to the shadow store, which Write knows.
+    if (!IsFolder() || core::Hooks::Get().actionReplayMode() != 0) {
+        if (Exists(filename))
+            return false;
+        Write(filename, data);
+        return true;
+    }
+    const std::string path = PathOf(Config::ConvertExtension(filename));
+    if (!HasFilePart(path))
+        throw core::ArgumentException(u"A new file needs a name: " + filename);
+    return HostCall([&] {
+        host::FileSystem& fs = Files();
+        const std::string dir = DirectoryOf(path);
+        if (!fs.DirectoryExists(dir))
+            fs.CreateDirectory(dir);
+        return fs.WriteAllNew(path, std::span<const uint8_t>(data.data(), size_t(data.size())));
+    });
+}
+
 ByteArray Storage::Read(const String& filename) {
     String name = Config::ConvertExtension(filename);
     if (IsHeap()) {

@@ -87,6 +87,9 @@ class Storage : public core::Object {
     // host::FileSystem::WriteAllKeepingPrevious); other media keep a copy.
     void WriteKeepingPrevious(const core::String& filename, const core::String& previous,
                               const core::ByteArray& data);
+    // Write of a file that is not there yet, never replacing one: false, writing
+    // nothing, when the name is taken.
+    bool WriteNew(const core::String& filename, const core::ByteArray& data);
     // The file's bytes; null when missing.
     core::ByteArray Read(const core::String& filename);
     bool Exists(const core::String& filename);

@@ -8,6 +8,7 @@
 #include "framework/core/Log.h"
 #include "game/boot/SubFormBase.h"
 #include "game/online/FriendData.h"
+#include "game/save/SaveFaults.h"
 #include "game/state/AppData.h"
 
 namespace game::boot {
@@ -106,6 +107,10 @@ bool FormManager::DoTerminationDialog() {
     dialog->SetText(core::String(u"ゲームを終了します"));
     if (dialog->Show() != tovel::vanta::ui::Dialog::BUTTON_YES)
         return false;
+    return PrepareQuit();
+}
+
+bool FormManager::PrepareQuit() {
     // The shop is the bottom form whenever a game runs: a window over it may
     // hold changes the shop has not saved yet, so the shop being anywhere on
     // the stack is enough.
@@ -114,11 +119,19 @@ bool FormManager::DoTerminationDialog() {
         auto form = GetForm(i);
         shopOnStack = form && form->GetId() == state::AppData::FORMID_GAME;
     }
-    if (shopOnStack) {
+    // A save that fails is never dropped unsaid: the player tries again or
+    // quits knowing the session since the last save is lost.
+    while (shopOnStack) {
         try {
             state::AppData::GetInstance()->SaveGame(false);
+            break;
         } catch (const std::exception& e) {
             tovel::vanta::util::Log::Info(core::String(u"save before quitting failed"), &e);
+            auto retry = core::New<tovel::vanta::ui::Dialog>(tovel::vanta::ui::Dialog::DIALOG_YESNO,
+                                                             core::String(u"ｴﾗｰ"));
+            retry->SetText(save::QuitRetryText(e));
+            if (retry->Show() != tovel::vanta::ui::Dialog::BUTTON_YES)
+                break;
         }
     }
     return true;

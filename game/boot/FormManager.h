@@ -36,6 +36,8 @@ class FormManager : public tovel::vanta::form::FormManagerBase {
     void PreDraw() override;
     void Drawn() override;
     bool DoTerminationDialog() override;
+    // The save a close agreed to makes, asked or not (a signal).
+    bool PrepareQuit() override;
 
     // The time the touch guard starts from; the wall clock by default.
     void SetClock(Clock clock) { clock_ = std::move(clock); }

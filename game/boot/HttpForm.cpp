@@ -16,6 +16,7 @@
 #include "game/boot/FormManager.h"
 #include "game/boot/GameMainPanel.h"
 #include "game/boot/GameView.h"
+#include "game/online/ShownErrorText.h"
 #include "game/windows/SubForm.h"
 
 namespace game::boot {
@@ -70,12 +71,14 @@ void HttpForm::Run() {
         resultData_.Succeed = true;
     } catch (const std::exception& e) {
         Log::Print(Log::Info(&e));
+        resultData_.ErrorCode = tovel::vanta::net::Http::GetErrorCode();
         resultData_.Error = tovel::vanta::net::Http::PopErrorText();
         resultData_.Exception = std::current_exception();
         resultData_.Succeed = false;
         state = THSTATE_FAILURE;
     }
-    thread_ = core::Ref<java::lang::JThread>();
+    // The thread object stays the UI thread's (which may still be in its
+    // Start): it goes with the form or the next request.
     threadState_.store(state, std::memory_order_release);
 }
 
@@ -94,11 +97,9 @@ bool HttpForm::Update() {
             FormManager* manager = formMan_ ? formMan_ : FormManager::GetInstance();
             Pop();
             if (ProcessError) {
-                // The text comes from the server: drawn as it reads.
-                const String text = tovel::vanta::ui::TextLayout::Literal(
-                    resultData_.Error.IsNull() ? String(u"") : resultData_.Error);
                 if (manager)
-                    manager->Push(windows::SubForm::MakeDialog(text));
+                    manager->Push(windows::SubForm::MakeDialog(
+                        online::ShownErrorText(resultData_.ErrorCode, resultData_.Error)));
                 break;
             }
             if (resultMethod_)

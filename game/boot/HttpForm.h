@@ -44,6 +44,8 @@ class HttpForm : public MyFormBase {
 
         std::exception_ptr Exception;
         String Error;
+        // The failed request's code, by which Error is shown (ShownErrorText).
+        int32_t ErrorCode = 0;
         bool Succeed = false;
 
       private:

@@ -24,6 +24,7 @@
 #include "game/boot/GameView.h"
 #include "game/boot/HttpForm.h"
 #include "game/boot/SubFormBase.h"
+#include "game/online/ShownErrorText.h"
 #include "game/state/AppData.h"
 #include "game/windows/SubForm.h"
 
@@ -219,7 +220,7 @@ void LanguageForm::PushHttpForm(Work work, Result result, bool processError) {
         [outcome, work = std::move(work)](HttpForm&, HttpForm::ResultData&) { work(*outcome); },
         [outcome, result = std::move(result)](HttpForm&, HttpForm::ResultData& data) {
             outcome->ok = data.Succeed;
-            outcome->error = data.Error;
+            outcome->error = game::online::ShownErrorText(data.ErrorCode, data.Error);
             result(*outcome);
         });
     form->ProcessError = processError;

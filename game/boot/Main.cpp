@@ -24,6 +24,7 @@
 #include "game/boot/SubFormBase.h"
 #include "game/online/SpForm.h"
 #include "game/promotion/Tapjoy.h"
+#include "game/save/SaveFaults.h"
 #include "game/state/AppData.h"
 #include "host/api/Host.h"
 
@@ -196,6 +197,7 @@ void Main::HandleUpdateException(std::exception_ptr e) {
         if (manager->GetFormsNum() == 0)
             Terminate();
     };
+    String playerText;
     try {
         std::rethrow_exception(e);
     } catch (const tovel::vanta::util::NotPermitException& permit) {
@@ -209,10 +211,25 @@ void Main::HandleUpdateException(std::exception_ptr e) {
         if (manager->GetFormsNum() == 0)
             Terminate();
         return;
+    } catch (const save::PlayerFailure& failure) {
+        Log::Info(String(u"the game ends"), &failure);
+        playerText = failure.Message();
     } catch (const std::exception& ex) {
-        if (Config::PRINT)
+        if (save::FaultOf(ex) == save::RecordFault::StorageFull) {
+            Log::Info(String(u"the game ends"), &ex);
+            playerText = save::FaultText(save::RecordFault::StorageFull);
+        } else if (Config::PRINT) {
             Log::Info(&ex);
+        }
     } catch (...) {
+    }
+    // The player's words on screen; the cause went to the log only.
+    if (!playerText.IsNull()) {
+        ShowDialog(Dialog::DIALOG_INFO, String(u"ｴﾗｰ"), playerText);
+        manager->RemoveAllForms();
+        if (manager->GetFormsNum() == 0)
+            Terminate();
+        return;
     }
     const String text = core::ExceptionText(e);
     state::AppData* app = state::AppData::GetInstance();

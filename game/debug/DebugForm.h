@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -73,6 +74,9 @@ class DebugForm : public boot::MyFormBase {
     int32_t selectDir_ = 0;
     int32_t selBodyLower_ = 0, selBodyUpper_ = 0, selHead_ = 0;
     core::Ref<floor::Human> debugHuman;
+    // By row of the rows' table: the number each numeric value was last made
+    // from (rows::FillValues).
+    std::vector<std::optional<int64_t>> shownNumbers_;
 
     // The handlers' view of the keys of this frame.
     struct Keys {

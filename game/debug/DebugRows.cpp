@@ -249,10 +249,13 @@ struct RowDef {
     int8_t page = 0, row = 0;
     std::u16string_view label;
     Kind kind = Kind::Inert;
-    bool& (*flag)() = nullptr;                        // Switch
-    bool padded = false;                              // Switch: "     ON"
-    void (*step)(F&, int32_t dir) = nullptr;          // Adjust: dir -1 LEFT, +1 RIGHT
-    String (*value)(F&) = nullptr;                    // Adjust, Custom
+    bool& (*flag)() = nullptr;                // Switch
+    bool padded = false;                      // Switch: "     ON"
+    void (*step)(F&, int32_t dir) = nullptr;  // Adjust: dir -1 LEFT, +1 RIGHT
+    // Adjust: what the value's text is made from (value, or the number alone
+    // when value is null); the text is made again only when it changes.
+    int64_t (*number)(F&) = nullptr;
+    String (*value)(F&) = nullptr;            // Adjust, Custom
     bool (*act)(F&) = nullptr;                        // true: the rest of the frame is skipped
     std::u16string_view actText = u"決定キーで実行";  // Action, Inert
     bool decideFirst = false;                         // Adjust: the decide key before the arrows
@@ -282,18 +285,20 @@ const RowDef kRows[] = {
      .label = u"通算ログイン日数",
      .kind = Kind::Adjust,
      .step = [](F&, int32_t d) { App().SetTotalLoginAmount(App().GetTotalLogin() + d); },
-     .value = [](F&) { return Num(App().GetTotalLogin()); }},
+     .number = [](F&) -> int64_t { return App().GetTotalLogin(); }},
     {.page = 0,
      .row = 4,
      .label = u"資金",
      .kind = Kind::Adjust,
      .step = [](F&, int32_t d) { SetMoney(App().GetNowMoney() + int64_t(d) * 50000); },
+     .number = [](F&) { return App().GetNowMoney(); },
      .value = [](F&) { return Money(App().GetNowMoney()); }},
     {.page = 0,
      .row = 5,
      .label = u"超資金",
      .kind = Kind::Adjust,
      .step = [](F&, int32_t d) { SetMoney(App().GetNowMoney() + int64_t(d) * 500000000); },
+     .number = [](F&) { return App().GetNowMoney(); },
      .value = [](F&) { return Money(App().GetNowMoney()); }},
     {.page = 0,
      .row = 6,
@@ -306,7 +311,7 @@ const RowDef kRows[] = {
              else
                  App().AddMedal(10);
          },
-     .value = [](F&) { return Num(App().GetMedal()); }},
+     .number = [](F&) -> int64_t { return App().GetMedal(); }},
     {.page = 0,
      .row = 7,
      .label = u"ﾌﾟﾚﾐｱﾁｹｯﾄ@1",
@@ -318,7 +323,7 @@ const RowDef kRows[] = {
              else
                  App().AddPlatinumMedal(1, 12);
          },
-     .value = [](F&) { return Num(App().GetPlatinumMedal()); }},
+     .number = [](F&) -> int64_t { return App().GetPlatinumMedal(); }},
     {.page = 0,
      .row = 8,
      .label = u"ﾌﾟﾚﾐｱﾁｹｯﾄ@10",
@@ -330,7 +335,7 @@ const RowDef kRows[] = {
              else
                  App().AddPlatinumMedal(10, 12);
          },
-     .value = [](F&) { return Num(App().GetPlatinumMedal()); }},
+     .number = [](F&) -> int64_t { return App().GetPlatinumMedal(); }},
     {.page = 0,
      .row = 9,
      .label = u"ｼｭｶﾞｰﾎﾟｲﾝﾄ",
@@ -342,7 +347,7 @@ const RowDef kRows[] = {
              else
                  App().AddRecyclePoint(200);
          },
-     .value = [](F&) { return Num(App().GetRecyclePoint()); }},
+     .number = [](F&) -> int64_t { return App().GetRecyclePoint(); }},
     {.page = 0, .row = 10, .label = u"", .kind = Kind::Inert, .actText = u""},
     SW(0, 11, u"殿堂ﾁｬﾚﾝｼﾞ簡単", dendouEasy_, true),
     ACT(0, 12, u"ﾘｱﾙ24時間経過", ShiftClock(86400000, false)),
@@ -356,19 +361,19 @@ const RowDef kRows[] = {
      .label = u"現実時間1分",
      .kind = Kind::Adjust,
      .step = [](F&, int32_t d) { ShiftClock(int64_t(d) * 60000, true); },
-     .value = [](F&) { return Num(AppData::GetNowTime()); }},
+     .number = [](F&) -> int64_t { return AppData::GetNowTime(); }},
     {.page = 0,
      .row = 17,
      .label = u"現実時間10分",
      .kind = Kind::Adjust,
      .step = [](F&, int32_t d) { ShiftClock(int64_t(d) * 600000, true); },
-     .value = [](F&) { return Num(AppData::GetNowTime()); }},
+     .number = [](F&) -> int64_t { return AppData::GetNowTime(); }},
     {.page = 0,
      .row = 18,
      .label = u"現実時間60分",
      .kind = Kind::Adjust,
      .step = [](F&, int32_t d) { ShiftClock(int64_t(d) * 3600000, true); },
-     .value = [](F&) { return Num(AppData::GetNowTime()); }},
+     .number = [](F&) -> int64_t { return AppData::GetNowTime(); }},
     // Once a frame however many of its keys repeat.
     {.page = 0,
      .row = 19,
@@ -408,7 +413,7 @@ const RowDef kRows[] = {
                  Trip::AddMakePoint(1);
              CapMakePoint();
          },
-     .value = [](F&) { return Num(Trip::GetMakePointNow()); }},
+     .number = [](F&) -> int64_t { return Trip::GetMakePointNow(); }},
     {.page = 0,
      .row = 26,
      .label = u"現在の創作P限界",
@@ -420,7 +425,7 @@ const RowDef kRows[] = {
                  Trip::SetMakePointLimit(1);
              CapMakePoint();
          },
-     .value = [](F&) { return Num(Trip::GetMakePointLimit()); }},
+     .number = [](F&) -> int64_t { return Trip::GetMakePointLimit(); }},
     {.page = 0,
      .row = 27,
      .label = u"産地EXPLVUP直前",
@@ -446,7 +451,7 @@ const RowDef kRows[] = {
      .label = u"行商ﾚﾍﾞﾙ",
      .kind = Kind::Adjust,
      .step = [](F&, int32_t d) { SetMoveLevel(std::clamp(App().GetMoveLevel() + d, 0, 98)); },
-     .value = [](F&) { return Num(int64_t(App().GetMoveLevel()) + 1); },
+     .number = [](F&) -> int64_t { return int64_t(App().GetMoveLevel()) + 1; },
      .act =
          [](F&) {
              Trip::MoveSellCheckNewEvent();
@@ -462,6 +467,7 @@ const RowDef kRows[] = {
              const int32_t v = App().GetSaveInt(AppData::SAVEI_YEAR) + d;
              App().SetSaveInt(AppData::SAVEI_YEAR, std::max(v, 0));
          },
+     .number = [](F&) -> int64_t { return App().GetSaveInt(AppData::SAVEI_YEAR); },
      .value =
          [](F&) {
              return Num(int64_t(App().GetSaveInt(AppData::SAVEI_YEAR)) + 1) + String(u" 年");
@@ -475,6 +481,7 @@ const RowDef kRows[] = {
              const int32_t v = App().GetSaveInt(AppData::SAVEI_MONTH) + d;
              App().SetSaveInt(AppData::SAVEI_MONTH, std::clamp(v, 0, 11));
          },
+     .number = [](F&) -> int64_t { return App().GetSaveInt(AppData::SAVEI_MONTH); },
      .value =
          [](F&) {
              return Num(int64_t(App().GetSaveInt(AppData::SAVEI_MONTH)) + 1) + String(u" 月");
@@ -487,6 +494,7 @@ const RowDef kRows[] = {
          [](F&, int32_t d) {
              App().SetSaveInt(AppData::SAVEI_TIME, App().GetSaveInt(AppData::SAVEI_TIME) + d * 600);
          },
+     .number = [](F&) -> int64_t { return App().GetSaveInt(AppData::SAVEI_TIME); },
      .value =
          [](F&) {
              return Num(int64_t(App().GetSaveInt(AppData::SAVEI_TIME)) + 1) + String(u" 時間");
@@ -545,7 +553,7 @@ const RowDef kRows[] = {
          [](F& f, int32_t d) {
              f.contestConvCheck_ = std::clamp(f.contestConvCheck_ + d, 0, F::CONV_CHECK_MAX);
          },
-     .value = [](F& f) { return Num(f.contestConvCheck_); },
+     .number = [](F& f) -> int64_t { return f.contestConvCheck_; },
      .act =
          [](F& f) {
              F::SetConvCheck(f.contestConvCheck_);
@@ -559,6 +567,10 @@ const RowDef kRows[] = {
      .step =
          [](F& f, int32_t d) {
              f.talkNum_ = rows::TalkStep(f.talkNum_, d, data::TalkString::TALK_LIST.Length());
+         },
+     .number =
+         [](F& f) {
+             return int64_t(f.talkNum_) << 32 | uint32_t(data::TalkString::TALK_LIST.Length());
          },
      .value =
          [](F& f) { return rows::TalkValue(f.talkNum_, data::TalkString::TALK_LIST.Length()); },
@@ -742,6 +754,8 @@ void MakeLabels(std::array<F::Page, F::PAGES>& pages) {
 }
 
 void FillValues(F& form, std::array<F::Page, F::PAGES>& pages) {
+    if (form.shownNumbers_.size() != std::size(kRows))
+        form.shownNumbers_.assign(std::size(kRows), std::nullopt);
     for (const RowDef& def : kRows) {
         String& value = pages[size_t(def.page)][size_t(def.row)].second;
         switch (def.kind) {
@@ -750,7 +764,17 @@ void FillValues(F& form, std::array<F::Page, F::PAGES>& pages) {
                 break;
             case Kind::Adjust:
             case Kind::Custom:
-                value = def.value(form);
+                if (def.number) {
+                    // A text made afresh each frame would allocate each frame.
+                    auto& kept = form.shownNumbers_[size_t(&def - kRows)];
+                    const int64_t n = def.number(form);
+                    if (kept && *kept == n)
+                        break;
+                    kept = n;
+                    value = def.value ? def.value(form) : Num(n);
+                } else {
+                    value = def.value(form);
+                }
                 break;
             case Kind::Action:
             case Kind::Inert:

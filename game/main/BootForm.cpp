@@ -3,6 +3,8 @@
 #include "game/boot/HostSettings.h"
 
 #include <iterator>
+#include <mutex>
+#include <utility>
 
 #include "framework/app/Dialog.h"
 #include "framework/app/FormHooks.h"
@@ -32,9 +34,11 @@
 #include "game/boot/GameMainPanel.h"
 #include "game/floor/Human.h"
 #include "game/online/NewsForm.h"
+#include "game/online/ShownErrorText.h"
 #include "game/online/TovelService.h"
 #include "game/promotion/InstallApp.h"
 #include "game/promotion/StringArrayStream.h"
+#include "game/save/SaveFaults.h"
 #include "game/state/AppData.h"
 #include "game/state/StateTables.h"
 #include "game/windows/SubForm.h"
@@ -50,6 +54,7 @@ using tovel::common::cfg::Config;
 using tovel::vanta::ui::Dialog;
 using tovel::vanta::ui::ResourceManager;
 using tovel::vanta::ui::Seb;
+using tovel::vanta::util::IllegalFileException;
 using tovel::vanta::util::JarInflater;
 using tovel::vanta::util::Log;
 using tovel::vanta::util::RecordStore;
@@ -59,6 +64,12 @@ using tovel::vanta::util::ThreadLoadResource;
 namespace {
 
 constexpr int32_t HTTP_NOMYMENU = -1;
+
+// The loader's pool threads and the boot thread both reach the slots.
+std::mutex& SlotLock() {
+    static std::mutex m;
+    return m;
+}
 
 state::GameContext::ResourceSet* SetOf(int32_t rsId) {
     state::GameContext& c = state::AppData::Context();
@@ -111,6 +122,16 @@ String ExceptionMessage(const std::exception& e) {
     return String::FromUtf8(e.what());
 }
 
+// A disk without room in the player's words (the technical text is logged);
+// other failures of the loader say what they are.
+String StartFailureText(const std::exception& e) {
+    if (save::FaultOf(e) == save::RecordFault::StorageFull) {
+        Log::Info(String(u"the start failed"), &e);
+        return save::FaultText(save::RecordFault::StorageFull);
+    }
+    return ExceptionMessage(e);
+}
+
 // Blocks the loader until the phone has shown the ad or given up; off the
 // phone there is none and it returns at once.
 void ShowInterstitial(const String& unitId) {
@@ -130,6 +151,7 @@ BootForm::BootForm() : boot::MyFormBase(state::AppData::FORMID_BOOT) {}
 BootForm::~BootForm() = default;
 
 Ref<ResourceManager> BootForm::GetResource(int32_t rsId) {
+    std::lock_guard lock(SlotLock());
     if (rsId == RSID_SOUND) {
         state::AppData* app = state::AppData::GetInstance();
         return app ? app->resSound_ : Ref<ResourceManager>();
@@ -139,21 +161,28 @@ Ref<ResourceManager> BootForm::GetResource(int32_t rsId) {
 }
 
 void BootForm::SetResource(int32_t rsId, const Ref<ResourceManager>& res) {
+    Ref<ResourceManager> old;  // let go of outside the lock
+    std::lock_guard lock(SlotLock());
     if (rsId == RSID_SOUND) {
-        state::AppData::GetInstance()->resSound_ = res;
+        old = std::exchange(state::AppData::GetInstance()->resSound_, res);
         return;
     }
     state::GameContext::ResourceSet* set = SetOf(rsId);
     if (!set)
         throw core::Exception(String(u"未対応のリソースID : ") +
                               java::lang::JString::ValueOf(rsId));
-    *set = res;
+    old = std::exchange(*set, res);
 }
 
 bool BootForm::Init() {
     boot::MyFormBase::Init();
     state::AppData* app = state::AppData::GetInstance();
-    const bool first = OpenSystemRecord(*app, [this] { return AskResetDamagedSystem(); });
+    bool first = false;
+    try {
+        first = OpenSystemRecord(*app, [this] { return AskResetDamagedSystem(); });
+    } catch (...) {
+        save::ThrowForPlayer(std::current_exception());
+    }
     // The system record changes many times on the way to the title; it is
     // written once, when the loader is through (Run). A first run's record
     // is written before: it is the whole generation a damaged one goes back to.
@@ -209,15 +238,21 @@ bool BootForm::OpenSystemRecord(state::AppData& app, const std::function<bool()>
             // answer.
             // A generation that cannot be put back ends the start too: a
             // reset would rotate the damaged file over it.
-            if (!askRecover() || !app.AcceptPreviousSystem())
-                throw tovel::vanta::util::IllegalFileException(app.GetSystemLoadError());
+            if (!askRecover())
+                throw save::PlayerFailure(
+                    save::RecoveryDeclinedText(),
+                    std::make_exception_ptr(IllegalFileException(app.GetSystemLoadError())));
+            if (!app.AcceptPreviousSystem())
+                throw IllegalFileException(app.GetSystemLoadError());
             return false;
         case state::AppData::SystemLoad::Damaged:
             // Every start would end the same way: the player may reset the
             // settings (the damaged file kept aside, the game record kept and
             // still offered by the title).
             if (!askRecover())
-                throw tovel::vanta::util::IllegalFileException(app.GetSystemLoadError());
+                throw save::PlayerFailure(
+                    save::RecoveryDeclinedText(),
+                    std::make_exception_ptr(IllegalFileException(app.GetSystemLoadError())));
             app.ResetSystemSaveData();
             return false;
         case state::AppData::SystemLoad::Loaded:
@@ -473,7 +508,7 @@ void BootForm::Run() {
         online::NewsForm::GetInstance()->GetNewsData();
     } catch (const std::exception& e) {
         log(e);
-        Fail(ExceptionMessage(e));
+        Fail(StartFailureText(e));
         return;
     }
     // The draw stays although the advertisement fails at once: the service
@@ -486,7 +521,9 @@ void BootForm::Run() {
     } catch (const std::exception& e) {
         log(e);
         if (Jp()) {
-            Fail(tovel::vanta::net::Http::GetErrorText() + String(u"<br>ERROR_VQ"));
+            using tovel::vanta::net::Http;
+            Fail(online::ShownErrorText(Http::GetErrorCode(), Http::GetErrorText()) +
+                 String(u"<br>ERROR_VQ"));
             return;
         }
     }
@@ -494,7 +531,7 @@ void BootForm::Run() {
         hold_->Release();
     } catch (const std::exception& e) {
         log(e);
-        Fail(ExceptionMessage(e));
+        Fail(StartFailureText(e));
         return;
     }
     if (formMan_->GetFormsNum() == 0)

@@ -18,6 +18,8 @@
 #include "framework/text/Balloon.h"
 #include "framework/text/TextDrawing.h"
 #include "framework/text/TextLayout.h"
+#include "game/windows/KindPlan.h"
+#include "game/windows/KindRegistry.h"
 
 namespace game::main {
 
@@ -265,6 +267,16 @@ bool ReportLinks(const LinkCheck& check, std::FILE* to) {
     for (const std::string& name : check.unset)
         std::fprintf(to, "sweetshop: unset link: %s\n", name.c_str());
     return check.unset.empty();
+}
+
+std::vector<std::string> CheckKinds() {
+    return windows::CheckKindPlan(windows::KindRegistry::Get());
+}
+
+bool ReportKinds(const std::vector<std::string>& problems, std::FILE* to) {
+    for (const std::string& line : problems)
+        std::fprintf(to, "sweetshop: %s\n", line.c_str());
+    return problems.empty();
 }
 
 }  // namespace game::main

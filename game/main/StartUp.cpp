@@ -9,6 +9,7 @@
 
 #include "framework/app/Dialog.h"
 #include "framework/app/IApplication.h"
+#include "framework/core/ClockTime.h"
 #include "framework/core/Exception.h"
 #include "framework/core/Hooks.h"
 #include "framework/core/HostContext.h"
@@ -184,7 +185,8 @@ void GameMain::OnCreate() {
 
 GameApplication::GameApplication() {
     InstallLayers();
-    refused_ = !ReportLinks(CheckLinks(), stderr);
+    const bool linked = ReportLinks(CheckLinks(), stderr);
+    refused_ = !ReportKinds(CheckKinds(), stderr) || !linked;
     main_ = std::make_unique<GameMain>();
 }
 
@@ -211,7 +213,6 @@ void GameApplication::OnQuit() {
     java::lang::JThread::SetLockstep(false);
     promotion::QuitPushClient();
     Host().OnQuit();
-    tovel::vanta::ui::ActionReplay::Quit();
     // A worker may be waiting for the UI thread (this one): it is served
     // until every worker has stopped. One still busy is waited for well past
     // the default grace: left running, it would outlive what it works on.
@@ -219,6 +220,7 @@ void GameApplication::OnQuit() {
     std::thread stopper([&stopped] {
         java::lang::JThread::StopAll(std::chrono::seconds(10));
         tovel::vanta::util::ThreadPool::Shutdown();
+        tovel::vanta::util::ClockTime::StopThreads();
         stopped = true;
     });
     while (!stopped) {
@@ -226,6 +228,8 @@ void GameApplication::OnQuit() {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     stopper.join();
+    // The workers read the replay's mode: it ends once they have.
+    tovel::vanta::ui::ActionReplay::Quit();
 }
 
 }  // namespace game::main

@@ -79,6 +79,7 @@ class GameApplication final : public host::Application {
     // The loader and its pool stop with the host: nothing outlives it.
     void OnQuit() override;
     bool OnCloseRequest() override { return refused_ || Host().OnCloseRequest(); }
+    bool OnTerminateRequest() override { return !refused_ && Host().OnTerminateRequest(); }
     int ExitStatus() const override { return refused_ ? 3 : main_->HostApplication().ExitStatus(); }
 
   private:

@@ -26,6 +26,7 @@
 #include "game/main/GameSession.h"
 #include "game/online/FriendData.h"
 #include "game/online/FriendForm.h"
+#include "game/online/OfflineNotice.h"
 #include "game/online/RankForm.h"
 #include "game/online/SpForm.h"
 #include "game/save/GameSave.h"
@@ -233,7 +234,8 @@ void TitleForm::Select() {
         return;
     }
     if (startEntry && saveBroken_) {
-        Ask(ASK_OVERWRITE, LT(String(u"破損したセーブデータを削除して<br>ゲームを開始しますか？")));
+        // Nothing is deleted: the first save keeps the damaged files aside.
+        Ask(ASK_OVERWRITE, save::KeepDamagedAndStartText());
         return;
     }
     switch (selMenu_) {
@@ -247,10 +249,11 @@ void TitleForm::Select() {
             StartFriendDownload();
             return;
         case MENU_RANKING:
-            formMan_->Push(core::New<online::RankForm>());
+            formMan_->Push(online::OnlineScreen([] { return core::New<online::RankForm>(); }));
             return;
         case MENU_FRIEND:
-            if (auto form = online::MyFriend::GetInstance()->GetCurrentForm(nullptr))
+            if (auto form = online::OnlineScreen(
+                    [] { return online::MyFriend::GetInstance()->GetCurrentForm(nullptr); }))
                 formMan_->Push(form);
             formMan_->DrawAllForms();
             return;
@@ -348,12 +351,7 @@ bool TitleForm::ContinueGame() {
     } catch (const std::exception& e) {
         LogIfPrint(e);
         result = LoadResult::Failed;
-        message =
-            LT(String(u"ロードに失敗しました<br>ｴﾗｰID<0>:"), core::StringBuilder()
-                                                                 .Append(GetErrorId())
-                                                                 .Append(u":")
-                                                                 .Append(core::ExceptionText(e))
-                                                                 .ToString());
+        message = save::LoadFailedText(GetErrorId(), save::FaultOf(e));
     }
     switch (result) {
         case LoadResult::Loaded:
@@ -436,7 +434,8 @@ bool TitleForm::OnTouchEvent(TouchEvent& e) {
         e.component->value == FRIEND_CARD_VALUE) {
         if (e.type == TouchEvent::TYPE_CLICK) {
             online::MyFriend& friends = *online::MyFriend::GetInstance();
-            if (auto form = friends.GetCurrentForm(friends.GetRandomFriend()))
+            if (auto form = online::OnlineScreen(
+                    [&] { return friends.GetCurrentForm(friends.GetRandomFriend()); }))
                 formMan_->Push(form);
             formMan_->DrawAllForms();
         }

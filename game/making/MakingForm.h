@@ -60,6 +60,9 @@ struct MakingObjects {
     data::effect::Judge judgeChild{101, 108, data::effect::Judge::ID_CHILD, 2};
     data::effect::Judge judgeChiyoko{111, 108, data::effect::Judge::ID_CHIYOKO, 2};
     sweets::Material nextMaterial;
+    // The list's scratch copy of the shared sweet with a candidate topping
+    // added, for the combo preview; it keeps its pieces' storage.
+    std::unique_ptr<sweets::Sweets> comboPreview;
 };
 
 class MakingForm : public boot::MyFormBase {
@@ -335,6 +338,11 @@ class MakingForm : public boot::MyFormBase {
     void DrawListString(Graphics* g);
     void ShowSucretDetail(Graphics* g, const sweets::Material& tempMate);
     void DrawEvolveInfo(Graphics* g, const sweets::Material& material, int32_t x, int32_t y);
+    // The combos a candidate topping would make: the shared sweet copied into
+    // the scratch sweet, the candidate added and its combos written into the
+    // copy's pieces; the candidate's bonus sum. The shared sweet is left as
+    // it was.
+    static int32_t PreviewCombo(const sweets::Material& candidate);
     void DrawEffect(Graphics* g);
     // The candidates of the current category (null for the plate and clerk
     // steps) and its first-row field.

@@ -203,6 +203,7 @@ void MakingForm::DrawList(Graphics* g) {
         if (category != CATEGORY_MAIN)
             DrawEvolveInfo(g, m, 223 + sx, 34 + 23 * h);
         if (category == CATEGORY_DECO) {
+            PreviewCombo(m);
             pen.Sprite('X', X_GENRE, 1, 133 + sx, 41 + 23 * h);
         } else if (category == CATEGORY_SAUCE) {
             pen.Sprite('X', X_GENRE, 2, 133 + sx, 41 + 23 * h);
@@ -328,6 +329,15 @@ void MakingForm::ShowSucretDetail(Graphics* g, const Material& m) {
                Graphics::ANCHOR_RIGHT);
     for (int32_t i = 0; i < 3; ++i)
         pen.Sprite('E', E_ICONS, i, 9, a + 30 + 16 * i);
+}
+
+int32_t MakingForm::PreviewCombo(const Material& candidate) {
+    auto& scratch = O().comboPreview;
+    if (!scratch)
+        scratch = std::make_unique<Sweets>();
+    Sweets::GetInstance().CopySweets(*scratch);
+    scratch->AddMaterial(candidate.id_, candidate.appearance_, candidate.taste_);
+    return scratch->CheckDecolateComp(true, false, scratch->haveMaterial_.LastElement());
 }
 
 void MakingForm::DrawEvolveInfo(Graphics* g, const Material& material, int32_t x, int32_t y) {

@@ -23,6 +23,7 @@
 #include "game/making/RecipeBox.h"
 #include "game/online/FriendData.h"
 #include "game/online/GameDataFriends.h"
+#include "game/online/ShownErrorText.h"
 #include "game/save/ShopRecord.h"
 #include "game/screen/GameForm.h"
 #include "game/state/DrawingSets.h"
@@ -166,8 +167,8 @@ bool MatchForm::CheckNowExistFriendList(int32_t friendId) {
 
 void MatchForm::Fail(const std::exception* e) {
     Log::Info(String(u"[MatchForm.Run]"), e);
-    const String text = tovel::vanta::net::Http::PopErrorText();
-    error_ = text.IsNull() ? String(u"") : text;
+    const int32_t code = tovel::vanta::net::Http::GetErrorCode();
+    error_ = ShownErrorText(code, tovel::vanta::net::Http::PopErrorText());
     threadState_.store(THSTATE_FAILURE, std::memory_order_release);
 }
 
@@ -359,7 +360,7 @@ void MatchForm::_update() {
         threadState_ = THSTATE_NONE;
         if (Config::PRINT)
             Log::Print(error_);
-        formMan_->Push(this, SubForm::MakeDialog(TextLayout::Literal(error_)), false);
+        formMan_->Push(this, SubForm::MakeDialog(error_), false);
         Pop();
         return;
     }

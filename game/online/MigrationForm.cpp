@@ -21,6 +21,7 @@
 #include "game/boot/GameView.h"
 #include "game/online/InputPanel.h"
 #include "game/online/Migration.h"
+#include "game/online/ShownErrorText.h"
 #include "game/screen/GameForm.h"
 #include "game/state/AppData.h"
 #include "game/windows/SubForm.h"
@@ -78,10 +79,6 @@ Texts MakeTexts() {
 Texts& TextsOfRun() {
     static Texts t;
     return t;
-}
-
-String Code(const String& s) {
-    return s.IsNull() ? String(u"") : s;
 }
 
 }  // namespace
@@ -292,7 +289,7 @@ bool MigrationForm::HandleResult() {
         if (thDamaged_)
             Push(TovelText::LT(String(u"受信したデータが壊れています。")));
         else if (thErrorCode_ != 0)
-            Push(TextLayout::Literal(Code(thError_)));
+            Push(ShownErrorText(thErrorCode_, thError_));
         else
             Push(TovelText::LT(String(u"エラーが発生しました")));
         return true;

@@ -9,6 +9,7 @@
 #include "framework/text/TextLayout.h"
 #include "game/boot/FormManager.h"
 #include "game/boot/GameView.h"
+#include "game/online/ShownErrorText.h"
 #include "game/screen/GameForm.h"
 #include "game/state/AppData.h"
 #include "game/windows/SubForm.h"
@@ -243,7 +244,7 @@ bool RankForm::Update() {
 void RankForm::Connected() {
     ResetLabels();
     if (errorCode_ != 0) {
-        Push(TextLayout::Literal(errorText_));
+        Push(ShownErrorText(errorCode_, errorText_));
         return;
     }
     bool ok = false;

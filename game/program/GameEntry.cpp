@@ -50,6 +50,18 @@ class GameProgram final : public host::Application, public host::desktop::Headle
           replayDigest_(o.replayDigest),
           replayExpect_(o.replayExpect),
           sparePixels_(o.bench && !o.replayExpect.empty()) {
+        // A folder without the game's assets would end in the boot's error
+        // question: said here, before anything is written.
+        std::error_code ec;
+        if (o.assetsPath.empty() || !std::filesystem::is_regular_file(
+                                        std::filesystem::path(o.assetsPath) / kFirstAsset, ec)) {
+            Say(o.assetsPath.empty()
+                    ? std::string("no game assets: --assets names the folder of the packed content")
+                    : "--assets " + o.assetsPath + ": no game assets in it (no " + kFirstAsset +
+                          ")");
+            badAssets_ = true;
+            return;
+        }
         // Every screen is laid out 240 wide (the height grows or shrinks by
         // the margin rules); --scale makes the window larger.
         if (o.width != kScreenWidth) {
@@ -87,7 +99,7 @@ class GameProgram final : public host::Application, public host::desktop::Headle
 
     void AttachHeadless(host::headless::HeadlessHost& host) override {
         headless_ = &host;
-        if (badScript_ || badScreen_) {
+        if (badScript_ || badScreen_ || badAssets_) {
             host.AddFrameRoutine([&host] {
                 host.RequestQuit();
                 return false;
@@ -113,7 +125,7 @@ class GameProgram final : public host::Application, public host::desktop::Headle
         if (replay_)
             SetReplayKeys(host);
         game_.OnCreate(host);
-        if (badScreen_)
+        if (badScreen_ || badAssets_)
             host.RequestQuit();
         if (!server_.empty()) {
             // The reference server speaks plain HTTP on the loopback.
@@ -178,8 +190,9 @@ class GameProgram final : public host::Application, public host::desktop::Headle
             Say("script: the game ended before the script did");
     }
     bool OnCloseRequest() override { return game_.OnCloseRequest(); }
+    bool OnTerminateRequest() override { return game_.OnTerminateRequest(); }
     int ExitStatus() const override {
-        if (badScript_ || badScreen_)
+        if (badScript_ || badScreen_ || badAssets_)
             return 2;
         if (game_.Refused())
             return game_.ExitStatus();
@@ -288,8 +301,11 @@ class GameProgram final : public host::Application, public host::desktop::Headle
     main::GameApplication game_;
     std::optional<Script> script_;
     static constexpr int kScreenWidth = 240;
+    // The boot's first resource: every packed content set has it.
+    static constexpr const char* kFirstAsset = "Data/system.dat";
     bool badScript_ = false;
     bool badScreen_ = false;
+    bool badAssets_ = false;
     bool started_ = false;
     bool unanswered_ = false;
 };

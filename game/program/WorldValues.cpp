@@ -9,6 +9,7 @@
 #include "game/data/ShopObjects.h"
 #include "game/floor/Customers.h"
 #include "game/floor/Progress.h"
+#include "game/making/KitchenLine.h"
 #include "game/making/RecipeBox.h"
 #include "game/save/SaveParts.h"
 #include "game/screen/LabBoard.h"
@@ -68,6 +69,18 @@ int64_t PastLogs(int32_t) {
 constexpr std::array kValues = {
     WorldValue{"dough", "pieces in the dough pile", 0,
                [](int32_t) { return int64_t(data::ShopObjects::Get().doughStock_.size()); }},
+    WorldValue{"baskets", "baked sweets waiting in the baskets", 0,
+               [](int32_t) { return int64_t(making::GetAvailableSucret()); }},
+    WorldValue{"conveyor", "baked sweets on the conveyor, not yet in a basket", 0,
+               [](int32_t) {
+                   const auto& list = data::ShopObjects::Get().sucretOnConveyor;
+                   return int64_t(std::count_if(list.begin(), list.end(),
+                                                [](const auto& s) { return !s.available_; }));
+               }},
+    WorldValue{"shelf_selecting", "1 while a shelf of the floor is selected", 0,
+               [](int32_t) { return int64_t(WorldState::Get().selectChelfFlag_); }},
+    WorldValue{"floor_flash", "steps left of the flash around the shop floor", 0,
+               [](int32_t) { return int64_t(WorldState::Get().flashShopArea_); }},
     WorldValue{"money", "the shop's money", 0, [](int32_t) { return App().GetNowMoney(); }},
     WorldValue{"window", "kind of the window on top, -1 when no window is on top", 0,
                [](int32_t) { return int64_t(TopWindow() ? TopWindow()->type_ : -1); }},

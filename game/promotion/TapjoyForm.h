@@ -45,7 +45,7 @@ class TapjoyForm final : public boot::MyFormBase {
 
     // Opens the hand-out form when there is a balance and none is open.
     static bool AcquireBalance();
-    // Opens the wall unless one is open.
+    // Opens the wall unless one is open. Nothing calls it.
     static void ShowOfferwall();
 
     int32_t Type() const { return type_; }

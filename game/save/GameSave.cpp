@@ -433,10 +433,7 @@ std::span<const Migration> Migrations() {
 String LoadReport::Message() const {
     if (result == LoadResult::NewerVersion)
         return core::Hooks::TranslateText(String(notices::kNewerVersion));
-    core::StringBuilder sb;
-    sb.Append(int32_t(readErrors > 0 ? step + 1000 : step)).Append(u":").Append(error);
-    const String format = core::Hooks::TranslateText(String(u"ロードに失敗しました<br>ｴﾗｰID<0>:"));
-    return format.Replace(String(u"<0>"), sb.ToString());
+    return LoadFailedText(readErrors > 0 ? step + 1000 : step, fault);
 }
 
 LoadReport GameSave::LoadGame(AppData& app, int32_t /*slot*/) {
@@ -486,6 +483,9 @@ LoadReport GameSave::LoadGame(AppData& app, int32_t /*slot*/) {
         }
         report.readErrors = ctx.useReadStringError;
         report.generation = read.from;
+        // The first save would rotate the current file over it.
+        if (read.previousDamaged)
+            s.keepPrevious = true;
         if (read.currentDamaged) {
             // Loaded aside: the player is asked first.
             report.result = LoadResult::PreviousOffered;
@@ -500,6 +500,8 @@ LoadReport GameSave::LoadGame(AppData& app, int32_t /*slot*/) {
         report.result = LoadResult::Failed;
         report.error = TextOf(e);
         report.errorClass = ClassOf(e);
+        report.fault = FaultOf(e);
+        Log::Info(String(u"LoadGame failed"), &e);
         report.readErrors = ctx.useReadStringError;
         if (ctx.useReadStringError > 0)
             Log::Info(String(u"LoadGame[ERROR]"), nullptr);

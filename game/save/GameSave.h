@@ -15,6 +15,7 @@
 #include "framework/core/String.h"
 #include "framework/serial/Property.h"
 #include "game/save/BlobTable.h"
+#include "game/save/SaveFaults.h"
 #include "game/state/AppData.h"
 
 namespace game::save {
@@ -42,11 +43,12 @@ struct LoadReport {
     LoadResult result = LoadResult::Failed;
     int32_t generation = 0;  // 1 current, 2 previous (SaveStore::Generations)
     int32_t step = 0;        // the last step announced
-    core::String error;      // the exception's text
+    core::String error;      // the exception's text (for the log)
     core::String errorClass;
-    int32_t readErrors = 0;  // unreadable texts met (useReadStringError)
-    // The title's message: "ロードに失敗しました<br>ｴﾗｰID<0>:" with <0> the step
-    // (+1000 after unreadable texts), ":" and the error; the newer-version text.
+    RecordFault fault = RecordFault::Other;  // what the player is told it was
+    int32_t readErrors = 0;                  // unreadable texts met (useReadStringError)
+    // The title's message: LoadFailedText of the step (+1000 after
+    // unreadable texts) and the fault; the newer-version text.
     core::String Message() const;
 };
 

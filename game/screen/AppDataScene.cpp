@@ -12,6 +12,7 @@
 #include "game/floor/Customers.h"
 #include "game/floor/EatTables.h"
 #include "game/floor/FloorDraw.h"
+#include "game/making/KitchenLine.h"
 #include "game/screen/GameForm.h"
 #include "game/screen/ShopSceneRows.h"
 #include "game/state/AppData.h"
@@ -184,8 +185,8 @@ void AppData::DrawZSortObjects(Graphics* g, bool, int32_t) {
 }
 
 // The shop's wall layers (AppData::DrawShopBack, DrawShopInnerBack and
-// DrawShopBackGenkan), the floor frame, the boxes and the tray stock are not
-// drawn from the list yet: their rows draw only the pictures around them.
+// DrawShopBackGenkan) stay out of their rows: the wall art is opaque where
+// the kitchen and the floor show through it, and would hide them.
 void AppData::DrawZSortRow(Graphics* g, const GameObjectRow& row, int32_t t, int32_t d) {
     const WorldState& w = WorldState::Get();
     const int32_t id = row[GOBJP_ID], frame = row[GOBJP_FRAME];
@@ -210,13 +211,23 @@ void AppData::DrawZSortRow(Graphics* g, const GameObjectRow& row, int32_t t, int
             screen::DrawShelfRedSquare(g, id);
             break;
         case GOBJTYPE_CONVEYOR_SUCRET:
-            screen::DrawSucretOnConveyor(g);
+            making::DrawSucretOnConveyor(g);
+            break;
+        case GOBJTYPE_SUCRET_AND_TOREI:
+            making::DrawSucretStockAndTorei(g);
+            break;
+        case GOBJTYPE_STOCK_BOX:
+            making::DrawStock(g);
             break;
         case GOBJTYPE_OVEN:
-            screen::DrawOvens(g);
+            making::DrawOven(g);
             break;
         case GOBJTYPE_DOUGH:
-            screen::DrawDoughAll(g);
+            making::DrawDoughAll(g);
+            break;
+        case GOBJTYPE_DRAW_SHOP_INFO_FRAME:
+            screen::GameForm::DrawFlashShopArea(g);
+            screen::GameForm::DrawShopInfoFrame(g);
             break;
         case GOBJTYPE_EAT_ON_TABLE:
             floor::DrawSucretOnTableAll(g);
@@ -232,7 +243,7 @@ void AppData::DrawZSortRow(Graphics* g, const GameObjectRow& row, int32_t t, int
             break;
         case GOBJTYPE_HUMAN: {
             const bool evening = t >= 64800 && floor::PoolPersonY(id) > 210;
-            if (evening && !w.notDraw_ && w.alphaEnable_)
+            if (evening && !screen::GameForm::NotDraw() && w.alphaEnable_)
                 Dim(g, PersonRatio(t, d));
             floor::DrawPoolPerson(g, id, x, y, frame);
             if (evening)
@@ -249,7 +260,7 @@ void AppData::DrawZSortRow(Graphics* g, const GameObjectRow& row, int32_t t, int
             break;
         }
         case GOBJTYPE_DOOR: {
-            const bool drawn = !w.notDraw_;
+            const bool drawn = !screen::GameForm::NotDraw();
             if (drawn) {
                 screen::GameForm::DrawAutoDoor(g);
                 if (t >= 79216)
@@ -284,7 +295,7 @@ void AppData::DrawZSortRow(Graphics* g, const GameObjectRow& row, int32_t t, int
             // Hour 0 gives frame -1, which draws nothing: kept as the clock shows it.
             DrawSetSeb(g, SceneSet::Com, RESCOM_SEB_TOKEI, (t / 3600 - 1) % 12, 195, 47);
             g->ClearClip();
-            if (!w.notDraw_ && GetSaveInt(SAVEI_PREPARE_PHASE_NOW) == 0)
+            if (!screen::GameForm::NotDraw() && GetSaveInt(SAVEI_PREPARE_PHASE_NOW) == 0)
                 DrawSetImage(g, SceneSet::Back, 5, 0, 41);
             break;
         case GOBJTYPE_SHOP_ENTRANCE_LIGHT:

@@ -251,7 +251,9 @@ class GameForm : public boot::MyFormBase {
     static void AddInterst(int32_t id, int32_t add);
     static int32_t CheckShelfInterest(int32_t select);
     static int32_t CountShelfNewSweetsAmount();
+    // Nothing calls it.
     static int32_t CountNewSweetsAmount();
+    // Nothing calls it.
     static int32_t GetDiscoverComboNum();
     // The merchant's offer of more shelf places (20:00) and the rare-dough
     // hint (11:00); their talks open on the game state's shop screen.
@@ -321,6 +323,7 @@ class GameForm : public boot::MyFormBase {
     void DrawCommandWindowOnlyString(const state::Paint& g);
     void DrawCommandWindow(const state::Paint& g);
     static void DrawYoubiInfo2(const state::Paint& g, int32_t x, int32_t y, int32_t youbi);
+    // Nothing calls it.
     static void DrawPrepareBottomInfo2(const state::Paint& g);
     static void DrawFingerShelf(const state::Paint& g);
     static constexpr int32_t TYOUTYO_DIR_LEFT = 0, TYOUTYO_DIR_RIGHT = 1,
@@ -408,6 +411,7 @@ class GameForm : public boot::MyFormBase {
     // Map-chip hooks nothing calls: the cursor kept in the game record, the
     // chip's animation number (-1 above 99), and no drawing.
     static void SetCursor(int32_t x, int32_t y);
+    // Nothing calls it.
     static int32_t GetChipSeb(const data::ChipModel& model);
     static void DrawMapChip(Graphics*, int32_t, int32_t, int32_t, int32_t) {}
     bool Resume() override;

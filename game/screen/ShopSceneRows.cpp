@@ -15,24 +15,6 @@ data::Shelf* ShelfAt(int32_t id) {
 
 }  // namespace
 
-void DrawOvens(Graphics* g) {
-    for (data::Oven& o : data::ShopObjects::Get().oven_)
-        o.Draw(g);
-}
-
-void DrawSucretOnConveyor(Graphics* g) {
-    for (data::TempSucret& s : data::ShopObjects::Get().sucretOnConveyor)
-        s.Draw(g);
-}
-
-void DrawDoughAll(Graphics* g) {
-    auto& dough = data::ShopObjects::Get().doughStock_;
-    for (size_t i = dough.size(); i-- > 0;) {
-        data::Dough& d = dough[i];
-        d.Draw(g, d.x_, d.y_ + 8);
-    }
-}
-
 void DrawShelf(Graphics* g, int32_t id, int32_t x, int32_t y, int32_t frame) {
     if (data::Shelf* s = ShelfAt(id))
         s->Draw(g, x, y, frame);

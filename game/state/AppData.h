@@ -1180,7 +1180,9 @@ class AppData : public core::Object {
     }
     static int32_t GetFriendDefaultMoney(int32_t nowDendouPoint);
     static void EraseFriendData(int32_t friendId);
+    // Nothing calls it.
     static int32_t GetEmptyFriendId();
+    // Nothing calls it.
     static void FriendSortReserve(int32_t orgArrayId, int32_t friendArrayNo);
 
     // ---- registration, score and ranking requests (AppDataRequests.cpp)
@@ -1199,10 +1201,12 @@ class AppData : public core::Object {
     static core::ByteArray CgiRegist(const core::String& cm, const core::String& r);
     static core::ByteArray CgiRegistScore(const core::String& m, const core::String& s,
                                           const core::String& r);
+    // Nothing calls it.
     static core::ByteArray CgiGetScore(const core::String& m);
     static core::ByteArray CgiRanking(const core::String& m, const core::String& r,
                                       const core::String& p);
     // No address is known for it, so it always fails with the client's failure.
+    // Nothing calls it.
     static std::vector<core::ByteArray> PhpDlFile(const core::String& dir,
                                                   const core::String& file);
     static core::String GetHttpErrorText();

@@ -56,14 +56,16 @@ void AppData::InitSystemSaveData() {
 
 namespace {
 
-String DamagedSystemName() {
+// The record store adds "-2", "-3" ... to a name already taken.
+String DamagedSystemName(const char* which = "") {
     const int64_t now = java::lang::JSystem::CurrentTimeMillis();
     const std::time_t secs = std::time_t(now / 1000);
     std::tm utc{};
     gmtime_r(&secs, &utc);
-    char name[64];
-    std::snprintf(name, sizeof name, "damaged-system-%04d%02d%02d-%02d%02d%02d", utc.tm_year + 1900,
-                  utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec);
+    char name[80];
+    std::snprintf(name, sizeof name, "damaged-system-%s%04d%02d%02d-%02d%02d%02d", which,
+                  utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min,
+                  utc.tm_sec);
     return String::FromUtf8(name);
 }
 
@@ -93,6 +95,10 @@ AppData::SystemLoad AppData::LoadSystem() {
         systemLoadError_ = String::FromUtf8(e.what());
         return SystemLoad::Damaged;
     }
+    // A damaged previous file that nothing reads is kept before the next
+    // write rotates the current one over it.
+    if (read.previousDamaged)
+        setup_.store->KeepAsidePrevious(RS_SYSTEM, RSSYS_SYSSAVE, DamagedSystemName("previous-"));
     std::lock_guard<std::mutex> lock(sysLock_);
     if (read.currentDamaged) {
         offeredSys_ = std::move(loaded);
@@ -127,7 +133,9 @@ bool AppData::AcceptPreviousSystem() {
 }
 
 void AppData::ResetSystemSaveData() {
+    // The write below rotates the damaged current file over the previous one.
     setup_.store->KeepAside(RS_SYSTEM, RSSYS_SYSSAVE, DamagedSystemName());
+    setup_.store->KeepAsidePrevious(RS_SYSTEM, RSSYS_SYSSAVE, DamagedSystemName("previous-"));
     InitSystemSaveData();
     MarkExistingGame();
     SaveSystem();

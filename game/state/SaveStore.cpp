@@ -40,6 +40,7 @@ class RecordStoreSaves final : public SaveStore {
                                                                : 0;
         g.currentDamaged = r.currentDamaged;
         g.currentError = r.currentError;
+        g.previousDamaged = r.previousDamaged;
         return g;
     }
     bool PromotePrevious(int32_t rsId, int32_t rcId, const core::String& keptName) override {

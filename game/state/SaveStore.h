@@ -29,6 +29,7 @@ class SaveStore : public core::Object {
         int32_t from = 0;  // 0 neither, 1 the current file, 2 the previous one
         bool currentDamaged = false;
         core::String currentError;
+        bool previousDamaged = false;  // the current one read, the previous one does not
     };
     // The current generation, else the previous one (a damaged current one
     // falls back too); IllegalFileException when neither can be read. A store

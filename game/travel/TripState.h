@@ -96,6 +96,7 @@ class Trip {
     static core::String LastNewEventNotice();
 
     static int32_t GetReduceStaminaFromLike(int32_t likePoint);
+    // Nothing calls it.
     static int32_t GetMagBuyAmountFromLike(int32_t likePoint);
 
     // ---- creation points

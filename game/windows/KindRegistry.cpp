@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "framework/core/Config.h"
 #include "framework/core/Exception.h"
 
 namespace game::windows {
@@ -22,12 +21,6 @@ std::unique_ptr<KindRegistry> Build() {
     RegisterRecipeKinds(*registry);
     RegisterContestKinds(*registry);
     RegisterTravelKinds(*registry);
-    if (tovel::common::cfg::Config::DEBUG) {
-        const auto problems = registry->Check();
-        if (!problems.empty())
-            throw core::InvalidOperationException(
-                core::String::FromUtf8("window kinds: " + problems.front()));
-    }
     return registry;
 }
 

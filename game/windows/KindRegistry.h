@@ -52,8 +52,7 @@ class KindRegistry {
     using Kinds = std::initializer_list<int32_t>;
 
     // The registry, built on first use by the registrations in their order;
-    // in debug builds a kind whose handlers disagree with its links stops
-    // the build of the table.
+    // the start-up holds it against the kinds' plan (KindPlan.h).
     static KindRegistry& Get();
     // Builds it again from the registrations (tests that replaced handlers).
     static void Rebuild();

@@ -1,7 +1,7 @@
 #pragma once
-// Bare windows of the kinds whose owners have not built their factories:
-// enough for the menus and the shop screen to open them. Each owner's file
-// makes the per-window parts its kinds use.
+// Windows of the other owners' kinds made from the number alone, as the
+// menus and the shop screen open them: each kind's set-up step fills its
+// window. Each owner's file makes the per-window parts its kinds use.
 
 #include "game/windows/SubForm.h"
 

@@ -216,6 +216,7 @@ class SubForm : public boot::SubFormBase, public java::lang::JRunnable, public W
                                          int32_t defaultSelect);
     static core::Ref<SubForm> MakeTicketDialog(const String& text);
     static core::Ref<SubForm> MakeTicketDialog(const String& text, const String& buttons);
+    // Nothing calls it.
     static core::Ref<SubForm> MakeWait(int32_t wait);
     static core::Ref<SubForm> MakeTalkForm(int32_t characterIndex, const String& text,
                                            const String& arg);
@@ -228,8 +229,10 @@ class SubForm : public boot::SubFormBase, public java::lang::JRunnable, public W
     static core::Ref<SubForm> MakeTalkForm(int32_t humanCharaIndex, const String& text,
                                            bool dummy_1, bool dummy2, bool flagClerk);
     static core::Ref<SubForm> MakeTalkAndGoShopForm(const String& text);
+    // Nothing calls it.
     static core::Ref<SubForm> MaketalkInstallBonusform(const String& text);
     static core::Ref<SubForm> MakeSystemMenuWindowForm();
+    // Nothing calls it.
     static core::Ref<SubForm> MakeSpecialMiniMakeLimitUpForm(const String& header,
                                                              const String& str);
     static core::Ref<SubForm> MakeSpecialMiniMakeHealForm(const String& header, const String& str);
@@ -238,6 +241,7 @@ class SubForm : public boot::SubFormBase, public java::lang::JRunnable, public W
     static core::Ref<SubForm> MakeSpecialMiniWindowForm(const String& header, const String& str);
     static core::Ref<SubForm> MakeSpecialMiniWeeklyBonusForm(const String& header,
                                                              const String& str);
+    // Nothing calls it.
     static core::Ref<SubForm> MakeSpecialMiniWindowGetTicketForm(const String& header,
                                                                  const String& str, int32_t amount);
     static core::Ref<SubForm> MakeNewsForm(const String& arg, const String& topic);
@@ -246,7 +250,8 @@ class SubForm : public boot::SubFormBase, public java::lang::JRunnable, public W
     static core::Ref<SubForm> MakeEventForm(const String& text, bool dammy, int32_t addTicket);
     static core::Ref<SubForm> MakeKanasiiEventForm(const String& text);
     static core::Ref<SubForm> MakeSortForm();
-    // A bare window of a kind whose factory its owner has not built yet.
+    // A window of a kind made from the number alone; the kind's set-up step
+    // fills it.
     static core::Ref<SubForm> MakeOwnedWindow(int32_t type);
     // The same, made from a text where the kind takes one: its pages split on
     // TAB, the first one shown.

@@ -14,6 +14,7 @@
 #include "game/online/FriendData.h"
 #include "game/online/FriendForm.h"
 #include "game/online/MatchForm.h"
+#include "game/online/OfflineNotice.h"
 #include "game/online/RankForm.h"
 #include "game/promotion/NewsBanner.h"
 #include "game/screen/MedalRoutines.h"
@@ -152,11 +153,16 @@ bool UpdateSystemMenu(SubForm& w) {
         case MENU_TUTORIAL:
             return Replace(w, core::New<SubForm>(W::TYPE_MANUAL));
         case MENU_RANKING:
-            return Replace(w, core::New<online::RankForm>());
+            return Replace(w, online::OnlineScreen([] { return core::New<online::RankForm>(); }));
         case MENU_FRIEND:
-            return Replace(w, online::MyFriend::GetInstance()->GetCurrentForm());
+            return Replace(w, online::OnlineScreen([] {
+                               return online::MyFriend::GetInstance()->GetCurrentForm();
+                           }));
         case MENU_MATCHING:
-            return Replace(w, core::New<online::MatchForm>(online::MatchForm::TYPE_MATCHING));
+            return Replace(
+                w, online::OnlineScreen([] {
+                    return core::New<online::MatchForm>(online::MatchForm::TYPE_MATCHING);
+                }));
         case MENU_EXIT:
             w.dialog_ = SubForm::MakeDialog(core::String(u"ゲームを終了します"),
                                             core::String(SubForm::BUTTONSTR_HAI_IIE), 1);
@@ -456,8 +462,10 @@ bool UpdateSystemMenuWindow(SubForm& w) {
                 w.Pop();
                 return true;
             case 6:
-                w.Push(
-                    SubForm::CreateCheckVersion(online::MyFriend::GetInstance()->GetCurrentForm()));
+                w.Push(online::OnlineScreen([] {
+                    return SubForm::CreateCheckVersion(
+                        online::MyFriend::GetInstance()->GetCurrentForm());
+                }));
                 w.Pop();
                 return true;
             case 7:

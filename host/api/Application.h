@@ -32,6 +32,10 @@ class Application {
     // The user asked to close the window. True: the application answers it (it may ask
     // first and quit later); false: the host quits at once.
     virtual bool OnCloseRequest() { return false; }
+    // The host was told to end (a signal): the application ends as after a close the user
+    // agreed to, saving first, but asks nothing. True: it quits itself once that is done;
+    // false: the host quits at once.
+    virtual bool OnTerminateRequest() { return false; }
     // Once it has ended: 0, or 1 when it ended through its error path.
     virtual int ExitStatus() const { return 0; }
 };

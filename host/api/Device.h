@@ -32,7 +32,9 @@ struct TextAsk {
     int mode = 0;          // input kind, handed through (0 numbers, 1 letters, 2 full width)
     std::string positive;  // button captions; empty: the host's own
     std::string negative;
-    int maxLength = 0;  // 0: no limit
+    // The most the box takes, counted as the framework checks it: a half-width
+    // character (ASCII, half-width kana) 1, any other UTF-16 unit 2; 0: no limit.
+    int maxLength = 0;
 };
 
 // What a text-entry panel gave.

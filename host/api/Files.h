@@ -10,10 +10,11 @@
 
 namespace host {
 
-// A failed file operation; access-denied failures are told apart from the rest.
+// A failed file operation; a missing file, a denied access and a full disk are told
+// apart from the rest.
 class FileError : public std::runtime_error {
   public:
-    enum class Kind { NotFound, AccessDenied, Other };
+    enum class Kind { NotFound, AccessDenied, NoSpace, Other };
     FileError(Kind kind, const std::string& what) : std::runtime_error(what), kind_(kind) {}
     Kind kind() const { return kind_; }  // what went wrong
 
@@ -40,6 +41,14 @@ class FileSystem {
         if (FileExists(path))
             CopyFile(path, previous);
         WriteAll(path, bytes);
+    }
+    // Writes a new file, never replacing one: false, writing nothing, when the name is
+    // taken. This default looks first; file systems that can refuse atomically do so.
+    virtual bool WriteAllNew(std::string_view path, std::span<const uint8_t> bytes) {
+        if (FileExists(path) || DirectoryExists(path))
+            return false;
+        WriteAll(path, bytes);
+        return true;
     }
     virtual void DeleteFile(std::string_view path) = 0;                     // no error when absent
     virtual int64_t FileSize(std::string_view path) const = 0;              // bytes

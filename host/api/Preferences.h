@@ -43,6 +43,14 @@ class ByteStore {
             Put(previous, std::span<const uint8_t>(old->data(), old->size()));
         Put(key, value);
     }
+    // Put under a key not yet used, never replacing a value: false, storing nothing,
+    // when the key has one. A store that can refuse atomically does so.
+    virtual bool PutNew(std::string_view key, std::span<const uint8_t> value) {
+        if (Get(key))
+            return false;
+        Put(key, value);
+        return true;
+    }
 };
 
 }  // namespace host

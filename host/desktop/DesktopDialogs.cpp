@@ -223,8 +223,7 @@ int DesktopHost::RunMessage(const std::string& title, const std::string& message
             DrawDialog(title, lines, buttons, focus, nullptr, rects, unused);
             dirty = false;
         }
-        if (TerminationSignalled() || terminate_) {
-            terminate_ = true;
+        if (DialogsEnd()) {
             return escape;
         }
         SDL_Event e;
@@ -317,8 +316,7 @@ FepResult DesktopHost::RunTextInput(const TextAsk& ask, InputMode mode) {
             SDL_SetTextInputRect(&r);
             dirty = false;
         }
-        if (TerminationSignalled() || terminate_) {
-            terminate_ = true;
+        if (DialogsEnd()) {
             return {false, field.Text()};
         }
         SDL_Event e;
@@ -463,8 +461,7 @@ int DesktopHost::RunList(const std::string& title, const std::vector<std::string
                 dialogObserver_();
             }
         }
-        if (TerminationSignalled() || terminate_) {
-            terminate_ = true;
+        if (DialogsEnd()) {
             return -1;
         }
         SDL_Event e;

@@ -1,6 +1,7 @@
 #include "host/desktop/DesktopHost.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <ifaddrs.h>
 #include <net/if.h>
 
@@ -19,10 +20,12 @@ namespace host::desktop {
 
 namespace {
 
-std::atomic<bool> signalled{false};
+// Signals counted, not acted on: the UI thread hands each to the application
+// between frames, so a save under way is never cut.
+std::atomic<unsigned> signals{0};
 
 extern "C" void OnTerminationSignal(int) {
-    signalled = true;
+    signals.fetch_add(1, std::memory_order_relaxed);
 }
 
 // SDL key codes to the host's; F1 to F4 press the soft keys' codes.
@@ -122,20 +125,26 @@ const DesktopOptions& Checked(const DesktopOptions& o) {
 }  // namespace
 
 void InstallTerminationSignals() {
-    std::signal(SIGINT, OnTerminationSignal);
-    std::signal(SIGTERM, OnTerminationSignal);
+    signals = 0;
+    struct sigaction a {};
+    a.sa_handler = OnTerminationSignal;
+    sigemptyset(&a.sa_mask);
+    a.sa_flags = SA_RESTART;  // a write under way goes on
+    for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
+        sigaction(sig, &a, nullptr);
+    }
 }
 
-bool TerminationSignalled() {
-    return signalled.load();
+unsigned TerminationSignals() {
+    return signals.load(std::memory_order_relaxed);
 }
 
 // ---- screen ----
 
 void DesktopScreen::SetResolution(int width, int height, bool fullscreen) {
-    if (fullscreen != fullscreen_) {
-        host_.SetFullscreen(fullscreen);
-    }
+    // The application's flag is the phone's (its status bar hidden, as the game's
+    // layout sets it); the window's full screen is the player's (Alt+Enter).
+    fullscreen_ = fullscreen;
     if (width > 0 && height > 0 && width <= 4096 && height <= 4096 &&
         (width != w_ || height != h_)) {
         pendingW_ = width;
@@ -239,7 +248,7 @@ void DesktopDevice::CaptureScreenshot(const std::string& path) {
 DesktopHost::DesktopHost(Application& app, DesktopOptions options)
     : app_(app),
       opt_(Checked(options)),
-      screen_(*this, opt_.width, opt_.height),
+      screen_(opt_.width, opt_.height),
       gfx_(opt_.width, opt_.height, text_),
       cameras_(gfx_, clock_),
       assets_(opt_.assetsPath),
@@ -272,14 +281,52 @@ DesktopHost::DesktopHost(Application& app, DesktopOptions options)
     main.SetClear(CameraClear::SolidColor, {0, 0, 0, 1});
 }
 
-std::unique_ptr<DesktopHost> DesktopHost::Open(Application& app, DesktopOptions options,
-                                               std::string& error) {
-    // The host answers SIGINT and SIGTERM itself; SDL's handler would turn them into
-    // close requests, which ask first.
+namespace {
+
+void SetHints() {
+    // The host answers SIGINT, SIGTERM and SIGHUP itself; SDL's handler would turn
+    // them into close requests, which ask first.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // The host scales the picture itself, into the window's own framebuffer; SDL's
     // texture framebuffer would only add a GPU copy (and load the GL drivers).
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
+
+}  // namespace
+
+bool DisplayReachable(const EnvFn& env, std::string& why) {
+    const auto named = env("SDL_VIDEODRIVER");
+    if (named && !named->empty()) {
+        return true;  // a driver named by hand is taken as it is
+    }
+    const auto x11 = env("DISPLAY"), wayland = env("WAYLAND_DISPLAY");
+    const bool hasX11 = x11 && !x11->empty(), hasWayland = wayland && !wayland->empty();
+    SetHints();
+    // Only the display named is tried (the window later takes the same one):
+    // the other driver's probe would print its own failure.
+    if (hasX11 != hasWayland) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, hasX11 ? "x11" : "wayland");
+    }
+    std::string driver;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+        driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    // Without a display SDL may fall back to drivers that show nothing.
+    if (!driver.empty() && driver != "offscreen" && driver != "dummy") {
+        return true;
+    }
+    why = hasWayland ? "WAYLAND_DISPLAY=" + *wayland : "";
+    if (hasX11) {
+        why += (why.empty() ? "DISPLAY=" : " and DISPLAY=") + *x11;
+    }
+    why += " cannot be reached";
+    return false;
+}
+
+std::unique_ptr<DesktopHost> DesktopHost::Open(Application& app, DesktopOptions options,
+                                               std::string& error) {
+    SetHints();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         error = SDL_GetError();
         SDL_Quit();
@@ -307,15 +354,15 @@ DesktopHost::~DesktopHost() {
 bool DesktopHost::OpenWindow(std::string& error) {
     int ww = opt_.windowWidth, wh = opt_.windowHeight;
     if (ww <= 0 || wh <= 0) {
-        int k = opt_.scale.mode == ScaleSetting::Mode::Fixed ? std::max(opt_.scale.factor, 1) : 0;
-        if (k == 0) {
-            SDL_Rect usable{0, 0, 1280, 720};
-            SDL_GetDisplayUsableBounds(0, &usable);
-            k = std::max(1,
-                         std::min(usable.w * 9 / 10 / opt_.width, usable.h * 9 / 10 / opt_.height));
+        SDL_Rect usable{0, 0, 1280, 720};
+        SDL_GetDisplayUsableBounds(0, &usable);
+        const WindowPlan plan = PlanWindow(opt_.width, opt_.height, opt_.scale, usable.w, usable.h);
+        if (!plan.note.empty()) {
+            Log(plan.note);
         }
-        ww = opt_.width * k;
-        wh = opt_.height * k;
+        ww = plan.width;
+        wh = plan.height;
+        opt_.scale = plan.scale;
     }
     window_ = SDL_CreateWindow(opt_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                ww, wh, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -329,7 +376,45 @@ bool DesktopHost::OpenWindow(std::string& error) {
     return true;
 }
 
+namespace {
+
+// ALSA prints every failed probe of SDL's start on stderr, several lines before
+// the host's own "no sound" line; SDL has no switch for it, so ALSA's own error
+// handler (the library SDL links) is silenced while the sound starts.
+class QuietAlsa {
+  public:
+    QuietAlsa() {
+        handle_ = ::dlopen("libasound.so.2", RTLD_NOW | RTLD_NOLOAD);
+        if (handle_) {
+            set_ = reinterpret_cast<SetHandler>(::dlsym(handle_, "snd_lib_error_set_handler"));
+        }
+        if (set_) {
+            set_(&Silent);
+        }
+    }
+    ~QuietAlsa() {
+        if (set_) {
+            set_(nullptr);  // ALSA's own handler again
+        }
+        if (handle_) {
+            ::dlclose(handle_);
+        }
+    }
+    QuietAlsa(const QuietAlsa&) = delete;
+    QuietAlsa& operator=(const QuietAlsa&) = delete;
+
+  private:
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    static void Silent(const char*, int, const char*, int, const char*, ...) {}
+    void* handle_ = nullptr;
+    SetHandler set_ = nullptr;
+};
+
+}  // namespace
+
 void DesktopHost::OpenAudio() {
+    QuietAlsa quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log(std::string("no sound: ") + SDL_GetError());
         return;
@@ -386,14 +471,13 @@ PictureRect DesktopHost::CurrentPicture() const {
     return ComputePicture(w, h, screen_.Width(), screen_.Height(), opt_.scale);
 }
 
-void DesktopHost::SetFullscreen(bool on) {
-    SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    screen_.SetFullscreenFlag((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0 ||
-                              on);
-}
-
 void DesktopHost::ToggleFullscreen() {
-    SetFullscreen(!screen_.Fullscreen());
+    const bool on = !windowFullscreen_;
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Log(std::string("full screen: ") + SDL_GetError());
+        return;
+    }
+    windowFullscreen_ = on;
 }
 
 void DesktopHost::MouseButton(int button, bool down, int x, int y) {
@@ -523,6 +607,23 @@ int DesktopHost::RunFrames(int frames) {
     return run;
 }
 
+bool DesktopHost::TakeTermination() {
+    const unsigned seen = TerminationSignals();
+    if (seen == signalsTaken_ && !terminate_.exchange(false)) {
+        return false;
+    }
+    signalsTaken_ = seen;
+    // Once the application is ending (saving, or asking about a failed save), a
+    // further signal waits for it.
+    if (ending_) {
+        return false;
+    }
+    ending_ = app_.OnTerminateRequest();
+    abrupt_ = !ending_;
+    quitRequested_ = quitRequested_ || abrupt_;
+    return true;
+}
+
 void DesktopHost::Gui(GuiEventType type) {
     event_ = type;
     app_.OnGui(type);
@@ -535,9 +636,7 @@ void DesktopHost::Frame() {
     while (SDL_PollEvent(&e)) {
         HandleEvent(e);
     }
-    if (TerminationSignalled() || terminate_) {
-        quitRequested_ = true;
-    }
+    TakeTermination();
     if (screen_.Tick()) {
         gfx_.ResizeScreen(screen_.Width(), screen_.Height());
         Camera& main = cameras_.Main();

@@ -12,6 +12,7 @@
 #include "host/api/Host.h"
 #include "host/desktop/DesktopInput.h"
 #include "host/desktop/DialogModel.h"
+#include "host/desktop/Folders.h"
 #include "host/desktop/FramePacer.h"
 #include "host/desktop/Mixer.h"
 #include "host/desktop/Picture.h"
@@ -50,7 +51,7 @@ class DesktopHost;
 // The screen of the desktop: fixed rendering size, portrait, density from its width.
 class DesktopScreen final : public Screen {
   public:
-    DesktopScreen(DesktopHost& host, int w, int h) : host_(host), w_(w), h_(h) {}
+    DesktopScreen(int w, int h) : w_(w), h_(h) {}
     int Width() const override { return w_; }
     int Height() const override { return h_; }
     float Dpi() const override { return 160.0f * float(w_) / 240.0f; }
@@ -72,10 +73,8 @@ class DesktopScreen final : public Screen {
     int QualityLevel() const override { return 0; }
 
     bool Tick();  // counts a frame; true when a pending size took effect now
-    void SetFullscreenFlag(bool on) { fullscreen_ = on; }
 
   private:
-    DesktopHost& host_;
     int w_, h_;
     int pendingW_ = 0, pendingH_ = 0, pendingFrames_ = -1;
     bool fullscreen_ = false;
@@ -128,11 +127,14 @@ class DesktopHost final : public Host {
     soft::SoftRenderer& Renderer() { return gfx_; }
     MixerAudio& Sound() { return audio_; }
     PictureRect CurrentPicture() const;  // in window-surface pixels
+    // The player's choice (Alt+Enter), not the application's flag.
+    bool WindowFullscreen() const { return windowFullscreen_; }
     void SetPacer(FramePacer pacer) { pacer_ = std::move(pacer); }
     void FlushScreenshots() { shots_.Flush(); }
     // Called with every frame the dialogs draw (tests look at the window then).
     void SetDialogObserver(std::function<void()> f) { dialogObserver_ = std::move(f); }
-    void RequestTerminate() { terminate_ = true; }  // as SIGTERM does: quit without asking
+    // As SIGTERM does: the application ends as after a close agreed to, without asking.
+    void RequestTerminate() { terminate_ = true; }
     bool HasSoundDevice() const { return audioDevice_ != 0; }
     // A modal list of names with `index` chosen at first; returns the chosen index, or
     // -1 when cancelled (the language list).
@@ -162,7 +164,6 @@ class DesktopHost final : public Host {
     void AddLateFrameRoutine(std::function<bool()> routine) override;
 
   private:
-    friend class DesktopScreen;
     friend class DesktopDevice;
     DesktopHost(Application& app, DesktopOptions options);
     bool OpenWindow(std::string& error);
@@ -170,11 +171,14 @@ class DesktopHost final : public Host {
     void Frame();
     void Gui(GuiEventType type);
     void HandleEvent(const SDL_Event& e);
+    // Hands a signal (or RequestTerminate) not handed yet to the application;
+    // true when it was handed now (an open dialog then closes as with back).
+    bool TakeTermination();
+    bool DialogsEnd() { return TakeTermination() || abrupt_; }
     void MouseButton(int button, bool down, int x, int y);
     double PointScale() const;  // surface pixels per window point
     void Present();
-    void ToggleFullscreen();
-    void SetFullscreen(bool on);
+    void ToggleFullscreen();  // the window's (Alt+Enter)
     void Log(const std::string& line);
     // The modal loop of the dialogs; returns the answer.
     int RunMessage(const std::string& title, const std::string& text,
@@ -212,8 +216,11 @@ class DesktopHost final : public Host {
     bool swallowReturn_ = false;  // the Return of Alt+Enter
     bool shotRequested_ = false;
     bool started_ = false, playing_ = false, quitRequested_ = false, quit_ = false;
-    bool finished_ = false, minimised_ = false, inDialog_ = false;
+    bool finished_ = false, minimised_ = false, inDialog_ = false, windowFullscreen_ = false;
     std::atomic<bool> terminate_{false};
+    unsigned signalsTaken_ = 0;
+    bool ending_ = false;  // the application was handed a signal and ends itself
+    bool abrupt_ = false;  // it let the host quit at once: no dialog waits any more
     GuiEventType event_ = GuiEventType::Repaint;
     int frame_ = 0;
     std::function<void()> dialogObserver_;
@@ -222,8 +229,14 @@ class DesktopHost final : public Host {
     std::string dialogTitle_;
 };
 
-// Sets by SIGINT and SIGTERM (installed by the front end).
+// Whether a window would be seen: SDL reaches the display that DISPLAY or
+// WAYLAND_DISPLAY names (any driver named in SDL_VIDEODRIVER is taken as it is);
+// false with why, in one phrase.
+bool DisplayReachable(const EnvFn& env, std::string& why);
+
+// SIGINT, SIGTERM and SIGHUP are counted from here on (installed by the front
+// end); the hosts hand each to the application between frames.
 void InstallTerminationSignals();
-bool TerminationSignalled();
+unsigned TerminationSignals();
 
 }  // namespace host::desktop

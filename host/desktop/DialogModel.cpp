@@ -206,16 +206,31 @@ int TextField::Length() const {
     return int(Decode(text_).size());
 }
 
+int TextField::Units(char32_t cp) {
+    if ((cp >= 0x20 && cp <= 0x7e) || (cp >= 0xff61 && cp <= 0xff9f)) {
+        return 1;
+    }
+    return cp > 0xffff ? 4 : 2;  // two UTF-16 units
+}
+
+int TextField::Size() const {
+    int n = 0;
+    for (const Cp& c : Decode(text_)) {
+        n += Units(c.cp);
+    }
+    return n;
+}
+
 void TextField::Insert(std::string_view utf8) {
-    int room = max_ - Length();
+    // The game's own count, so that the box never holds more than it accepts.
+    int room = max_ - Size();
     std::string add;
     for (const Cp& c : Decode(utf8)) {
-        if (room <= 0) {
-            break;
-        }
-        if (Accepts(c.cp)) {
+        if (Accepts(c.cp) && Units(c.cp) <= room) {
             Append(add, c.cp);
-            --room;
+            room -= Units(c.cp);
+        } else if (Accepts(c.cp)) {
+            break;
         }
     }
     text_.insert(cursor_, add);

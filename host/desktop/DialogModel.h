@@ -44,7 +44,8 @@ class TextField {
   public:
     TextField(std::string initial, int maxLength, InputMode mode);
     // Inserts committed (typed or pasted) text at the cursor: invalid UTF-8, control
-    // characters and what the mode refuses are dropped, and it is cut at the maximum.
+    // characters and what the mode refuses are dropped, and it is cut at the maximum
+    // (maxLength in Size's units).
     void Insert(std::string_view utf8);
     void Backspace();  // removes the code point before the cursor
     void Delete();     // removes the code point after it
@@ -58,8 +59,12 @@ class TextField {
     const std::string& Composition() const { return composition_; }
     size_t Cursor() const { return cursor_; }  // byte offset
     int Length() const;                        // in code points
+    // In the maximum's units: 1 a half-width character, 2 any other (4 beyond
+    // the 16-bit range, as two UTF-16 units).
+    int Size() const;
 
   private:
+    static int Units(char32_t cp);
     bool Accepts(char32_t cp) const;
     std::string text_, composition_;
     size_t cursor_ = 0;

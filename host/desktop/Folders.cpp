@@ -122,7 +122,9 @@ void MakePrivateFolder(const std::string& path) {
                         : (at == "/" ? "/" + part.string() : at + "/" + part.string());
         if (::mkdir(at.c_str(), 0700) != 0 && errno != EEXIST) {
             const int err = errno;
-            throw FileError(err == EACCES ? FileError::Kind::AccessDenied : FileError::Kind::Other,
+            throw FileError(err == EACCES                    ? FileError::Kind::AccessDenied
+                            : err == ENOSPC || err == EDQUOT ? FileError::Kind::NoSpace
+                                                             : FileError::Kind::Other,
                             "cannot create " + at + ": " + std::strerror(err));
         }
     }

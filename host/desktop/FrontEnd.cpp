@@ -144,9 +144,17 @@ int RunHeadless(const LaunchOptions& o, const AppFactory& make, const std::strin
     // A benchmark of a script runs as long as the script does.
     const int frames = o.frames >= 0 ? o.frames : (o.bench && o.script.empty() ? 300 : -1);
     FrameTimes times;
+    // A signal ends the run as on the desktop: the game saves and quits; a
+    // further one waits for that.
+    unsigned signalsTaken = 0;
+    bool ending = false;
     for (int i = 0; (frames < 0 || i < frames) && !host.Quit(); ++i) {
-        if (TerminationSignalled()) {
-            host.RequestQuit();  // the next frame is the last, with the quit handler
+        if (const unsigned seen = TerminationSignals(); seen != signalsTaken && !ending) {
+            signalsTaken = seen;
+            ending = host.RequestTerminate();
+            if (!ending) {
+                host.RequestQuit();  // the next frame is the last, with the quit handler
+            }
         }
         const auto t0 = std::chrono::steady_clock::now();
         host.Run(1);
@@ -389,7 +397,8 @@ std::string Usage(const std::string& program) {
            "  --screen WxH     the screen the game sees, 16 to 4096 each (default 240x300)\n"
            "  --scale N|fit    a fixed window scale, or fill the window (default: the largest\n"
            "                   whole scale that fits)\n"
-           "  --data DIR       another profile's data folder\n"
+           "  --data DIR       another profile's data folder (default: $XDG_DATA_HOME/sweetshop,\n"
+           "                   else ~/.local/share/sweetshop; the saves are its records/)\n"
            "  --assets DIR     the packaged assets\n"
            "  --reference-server ORIGIN  the services on the project's reference server\n"
            "  --headless       no window and no sound, with:\n"
@@ -409,6 +418,9 @@ std::string Usage(const std::string& program) {
            "  --replay-digest F write this run's frame hashes and records to F at its end\n"
            "  --replay-expect F compare this run with the digest F at its end\n"
            "  --help           this text\n"
+           "\nscreenshots (Print Screen or F10) go to the pictures folder's sweetshop/\n"
+           "(XDG_PICTURES_DIR in $XDG_CONFIG_HOME/user-dirs.dirs, else ~/.config/user-dirs.dirs),\n"
+           "else the data folder's screenshots/\n"
            "\ncontrols:\n" +
            ControlsText();
 }
@@ -449,6 +461,10 @@ int RunFrontEnd(int argc, const char* const* argv, const AppFactory& make) {
             "--headless runs without one");
         return 2;
     }
+    if (std::string why; !o.headless && !DisplayReachable(env, why)) {
+        Log("no display to open a window on (" + why + "); --headless runs without one");
+        return 2;
+    }
     InstallTerminationSignals();
     if (!o.replayCheck.empty()) {
         return RunReplayCheck(o, make);
@@ -465,6 +481,12 @@ int RunFrontEnd(int argc, const char* const* argv, const AppFactory& make) {
         }
         return RunHeadless(o, make, scratch.path);
     }
+    // What the application refuses (a screen it cannot lay out) is said before
+    // a window opens or a folder is made.
+    std::unique_ptr<Application> app = make(o);
+    if (const int refused = app->ExitStatus(); refused != 0) {
+        return refused;
+    }
     DesktopOptions d;
     d.width = o.width;
     d.height = o.height;
@@ -480,7 +502,6 @@ int RunFrontEnd(int argc, const char* const* argv, const AppFactory& make) {
     }
     d.screenshotFolder = ScreenshotFolder(env, d.dataPath);
     headless::RemoveStaleTempFiles(d.dataPath);
-    std::unique_ptr<Application> app = make(o);
     std::unique_ptr<DesktopHost> host = DesktopHost::Open(*app, d, error);
     if (!host) {
         // Running on unseen would look like a hang: the player hears why.

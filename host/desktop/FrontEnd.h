@@ -60,9 +60,11 @@ class HeadlessDriven {
 // Makes the application once the data folder is ready.
 using AppFactory = std::function<std::unique_ptr<Application>(const LaunchOptions&)>;
 
-// Runs the program; returns the exit status: 0, 1 after the application's error path
-// or a window that would not open, 2 for a bad command line, a folder it cannot use
-// or no display for a window.
+// Runs the program; returns the exit status: 0 (also after SIGTERM, SIGINT or SIGHUP,
+// which end the application as an agreed close does), 1 after the application's error
+// path or a window that would not open, 2 for a bad command line, a folder it cannot
+// use, input the application refuses or no display for a window it can reach; every
+// refusal comes before a window opens or a folder is made.
 int RunFrontEnd(int argc, const char* const* argv, const AppFactory& make);
 
 }  // namespace host::desktop

@@ -1,9 +1,9 @@
 #pragma once
-// The game's side of the `sweetshop` program: the game's boot library defines
-// MakeGame and names itself with
+// The game's side of the `sweetshop` program: the game's program library
+// (game/program) defines MakeGame and names itself with
 //   set_property(GLOBAL PROPERTY SWEETSHOP_GAME_ENTRY <its library>)
-// so that the program (host/desktop/sweetshop/SweetshopMain.cpp) is built; until then
-// there is no such program, and desktop_demo shows the test application.
+// so that the program (host/desktop/sweetshop/SweetshopMain.cpp) is built
+// over it.
 
 #include <memory>
 

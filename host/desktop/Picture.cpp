@@ -43,6 +43,43 @@ PictureRect ComputePicture(int ww, int wh, int sw, int sh, ScaleSetting scale) {
     return Centred(ww, wh, sw * k, sh * k);
 }
 
+WindowPlan PlanWindow(int sw, int sh, ScaleSetting scale, int uw, int uh) {
+    uw = std::max(uw, 1);
+    uh = std::max(uh, 1);
+    WindowPlan plan;
+    plan.scale = scale;
+    const std::string display = std::to_string(uw) + "x" + std::to_string(uh);
+    const int fits = std::min(uw / sw, uh / sh);
+    int k = 0;
+    if (scale.mode == ScaleSetting::Mode::Fixed) {
+        k = std::max(scale.factor, 1);
+        if (k > fits && fits >= 1) {
+            plan.note = "--scale " + std::to_string(k) + " does not fit the display (" + display +
+                        "): scale " + std::to_string(fits);
+            k = fits;
+            plan.scale.factor = k;
+        }
+    } else {
+        // A margin of a tenth for the window's frame and the desktop's panels.
+        k = std::max(1, std::min(uw * 9 / 10 / sw, uh * 9 / 10 / sh));
+    }
+    if (fits < 1) {
+        // Not even the screen itself fits: the window takes the display, the
+        // picture shrunk into it.
+        const PictureRect r = Fit(uw, uh, sw, sh);
+        plan.width = r.width;
+        plan.height = r.height;
+        plan.scale = {ScaleSetting::Mode::Fit, 1};
+        plan.note = "the screen " + std::to_string(sw) + "x" + std::to_string(sh) +
+                    " does not fit the display (" + display + "): the window shrinks it to " +
+                    std::to_string(r.width) + "x" + std::to_string(r.height);
+        return plan;
+    }
+    plan.width = sw * k;
+    plan.height = sh * k;
+    return plan;
+}
+
 ScreenPoint SurfaceToScreen(const PictureRect& pic, int sw, int sh, double px, double py) {
     ScreenPoint p;
     const double fx = (px - pic.x) * sw / pic.width;

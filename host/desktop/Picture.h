@@ -2,6 +2,8 @@
 // Where the fixed-size screen sits in a window of any size, and the way back from a
 // window position to a screen pixel. Presenting and input both go through this.
 
+#include <string>
+
 namespace host::desktop {
 
 // How the screen is scaled into the window.
@@ -20,6 +22,17 @@ struct PictureRect {
 // The picture of a screen of sw x sh pixels in a surface of ww x wh pixels, centred.
 // A window smaller than the screen shrinks the picture as Fit does.
 PictureRect ComputePicture(int ww, int wh, int sw, int sh, ScaleSetting scale);
+
+// The window's first size for a screen of sw x sh pixels on a display whose usable
+// area is uw x uh: never larger than that area. A fixed scale that does not fit is cut
+// to the largest that does (or to Fit when not even 1 does), and the note says so in
+// one line; otherwise the note is empty.
+struct WindowPlan {
+    int width = 0, height = 0;
+    ScaleSetting scale;
+    std::string note;
+};
+WindowPlan PlanWindow(int sw, int sh, ScaleSetting scale, int uw, int uh);
 
 // A surface position mapped to the screen: pixel centres, y growing upward.
 struct ScreenPoint {

@@ -22,6 +22,8 @@ namespace {
         kind = FileError::Kind::AccessDenied;
     } else if (err == ENOENT || err == ENOTDIR) {
         kind = FileError::Kind::NotFound;
+    } else if (err == ENOSPC || err == EDQUOT) {
+        kind = FileError::Kind::NoSpace;
     }
     throw FileError(kind, what + " " + path + ": " + std::strerror(err));
 }
@@ -116,7 +118,10 @@ void WriteFileAtomicKeepingPrevious(const std::string& path, const std::string& 
         between();
     }
     if (::rename(tmp.c_str(), path.c_str()) != 0) {
-        Fail(errno, "cannot replace", path);
+        // The old file goes back under its own name, as if nothing were tried.
+        const int err = errno;
+        ::rename(previous.c_str(), path.c_str());
+        Fail(err, "cannot replace", path);
     }
     guard.armed = false;
     FlushFolderOf(path);

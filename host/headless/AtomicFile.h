@@ -22,7 +22,8 @@ void WriteFileAtomic(const std::string& path, std::span<const uint8_t> bytes,
 // Like WriteFileAtomic, but the file it replaces is first renamed to `previous` (same
 // folder), so one complete generation exists at every instant: the new file, or the old
 // one under either name. A cut between the two renames leaves `path` missing and
-// `previous` whole. `between` runs after the first rename (tests use it to interrupt).
+// `previous` whole; a failure of the second rename puts the old file back under
+// `path`. `between` runs after the first rename (tests use it to interrupt).
 void WriteFileAtomicKeepingPrevious(const std::string& path, const std::string& previous,
                                     std::span<const uint8_t> bytes,
                                     const std::function<void()>& between = {});

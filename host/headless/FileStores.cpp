@@ -230,6 +230,15 @@ void FilePreferences::Save() {
 FileByteStore::FileByteStore(std::string folder) : folder_(std::move(folder)) {
     std::error_code ec;
     fs::create_directories(folder_, ec);
+    // The records are as private as the data folder they live in, also when
+    // an earlier build made their folder with the default mode.
+    const fs::path parent = fs::path(folder_).parent_path();
+    const fs::perms wanted = fs::status(parent.empty() ? fs::path(".") : parent, ec).permissions();
+    if (ec)
+        return;
+    const fs::perms has = fs::status(folder_, ec).permissions();
+    if (!ec && (has & ~wanted & fs::perms::all) != fs::perms::none)
+        fs::permissions(folder_, has & wanted & fs::perms::all, ec);
 }
 
 std::string FileByteStore::FileOf(std::string_view key) const {
@@ -257,6 +266,11 @@ void FileByteStore::PutKeepingPrevious(std::string_view key, std::string_view pr
                                        std::span<const uint8_t> value) {
     std::lock_guard lock(mu_);
     WriteFileAtomicKeepingPrevious(FileOf(key), FileOf(previous), value);
+}
+
+bool FileByteStore::PutNew(std::string_view key, std::span<const uint8_t> value) {
+    std::lock_guard lock(mu_);
+    return WriteFileAtomicNew(FileOf(key), value);
 }
 
 std::optional<std::vector<uint8_t>> FileByteStore::Get(std::string_view key) const {

@@ -53,6 +53,7 @@ class FileByteStore final : public ByteStore {
     // The old file renamed aside: one flush of the new file and one of the folder.
     void PutKeepingPrevious(std::string_view key, std::string_view previous,
                             std::span<const uint8_t> value) override;
+    bool PutNew(std::string_view key, std::span<const uint8_t> value) override;
 
   private:
     std::string FileOf(std::string_view key) const;

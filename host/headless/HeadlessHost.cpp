@@ -108,6 +108,10 @@ bool HeadlessHost::RequestClose() {
     return app_.OnCloseRequest();
 }
 
+bool HeadlessHost::RequestTerminate() {
+    return app_.OnTerminateRequest();
+}
+
 int HeadlessHost::Run(int frames) {
     if (!started_) {
         started_ = true;

@@ -80,6 +80,9 @@ class HeadlessHost final : public Host {
     // The window's close button, as a desktop host reports it: false when
     // the application lets the host close at once.
     bool RequestClose();
+    // A signal, as the desktop host hands it: false when the application lets
+    // the host quit at once.
+    bool RequestTerminate();
     // Writes the last rendered frame as a PNG file (atomically), each pixel
     // as a scale × scale block (1 to 8) for a reviewer's eye.
     void SaveFramePng(const std::string& path, int scale = 1) const;

@@ -1,6 +1,7 @@
 #include "host/headless/LocalFiles.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
@@ -19,6 +20,8 @@ namespace {
         kind = FileError::Kind::AccessDenied;
     } else if (ec == std::errc::no_such_file_or_directory || ec == std::errc::not_a_directory) {
         kind = FileError::Kind::NotFound;
+    } else if (ec == std::errc::no_space_on_device || ec.value() == EDQUOT) {
+        kind = FileError::Kind::NoSpace;
     }
     throw FileError(kind, what + " " + std::string(path) + ": " + ec.message());
 }
@@ -71,6 +74,10 @@ void LocalFiles::WriteAll(std::string_view path, std::span<const uint8_t> bytes)
 void LocalFiles::WriteAllKeepingPrevious(std::string_view path, std::string_view previous,
                                          std::span<const uint8_t> bytes) {
     WriteFileAtomicKeepingPrevious(std::string(path), std::string(previous), bytes);
+}
+
+bool LocalFiles::WriteAllNew(std::string_view path, std::span<const uint8_t> bytes) {
+    return WriteFileAtomicNew(std::string(path), bytes);
 }
 
 void LocalFiles::DeleteFile(std::string_view path) {

@@ -18,6 +18,7 @@ class LocalFiles final : public FileSystem {
     void WriteAll(std::string_view path, std::span<const uint8_t> bytes) override;
     void WriteAllKeepingPrevious(std::string_view path, std::string_view previous,
                                  std::span<const uint8_t> bytes) override;
+    bool WriteAllNew(std::string_view path, std::span<const uint8_t> bytes) override;
     void DeleteFile(std::string_view path) override;
     int64_t FileSize(std::string_view path) const override;
     void CopyFile(std::string_view from, std::string_view to) override;

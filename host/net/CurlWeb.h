@@ -5,7 +5,8 @@
 // only read and set state under a lock, so any thread may poll them. TLS
 // peers and host names are always verified against the system's store;
 // plain http:// is taken only for loopback hosts, so a mis-set address never
-// sends anything in the clear. Redirects are not followed.
+// sends anything in the clear. Redirects are not followed, and no connection
+// is kept: each request is sent exactly once.
 
 #include <cstddef>
 #include <memory>

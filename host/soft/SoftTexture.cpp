@@ -79,9 +79,20 @@ __attribute__((target("avx512f"))) void Fill32Wide(uint8_t* p, size_t n, uint32_
 }
 #endif
 
+#if defined(__x86_64__) && defined(__GNUC__)
+constexpr size_t kStringFillEntries = size_t(1) << 18;  // 1 MiB
+#endif
+
 void Fill32(void* to, size_t n, uint32_t v) {
     auto* p = static_cast<uint8_t*>(to);  // bytes: the entries may be floats
 #if defined(__x86_64__) && defined(__GNUC__)
+    // Past the second-level cache (a clear of a large screen) the string store
+    // writes whole lines without reading them first: a fifth quicker than the
+    // vector loop there, slower below.
+    if (n >= kStringFillEntries) {
+        asm volatile("rep stosl" : "+D"(p), "+c"(n) : "a"(v) : "memory");
+        return;
+    }
     static const bool wide = __builtin_cpu_supports("avx512f");
     if (wide) {
         Fill32Wide(p, n, v);

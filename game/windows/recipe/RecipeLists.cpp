@@ -13,6 +13,7 @@
 #include "game/making/OwnedItems.h"
 #include "game/making/RecipeBox.h"
 #include "game/online/MatchForm.h"
+#include "game/online/OfflineNotice.h"
 #include "game/screen/GameForm.h"
 #include "game/state/AppData.h"
 #include "game/state/StateTables.h"
@@ -369,7 +370,8 @@ bool UpdateMenu(SubForm& w) {
     w.frame_ = update::Next(w.frame_);
     if (update::Pulse(w, CanvasInput::KEY_SELECT)) {
         if (w.select_ == 0) {
-            w.Push(core::New<online::MatchForm>(online::MatchForm::TYPE_MATCHING));
+            w.Push(online::OnlineScreen(
+                [] { return core::New<online::MatchForm>(online::MatchForm::TYPE_MATCHING); }));
         } else if (w.select_ == 1) {
             w.Push(MakeSetSucretOsusumeInfoWindow(String(u""), *WorldSweets::Get().myselfSweets));
         }

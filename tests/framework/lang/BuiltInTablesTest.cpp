@@ -11,7 +11,7 @@ namespace {
 namespace builtin = tovel::vanta::util::builtin;
 
 TEST(BuiltInTables, GeneratedRowsKeepTheirBytes) {
-    ASSERT_EQ(builtin::kTranslateRowCount, 292);
+    ASSERT_EQ(builtin::kTranslateRowCount, 299);
     ASSERT_EQ(builtin::kSoftLabelRowCount, 94);
     ASSERT_EQ(builtin::kMultiLangRowCount, 13);
     ASSERT_EQ(builtin::kConsoleRowCount, 0);

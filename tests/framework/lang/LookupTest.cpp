@@ -207,6 +207,29 @@ TEST_F(LanguageTest, PrefixesTypedOutFrameByFrameAllocateNothingOnceWarm) {
     EXPECT_TRUE(same);
 }
 
+// A clear (a language switch, a second start-up in the process) gives the
+// entries back to the spares: the texts shown after any number of clears
+// allocate nothing.
+TEST_F(LanguageTest, ClearedEntriesGoBackToTheSpares) {
+    Base(Language::JAPANESE);
+    const core::String text(
+        u"\u3044\u3089\u3063\u3057\u3083\u3044\u307e\u305b\u3002\u4eca\u65e5\u306f");
+    auto show = [&] {
+        for (int32_t n = 1; n <= text.Length(); ++n) {
+            (void)Language::TranslateText(text.Substring(0, n));
+            NextFrame();
+        }
+    };
+    show();
+    show();
+    for (int clears = 0; clears < 40; ++clears) {
+        Language::ClearTranslateCache();
+        const int64_t before = allocations.load();
+        show();
+        ASSERT_EQ(allocations.load() - before, 0) << "after clear " << clears;
+    }
+}
+
 // The cache is given its room when the language state is made: a run's first
 // talk, typed out unit by unit, allocates nothing either, and reads right.
 TEST_F(LanguageTest, TheFirstTalkOfARunAllocatesNothing) {

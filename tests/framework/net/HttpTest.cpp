@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <mutex>
 #include <optional>
 
 #include "framework/app/Dialog.h"
@@ -22,6 +23,26 @@ struct Failure {
     std::string kind, message;
     int32_t code = 0;
     std::string url;
+};
+
+// The reply a case sets for the server's thread to give.
+template <class T>
+class NextReply {
+  public:
+    explicit NextReply(T first = T()) : value_(std::move(first)) {}
+    NextReply& operator=(T value) {
+        std::lock_guard g(lock_);
+        value_ = std::move(value);
+        return *this;
+    }
+    T Get() const {
+        std::lock_guard g(lock_);
+        return value_;
+    }
+
+  private:
+    mutable std::mutex lock_;
+    T value_;
 };
 
 template <class F>
@@ -67,10 +88,12 @@ TEST(Http, GetAndPostReachTheServerThroughTheEnvelope) {
     EXPECT_EQ(net.Server().Requests().back().error, "end mark missing");
 }
 
+const std::string kServerError = "サーバーエラーが発生しました。";
+
 TEST(Http, RepliesFollowTheContract) {
     NetRig net;
-    std::string next;
-    net.Server().Handle("r.php", [&](const Envelope&) { return Reply{next}; });
+    NextReply<std::string> next;
+    net.Server().Handle("r.php", [&](const Envelope&) { return Reply{next.Get()}; });
     struct Case {
         std::string reply;
         bool check, split;
@@ -88,6 +111,12 @@ TEST(Http, RepliesFollowTheContract) {
         {"NG\n2\nx", false, false, {"NG\n2\nx"}, 0, ""},
         {"OK\n" + be3 + "abc" + be0, true, true, {"abc", ""}, 0, ""},
         {"O", true, false, {}, -98, ""},
+        // The server's own words reach the player; bytes that are no text
+        // never do.
+        {"NG\n3\nただいまメンテナンス中です", true, false, {}, 3, "ただいまメンテナンス中です"},
+        {std::string("\x9f\x12\xfe\0A\n\xc3(\x7f", 10), true, false, {}, -98, kServerError},
+        {"NG\n5\nbad\x01text", true, false, {}, 5, kServerError},
+        {"NG\n5\n\xed\xa0\x80", true, false, {}, 5, kServerError},
     };
     for (const Case& c : cases) {
         next = c.reply;
@@ -117,7 +146,9 @@ TEST(Http, RepliesFollowTheContract) {
             continue;
         }
         EXPECT_EQ(f->message, "http error") << c.reply;
-        EXPECT_EQ(text2, c.reply);
+        if (c.text != kServerError) {
+            EXPECT_EQ(text2, c.reply);
+        }
         net.OnWorker([&] {
             try {
                 Http::Connect(net.Url("r.php"), ByteArray(), true);
@@ -166,8 +197,8 @@ TEST(Http, ServerFaultsFailWithTheirCause) {
     small.maxReplyBytes = 256 * 1024;
     NetRig net(small);
     const RefusingPort closed;
-    Reply next;
-    net.Server().Handle("f.php", [&](const Envelope&) { return next; });
+    NextReply<Reply> next;
+    net.Server().Handle("f.php", [&](const Envelope&) { return next.Get(); });
     const std::string ok = sweetshop::server::Ok(std::string(1000, 'b'));
     struct Case {
         const char* name;
@@ -239,8 +270,8 @@ TEST(Http, RetryOffersTheDialogForTransportFailuresOnly) {
     NetRig net;
     HttpSettings::timeoutMillis = 150;
     Http::IsRetryEnable = true;
-    Reply next{sweetshop::server::Ok(), Fault::Delay, 1000};
-    net.Server().Handle("t.php", [&](const Envelope&) { return next; });
+    NextReply<Reply> next(Reply{sweetshop::server::Ok(), Fault::Delay, 1000});
+    net.Server().Handle("t.php", [&](const Envelope&) { return next.Get(); });
     net.Host().Phone().AnswerDialog(Dialog::BUTTON_YES);
     net.Host().Phone().AnswerDialog(Dialog::BUTTON_NO);
     const auto start = std::chrono::steady_clock::now();

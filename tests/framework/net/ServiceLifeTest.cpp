@@ -290,8 +290,10 @@ TEST(ServiceStart, LevelTwoOffersTheRetryDialog) {
     rig.Init(ByteArray(), 2);
     // The login times out; the player gives up at the retry dialog.
     HttpSettings::timeoutMillis = 200;
-    rig.Server().Handle("login.php", [&](const Envelope&) {
-        return Reply{rig.loginReply, Fault::Delay, 400};
+    // A copy: the server's thread may still answer a given-up try while the
+    // rig goes.
+    rig.Server().Handle("login.php", [reply = rig.loginReply](const Envelope&) {
+        return Reply{reply, Fault::Delay, 400};
     });
     rig.Host().Phone().AnswerDialog(tovel::vanta::ui::Dialog::BUTTON_NO);
     EXPECT_ANY_THROW(rig.OnWorker([&] { rig.service.Start(); }));

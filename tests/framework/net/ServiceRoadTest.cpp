@@ -467,13 +467,14 @@ TEST(ServiceHooks, EveryCallerReachesTheService) {
     rig.OnWorker([] { core::Hooks::Get().connectTime(); });
     EXPECT_EQ(rig.Routes().back(), "time.php");
 
-    // The application's background thread sends the queue, then saves on the UI thread.
+    // The application's background thread sends the queue, which saves the
+    // record at once, then saves once more on the UI thread.
     LogInQuietly(rig);
     rig.Server().Handle("q.php", [](const Envelope&) { return Reply{sweetshop::server::Ok()}; });
     TovelBase::ConnectAsync(String(u"q.php"), ByteArray());
     const int before = rig.service.saves.load();
     rig.App().app->StartAsyncConnectThread();
-    EXPECT_TRUE(rig.App().RunUntil([&] { return rig.service.saves.load() > before; }, 5000));
+    EXPECT_TRUE(rig.App().RunUntil([&] { return rig.service.saves.load() == before + 2; }, 5000));
     EXPECT_EQ(rig.Routes().back(), "q.php");
     EXPECT_EQ(rig.service.GetAsyncConnectNum(), 0);
 }

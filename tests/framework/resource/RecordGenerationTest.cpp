@@ -104,6 +104,13 @@ TEST_F(RecordGenerationTest, ReadsFallBackAsTheCaseDemands) {
         {"only the current", true, '-', false, '-', Generation::Current, false, false, "new"},
         {"never written: an empty place-holder", true, 'z', false, '-', Generation::Current, false,
          false, ""},
+        // Read from the current file; the previous one is told of as damaged
+        // unless it is the first write's empty place-holder.
+        {"previous flipped", true, '-', true, 'f', Generation::Current, false, false, "new"},
+        {"previous cut below its checksum", true, '-', true, 's', Generation::Current, false, false,
+         "new"},
+        {"previous the first write's place-holder", true, '-', true, 'z', Generation::Current,
+         false, false, "new"},
     };
     const auto damage = [&](const std::string& name, char how) {
         std::vector<uint8_t> b = FileBytes(name);
@@ -145,6 +152,8 @@ TEST_F(RecordGenerationTest, ReadsFallBackAsTheCaseDemands) {
             EXPECT_EQ(r.from, c.from);
             EXPECT_EQ(r.currentDamaged, c.currentDamaged);
             EXPECT_EQ(r.currentDamaged, !r.currentError.IsNull());
+            EXPECT_EQ(r.previousDamaged, c.from == Generation::Current && c.previous &&
+                                             c.damagePrevious != '-' && c.damagePrevious != 'z');
             EXPECT_EQ(Text(r.data), c.data);
         }
         // The plain read takes the previous file only for a missing current one.
@@ -235,6 +244,47 @@ TEST_F(RecordGenerationTest, AWriteCutBetweenItsRenamesLeavesThePreviousWhole) {
     store->WriteRecord(1, Bytes("next"));
     EXPECT_EQ(Text(store->ReadRecordGenerations(1).data), "next");
     EXPECT_EQ(Text(store->ReadGeneration(1, Generation::Previous)), "old");
+}
+
+// Kept copies are the player's only trace of a damaged file: a second copy
+// under a taken name (two recoveries within a second, on the fixed clock
+// always) gets a name of its own, in both places records live.
+TEST_F(RecordGenerationTest, AKeptCopyNeverReplacesAnother) {
+    for (const bool prefs : {false, true}) {
+        SCOPED_TRACE(prefs ? "preferences" : "files");
+        Config::APPLI_TYPE = Config::APPLITYPE_ANDROID;
+        Config::VANTA_EDITOR = false;
+        Config::DEBUG = false;
+        RecordStore::SetPreferenceMode(prefs);
+        auto& entries = fx.Host().GetByteStore();
+        const auto raw = [&](const std::string& name) {
+            if (prefs)
+                return entries.Get(name).value_or(std::vector<uint8_t>{});
+            return FileBytes(name);
+        };
+        const auto put = [&](const std::string& name, const std::vector<uint8_t>& b) {
+            if (prefs)
+                entries.Put(name, b);
+            else
+                PutFile(name, b);
+        };
+        auto store = RecordStore::OpenRecordStore(0);
+        store->RemoveAllRecord();
+        store->WriteRecord(1, Bytes("old"));
+        store->WriteRecord(1, Bytes("new"));
+        std::vector<uint8_t> first = raw("0001");
+        first[9] ^= 0x40;
+        put("0001", first);
+        ASSERT_TRUE(store->PromotePrevious(1, String(u"kept-a")));
+        std::vector<uint8_t> second = raw("0001");
+        second[10] ^= 0x40;
+        put("0001", second);
+        ASSERT_TRUE(store->PromotePrevious(1, String(u"kept-a")));
+        ASSERT_TRUE(store->KeepAside(1, String(u"kept-a")));
+        EXPECT_EQ(raw("kept-a"), first);
+        EXPECT_EQ(raw("kept-a-2"), second);
+        EXPECT_EQ(raw("kept-a-3"), raw("0001"));
+    }
 }
 
 TEST_F(RecordGenerationTest, KeepAsideCopiesEitherGeneration) {

@@ -100,11 +100,49 @@ TEST_F(FormsTest, QuitQuestionSavesWheneverTheShopIsOnTheStack) {
     EXPECT_EQ(store_->GameSaves(), 2);
 }
 
-TEST_F(FormsTest, FailingSaveDoesNotStopTheQuit) {
+// A quit save that fails is never passed over in silence: the player is
+// told and chooses to try again or to quit without saving.
+TEST_F(FormsTest, AFailingQuitSaveAsksBeforeTheGameEnds) {
+    using tovel::vanta::ui::Dialog;
+    const std::string retry =
+        "3 ｴﾗｰ セーブに失敗しました\nもう一度セーブしますか？\n"
+        "「いいえ」を選ぶと\nセーブせずに終了します";
+    const std::string quit = "3 確認 ゲームを終了します";
+    struct Case {
+        const char* what;
+        int failures;  // saves refused before the disk has room again
+        std::vector<int32_t> answers;
+        std::vector<std::string> asked;
+        int saves;  // tries of the game record's write
+    } cases[] = {
+        {"saved at once", 0, {Dialog::BUTTON_YES}, {quit}, 1},
+        {"no: quits unsaved, knowing",
+         1,
+         {Dialog::BUTTON_YES, Dialog::BUTTON_NO},
+         {quit, retry},
+         1},
+        {"yes, then saved", 1, {Dialog::BUTTON_YES, Dialog::BUTTON_YES}, {quit, retry}, 2},
+        {"yes twice, then no",
+         3,
+         {Dialog::BUTTON_YES, Dialog::BUTTON_YES, Dialog::BUTTON_YES, Dialog::BUTTON_NO},
+         {quit, retry, retry, retry},
+         3},
+    };
     Put(Form(AppData::FORMID_GAME));
-    store_->full = true;
-    EXPECT_TRUE(manager->DoTerminationDialog());
-    EXPECT_EQ(store_->GameSaves(), 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        plugin.asked.clear();
+        plugin.answers = c.answers;
+        plugin.answer = -1;  // a question the case did not expect ends it unanswered
+        int refused = 0;
+        store_->gameWrites = 0;
+        store_->onGameWrite = [&] { store_->full = refused++ < c.failures; };
+        EXPECT_TRUE(manager->DoTerminationDialog());
+        EXPECT_EQ(plugin.asked, c.asked);
+        EXPECT_EQ(store_->gameWrites, c.saves);
+    }
+    store_->onGameWrite = nullptr;
+    store_->full = false;
 }
 
 }  // namespace

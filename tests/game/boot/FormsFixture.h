@@ -61,9 +61,15 @@ class AnsweringPlugin : public tovel::vanta::ui::PluginLink {
     int32_t ShowDialog(int32_t type, const String& title, const String& msg,
                        const String&) override {
         asked.push_back(std::to_string(type) + " " + title.ToUtf8() + " " + msg.ToUtf8());
+        if (!answers.empty()) {
+            const int32_t next = answers.front();
+            answers.erase(answers.begin());
+            return next;
+        }
         return answer;
     }
     int32_t answer = tovel::vanta::ui::Dialog::BUTTON_YES;
+    std::vector<int32_t> answers;  // taken first, one a question
     std::vector<std::string> asked;
 };
 

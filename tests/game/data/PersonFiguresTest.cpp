@@ -85,9 +85,16 @@ TEST_F(PersonFiguresTest, EveryRowsFigureAndIdleBobs) {
         // Row 1 (page 0, cell 1): legs, body and head all drawn.
         if (page == 0) {
             EXPECT_NE(rig.Rgb(45, 45), kBack);  // legs
-            EXPECT_NE(rig.Rgb(45, 28), kBack);  // body
-            EXPECT_NE(rig.Rgb(45, 12), kBack);  // head
+            EXPECT_NE(rig.Rgb(45, 38), kBack);  // body
+            EXPECT_NE(rig.Rgb(45, 28), kBack);  // head
         }
+        // No figure reaches 30 pixels above its foot: the lowest portrait
+        // clip, the hiring window's, leaves 29.
+        int tall = 0;
+        for (int y = 0; y < 300; ++y)
+            for (int x = 0; x < 240; ++x)
+                tall += y % 50 <= 20 && rig.Rgb(x, y) != kBack;
+        EXPECT_EQ(tall, 0) << "page " << page;
     }
     // Idle bobs: standing figures facing each way, the upper half moving.
     for (int loop = 0; loop < 4; ++loop) {
@@ -107,9 +114,10 @@ TEST_F(PersonFiguresTest, EveryRowsFigureAndIdleBobs) {
         Save("bob_" + std::to_string(loop) + ".png");
     }
     // The head of the first standing figure, one pixel down with the bob.
-    EXPECT_NE(rig.Rgb(30, 43), kBack);
-    // The judge face as one sprite from (x - 2, y - 51), no legs under it.
-    EXPECT_NE(rig.Rgb(60, 161), kBack);
+    EXPECT_NE(rig.Rgb(30, 60), kBack);
+    // The judge face as one sprite where an ordinary head stands (drawn from
+    // (x - 2, y - 51)), no legs under it.
+    EXPECT_NE(rig.Rgb(60, 180), kBack);
     EXPECT_EQ(rig.Rgb(60, 195), kBack);
 }
 

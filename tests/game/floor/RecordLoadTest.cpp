@@ -113,7 +113,9 @@ TEST_F(RecordLoadTest, ADamagedPersonFailsTheLoadAndTouchesNothing) {
         EXPECT_EQ(r.result, LoadResult::Failed);
         EXPECT_EQ(r.errorClass.ToUtf8(), "IOException");
         EXPECT_NE(r.error.ToUtf8().find("person record"), std::string::npos) << r.error.ToUtf8();
-        EXPECT_NE(r.Message().ToUtf8().find("person record"), std::string::npos);
+        // The player reads the game's words; the detail is the log's.
+        EXPECT_NE(r.Message().ToUtf8().find("復旧できませんでした"), std::string::npos);
+        EXPECT_EQ(r.Message().ToUtf8().find("person record"), std::string::npos);
         EXPECT_EQ(FirstDifference(running, WorldBlobs(a)), "") << "the running game moved";
         EXPECT_EQ(Vec(RecordStore::OpenRecordStore(0)->ReadRecord(1)), file);
         RecordStore::OpenRecordStore(0)->WriteRecord(1, good);

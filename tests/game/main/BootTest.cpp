@@ -372,8 +372,13 @@ TEST(Boot, ADamagedSystemRecordIsResetOnlyWhenThePlayerAgrees) {
     {
         GameRun no(assets, data.path);  // no answer: no
         ASSERT_TRUE(no.RunUntil([&] { return no.Ended(); }));
-        ASSERT_GE(no.unanswered.size(), 1u);
+        ASSERT_EQ(no.unanswered.size(), 2u);
         EXPECT_NE(no.unanswered[0].find(question), std::string::npos) << no.unanswered[0];
+        // The end in the player's words, no exception's text.
+        EXPECT_NE(
+            no.unanswered[1].find("text \"セーブデータはそのまま残して\nゲームを終了します\""),
+            std::string::npos)
+            << no.unanswered[1];
         EXPECT_EQ(ReadFile(files[0]), damaged);
         EXPECT_TRUE(FilesNamed(data.path, "k" + Hex("damaged-system-")).empty());
     }
@@ -420,7 +425,62 @@ TEST(Boot, ASystemRecordResetBesideAGameRecordStillOffersIt) {
         << (yes.unanswered.empty() ? "" : yes.unanswered[0]);
     EXPECT_EQ(yes.Dialogs(), std::vector<std::string>{"dialog:ｴﾗｰ"});
     EXPECT_EQ(yes.State().GetSysInt(AppData::SYSSAVEI_SAVE_EXIST), 1);
-    EXPECT_EQ(FilesNamed(data.path, "k" + Hex("damaged-system-")).size(), 1u);
+    EXPECT_EQ(FilesNamed(data.path, "k" + Hex("damaged-system-2")).size(), 1u);
+    EXPECT_EQ(FilesNamed(data.path, "k" + Hex("damaged-system-previous-2")).size(), 1u)
+        << "the reset's writes rotate over the damaged previous file: it is kept first";
+}
+
+// Every damaged system file the boot sets aside is kept under a name of its
+// own: two recoveries within one second (two starts at one instant of the
+// virtual clock) keep two files, and a damaged previous file beside a whole
+// current one is kept before the boot's write rotates over it.
+TEST(Boot, EveryDamagedSystemFileIsKeptUnderANameOfItsOwn) {
+    Assets assets;
+    Folder data;
+    constexpr int64_t kAt = 1767225600000;  // 2026-01-01 00:00:00 UTC
+    {
+        GameRun first(assets, data.path, nullptr, 300, kAt);
+        ASSERT_TRUE(first.RunUntil([&] { return first.TopId() == AppData::FORMID_TITLE; }));
+    }
+    const std::string name = Hex(RecordStore::GetFileName(game::state::RS_SYSTEM, 0).ToUtf8());
+    const auto file = [&](const std::string& which) {
+        const auto found = FilesNamed(data.path, "k" + name + which + ".rec");
+        return found.size() == 1 ? found[0] : fs::path();
+    };
+    const fs::path current = file(""), previous = file(Hex(".prev"));
+    ASSERT_FALSE(current.empty());
+    ASSERT_FALSE(previous.empty());
+    std::vector<std::vector<uint8_t>> damaged;
+    for (int start = 0; start < 2; ++start) {
+        std::vector<uint8_t> bytes = ReadFile(current);
+        bytes[bytes.size() / 2] ^= uint8_t(0x5A + start);
+        WriteFile(current, bytes);
+        damaged.push_back(bytes);
+        GameRun yes(assets, data.path, nullptr, 300, kAt);
+        yes.host->Phone().AnswerDialog(tovel::vanta::ui::Dialog::BUTTON_YES);
+        ASSERT_TRUE(yes.RunUntil([&] { return yes.TopId() == AppData::FORMID_TITLE; }))
+            << (yes.unanswered.empty() ? "" : yes.unanswered[0]);
+    }
+    std::vector<std::vector<uint8_t>> kept;
+    for (const fs::path& f : FilesNamed(data.path, "k" + Hex("damaged-system-2")))
+        kept.push_back(ReadFile(f));
+    std::sort(kept.begin(), kept.end());
+    std::sort(damaged.begin(), damaged.end());
+    EXPECT_EQ(kept, damaged);
+
+    std::vector<uint8_t> bytes = ReadFile(previous);
+    bytes[bytes.size() / 2] ^= 0x21;
+    WriteFile(previous, bytes);
+    {
+        GameRun again(assets, data.path, nullptr, 300, kAt);
+        ASSERT_TRUE(again.RunUntil([&] { return again.TopId() == AppData::FORMID_TITLE; }))
+            << (again.unanswered.empty() ? "" : again.unanswered[0]);
+        EXPECT_TRUE(again.Dialogs().empty()) << "the current file is whole: nothing to ask";
+    }
+    const auto keptPrevious = FilesNamed(data.path, "k" + Hex("damaged-system-previous-"));
+    ASSERT_EQ(keptPrevious.size(), 1u);
+    EXPECT_EQ(ReadFile(keptPrevious[0]), bytes);
+    EXPECT_NE(ReadFile(previous), bytes) << "the boot's write rotated over it";
 }
 
 }  // namespace

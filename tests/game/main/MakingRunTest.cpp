@@ -312,6 +312,43 @@ TEST_F(MakingRun, ChanceFlashAndTheLargePlateBoxAsShown) {
     }
 }
 
+// The topping list previews each candidate's combos on a scratch copy of the
+// sweet: a middle topping over a large plate earns the balance combo there,
+// and the sweet itself is left as it was.
+TEST_F(MakingRun, TheToppingListPreviewsACandidatesCombosOnACopy) {
+    using game::sweets::Material;
+    using game::sweets::Sweets;
+    GameRun run(
+        assets, data.path, [] {}, kScreenOfAGame300High);
+    ASSERT_NO_FATAL_FAILURE(ToTheBaseList(run));
+    Sweets& sweet = Sweets::GetInstance();
+    sweet.haveMaterial_[0].size_ = Material::SIZE_LARGE;
+    core::Ref<Material> middle;
+    for (int32_t id = 0; id < Material::MATERIAL_MASTER && !middle; ++id) {
+        const auto m = game::sweets::MaterialList::At(id);
+        if (m && m->genre_ == Material::GENRE_DECO && m->size_ == Material::SIZE_MIDDLE)
+            middle = m;
+    }
+    ASSERT_TRUE(middle);
+    auto& lists = game::sweets::WorldSweets::Get();
+    lists.availDeco_ = {middle};
+    MakingForm::S().selectCategory_ = MakingForm::CATEGORY_DECO;
+    MakingForm::O().comboPreview.reset();
+    run.host->Run(2);
+    run.SavePng("making_topping_preview.png");
+
+    ASSERT_TRUE(MakingForm::O().comboPreview) << "the list drew no preview";
+    const Sweets& copy = *MakingForm::O().comboPreview;
+    ASSERT_EQ(copy.haveMaterial_.Size(), 2);
+    const Material& top = copy.haveMaterial_.LastElement();
+    EXPECT_EQ(top.id_, middle->id_);
+    EXPECT_GE(top.appearanceMag_, Sweets::ComboPara(Sweets::COMBO_LARGE_MIDDLE, 0));
+    EXPECT_EQ(sweet.haveMaterial_.Size(), 1);
+    EXPECT_EQ(sweet.haveMaterial_[0].appearanceMag_ + sweet.haveMaterial_[0].tasteMag_ +
+                  sweet.haveMaterial_[0].flavorMag_,
+              0);
+}
+
 // "戻る" on the base list asks first: "いいえ" stays, "はい" goes back to the
 // shop with the visit no longer interrupted and its plate remembered.
 TEST_F(MakingRun, ReturnAskedOnTheBaseListAndAnswered) {

@@ -195,6 +195,10 @@ TEST_F(ShopRun, ADamagedGameRecordIsReportedAndLeftAsItWas) {
     ASSERT_TRUE(again.RunUntil(
         [&] { return TopText().find("ロードに失敗しました") != std::string::npos; }));
     again.SavePng("run_load_failed.png");
+    // The second page says what is wrong in the player's words.
+    again.Press(host::KeyCode::Return);
+    again.host->Run(10);
+    EXPECT_NE(TopText().find("復旧できませんでした"), std::string::npos) << TopText();
     again.Press(host::KeyCode::Return);
     again.host->Run(10);
     EXPECT_EQ(again.TopId(), AppData::FORMID_TITLE);

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <thread>
 
+#include "framework/net/TovelBase.h"
 #include "game/data/ShopObjects.h"
 #include "game/online/FriendForm.h"
 #include "game/online/GameDataFriends.h"
@@ -180,6 +181,8 @@ TEST_F(TitleScreen, MarginPicturesOnlyFromThreeHundredAndThirty) {
 }
 
 TEST_F(TitleScreen, TheFriendCardNeedsFewFriendsAndTwoStarts) {
+    using tovel::vanta::net::TovelBase;
+    const bool offline = TovelBase::OfflineMode();
     struct Row {
         bool exists;
         size_t friends;
@@ -203,7 +206,9 @@ TEST_F(TitleScreen, TheFriendCardNeedsFewFriendsAndTwoStarts) {
         EXPECT_EQ(card, r.shown);
         if (!card)
             continue;
-        // A click on the card offers to send the random friend a request.
+        // A click on the card offers to send the random friend a request
+        // (the card's friend came from the service, which is there).
+        TovelBase::SetOfflineMode(false);
         tovel::vanta::ui::TouchComponent area;
         area.id = GameView::ID_DLGCMD;
         area.value = TitleForm::FRIEND_CARD_VALUE;
@@ -216,6 +221,7 @@ TEST_F(TitleScreen, TheFriendCardNeedsFewFriendsAndTwoStarts) {
         ASSERT_NE(shop->friend_, nullptr);
         EXPECT_EQ(shop->friend_->friendId_.ToUtf8(), "77");
     }
+    TovelBase::SetOfflineMode(offline);
 }
 
 TEST_F(TitleScreen, AFailedFriendDownloadStaysAndCanBeTriedAgain) {
@@ -275,6 +281,9 @@ TEST_F(TitleScreen, ADamagedSaveKeepsTheTitleAndAsksBeforeANewGame) {
     Click(SELECT);
     AwaitDownload();
     EXPECT_NE(TopText().find("ロードに失敗しました"), std::string::npos) << TopText();
+    EXPECT_NE(TopText().find("セーブデータが破損していて<br>復旧できませんでした"),
+              std::string::npos)
+        << TopText();
     Answer(0);
     Steps(5);
     EXPECT_EQ(TopId(), AppData::FORMID_TITLE);
@@ -283,7 +292,8 @@ TEST_F(TitleScreen, ADamagedSaveKeepsTheTitleAndAsksBeforeANewGame) {
 
     // No: nothing starts. Yes: the name panel, then the new game.
     Click(SELECT);
-    EXPECT_NE(TopText().find("破損したセーブデータを削除して"), std::string::npos) << TopText();
+    // The question says what happens: the damaged file stays, under a name of its own.
+    EXPECT_NE(TopText().find("破損したセーブデータは別に残して"), std::string::npos) << TopText();
     Answer(1);
     EXPECT_EQ(tovel::vanta::panel::FepPanel::Current(), nullptr);
     EXPECT_EQ(TopId(), AppData::FORMID_TITLE);

@@ -54,8 +54,9 @@ struct World {
         tovel::common::cfg::OverrideBuildSettings(s);
     }
     ~World() { tovel::common::cfg::RestoreBuildSettings(); }
-    server::ReferenceServer server;
+    // The model outlives the server, whose threads answer from it.
     server::FriendModel model;
+    server::ReferenceServer server;
 };
 
 std::unique_ptr<GameRun> Start(const Assets& assets, const fs::path& data) {

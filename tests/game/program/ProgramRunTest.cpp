@@ -34,12 +34,14 @@ std::string Read(const std::string& path) {
     return s.str();
 }
 
-// The program with args, in a clean environment without a display.
-Ran Start(const host::headless::testing::TempDir& dir, const std::string& args) {
+// The program with args, in a clean environment without a display (env
+// sets variables of its own, NAME=VALUE ...).
+Ran Start(const host::headless::testing::TempDir& dir, const std::string& args,
+          const std::string& env = "") {
     const std::string out = dir / "out.txt", err = dir / "err.txt";
-    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " +
-                                std::string(SWEETSHOP_PROGRAM) + " " + args + " >" + out + " 2>" +
-                                err + " </dev/null";
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + env +
+                                " " + std::string(SWEETSHOP_PROGRAM) + " " + args + " >" + out +
+                                " 2>" + err + " </dev/null";
     const int raw = std::system(command.c_str());
     return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Read(out), Read(err)};
 }
@@ -48,12 +50,12 @@ std::string Assets() {
     return std::string("--assets ") + SWEETSHOP_ASSETS_DIR;
 }
 
-// The lines of stderr, less the start-up's warnings of links still to connect.
+// The lines of stderr.
 int Lines(const std::string& s) {
     int n = 0;
     std::istringstream in(s);
     for (std::string line; std::getline(in, line);)
-        n += line.rfind("sweetshop: warning: link still to connect", 0) != 0;
+        ++n;
     return n;
 }
 
@@ -62,8 +64,9 @@ TEST(ProgramRun, EachBadInputIsOneLineAndStatusTwo) {
     std::ofstream(dir / "bad.txt") << "wait form 1\ntap 10\n";
     std::ofstream(dir / "file") << "x";
     const std::string data = dir / "data";
+    std::filesystem::create_directories(dir / "no_assets/Fonts");
     struct Case {
-        std::string args, says;
+        std::string args, says, env = "";
     };
     const std::vector<Case> cases = {
         {"--headless --assets " + (dir / "none"),
@@ -76,17 +79,43 @@ TEST(ProgramRun, EachBadInputIsOneLineAndStatusTwo) {
          (dir / "bad.txt") + ":2: tap wants X Y in pixels"},
         {Assets() + " --headless --script " + (dir / "none.txt"), "--script "},
         {Assets() + " --bench", "go with --headless"},
+        // A folder that is there but holds no game assets, and a file.
+        {"--headless --assets " + (dir / "no_assets"),
+         "--assets " + (dir / "no_assets") + ": no game assets in it"},
+        {"--assets " + (dir / "no_assets"), "--assets " + (dir / "no_assets") + ": no game assets",
+         "SDL_VIDEODRIVER=offscreen"},
+        {"--headless --assets " + (dir / "file"), "--assets " + (dir / "file") + ": not a folder"},
+        // A display named but not there: said, not run where nobody sees it.
+        {Assets(), "no display to open a window on (DISPLAY=:93 cannot be reached)", "DISPLAY=:93"},
+        // What the game refuses comes before the window.
+        {Assets() + " --screen 480x600", "--screen 480x600: the game draws screens 240",
+         "SDL_VIDEODRIVER=offscreen"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);
         const std::string args =
             c.args.find("--data") == std::string::npos ? c.args + " --data " + data : c.args;
-        const Ran r = Start(dir, args);
+        const Ran r = Start(dir, args, c.env);
         EXPECT_EQ(r.status, 2) << r.err;
         EXPECT_EQ(Lines(r.err), 1) << r.err;
         EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
         EXPECT_FALSE(std::filesystem::exists(data)) << "the data folder was made";
     }
+}
+
+// The window, ended by SIGTERM at the title, quits with status 0; the sound
+// library's probes (ALSA finding no card where there is none) print nothing
+// of their own: stderr holds only the game's lines.
+TEST(ProgramRun, AWindowEndedBySigtermQuitsQuietly) {
+    host::headless::testing::TempDir dir;
+    const Ran r =
+        Start(dir, "--data " + (dir / "data") + " " + Assets(),
+              "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=alsa timeout --preserve-status -s TERM 4");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err.find("ALSA lib"), std::string::npos) << r.err;
+    EXPECT_LE(Lines(r.err), 2)
+        << r.err;  // "no sound: ..." where there is no card, the offline line
+    EXPECT_TRUE(std::filesystem::exists(dir / "data/records")) << "the game started";
 }
 
 // A benchmark of a script runs the whole script and prints its figures; a

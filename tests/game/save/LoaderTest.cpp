@@ -173,7 +173,9 @@ TEST_F(LoaderTest, TheRecordsOwnEdgeCases) {
          3,
          [](AppData&, const LoadReport& r) {
              EXPECT_EQ(r.error.ToUtf8(), "request[4] read[0]");
-             EXPECT_EQ(r.Message().ToUtf8(), "ロードに失敗しました<br>ｴﾗｰID3:request[4] read[0]:");
+             EXPECT_EQ(r.Message().ToUtf8(),
+                       "ロードに失敗しました<br>ｴﾗｰID3:<br>セーブデータが破損していて<br>"
+                       "復旧できませんでした");
          }},
         {"a shelf count of 8",
          [](Property& p) {
@@ -689,6 +691,25 @@ TEST_F(LoaderTest, DamageAndVersions) {
             EXPECT_EQ(FileBytes(f.path().filename().string()), flipped);
         }
     EXPECT_EQ(kept, 1);
+
+    // A damaged previous file beside a current one that loads: the game goes
+    // on, and the first save keeps the damaged file before it rotates the
+    // current one over it.
+    std::vector<uint8_t> badPrevious = FileBytes("0001.prev");
+    badPrevious[120] ^= 4;
+    std::ofstream(Rs("0001.prev"), std::ios::binary)
+        .write(reinterpret_cast<const char*>(badPrevious.data()),
+               std::streamsize(badPrevious.size()));
+    AppData& p = Fresh();
+    ASSERT_EQ(GameSave::LoadGame(p, 0).result, LoadResult::Loaded);
+    GameSave::SaveGame(p, false);
+    int keptDamagedPrevious = 0;
+    for (const auto& f : std::filesystem::directory_iterator(fx.DataPath() + "/rs")) {
+        const std::string n = f.path().filename().string();
+        if (n.rfind("kept-game-previous-", 0) == 0 && FileBytes(n) == badPrevious)
+            ++keptDamagedPrevious;
+    }
+    EXPECT_EQ(keptDamagedPrevious, 1);
 
     // Both damaged: nothing loads, nothing is written until a save, which
     // keeps both under dated names first.

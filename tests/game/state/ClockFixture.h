@@ -2,6 +2,7 @@
 // A started game over a device clock that the test sets, with a fresh world
 // state per case.
 
+#include <atomic>
 #include <vector>
 
 #include "game/state/WorldState.h"
@@ -25,7 +26,8 @@ class ClockTest : public StateTest {
     // The device clock, in milliseconds since 1970 UTC.
     void SetNow(int64_t ms) {
         now_ = ms;
-        java::lang::JSystem::SetClockSource([this] { return now_ * 1000000; });
+        clock_.store(ms);
+        java::lang::JSystem::SetClockSource([this] { return clock_.load() * 1000000; });
     }
     // A game whose real time is known, at `ms`.
     AppData& GameAt(int64_t ms) {
@@ -37,6 +39,8 @@ class ClockTest : public StateTest {
     static void Debug(bool on) { tovel::common::cfg::Config::DEBUG = on; }
 
     int64_t now_ = 0;
+    // What the clock source reads: the game's clock thread reads it too.
+    std::atomic<int64_t> clock_{0};
     bool debug_ = tovel::common::cfg::Config::DEBUG;
 };
 

@@ -161,7 +161,7 @@ TEST_F(SceneTest, LateRowsOfALongListReachTheNextDepth) {
 // ---- drawing the rows
 
 constexpr SceneSet Com = SceneSet::Com, Back = SceneSet::Back, Furniture = SceneSet::Furniture,
-                   ShelfSet = SceneSet::Shelf;
+                   ShelfSet = SceneSet::Shelf, Box = SceneSet::Box;
 constexpr int32_t kRunning = game::state::kRunningFrame;
 
 // Into a target with depth, as the shop's floor is drawn, each row is drawn
@@ -221,8 +221,9 @@ TEST_F(SceneTest, EachTypeDrawsItsPicturesAndRoutines) {
         {34, {Seb(Furniture, 1, 2, 77, 165), Seb(Furniture, 1, 2, 151, 165).Flip()}},
         {35, {Seb(Com, 136, kRunning, 155, 189).Dim(200)}},
         {44, {Seb(Back, 8, 0, 0, 258).Dim(200)}},
-        // The wall layers' kinds (their pictures aside), the floor frame,
-        // the boxes and the tray stock: nothing of theirs yet.
+        // The wall layers' kinds (their pictures aside): nothing of theirs.
+        // With no box counted, no flash, no shelf chosen and no sweet in a
+        // basket, the boxes, the floor frame and the trays draw nothing.
         {15, {}},
         {43, {}},
         {45, {}},
@@ -277,6 +278,21 @@ TEST_F(SceneTest, ShopThingsDrawThemselvesAtTheirRows) {
     EXPECT_TRUE(Shows(DrawOne(A::GOBJTYPE_SHELF_REDFRAME, 9), {})) << "the shop has no shelf 9";
     for (int32_t type : {A::GOBJTYPE_HUMAN, A::GOBJTYPE_CLERK, A::GOBJTYPE_BURST_EFFECT})
         EXPECT_TRUE(Shows(DrawOne(type, 7), {})) << type;
+}
+
+// The kitchen line's rows: the conveyor row draws a sweet still on the
+// conveyor, the tray row the tray and the sweet that reached its basket.
+TEST_F(SceneTest, TheConveyorAndTheTraysDrawTheirOwnSweets) {
+    auto& list = game::data::ShopObjects::Get().sucretOnConveyor;
+    list.clear();
+    list.emplace_back(100, 81, 2, false);
+    list.emplace_back(205, 96, 3, false);
+    list.back().available_ = true;
+    list.back().kagoNo_ = 0;
+    EXPECT_TRUE(Shows(DrawOne(A::GOBJTYPE_CONVEYOR_SUCRET), {Seb(Box, 0, 2, 100, 81)}));
+    EXPECT_TRUE(Shows(DrawOne(A::GOBJTYPE_SUCRET_AND_TOREI),
+                      {Seb(Com, 85, 1, 204, 109), Seb(Box, 0, 3, 205, 97)}));
+    list.clear();
 }
 
 TEST_F(SceneTest, ShelvesDimOnlyInTheSmallHours) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 
@@ -392,6 +393,77 @@ TEST_F(DesktopHostTest, CloseWithoutAQuestionAndTermination) {
     EXPECT_EQ(other.closeRequests, 0);
 }
 
+// A signal is handed to the application between frames, once: one that comes
+// while the application saves on its way out waits for it, and one that comes
+// while a dialog is open closes the dialog as back does.
+TEST_F(DesktopHostTest, ASignalIsHandedToTheApplicationOnceAndWaitedFor) {
+    struct sigaction before[3];
+    const int kinds[3] = {SIGTERM, SIGINT, SIGHUP};
+    for (int i = 0; i < 3; ++i) {
+        sigaction(kinds[i], nullptr, &before[i]);
+    }
+    InstallTerminationSignals();
+    DesktopHost& h = Open();
+    h.RunFrames(1);
+    int endingFrames = -1, afterQuit = 0;
+    app.onTerminate = [&] {
+        endingFrames = 0;
+        return true;
+    };
+    app.onUpdate = [&](int) {
+        if (endingFrames < 0) {
+            return;
+        }
+        if (++endingFrames == 2) {
+            ::raise(SIGINT);  // during the save: waits for it
+        }
+        if (endingFrames == 4) {
+            app.host->RequestQuit();  // saved: the application quits itself
+        }
+        afterQuit += endingFrames > 4;
+    };
+    ::raise(SIGHUP);
+    EXPECT_EQ(h.Run(), 0);
+    EXPECT_EQ(app.terminateRequests, 1) << "the second signal is not handed";
+    EXPECT_EQ(endingFrames, 4) << "the host ran the application's way out to its end";
+    EXPECT_EQ(afterQuit, 0);
+    EXPECT_EQ(app.quits, 1);
+    host.reset();
+
+    // A dialog on screen when the signal comes: answered as back, then handed.
+    InstallTerminationSignals();
+    TestApp other;
+    std::string error;
+    DesktopOptions o;
+    o.dataPath = dir.path();
+    o.log = [](const std::string&) {};
+    auto second = DesktopHost::Open(other, o, error);
+    ASSERT_TRUE(second);
+    other.askOnClose = true;
+    second->RunFrames(1);
+    bool raised = false;
+    second->SetDialogObserver([&] {
+        if (!raised) {
+            raised = true;
+            ::raise(SIGTERM);
+        }
+    });
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.windowID = SDL_GetWindowID(second->Window());
+    e.window.event = SDL_WINDOWEVENT_CLOSE;
+    SDL_PushEvent(&e);
+    EXPECT_EQ(second->Run(), 0);
+    EXPECT_TRUE(raised);
+    EXPECT_EQ(other.lastAnswer, kButtonNo) << "the question closed as with back";
+    EXPECT_EQ(other.terminateRequests, 1);
+    EXPECT_EQ(other.quits, 1);
+    InstallTerminationSignals();  // counted from zero again, for the tests after this one
+    for (int i = 0; i < 3; ++i) {
+        sigaction(kinds[i], &before[i], nullptr);
+    }
+}
+
 TEST_F(DesktopHostTest, ScreenshotKeyWritesTheFrame) {
     DesktopOptions o;
     o.screenshotFolder = dir / "shots";
@@ -417,16 +489,28 @@ TEST_F(DesktopHostTest, ScreenshotKeyWritesTheFrame) {
     })) << "its path is logged";
 }
 
+// The window's full screen is the player's: the application's flag (the
+// phone's status bar, which the game's layout sets every time it lays out)
+// neither turns it off nor on.
 TEST_F(DesktopHostTest, AltEnterTogglesFullScreenWithoutReachingTheGame) {
     DesktopHost& h = Open();
     h.RunFrames(1);
-    EXPECT_FALSE(h.GetScreen().Fullscreen());
+    EXPECT_FALSE(h.WindowFullscreen());
     Key(SDLK_RETURN, true, KMOD_LALT);
     Key(SDLK_RETURN, false, KMOD_LALT);
     h.RunFrames(2);
-    EXPECT_TRUE(h.GetScreen().Fullscreen());
+    EXPECT_TRUE(h.WindowFullscreen());
+    EXPECT_FALSE(h.GetScreen().Fullscreen()) << "the application's flag is its own";
     h.GetScreen().SetResolution(240, 300, false);  // the plug-in's switch
-    EXPECT_FALSE(h.GetScreen().Fullscreen());
+    h.RunFrames(2);
+    EXPECT_TRUE(h.WindowFullscreen()) << "the layout does not undo the player's choice";
+    h.GetScreen().SetResolution(240, 300, true);
+    EXPECT_TRUE(h.GetScreen().Fullscreen());
+    Key(SDLK_RETURN, true, KMOD_RALT);
+    Key(SDLK_RETURN, false, KMOD_RALT);
+    h.RunFrames(2);
+    EXPECT_FALSE(h.WindowFullscreen());
+    EXPECT_TRUE(h.GetScreen().Fullscreen());
     for (const Seen& s : app.frames) {
         EXPECT_TRUE(s.keysDown.empty());
     }

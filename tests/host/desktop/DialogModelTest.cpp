@@ -70,7 +70,7 @@ TEST(TextField, ModesFiltersAndLength) {
     alpha.Insert("Ab1 !さ\t\x7f");
     EXPECT_EQ(alpha.Text(), "Ab1 !");
 
-    TextField kana("", 4, InputMode::Kana);
+    TextField kana("", 8, InputMode::Kana);
     kana.Insert("さ\x01く\xff\xfeら\xc0\xafだんご");  // control, invalid and overlong bytes dropped
     EXPECT_EQ(kana.Text(), "さくらだ");
     kana.Backspace();
@@ -82,6 +82,34 @@ TEST(TextField, ModesFiltersAndLength) {
     kana.Delete();
     EXPECT_EQ(kana.Text(), "くーら");
     EXPECT_EQ(kana.Length(), 3);
+}
+
+// The box takes what the game then accepts: a full-width character counts two
+// of the maximum, a half-width one (ASCII, half-width kana) one.
+TEST(TextField, TheMaximumCountsAsTheGameDoes) {
+    struct Case {
+        int max;
+        std::string typed, kept;
+    };
+    const std::vector<Case> cases = {
+        {18, "ケーキ屋さんのいちごショートケーキ", "ケーキ屋さんのいち"},
+        {6, "abcdefgh", "abcdef"},
+        {6, "ｹｰｷｹｰｷｹｰｷ", "ｹｰｷｹｰｷ"},
+        {5, "ab菓子", "ab菓"},
+        {4, "a😀b", "a"},  // a character beyond 16 bits is two UTF-16 units
+        {5, "a😀b", "a😀"},
+    };
+    for (const Case& c : cases) {
+        TextField f("", c.max, InputMode::Kana);
+        f.Insert(c.typed);
+        EXPECT_EQ(f.Text(), c.kept) << c.typed;
+        EXPECT_LE(f.Size(), c.max);
+    }
+    TextField field("ab", 5, InputMode::Kana);
+    field.Insert("菓");
+    field.Insert("c");
+    field.Insert("子");
+    EXPECT_EQ(field.Text(), "ab菓c") << "typed one by one, cut at the same place";
 }
 
 }  // namespace

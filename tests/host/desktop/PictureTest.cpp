@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "host/desktop/Picture.h"
@@ -65,6 +66,68 @@ TEST(Picture, FixedScaleAndSmallWindows) {
     // Too small even for one to one: shrunk to fit.
     EXPECT_EQ(ComputePicture(120, 300, 240, 300, {Mode::Largest, 1}),
               (PictureRect{0, 75, 120, 150}));
+}
+
+// The first window never exceeds the display's usable area: a fixed scale that
+// does not fit is cut (and said), a screen taller than the display is shrunk.
+TEST(Picture, TheWindowFitsTheDisplay) {
+    struct Case {
+        int sw, sh;
+        ScaleSetting scale;
+        int uw, uh;
+        int ww, wh;
+        ScaleSetting kept;
+        std::string note;  // a part of it; empty: none
+    };
+    const std::vector<Case> cases = {
+        {240,
+         300,
+         {Mode::Fixed, 16},
+         1024,
+         768,
+         480,
+         600,
+         {Mode::Fixed, 2},
+         "--scale 16 does not fit the display (1024x768): scale 2"},
+        {240, 300, {Mode::Fixed, 2}, 1024, 768, 480, 600, {Mode::Fixed, 2}, ""},
+        {240, 300, {Mode::Fixed, 3}, 1024, 900, 720, 900, {Mode::Fixed, 3}, ""},
+        {240, 300, {Mode::Largest, 1}, 1024, 768, 480, 600, {Mode::Largest, 1}, ""},
+        {240, 300, {Mode::Fit, 1}, 1920, 1080, 720, 900, {Mode::Fit, 1}, ""},
+        {240,
+         1000,
+         {Mode::Fixed, 2},
+         1024,
+         768,
+         184,
+         768,
+         {Mode::Fit, 1},
+         "the screen 240x1000 does not fit"},
+        {240,
+         1000,
+         {Mode::Largest, 1},
+         1024,
+         768,
+         184,
+         768,
+         {Mode::Fit, 1},
+         "does not fit the display (1024x768)"},
+    };
+    for (const Case& c : cases) {
+        const WindowPlan p = PlanWindow(c.sw, c.sh, c.scale, c.uw, c.uh);
+        SCOPED_TRACE(c.note);
+        EXPECT_EQ(p.width, c.ww);
+        EXPECT_EQ(p.height, c.wh);
+        EXPECT_LE(p.width, c.uw);
+        EXPECT_LE(p.height, c.uh);
+        EXPECT_EQ(p.scale.mode, c.kept.mode);
+        EXPECT_EQ(p.scale.factor, c.kept.factor);
+        if (c.note.empty()) {
+            EXPECT_EQ(p.note, "");
+        } else {
+            EXPECT_NE(p.note.find(c.note), std::string::npos) << p.note;
+            EXPECT_EQ(p.note.find('\n'), std::string::npos);
+        }
+    }
 }
 
 TEST(Picture, DragOutsideIsClampedToTheEdge) {

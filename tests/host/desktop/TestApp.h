@@ -40,6 +40,10 @@ class TestApp final : public Application {
     void OnFocus(bool f) override { lifecycle.push_back(f ? "focus" : "blur"); }
     void OnPause(bool p) override { lifecycle.push_back(p ? "pause" : "resume"); }
     bool OnCloseRequest() override;
+    bool OnTerminateRequest() override {
+        ++terminateRequests;
+        return onTerminate && onTerminate();
+    }
     int ExitStatus() const override { return exitStatus; }
 
     std::vector<Seen> frames;                 // one per frame
@@ -51,6 +55,9 @@ class TestApp final : public Application {
     int touches = 0;
     std::function<void(int touches)> onTouch;
     bool askOnClose = false;  // answer close requests with a yes/no question
+    // Answers a signal: true, the application ends itself (it saves first).
+    std::function<bool()> onTerminate;
+    int terminateRequests = 0;
     int quits = 0, closeRequests = 0, exitStatus = 0;
     int lastAnswer = 0;
     std::vector<std::string> lifecycle;  // focus and pause calls, in order

@@ -209,6 +209,25 @@ TEST(ByteStoreFolder, KeysNeverNamePaths) {
     EXPECT_EQ(store.Keys().size(), keys.size() - 1);
 }
 
+// The records are as private as their data folder: a new folder takes its
+// mode, and one an earlier build made with the default mode is narrowed.
+TEST(ByteStoreFolder, TakesTheDataFoldersMode) {
+    testing::TempDir dir;
+    const std::string data = dir / "data";
+    ASSERT_EQ(::mkdir(data.c_str(), 0700), 0);
+    const auto mode = [](const std::string& path) {
+        struct stat st {};
+        ::stat(path.c_str(), &st);
+        return st.st_mode & 07777;
+    };
+    FileByteStore fresh(data + "/records");
+    EXPECT_EQ(mode(data + "/records"), 0700u);
+    ASSERT_EQ(::mkdir((data + "/old").c_str(), 0755), 0);
+    ASSERT_EQ(::chmod((data + "/old").c_str(), 0755), 0);
+    FileByteStore old(data + "/old");
+    EXPECT_EQ(mode(data + "/old"), 0700u);
+}
+
 TEST(LocalFolders, FoldersAndListings) {
     testing::TempDir dir;
     LocalFiles files(dir / "data", dir / "cache");
