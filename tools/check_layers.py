@@ -65,7 +65,6 @@ TIER_EXCEPTIONS = {
     ("game/state/AppDataClock.cpp", "game/floor/FloorLists.h"),
     ("game/state/AppDataClock.cpp", "game/travel/TripState.h"),
     ("game/state/AppDataCounters.cpp", "game/floor/Roster.h"),
-    ("game/state/AppDataLogin.cpp", "game/windows/manage/Lottery.h"),
     ("game/state/AppDataText.cpp", "game/floor/FloorLists.h"),
     ("game/sweets/ItemData.cpp", "game/travel/MoveItem.h"),
     ("game/sweets/MaterialMotion.cpp", "game/floor/Human.h"),

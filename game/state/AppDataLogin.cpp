@@ -3,7 +3,7 @@
 
 #include "framework/core/Config.h"
 #include "game/state/AppData.h"
-#include "game/windows/manage/Lottery.h"
+#include "game/state/CampaignEnd.h"
 
 namespace game::state {
 
@@ -56,11 +56,11 @@ bool AppData::CheckGatyaCampaign(int32_t, int32_t, int32_t d) {
     const bool inSecond = InSecondWindow(d);
     const int32_t month = GetSaveInt(SAVEI_NOW_LOGIN_MONTH);
     if (inSecond) {
-        windows::manage::SetCampEndMonth(d >= CAMP_DAY_2_A ? month % 12 + 1 : month);
-        windows::manage::SetCampEndDay(CAMP_DAY_2_I);
+        CampaignEnd::Get().month = d >= CAMP_DAY_2_A ? month % 12 + 1 : month;
+        CampaignEnd::Get().day = CAMP_DAY_2_I;
     } else {
-        windows::manage::SetCampEndMonth(month);
-        windows::manage::SetCampEndDay(CAMP_DAY_1_H);
+        CampaignEnd::Get().month = month;
+        CampaignEnd::Get().day = CAMP_DAY_1_H;
     }
     CompareWithNowCampaignIdAfterLogin();
     CompareWithNowCampaignId(inFirst || inSecond);

@@ -7,6 +7,7 @@
 #include "game/boot/MyFormBase.h"
 #include "game/data/GatyaItem.h"
 #include "game/state/AppData.h"
+#include "game/state/CampaignEnd.h"
 #include "game/state/WorldState.h"
 #include "game/travel/TripState.h"
 #include "game/windows/OwnedWindows.h"
@@ -39,7 +40,6 @@ constexpr char16_t kInteriorGot[] = u"インテリア\n<0>を獲得";
 constexpr char16_t kLimitUp[] = u"創作ﾎﾟｲﾝﾄの限界が<br>１増えました";
 
 struct Statics {
-    int32_t camp_end_month = 1, camp_end_day = 1;
     int32_t rankUpTalkWait = 0;
     int32_t lastGranted = -1;
 };
@@ -435,16 +435,16 @@ String DecideGetInteriorName(int32_t kind, int32_t id) {
 }
 
 void SetCampEndMonth(int32_t val) {
-    S().camp_end_month = val;
+    state::CampaignEnd::Get().month = val;
 }
 void SetCampEndDay(int32_t val) {
-    S().camp_end_day = val;
+    state::CampaignEnd::Get().day = val;
 }
 int32_t GetCampEndMonth() {
-    return S().camp_end_month;
+    return state::CampaignEnd::Get().month;
 }
 int32_t GetCampEndDay() {
-    return S().camp_end_day;
+    return state::CampaignEnd::Get().day;
 }
 
 void CheckCompareWithNowCampaignID(bool campNow) {
@@ -457,8 +457,8 @@ void CheckCompareWithNowCampaignID_2() {
 
 String CampaignText() {
     return boot::MyFormBase::LT(String(u"<0>/<1>まで 激ﾚｱｾｯﾄ確率UPｷｬﾝﾍﾟｰﾝ中"))
-        .Replace(String(u"<0>"), String::FromLatin1(std::to_string(S().camp_end_month)))
-        .Replace(String(u"<1>"), String::FromLatin1(std::to_string(S().camp_end_day)));
+        .Replace(String(u"<0>"), String::FromLatin1(std::to_string(GetCampEndMonth())))
+        .Replace(String(u"<1>"), String::FromLatin1(std::to_string(GetCampEndDay())));
 }
 
 }  // namespace game::windows::manage
