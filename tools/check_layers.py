@@ -64,7 +64,6 @@ TIER_EXCEPTIONS = {
     ("game/save/SaveParts.h", "game/travel/MoveSellOccurence.h"),
     ("game/state/AppDataClock.cpp", "game/floor/FloorLists.h"),
     ("game/state/AppDataClock.cpp", "game/travel/TripState.h"),
-    ("game/state/AppDataCounters.cpp", "game/floor/Roster.h"),
     ("game/state/AppDataText.cpp", "game/floor/FloorLists.h"),
     ("game/sweets/ItemData.cpp", "game/travel/MoveItem.h"),
     ("game/sweets/MaterialMotion.cpp", "game/floor/Human.h"),

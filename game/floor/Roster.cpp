@@ -169,17 +169,6 @@ void RemoveClerk(int32_t index) {
         clerks.erase(clerks.begin() + index);
 }
 
-void SetClerkAvailable(int32_t index) {
-    if (index < 0 || size_t(index) >= Hiring().size())
-        return;
-    int32_t& entry = Hiring()[size_t(index)];
-    if (entry < 0)
-        entry = -entry;
-    if (AppData* app = AppData::GetInstance())
-        app->AddPopup(core::String(u"店員候補が追加されました"), 40);
-    WorldState::Get().SetTempNewClerk(entry);
-}
-
 bool CheckAddClerkOK() {
     return GetEmployeeClerkAmount() < AppData::GetClerkMax();
 }

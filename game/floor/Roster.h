@@ -14,6 +14,7 @@
 
 #include "game/floor/Human.h"
 #include "game/save/SaveParts.h"
+#include "game/state/HiringList.h"
 
 namespace game::floor {
 
@@ -89,8 +90,8 @@ bool AlreadySameCreak(int32_t id);
 void EmployeeClerk(int32_t no, int32_t id);
 void CheckAvailableClerk(int32_t id);
 void RemoveClerk(int32_t index);
-// index is a hiring-list index (clerk id - 1).
-void SetClerkAvailable(int32_t index);
+// The hiring list's rule (game/state/HiringList.h).
+using state::SetClerkAvailable;
 bool CheckAddClerkOK();
 void CheckDoubleClerk();
 void CulcAndSetExistRegiClerk();

@@ -7,8 +7,8 @@
 #include "framework/core/Log.h"
 #include "framework/lang/Language.h"
 #include "framework/net/TovelText.h"
-#include "game/floor/Roster.h"
 #include "game/state/AppData.h"
+#include "game/state/HiringList.h"
 #include "game/sweets/HeldItems.h"
 
 namespace game::state {
@@ -53,7 +53,7 @@ bool AppData::SetRivalEmployable() {
     if (CheckRivalEmployable())
         return false;
     for (int32_t id : kRivalClerks)
-        floor::SetClerkAvailable(id);
+        SetClerkAvailable(id);
     SetSaveInt(SAVEI_EMPLOYABLE_RIVAL, 1);
     return true;
 }
