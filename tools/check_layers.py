@@ -2,8 +2,8 @@
 """Holds the order of the layers and of game/'s folders to the includes.
 
 host/ includes nothing of framework/ or game/, framework/ nothing of game/.
-game/'s folders stand in ORDER, lowest first, in three tiers: the records and
-rules, the features (screens, windows, forms), the start-up and the program.
+game/'s folders stand in ORDER, lowest first, in four tiers: the records and
+rules, the features (screens, windows, forms), the start-up, the program.
 A folder includes its own tier and the tiers below. Inside the features a
 folder includes the folders before it, and a later one only where the pair is
 one of TWO_WAY (docs/architecture.md gives each pair's reason).
