@@ -62,12 +62,14 @@ BENCHMARK(BM_DecodeJpeg512)->Unit(benchmark::kMillisecond);
 
 // A start-up's worth of flat pictures (blocks of colour, like the sprite
 // sheets), all kept as the textures keep them, so each decode writes into
-// memory not touched before; what a zero-fill of the output would cost shows here.
+// memory not touched before; what a zero-fill of the output would cost shows
+// here. 0: forty sheets of 128 x 128 to 448 x 416; 1: four of 960 x 1,200.
 void BM_DecodeFlatPngsKept(benchmark::State& state) {
+    const bool large = state.range(0) != 0;
     std::vector<std::vector<uint8_t>> files;
     size_t pixels = 0;
-    for (int i = 0; i < 40; ++i) {
-        const int w = 128 + 64 * (i % 6), h = 128 + 96 * (i % 4);
+    for (int i = 0; i < (large ? 4 : 40); ++i) {
+        const int w = large ? 960 : 128 + 64 * (i % 6), h = large ? 1200 : 128 + 96 * (i % 4);
         std::vector<uint32_t> px(size_t(w) * size_t(h));
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x)
@@ -84,14 +86,15 @@ void BM_DecodeFlatPngsKept(benchmark::State& state) {
         for (const auto& f : files)
             kept.push_back(host::soft::DecodePng(f));
         state.PauseTiming();
-        if (!kept.back())
-            state.SkipWithError("a picture did not decode");
+        for (const auto& img : kept)
+            if (!img)
+                state.SkipWithError("a picture did not decode");
         kept.clear();
         state.ResumeTiming();
     }
     state.counters["MB"] = double(pixels * 4) / 1e6;
 }
-BENCHMARK(BM_DecodeFlatPngsKept)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodeFlatPngsKept)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 core::Ref<Image> Sheet() {
     auto sheet = Image::Load(imagetest::Png(256, 256, PNG_FORMAT_RGBA, Rgba(256, 256)),
