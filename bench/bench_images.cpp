@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "framework/render/Canvas.h"
@@ -58,6 +59,42 @@ void BM_DecodeJpeg512(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DecodeJpeg512)->Unit(benchmark::kMillisecond);
+
+// A start-up's worth of flat pictures (blocks of colour, like the sprite
+// sheets), all kept as the textures keep them, so each decode writes into
+// memory not touched before; what a zero-fill of the output would cost shows
+// here. 0: forty sheets of 128 x 128 to 448 x 416; 1: four of 960 x 1,200.
+void BM_DecodeFlatPngsKept(benchmark::State& state) {
+    const bool large = state.range(0) != 0;
+    std::vector<std::vector<uint8_t>> files;
+    size_t pixels = 0;
+    for (int i = 0; i < (large ? 4 : 40); ++i) {
+        const int w = large ? 960 : 128 + 64 * (i % 6), h = large ? 1200 : 128 + 96 * (i % 4);
+        std::vector<uint32_t> px(size_t(w) * size_t(h));
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                px[size_t(y) * size_t(w) + size_t(x)] =
+                    ((x / 16 + y / 16 + i) % 3 == 0)
+                        ? 0u
+                        : 0xff000000u | uint32_t(x / 16 * 0x10305 + y / 16 * 0x30501);
+        files.push_back(host::soft::EncodePng(w, h, px));
+        pixels += px.size();
+    }
+    std::vector<std::optional<host::Image>> kept;
+    kept.reserve(files.size());
+    for (auto _ : state) {
+        for (const auto& f : files)
+            kept.push_back(host::soft::DecodePng(f));
+        state.PauseTiming();
+        for (const auto& img : kept)
+            if (!img)
+                state.SkipWithError("a picture did not decode");
+        kept.clear();
+        state.ResumeTiming();
+    }
+    state.counters["MB"] = double(pixels * 4) / 1e6;
+}
+BENCHMARK(BM_DecodeFlatPngsKept)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 core::Ref<Image> Sheet() {
     auto sheet = Image::Load(imagetest::Png(256, 256, PNG_FORMAT_RGBA, Rgba(256, 256)),

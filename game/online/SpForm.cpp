@@ -752,8 +752,11 @@ SpForm::Applied SpForm::ApplyReceived(AppData& app, const Received& file,
             if (file.blocks.empty())
                 return Applied::Broken;
             ParseSystem(file.blocks[0]);
+            // An empty game block is a slot the sender never played (or could
+            // not read): it carries nothing, and the slot here stays as it is.
             for (size_t r = 1; r < file.blocks.size(); ++r)
-                ParseGame(file.blocks[r]);
+                if (file.blocks[r].size() > 0)
+                    ParseGame(file.blocks[r]);
         } else if (file.kind != support::KIND_ALL && file.kind != support::KIND_PADS) {
             return Applied::Broken;  // a kind this build does not know
         }
@@ -774,6 +777,8 @@ SpForm::Applied SpForm::ApplyReceived(AppData& app, const Received& file,
     if (answer == Dialog::BUTTON_CANCEL)
         return Applied::Cancelled;
     for (size_t r = 1; r < file.blocks.size(); ++r) {
+        if (file.blocks[r].size() == 0)
+            continue;
         store.WriteRecord(kRsGame, int32_t(r), file.blocks[r]);
         RefreshSlot(app, int32_t(r), file.blocks[r], r == 1);
     }

@@ -316,6 +316,9 @@ bool DisplayReachable(const EnvFn& env, std::string& why) {
     if (!driver.empty() && driver != "offscreen" && driver != "dummy") {
         return true;
     }
+    // No window follows: SDL lets go of what its probe opened (its D-Bus
+    // connection among it) only in SDL_Quit.
+    SDL_Quit();
     why = hasWayland ? "WAYLAND_DISPLAY=" + *wayland : "";
     if (hasX11) {
         why += (why.empty() ? "DISPLAY=" : " and DISPLAY=") + *x11;

@@ -60,14 +60,15 @@ void Store32(uint8_t* p, __m128i v) {
 
 // Undoes a row's filter for 4-byte pixels; up is null on the first row, which
 // has none above. The vector paths keep each pixel's dependence on the one
-// before it and give the same bytes as the byte loops.
+// before it and give the same bytes as the byte loops. dst may start below src in
+// the same buffer: each byte of src is read before its place is written.
 bool Unfilter(uint8_t filter, const uint8_t* src, const uint8_t* up, uint8_t* dst, size_t stride) {
     if (filter == 4 && !up) {
         filter = 1;  // with no row above, the Paeth predictor is the left pixel
     }
     switch (filter) {
         case 0:
-            std::memcpy(dst, src, stride);
+            std::memmove(dst, src, stride);
             return true;
         case 1: {
 #if defined(__SSE2__)
@@ -86,7 +87,7 @@ bool Unfilter(uint8_t filter, const uint8_t* src, const uint8_t* up, uint8_t* ds
         }
         case 2: {
             if (!up) {
-                std::memcpy(dst, src, stride);
+                std::memmove(dst, src, stride);
                 return true;
             }
             size_t i = 0;
@@ -210,29 +211,37 @@ bool DecodePlainRgba(std::span<const uint8_t> b, Image& out) {
     if (size / 1032 > packed.size() + 1) {
         return false;
     }
-    const std::unique_ptr<uint8_t[]> rows(new uint8_t[size]);
+    // Words, so that the rows, once unfiltered in place, are whole pixels.
+    const std::unique_ptr<uint32_t[]> words(new uint32_t[(size + 3) / 4]);
+    uint8_t* rows = reinterpret_cast<uint8_t*>(words.get());
     const std::unique_ptr<libdeflate_decompressor, void (*)(libdeflate_decompressor*)> inflater(
         libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
     size_t used = 0, made = 0;
     if (!inflater ||
-        libdeflate_zlib_decompress_ex(inflater.get(), packed.data(), packed.size(), rows.get(),
-                                      size, &used, &made) != LIBDEFLATE_SUCCESS ||
+        libdeflate_zlib_decompress_ex(inflater.get(), packed.data(), packed.size(), rows, size,
+                                      &used, &made) != LIBDEFLATE_SUCCESS ||
         used != packed.size() || made != size) {
         return false;
     }
+    // Each row is unfiltered one byte lower per row above it, over the filter
+    // bytes, so file row y starts at y * stride; the row above is then the one
+    // just before it.
+    for (size_t y = 0; y < h; ++y) {
+        uint8_t* src = rows + y * (stride + 1);
+        uint8_t* dst = rows + y * stride;
+        if (!Unfilter(src[0], src + 1, y > 0 ? dst - stride : nullptr, dst, stride)) {
+            return false;
+        }
+    }
+    // Appended bottom-up, as textures keep them: the pixels are written once,
+    // never zero-filled before.
     Image img;
     img.width = int(w);
     img.height = int(h);
-    img.pixels.resize(size_t(w) * size_t(h));
-    // Rows go bottom-up, as textures keep them: the row above a file row is the
-    // next one in memory.
-    uint8_t* px = reinterpret_cast<uint8_t*>(img.pixels.data());
-    for (size_t y = 0; y < h; ++y) {
-        const uint8_t* src = rows.get() + y * (stride + 1);
-        uint8_t* dst = px + (h - 1 - y) * stride;
-        if (!Unfilter(src[0], src + 1, y > 0 ? dst + stride : nullptr, dst, stride)) {
-            return false;
-        }
+    img.pixels.reserve(size_t(w) * size_t(h));
+    for (size_t y = h; y-- > 0;) {
+        const uint32_t* row = words.get() + y * w;
+        img.pixels.insert(img.pixels.end(), row, row + w);
     }
     out = std::move(img);
     return true;

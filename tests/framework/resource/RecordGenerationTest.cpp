@@ -51,7 +51,22 @@ class RecordGenerationTest : public ::testing::Test {
         b[at] ^= 0x40;
         PutFile(name, b);
     }
+    // A phone build keeping its records in files or in the preference store.
+    void UsePlace(bool prefs) {
+        Config::APPLI_TYPE = Config::APPLITYPE_ANDROID;
+        Config::VANTA_EDITOR = false;
+        Config::DEBUG = false;
+        RecordStore::SetPreferenceMode(prefs);
+        prefs_ = prefs;
+    }
+    // A record's stored bytes in the place in use; empty when there are none.
+    std::vector<uint8_t> Raw(const std::string& name) {
+        if (prefs_)
+            return fx.Host().GetByteStore().Get(name).value_or(std::vector<uint8_t>{});
+        return fs::exists(Rs(name)) ? FileBytes(name) : std::vector<uint8_t>{};
+    }
     sweetshop::test::HostFixture fx;
+    bool prefs_ = false;
 };
 
 TEST_F(RecordGenerationTest, AWriteKeepsTheRecordItReplaces) {
@@ -175,16 +190,9 @@ TEST_F(RecordGenerationTest, ReadsFallBackAsTheCaseDemands) {
 TEST_F(RecordGenerationTest, PromotingThePreviousKeepsItWhereItIs) {
     for (const bool prefs : {false, true}) {
         SCOPED_TRACE(prefs ? "preferences" : "files");
-        Config::APPLI_TYPE = Config::APPLITYPE_ANDROID;
-        Config::VANTA_EDITOR = false;
-        Config::DEBUG = false;
-        RecordStore::SetPreferenceMode(prefs);
+        UsePlace(prefs);
         auto& entries = fx.Host().GetByteStore();
-        const auto raw = [&](const std::string& name) {
-            if (prefs)
-                return entries.Get(name).value_or(std::vector<uint8_t>{});
-            return FileBytes(name);
-        };
+        const auto raw = [&](const std::string& name) { return Raw(name); };
         auto store = RecordStore::OpenRecordStore(0);
         store->RemoveAllRecord();
         store->WriteRecord(1, Bytes("old"));
@@ -252,16 +260,9 @@ TEST_F(RecordGenerationTest, AWriteCutBetweenItsRenamesLeavesThePreviousWhole) {
 TEST_F(RecordGenerationTest, AKeptCopyNeverReplacesAnother) {
     for (const bool prefs : {false, true}) {
         SCOPED_TRACE(prefs ? "preferences" : "files");
-        Config::APPLI_TYPE = Config::APPLITYPE_ANDROID;
-        Config::VANTA_EDITOR = false;
-        Config::DEBUG = false;
-        RecordStore::SetPreferenceMode(prefs);
+        UsePlace(prefs);
         auto& entries = fx.Host().GetByteStore();
-        const auto raw = [&](const std::string& name) {
-            if (prefs)
-                return entries.Get(name).value_or(std::vector<uint8_t>{});
-            return FileBytes(name);
-        };
+        const auto raw = [&](const std::string& name) { return Raw(name); };
         const auto put = [&](const std::string& name, const std::vector<uint8_t>& b) {
             if (prefs)
                 entries.Put(name, b);
@@ -323,17 +324,9 @@ TEST_F(RecordGenerationTest, PreferenceEntriesKeepTheirPreviousGeneration) {
 TEST_F(RecordGenerationTest, HeldWritesReachTheStoreOnceWhenTheLastHoldEnds) {
     for (const bool prefs : {false, true}) {
         SCOPED_TRACE(prefs ? "preferences" : "files");
-        Config::APPLI_TYPE = Config::APPLITYPE_ANDROID;
-        Config::VANTA_EDITOR = false;
-        Config::DEBUG = false;
-        RecordStore::SetPreferenceMode(prefs);
+        UsePlace(prefs);
         ASSERT_EQ(RecordStore::IsPreferenceMode(), prefs);
-        auto& bytes = fx.Host().GetByteStore();
-        auto stored = [&](const std::string& name) {
-            if (!prefs)
-                return fs::exists(Rs(name)) ? FileBytes(name) : std::vector<uint8_t>();
-            return bytes.Get(name).value_or(std::vector<uint8_t>());
-        };
+        const auto stored = [&](const std::string& name) { return Raw(name); };
         auto store = RecordStore::OpenRecordStore(0);
         store->RemoveAllRecord();
         store->WriteRecord(1, Bytes("before"));

@@ -238,7 +238,8 @@ TEST_F(SupportRun, NoToTheRetryDropsThePiecesAndWithoutASaveItsRowDoesNothing) {
 // What each received file does to the save.
 struct Recv {
     const char* name;
-    int kind;     // of the data file; 1 a plain record, 2 a damaged block, 3 an empty file
+    int kind;     // of the data file; 1 a plain record, 2 a damaged block, 3 an empty file,
+                  // 4 every record with an unplayed (empty) slot after the game
     int answer;   // the system question's button, 0 when none is asked
     bool game;    // record 1 replaced
     bool system;  // record 0 replaced
@@ -273,6 +274,10 @@ TEST_P(SupportReceive, AReceivedFileIsAppliedOnlyWhenEveryBlockPasses) {
             break;
         case 3:
             file = ByteArray(0);
+            break;
+        case 4:
+            file = support::BuildDataFile(2, support::KIND_ALL,
+                                          {otherSystem, otherGame, ByteArray(0)});
             break;
         case 0:
             file = support::BuildDataFile(2, 0, {otherGame});
@@ -326,6 +331,7 @@ INSTANTIATE_TEST_SUITE_P(
              "システムデータも上書きしますか"},
         Recv{"plain", 1, 0, true, false, false, "受信完了しました。"},
         Recv{"damaged", 2, 0, false, false, false, "受信したデータが壊れています。"},
+        Recv{"all_unplayed_slot", 4, Dialog::BUTTON_NO, true, false, false, "受信完了しました。"},
         Recv{"empty", 3, 0, false, false, false, "ファイルが見つかりません。"}),
     [](const ::testing::TestParamInfo<Recv>& i) { return std::string(i.param.name); });
 
