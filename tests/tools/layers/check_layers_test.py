@@ -4,7 +4,6 @@ passes, each include planted against the order is refused with its file and
 header named, includes along the order pass, and an allowance the tree no
 longer needs (a two-way pair, an exception of the records and rules) is
 refused."""
-import importlib.util
 import os
 import shutil
 import subprocess
@@ -12,9 +11,9 @@ import sys
 import tempfile
 
 CHECK, REPO = sys.argv[1], sys.argv[2]
-spec = importlib.util.spec_from_file_location("check_layers", CHECK)
-layers = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(layers)
+sys.dont_write_bytecode = True  # nothing written beside the tools
+sys.path.insert(0, os.path.dirname(os.path.abspath(CHECK)))
+import check_layers as layers  # noqa: E402  (found through the path above)
 
 PLANTED = "Planted.cpp"
 CASES = [
