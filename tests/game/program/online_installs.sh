@@ -17,17 +17,8 @@ stop_server() {
 }
 trap 'stop_server; rm -rf "$scratch"' EXIT
 fail() { echo "online_installs: $*"; exit 1; }
-start_server() {
-    : >"$scratch/origin"
-    "$server" --data "$scratch/server" "$@" >"$scratch/origin" 2>>"$scratch/server.log" &
-    server_pid=$!
-    for ((i = 0; i < 200; ++i)); do
-        [ -s "$scratch/origin" ] && break
-        sleep 0.05
-    done
-    origin=$(head -1 "$scratch/origin")
-    [ -n "$origin" ] || { cat "$scratch/server.log"; fail "the reference server gave no origin"; }
-}
+. "$(dirname "$0")/reference_server.sh"
+start_server() { start_reference_server "$server" --data "$scratch/server" "$@"; }
 # play INSTALL SCRIPT [sed expression]
 play() {
     sed "${3:-s/^//}" "$scripts/$2" >"$scratch/script.txt"

@@ -9,15 +9,10 @@ set -u
 program=$1 server=$2 assets=$3
 first=${4:-3} last=${5:-60} step=${6:-3} slack=${7:-10000}
 scratch=$(mktemp -d)
-"$server" >"$scratch/origin" 2>"$scratch/server.log" &
-server_pid=$!
+server_pid=
 trap 'kill "$server_pid" 2>/dev/null; wait "$server_pid" 2>/dev/null; rm -rf "$scratch"' EXIT
-for ((i = 0; i < 100; ++i)); do
-    [ -s "$scratch/origin" ] && break
-    sleep 0.05
-done
-origin=$(head -1 "$scratch/origin")
-[ -n "$origin" ] || { echo "the reference server gave no origin"; exit 1; }
+. "$(dirname "$0")/reference_server.sh"
+start_reference_server "$server"
 # A sanitizer build runs every frame and the start several times slower.
 slow=1
 if [ -n "${ASAN_OPTIONS:-}${TSAN_OPTIONS:-}" ]; then slow=8; fi

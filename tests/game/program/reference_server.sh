@@ -1,0 +1,17 @@
+# Sourced by the scripts that play against the reference server program.
+# start_reference_server SERVER [OPTIONS]: starts it in the background with
+# its log in $scratch/server.log, sets server_pid and origin (the first line
+# it prints), and fails the script when it gives no origin within 10 s.
+start_reference_server() {
+    local server=$1
+    shift
+    : >"$scratch/origin"
+    "$server" "$@" >"$scratch/origin" 2>>"$scratch/server.log" &
+    server_pid=$!
+    for ((i = 0; i < 200; ++i)); do
+        [ -s "$scratch/origin" ] && break
+        sleep 0.05
+    done
+    origin=$(head -1 "$scratch/origin")
+    [ -n "$origin" ] || { cat "$scratch/server.log"; echo "the reference server gave no origin"; exit 1; }
+}
