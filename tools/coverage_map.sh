@@ -16,7 +16,7 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O0 -DNDEBUG --coverage" \
     "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O0 -DNDEBUG --coverage" \
     -DCMAKE_EXE_LINKER_FLAGS=--coverage -DSWEETSHOP_BENCH=OFF >/dev/null
-cmake --build "$build" -j "$jobs" --target sweetshop sweetshop-debug content reference_server
+cmake --build "$build" -j "$jobs" --target sweetshop sweetshop-debug content reference_server full_disk_shim
 
 # Counts from this run only.
 find "$build" -name '*.gcda' -delete
