@@ -79,6 +79,8 @@ constexpr std::array kValues = {
                }},
     WorldValue{"shelf_selecting", "1 while a shelf of the floor is selected", 0,
                [](int32_t) { return int64_t(WorldState::Get().selectChelfFlag_); }},
+    WorldValue{"remodel", "1 while the shop screen shows the remodel screen", 0,
+               [](int32_t) { return int64_t(WorldState::Get().nowReformMode_); }},
     WorldValue{"floor_flash", "steps left of the flash around the shop floor", 0,
                [](int32_t) { return int64_t(WorldState::Get().flashShopArea_); }},
     WorldValue{"money", "the shop's money", 0, [](int32_t) { return App().GetNowMoney(); }},

@@ -184,9 +184,9 @@ void AppData::DrawZSortObjects(Graphics* g, bool, int32_t) {
         meshes->SetDepthFront();
 }
 
-// The shop's wall layers (AppData::DrawShopBack, DrawShopInnerBack and
-// DrawShopBackGenkan) stay out of their rows: the wall art is opaque where
-// the kitchen and the floor show through it, and would hide them.
+// The shop's wall layers sit between the other rows by depth: the inner
+// wall over the kitchen, the entrance floor under the door, the front over
+// the floor; each leaves open what the rows below it show.
 void AppData::DrawZSortRow(Graphics* g, const GameObjectRow& row, int32_t t, int32_t d) {
     const WorldState& w = WorldState::Get();
     const int32_t id = row[GOBJP_ID], frame = row[GOBJP_FRAME];
@@ -276,6 +276,7 @@ void AppData::DrawZSortRow(Graphics* g, const GameObjectRow& row, int32_t t, int
                 Dim(g, d);
             DrawSetSeb(g, SceneSet::Back, RESBACK_SEB_SHOP_BACK, month == 11 || month == 0 ? 1 : 0,
                        0, 0);
+            DrawShopBack(g);
             Restore(g);
             if (month == 11) {
                 DrawSetImage(g, SceneSet::Back, RESBACK_IMG_XMAS_LIGHT, 0, 25);
@@ -292,6 +293,7 @@ void AppData::DrawZSortRow(Graphics* g, const GameObjectRow& row, int32_t t, int
             break;
         case GOBJTYPE_BACKGROUND_SHOP_INSIDE:
             g->SetClip(0, 23, 240, 217);
+            DrawShopInnerBack(g);
             // Hour 0 gives frame -1, which draws nothing: kept as the clock shows it.
             DrawSetSeb(g, SceneSet::Com, RESCOM_SEB_TOKEI, (t / 3600 - 1) % 12, 195, 47);
             g->ClearClip();
@@ -388,7 +390,10 @@ void AppData::DrawZSortRow(Graphics* g, const GameObjectRow& row, int32_t t, int
             break;
         }
         case GOBJTYPE_BACKGROUND_SHOPGENKAN:
-            Restore(g);  // the plain mode, as after its dimmed layer
+            if (open)
+                Dim(g, d);
+            DrawShopBackGenkan(g);
+            Restore(g);
             break;
         default:
             break;  // kinds that draw nothing

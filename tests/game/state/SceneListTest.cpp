@@ -163,6 +163,9 @@ TEST_F(SceneTest, LateRowsOfALongListReachTheNextDepth) {
 constexpr SceneSet Com = SceneSet::Com, Back = SceneSet::Back, Furniture = SceneSet::Furniture,
                    ShelfSet = SceneSet::Shelf, Box = SceneSet::Box;
 constexpr int32_t kRunning = game::state::kRunningFrame;
+// The walls' origin in a 300-high view, (300 - 216) / 2 - 10 - 61: their
+// furniture lies above the screen there, the roof's snow reaches into it.
+constexpr float kWallTop300 = -29;
 
 // Into a target with depth, as the shop's floor is drawn, each row is drawn
 // at its own depth: a shelf at depth 30 shows over the sloped conveyor at 29
@@ -211,7 +214,9 @@ TEST_F(SceneTest, EachTypeDrawsItsPicturesAndRoutines) {
         {13, {Seb(Back, 5, 0, 0, 0).Dim(200)}},
         {14, {Img(Back, 1, 18, 46)}},
         {16, {Img(Back, 7, 146, 126), Img(Back, 2, 147, 107)}},
-        {17, {Seb(Com, 231, 11, 195, 47).Clip(0, 23, 240, 217), Img(Back, 5, 0, 41)}},
+        {17,
+         {Seb(Back, 10, kRunning, 0, 109).Clip(0, 23, 240, 217),
+          Seb(Com, 231, 11, 195, 47).Clip(0, 23, 240, 217), Img(Back, 5, 0, 41)}},
         {18, {}},  // no light at noon
         {23, {Seb(Com, 146, 0, 0, 104).Dim(200)}},
         {25, conveyor},
@@ -221,13 +226,14 @@ TEST_F(SceneTest, EachTypeDrawsItsPicturesAndRoutines) {
         {34, {Seb(Furniture, 1, 2, 77, 165), Seb(Furniture, 1, 2, 151, 165).Flip()}},
         {35, {Seb(Com, 136, kRunning, 155, 189).Dim(200)}},
         {44, {Seb(Back, 8, 0, 0, 258).Dim(200)}},
-        // The wall layers' kinds (their pictures aside): nothing of theirs.
-        // With no box counted, no flash, no shelf chosen and no sweet in a
-        // basket, the boxes, the floor frame and the trays draw nothing.
+        // The entrance floor lies above this view (the walls' own test
+        // shows it). With no box counted, no flash, no shelf chosen and no
+        // sweet in a basket, the boxes, the floor frame and the trays draw
+        // nothing.
+        {46, {}},
         {15, {}},
         {43, {}},
         {45, {}},
-        {46, {}},
         // Kinds with no drawing, named and unnamed.
         {2, {}},
         {11, {}},
@@ -359,6 +365,8 @@ TEST_F(SceneTest, SeasonsOfTheBackgroundTreesAndOutsideOption) {
         app->SetSaveInt(game::state::SaveI(A::SAVEI_WEATHER_MONTH_1 + c.month),
                         c.snow ? A::WEATHER_SNOW : A::WEATHER_FINE);
         Pics back = {Seb(Back, 5, c.back, 0, 0)};
+        if (c.back == 1)  // the roof's snow comes with the winter backdrop
+            back.push_back(Seb(Back, A::RESBACK_SEB_YANE_SNOW, kRunning, 0, kWallTop300 + 22));
         if (c.month == 11)
             back.push_back(Img(Back, A::RESBACK_IMG_XMAS_LIGHT, 0, 25));
         EXPECT_TRUE(Shows(DrawOne(A::GOBJTYPE_BACKGROUND_SHOP), back)) << c.month;
@@ -375,21 +383,25 @@ TEST_F(SceneTest, DecemberLightsBlinkInTheEvening) {
     SetClock(19, 30);
     SetDark(200);
     const Pic back = Seb(Back, 5, 1, 0, 0).Dim(200), lights = Img(Back, 33, 0, 25);
+    const Pic snow = Seb(Back, A::RESBACK_SEB_YANE_SNOW, kRunning, 0, kWallTop300 + 22).Dim(200);
     app->frameCount_ = 40;  // (40 / 40) odd: image 34
-    EXPECT_TRUE(Shows(DrawOne(A::GOBJTYPE_BACKGROUND_SHOP), {back, lights, Img(Back, 34, 0, 10)}));
+    EXPECT_TRUE(
+        Shows(DrawOne(A::GOBJTYPE_BACKGROUND_SHOP), {back, snow, lights, Img(Back, 34, 0, 10)}));
     app->frameCount_ = 80;
-    EXPECT_TRUE(Shows(DrawOne(A::GOBJTYPE_BACKGROUND_SHOP), {back, lights, Img(Back, 35, 0, 10)}));
+    EXPECT_TRUE(
+        Shows(DrawOne(A::GOBJTYPE_BACKGROUND_SHOP), {back, snow, lights, Img(Back, 35, 0, 10)}));
     SetClock(18, 59);
-    EXPECT_TRUE(Shows(DrawOne(A::GOBJTYPE_BACKGROUND_SHOP), {back, lights}));
+    EXPECT_TRUE(Shows(DrawOne(A::GOBJTYPE_BACKGROUND_SHOP), {back, snow, lights}));
 }
 
 TEST_F(SceneTest, WallClockAndEntranceLight) {
-    const Pic counter = Img(Back, 5, 0, 41);
+    const Pic table = Seb(Back, 10, kRunning, 0, 109).Clip(0, 23, 240, 217);
+    const Pic lamps = Img(Back, 5, 0, 41);
     SetClock(0, 30);  // hour 0: frame -1, a frame before the first, draws nothing
-    EXPECT_TRUE(Shows(DrawOne(A::GOBJTYPE_BACKGROUND_SHOP_INSIDE), {counter}));
+    EXPECT_TRUE(Shows(DrawOne(A::GOBJTYPE_BACKGROUND_SHOP_INSIDE), {table, lamps}));
     SetClock(13, 0);
     EXPECT_TRUE(Shows(DrawOne(A::GOBJTYPE_BACKGROUND_SHOP_INSIDE),
-                      {Seb(Com, 231, 0, 195, 47).Clip(0, 23, 240, 217), counter}));
+                      {table, Seb(Com, 231, 0, 195, 47).Clip(0, 23, 240, 217), lamps}));
 
     auto light = [](int32_t f) { return Seb(Com, 43, f, 0, -15).Clip(0, 163, 240, 100); };
     const std::pair<int, Pics> lights[] = {
@@ -408,6 +420,42 @@ TEST_F(SceneTest, WallClockAndEntranceLight) {
     WorldState::Get().alphaEnable_ = false;
     SetClock(19, 0);
     EXPECT_TRUE(Shows(DrawOne(A::GOBJTYPE_SHOP_ENTRANCE_LIGHT), {}));
+}
+
+// The wall rows in a 400-high view, whose walls' origin is (0, 21): the
+// entrance floor and the front in the styles chosen, dimmed with their rows
+// from opening on, and the inner shop with its stock table inside the row's
+// clip, under the clock and the lamps.
+TEST_F(SceneTest, WallRowsDrawTheChosenStylesAtTheWallsOrigin) {
+    View(240, 400, 0);
+    app->SetInteriorGenkan(1);
+    app->SetInteriorYane(2);
+    app->SetInteriorHashira(3);
+    app->SetInteriorHisashi(4);
+    app->SetInteriorKadan(5);
+    app->SetInteriorInnerShop(6);
+    SetMonth(5);
+    SetDark(200);
+    constexpr float o = 21;
+    for (const auto& [hour, r] : {std::pair{12, 200}, std::pair{9, 255}}) {
+        SetClock(hour, 0);
+        EXPECT_TRUE(
+            Shows(DrawOne(A::GOBJTYPE_BACKGROUND_SHOPGENKAN), {Seb(Furniture, 5, 1, 0, o).Dim(r)}))
+            << hour;
+        EXPECT_TRUE(leftPlain) << hour;
+        EXPECT_TRUE(Shows(DrawOne(A::GOBJTYPE_BACKGROUND_SHOP),
+                          {Seb(Back, 5, 0, 0, 0).Dim(r), Seb(Furniture, 6, 2, 0, o).Dim(r),
+                           Seb(Furniture, 7, 3, 0, o).Dim(r), Seb(Furniture, 8, 4, 0, o).Dim(r),
+                           Seb(Furniture, 9, 5, 0, o).Dim(r)}))
+            << hour;
+        EXPECT_TRUE(leftPlain) << hour;
+    }
+    SetClock(12, 0);
+    EXPECT_TRUE(Shows(DrawOne(A::GOBJTYPE_BACKGROUND_SHOP_INSIDE),
+                      {Seb(Furniture, 12, 6, 0, o).Clip(0, 23, 240, 217),
+                       Seb(Back, 10, kRunning, 0, 109).Clip(0, 23, 240, 217),
+                       Seb(Com, 231, 11, 195, 47).Clip(0, 23, 240, 217), Img(Back, 5, 0, 41)}));
+    EXPECT_TRUE(leftPlain);
 }
 
 // ---- the whole list: night shade and the developer switch

@@ -43,8 +43,10 @@ inline uint32_t ScenePaint(SceneSet set, int32_t slot, int32_t f) {
 // The scene sets as the boot loader leaves them: every slot 16 frames of a
 // w x h sheet at the draw point, its right half darker so that a flip shows,
 // and every image a solid sheet. A few pictures are larger, so that the clip
-// each is drawn in cuts them (the notices' plate as large as it is), and the
-// night shade has a darker part of 250 above it, so that where it slid shows.
+// each is drawn in cuts them (the notices' plate as large as it is), the
+// wall layers' furniture sets, all drawn at one point, lie side by side, and
+// the night shade has a darker part of 250 above it, so that where it slid
+// shows.
 class ScenePictureSets {
   public:
     static constexpr int32_t kW = 6, kH = 8, kFrames = 16;
@@ -58,6 +60,12 @@ class ScenePictureSets {
         {SceneSet::Com, AppData::RESCOM_SEB_LEVEL_UP, 0, 0, kW, 40},
         {SceneSet::Com, AppData::RESCOM_SEB_HISHO_TALK, 0, 0, 220, 20},
         {SceneSet::Back, AppData::RESBACK_SEB_SHOP_NIGHT_BLACK, 0, 0, 240, 300},
+        {SceneSet::Furniture, 5, 100, 0, kW, kH},
+        {SceneSet::Furniture, 6, 110, 0, kW, kH},
+        {SceneSet::Furniture, 7, 120, 0, kW, kH},
+        {SceneSet::Furniture, 8, 130, 0, kW, kH},
+        {SceneSet::Furniture, 9, 140, 0, kW, kH},
+        {SceneSet::Furniture, 12, 150, 0, kW, kH},
     };
     static constexpr int32_t kShadeAbove = 250;
 
