@@ -44,6 +44,7 @@ class MoveItem {
     void Draw(tovel::vanta::ui::Graphics&) {}
     // Puts this item into equipment slot slotId (0..4; others are ignored).
     void EquipTargetSlot(int32_t slotId) const;
+    // Nothing calls these two.
     int32_t CheckNextLevelAmount() const;
     int32_t GetNextLevelExpPercent() const;
 
@@ -80,6 +81,7 @@ class MoveItem {
     // The products the player may combine now, -1 after the last.
     static std::array<int32_t, COMP_ALL> GetCompositionEstimateList();
     static int32_t GetCompositionEstimateListAmount();
+    // Nothing calls it.
     static int32_t CheckCompItemKind(int32_t id);
     static String GetCompName(int32_t id);
     static int32_t GetRareComp(int32_t id);
