@@ -84,6 +84,8 @@ class MoveItem {
     // Nothing calls it.
     static int32_t CheckCompItemKind(int32_t id);
     static String GetCompName(int32_t id);
+    // Nothing calls it: the synthesis list would show it from product 59 on,
+    // and offers only the products below.
     static int32_t GetRareComp(int32_t id);
 
     // The change n items make to one parameter whose accumulated boost is
