@@ -299,7 +299,7 @@ class GameView : public tovel::vanta::ui::SurfaceBase {
     static Image* GetImage(int32_t index);
     static void DrawScaledImage(Graphics* g, float x, float y, float w, float h, int32_t imgId);
     static void DrawImage(Graphics* g, float x, float y, int32_t imgId);
-    // {x offset, y offset, width, height} as drawn.
+    // {x offset, y offset, width, height} as drawn. Nothing calls it.
     static std::array<float, 4> GetImageRect(int32_t imgId);
     // A tap effect on this surface with the texture (-1: none).
     TouchEffect* AddEffect(int32_t id, int32_t x, int32_t y, int32_t imgId,

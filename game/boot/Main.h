@@ -36,6 +36,7 @@ class Main : public tovel::vanta::ui::IApplication {
     // While a jingle is stored the music is silent; null puts it back at the
     // player's level.
     static void SetJingle(const core::Ref<tovel::vanta::util::SoundBase>& sound, int32_t wait);
+    // Nothing calls it.
     static core::Ref<tovel::vanta::util::SoundBase> GetJingle();
     // Forgets the jingle; for tests.
     static void ResetJingle();

@@ -161,6 +161,7 @@ class MyFormBase : public tovel::vanta::form::FormBase {
     static String LT(const String& text, int64_t arg);
     static tovel::vanta::ui::TextFormat* LF(const String& format);
     static bool Jp();
+    // Nothing calls it.
     static bool En();
 
     // The digits of |value|, with cs a "," before each group of three from

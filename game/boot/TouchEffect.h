@@ -103,8 +103,10 @@ class TouchEffectManager {
     void RemoveEffect(int32_t index);
     void RemoveEffect(const TouchEffect* effect);
     void Clear();
+    // Nothing calls it.
     void RemoveId(int32_t id);
     void RemoveSurface(const SurfaceBase* surface);
+    // Nothing calls these two.
     void RemoveComponentId(const SurfaceBase* surface, int32_t componentId);
     void RemoveComponentKey(const SurfaceBase* surface, int64_t key);
     void Frame();

@@ -147,7 +147,7 @@ int32_t Oven::GetMakeSucretKind() const {
 }
 
 void Oven::MakeSucret(int32_t sucretKind, bool rare) {
-    ShopObjects::Get().sucretOnConveyor.emplace_back(x_ + 7, y_ + 4, sucretKind, rare);
+    AddSucretConveyor(x_ + 7, y_ + 4, sucretKind, rare);
 }
 
 void Oven::AddGauge(int32_t add) {

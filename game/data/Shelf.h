@@ -78,8 +78,10 @@ class Shelf {
     static void SetExplain(int32_t kind);
     void SetShelfStatusFromKind();
     void SetMaxAboutKind(int32_t kind);
+    // Nothing calls it.
     void SetUpkeepCost(int32_t kind);
     void SetExpenseMedal(int32_t kind);
+    // Nothing calls it.
     void SetAtract();
     void SetMaxAmounds(int32_t max) { maxAmountsOfGoods_ = max; }
     void SetData(int32_t id);
@@ -87,6 +89,7 @@ class Shelf {
     bool CheckThisShelfKindIs(int32_t kind) const { return kind == kind_; }
 
     void SubGoods(int32_t sub);
+    // Nothing calls it.
     void PlusGoods(int32_t plus);
     void AddSalesMonth(int32_t add) { salesMonth_ += add; }
     void AddSalesMonthAmount(int32_t add) { salesMonthAmount_ += add; }
@@ -120,6 +123,7 @@ class Shelf {
     void DrawTrendInfo(Graphics* g);
     static void DrawShelf(Graphics* g, int32_t x, int32_t y, int32_t kind);
     void DrawInterestMark(Graphics*) {}
+    // Nothing calls it.
     void DrawInterstGauge(Graphics* g);
     void DrawOffScreen(int32_t x, int32_t y, int32_t frame);
     // The goods' vertical offset of a kind and the bounce of a jump time.

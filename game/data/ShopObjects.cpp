@@ -63,6 +63,10 @@ void ConveyorPass(std::vector<TempSucret>& list, Step step) {
 
 }  // namespace
 
+void AddSucretConveyor(int32_t xt, int32_t yt, int32_t sucretKind, bool rare) {
+    ShopObjects::Get().sucretOnConveyor.emplace_back(xt, yt, sucretKind, rare);
+}
+
 void ShopObjects::UpdateConveyor() {
     const int32_t step = TempSucret::ConveyorStep();
     // The developer switch asked once for the pass, outside its loop.

@@ -75,4 +75,8 @@ struct ShopObjects {
     void ReadDough(java::io::InputStream& is);
 };
 
+// A new sweet at the end of the conveyor list. The shop screen's own rule,
+// kept here so that the ovens below it can put their sweets out with it.
+void AddSucretConveyor(int32_t xt, int32_t yt, int32_t sucretKind, bool rare);
+
 }  // namespace game::data

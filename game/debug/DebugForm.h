@@ -41,7 +41,7 @@ class DebugForm : public boot::MyFormBase {
     bool CheckMainWindow() override { return false; }
     String ToString() const override { return String(u"DebugForm"); }
 
-    // The message line, for 20 frames.
+    // The message line, for 20 frames. Nothing calls it.
     void ShowText(const String& str);
     // Every page's rows with their values as they are now. The labels are
     // made once; each call formats the values only.

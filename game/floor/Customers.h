@@ -36,6 +36,7 @@ void SetShopCustomerLimit();
 bool CheckComeCustomerNeedPop(const Human& human);
 void AddShopPopAll(int32_t add);
 void ReduceAllShelfBonusPoint();
+// Nothing calls it.
 void ResetAllShelfBonusPoint();
 
 void AppearBandCustomer();

@@ -673,6 +673,7 @@ class alignas(64) Human final : public save::SavedRecord,
     void ChargeEnd();
     int32_t GetAvailableOvenId() const;
     bool ClerkKitchenSpeakable() const;
+    // Nothing calls it.
     void AdjustRegiPos();
     // Some present clerk walks to or stands at the register; some person of
     // the pool waits there.
@@ -704,6 +705,7 @@ class alignas(64) Human final : public save::SavedRecord,
     int32_t GetEatUpSatisfaction(const sweets::Sweets& eatSucret) const;
     int32_t GetFriendEatUpSatisfaction(const sweets::Sweets& eatSucret) const;
     bool TakeCoffee();
+    // Nothing calls it.
     static bool CheckEatTableAvailable(int32_t id);
     bool CheckEatNow() const { return state_ == STATE_EAT; }
     bool CheckHaveKago() const { return pickSucretFlag_ || carryNow_ || putSucretRegiFlag_; }

@@ -86,6 +86,7 @@ void CreateAllClerkData();
 void AddClerk(int32_t id, int32_t role);
 
 Human* SeekClerkFromId(int32_t id);
+// Nothing calls it.
 bool AlreadySameCreak(int32_t id);
 void EmployeeClerk(int32_t no, int32_t id);
 void CheckAvailableClerk(int32_t id);

@@ -72,10 +72,6 @@ void RemoveDough() {
         --d.endPos_;
 }
 
-void AddSucretConveyor(int32_t xt, int32_t yt, int32_t sucretKind, bool rare) {
-    ShopObjects::Get().sucretOnConveyor.emplace_back(xt, yt, sucretKind, rare);
-}
-
 void UpdateSucretConveyor() {
     ShopObjects::Get().UpdateConveyor();
 }

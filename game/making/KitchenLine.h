@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "game/data/ShopObjects.h"
+
 namespace tovel::vanta::ui {
 class Graphics;
 }
@@ -19,7 +21,7 @@ void ChargeDoughStock();
 void UpdateSucretStock();
 void RemoveDough();
 void RemoveFirstDough();
-void AddSucretConveyor(int32_t xt, int32_t yt, int32_t sucretKind, bool rare);
+using data::AddSucretConveyor;
 void UpdateSucretConveyor();
 int32_t GetAvailableSucret();
 int32_t GetAvailableSucretKindAmount(int32_t sucretKind);

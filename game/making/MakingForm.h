@@ -147,6 +147,7 @@ class MakingForm : public boot::MyFormBase {
     void InitBurstMedal();
     void InitBurstBox();
     static void InitDendou();
+    // Nothing calls it.
     void CheckDendouEndInsurance();
 
     // ---- the challenge's play (MakingDendou.cpp) and prizes

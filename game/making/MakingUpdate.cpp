@@ -427,6 +427,7 @@ bool MakingForm::_update() {
     // 14. The plate window opens the visit.
     if (mode_ == MODE_CREATE && s.first_init) {
         SortAvailDish();
+        AllMaterialNewToFalse();
         PushWindow(
             SubForm::MakeOwnedWindow(windows::WindowKinds::TYPE_SET_DISH, String(u"ダミー")));
         s.first_init = false;

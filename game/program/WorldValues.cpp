@@ -83,6 +83,8 @@ constexpr std::array kValues = {
                [](int32_t) { return int64_t(WorldState::Get().nowReformMode_); }},
     WorldValue{"floor_flash", "steps left of the flash around the shop floor", 0,
                [](int32_t) { return int64_t(WorldState::Get().flashShopArea_); }},
+    WorldValue{"menu_select", "the bottom bar's selected button, -1 for none", 0,
+               [](int32_t) { return int64_t(WorldState::Get().nowAndroidMenuSelect_); }},
     WorldValue{"money", "the shop's money", 0, [](int32_t) { return App().GetNowMoney(); }},
     WorldValue{"window", "kind of the window on top, -1 when no window is on top", 0,
                [](int32_t) { return int64_t(TopWindow() ? TopWindow()->type_ : -1); }},

@@ -355,6 +355,7 @@ class GameForm : public boot::MyFormBase {
     static void DrawCommandWindowWithoutString(const state::Paint& g);
     static void DrawMonthlyNews(Graphics* g, bool black);
     static void DrawFillBlackAlpha(Graphics* g);
+    // Nothing calls it.
     void ResetTopBar();
 
     static void InitBlossom(int32_t i);

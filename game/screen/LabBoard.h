@@ -93,6 +93,7 @@ bool CheckSugorokuEnd();
 int32_t GetSugorokuPlusAmount1();
 int32_t GetSugorokuPlusAmount2();
 int32_t GetSugorokuPlusAmount3();
+// Nothing calls these three.
 int32_t GetSugorokuMinusAmount1();
 int32_t GetSugorokuMinusAmount2();
 int32_t GetSugorokuMinusAmount3();

@@ -18,6 +18,7 @@ inline constexpr int32_t kReportBoardWidth = 200;
 
 int32_t GetSouhyouProfit();
 void CulcMonthlyProfit();
+// Nothing calls it.
 int32_t GetProfit(int32_t month);
 int32_t GetThisYearProfit();
 

@@ -572,10 +572,10 @@ class AppData : public core::Object {
     // ---- temporary render, colours, layout and one-call drawings (AppDataTempRender.cpp)
 
     // On a screen narrower than 240 + both side strips, a kept RGB24 image to
-    // draw a strip into; otherwise g itself.
+    // draw a strip into; otherwise g itself. Nothing calls it.
     Graphics* BeginTempRender(Graphics* g);
     // The bottom height rows of the strip squeezed between the side strips;
-    // returns the graphics to go on with.
+    // returns the graphics to go on with. Nothing calls it.
     Graphics* EndTempRender(Graphics* g, int32_t height);
     // Red, green, blue of hue h (degrees), s and v on 0..255; the shared
     // result array, overwritten by the next call.
@@ -607,6 +607,7 @@ class AppData : public core::Object {
     static core::JArray<int32_t> GetIntArray(const core::String& src);
     void UpdateFrameCount() { frameCount_ = frameCount_ == 2147483646 ? 0 : frameCount_ + 1; }
     void DrawHasen(Graphics* g, int32_t x, int32_t y, int32_t width, int32_t height);
+    // Nothing calls these four.
     void DrawMiddleDot(Graphics* g, int32_t x, int32_t y);
     void DrawExplode(Graphics* g, int32_t x, int32_t y, int32_t frame);
     void DrawTorofi(Graphics* g, int32_t x, int32_t y, int32_t kind);
@@ -647,6 +648,7 @@ class AppData : public core::Object {
     // The per-frame real-time step.
     void RealTimeProcess();
     bool CheckGetServerTimeIs() const { return serverUnixTime_ != TIME_GET_FAILED; }
+    // Nothing calls these two.
     static int64_t GetNowTime1000mt();
     static int64_t GetTimeSec();
     static int64_t GetNowRealTime() { return GetNowTime(); }
@@ -999,6 +1001,7 @@ class AppData : public core::Object {
     int32_t GetAccessCounter() const {
         return GetSaveInt(SAVEI_ACCESS_COUNTER);
     }
+    // Nothing calls it.
     void AddAccessCounter(int32_t add);
     // Appends a complete line to the system record's error log (its last
     // 1024 units, never cut inside a surrogate pair) and writes the record;
@@ -1326,7 +1329,7 @@ class AppData : public core::Object {
     // The cream box between two corners; head is its first corner frame.
     static void DrawBox(const Paint& g, int32_t BoxX1, int32_t BoxY1, int32_t BoxX2, int32_t BoxY2,
                         int32_t head = 0);
-    // The white box with blue edges.
+    // The white box with blue edges. Nothing calls it.
     static void DrawBox_Type2(const Paint& g, int32_t BoxX1, int32_t BoxY1, int32_t BoxX2,
                               int32_t BoxY2, int32_t head = 0);
     static void DrawGrayBox(const Paint& g, int32_t BoxX1, int32_t BoxY1, int32_t BoxX2,
@@ -1484,6 +1487,7 @@ class AppData : public core::Object {
     // NO_SEB for none. A negative value draws its magnitude behind the
     // plain family's minus cell.
     static constexpr int32_t NO_SEB = 2147483647;
+    // Nothing calls it.
     static void DrawNumCommaImage(const Paint& g, ResourceManager* res, int32_t seb,
                                   int32_t header_seb, int64_t value, int32_t footer_seb, int32_t x,
                                   int32_t y, int32_t gap, int32_t anchor);
@@ -1505,6 +1509,7 @@ class AppData : public core::Object {
     static int32_t MiniIconDishFrame(int32_t dishId);
     static void DrawPopSumRank(const Paint& g, int32_t x, int32_t y, int32_t popSum);
     static int32_t PopSumRankFrame(int32_t popSum);
+    // Nothing calls it.
     void DrawSize(const Paint& g, int32_t id, int32_t x, int32_t y);
     // Every sprite of a frame from one image, with its flips.
     static void DrawSeb(const Paint& g, int32_t x, int32_t y, Seb& seb,
@@ -1518,11 +1523,11 @@ class AppData : public core::Object {
     static int32_t DrawSeb(const Paint& g, int32_t x, int32_t y, Seb& seb, const SebImages& imgs,
                            int32_t frame, int32_t w1000, int32_t h1000, int32_t maxWidth,
                            int32_t maxHeight);
-    // Every textured sprite stretched to width x height (-1: its own).
+    // Every textured sprite stretched to width x height (-1: its own). Nothing calls it.
     static void DrawSebScale(const Paint& g, int32_t x, int32_t y, Seb& seb, int32_t frame,
                              int32_t width, int32_t height);
     static Rect4 GetBRectSeb(const Seb& seb, int32_t x, int32_t y, int32_t frame);
-    // Fills the rectangle in the current colour; the person is not drawn.
+    // Fills the rectangle in the current colour; the person is not drawn. Nothing calls it.
     static void DrawHuman(const Paint& g, int32_t x, int32_t y, int32_t w, int32_t h,
                           const core::Object* human);
     static void AddLifeImage(const ResourceManager& res);

@@ -484,6 +484,8 @@ struct NewMarks {
     // A mark made while a window is open stays pending until the shop screen
     // ticks after a request (SetUpdateNewFlag), so it never lights up inside
     // the window that found it. An id outside its array is logged and ignored.
+    // Nothing calls the SetNew setters or CheckNewConcourId: a mark is only
+    // ever shown through its pending one, and no list asks for a contest's.
     void SetTempNewInvest(int32_t id);
     void SetNewInvest(int32_t id);
     bool CheckNewInvestId(int32_t id) const;

@@ -59,10 +59,12 @@ class ItemData final : public BaseData, public tovel::vanta::util::ISerializable
     static String GetName(int32_t id);
     static int32_t GetItemEquipPrice(int32_t id);
     static int32_t GetItemEquipKind(int32_t id);
+    // Nothing calls it.
     static int32_t GetCouponIdFromRecipeId(int32_t recipeId);
     // Premium tickets with the ticket rate applied; -1 when not sold for tickets.
     static int32_t TicketItem(int32_t id);
 
+    // Nothing calls it.
     void CopyItemData(ItemData& dst) const;
     // id as a byte, price as its low 16 bits.
     void Serialize(java::io::OutputStream& os) override;

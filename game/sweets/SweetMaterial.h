@@ -121,7 +121,7 @@ class Material final : public core::Object, public tovel::vanta::util::ISerializ
     void SetSucretData(int32_t id);
     // The two naming words of the piece's id.
     void SetNamePrefixSuffix();
-    // Trend tests of a piece (nothing in the game calls them).
+    // Trend tests of a piece. Nothing calls them.
     bool CheckTrendColor(int32_t imageColor) const;
     bool CheckTrendTemperature(int32_t temperature) const {
         return temperature_ >= temperature - 8 && temperature_ <= temperature + 8;
@@ -180,6 +180,7 @@ class Material final : public core::Object, public tovel::vanta::util::ISerializ
     // Colour sets.
     void SetImgColorRGBYPKW(int32_t red, int32_t green, int32_t blue, int32_t yellow,
                             int32_t purple, int32_t black, int32_t white);
+    // Nothing calls these two.
     void SetImgColor(int32_t color_name);
     std::array<int32_t, 7>& GetCulcImgColor(int32_t color_name);
 
@@ -205,6 +206,7 @@ class Material final : public core::Object, public tovel::vanta::util::ISerializ
     int32_t NextLvNeedExp() const;
     void AddExp(int32_t add);
     void CheckLv();
+    // Passes the top level; the item-use window levels the piece itself and stops there.
     void CheckLvUseItem();
     void LevelUp();
     // The master piece of this piece's id in the world's material list; a

@@ -267,6 +267,7 @@ class Sweets final : public core::Object, public SweetValues {
     bool NowComboNothing() const { return comboPop_.empty(); }
     int32_t GetCaloryLimit() const;
     void SetCaloryOverAmount();
+    // Nothing calls it.
     int32_t GetOverCaloryAmount() const;
     bool CheckCaloryLimit(int32_t /*id*/) const { return true; }
     int32_t CulcLevel1Calory() const;
@@ -287,14 +288,17 @@ class Sweets final : public core::Object, public SweetValues {
         sellPrice_ = pricedAt_;
     }
     void ChangeNehuda(data::effect::SweetContext& ctx = data::effect::SweetContext::Game());
+    // Nothing calls it.
     void RoundLimit();
     void AddBonusSellPrice(int32_t add);
     void AddBonusTaste(int32_t add);
     void AddBonusAppearance(int32_t add);
     void AddBonusFlavor(int32_t add);
+    // Nothing calls it.
     void AddBonusPop(int32_t add);
     void InitBonusPoint();
     void ReduceBonusPoint();
+    // Nothing calls it.
     bool AddUseItemAmount();
     int32_t GetRestUseItemAmount() const { return USE_AMOUNT_LIMIT - useItemAmount_; }
     int32_t GetKyoukaAmount() const { return kyoukaAmount_; }
@@ -334,6 +338,8 @@ class Sweets final : public core::Object, public SweetValues {
     bool CheckEvolveNoAffect(const Material& material,
                              data::effect::SweetContext& ctx = data::effect::SweetContext::Game());
     Pattern& GetEvolvedPattern(int32_t id);
+    // One pattern at a time. The evolution checks answer every pattern in one
+    // pass instead, so nothing else calls these; the tests hold the two to agree.
     bool CheckFulfillEvoled(const Pattern& check);
     bool CheckFulfillEvoledNoAffect(const Pattern& check, const Material& material);
     std::array<int32_t, 3>& GetEvolutedParam(
@@ -389,6 +395,7 @@ class Sweets final : public core::Object, public SweetValues {
                         data::effect::SweetContext& ctx = data::effect::SweetContext::Game());
     static int32_t GetSweetSeb(int32_t param);
     static int32_t GetTexSeb(int32_t param) { return GetSweetSeb(param); }
+    // Nothing calls it.
     static int32_t GetKindSeb(int32_t param);
     static void DrawTexIcon(Graphics* g, int32_t tex, int32_t x, int32_t y,
                             data::effect::SweetContext& ctx = data::effect::SweetContext::Game());
@@ -397,6 +404,7 @@ class Sweets final : public core::Object, public SweetValues {
     void DrawImageColorSample(
         Graphics* g, int32_t x, int32_t y,
         data::effect::SweetContext& ctx = data::effect::SweetContext::Game()) const;
+    // Nothing calls it.
     void DrawImageColorSquare(Graphics* g, int32_t x, int32_t y, int32_t w, int32_t h,
                               data::effect::SweetContext& ctx = data::effect::SweetContext::Game());
     void DrawMiniIcon(Graphics* g, int32_t x, int32_t y, bool dishOnly = false) const;
@@ -421,6 +429,7 @@ class Sweets final : public core::Object, public SweetValues {
         data::effect::SweetContext& ctx = data::effect::SweetContext::Game()) const;
     static bool CheckFallToMain(int32_t id);
     static bool CheckBigCircleDeco(int32_t id);
+    // Nothing calls it.
     void GravityMax();
     void AdjuctGroundOffY() {}
 

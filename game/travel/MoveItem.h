@@ -44,6 +44,7 @@ class MoveItem {
     void Draw(tovel::vanta::ui::Graphics&) {}
     // Puts this item into equipment slot slotId (0..4; others are ignored).
     void EquipTargetSlot(int32_t slotId) const;
+    // Nothing calls these two.
     int32_t CheckNextLevelAmount() const;
     int32_t GetNextLevelExpPercent() const;
 
@@ -80,8 +81,11 @@ class MoveItem {
     // The products the player may combine now, -1 after the last.
     static std::array<int32_t, COMP_ALL> GetCompositionEstimateList();
     static int32_t GetCompositionEstimateListAmount();
+    // Nothing calls it.
     static int32_t CheckCompItemKind(int32_t id);
     static String GetCompName(int32_t id);
+    // Nothing calls it: the synthesis list would show it from product 59 on,
+    // and offers only the products below.
     static int32_t GetRareComp(int32_t id);
 
     // The change n items make to one parameter whose accumulated boost is

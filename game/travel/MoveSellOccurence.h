@@ -58,6 +58,7 @@ class MoveSellOccurence : public core::Object {
     void SubNowStamina(int32_t sub);
     void SubNowCharm(int32_t sub);
     void SubNowKutikomi(int32_t sub);
+    // Nothing calls it: the running values have no upper bound.
     void CheckParamLimit();
     void CulcRandomAll();
     // The wall-clock parts of releaseTime_ from the game state's clock parts.
@@ -83,6 +84,7 @@ class MoveSellOccurence : public core::Object {
     static int32_t GetLogIconIdFromKind(int32_t kind);
     static bool CheckIdTreeWarikomi(int32_t checkId);
     static bool CheckYobikomiEvent(int32_t kind);
+    // Nothing calls it.
     static bool CheckEquipEvent(int32_t kind);
 
     // ---- the stored form (one event of a timeline blob)

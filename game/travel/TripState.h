@@ -57,6 +57,7 @@ class Trip {
     static void InitMoveSalesKutikomi();
     static void InitMoveSalesUriageSum();
     static int32_t GetMoveSalesStamina();
+    // Nothing calls it.
     static int32_t GetMoveSalesSalesLv();
     static int32_t GetMoveSalesCharm();
     static int32_t GetMoveSalesKutikomi();
@@ -227,6 +228,7 @@ class Trip {
     static int32_t GetMoveSellSucret2Amount();
     static int32_t GetMoveSellSucret3Amount();
     static void SetMoveSalesSucret(int32_t id, const sweets::Sweets& setSweets);
+    // Nothing calls it.
     static void RepeatMakeRareMochi(int32_t repeat);
 
     // ---- the trip's status on the shop screen

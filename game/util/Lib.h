@@ -63,7 +63,7 @@ namespace detail {
 void SetHost(LibState& s, const core::String& host);
 core::String ScriptUrl(const LibState& s, const core::String& cgi);
 core::String NotesUrl(bool ext);
-void OpenNotesPage(bool ext, tovel::vanta::form::FormBase* form);
+void OpenNotesPage(const core::String& url, tovel::vanta::form::FormBase* form);
 // The bytes at the address (no body, unchecked); throws on failure.
 core::ByteArray Connect(const core::String& url);
 // Sprite set index of the common resource set; none before it is loaded, so
@@ -114,23 +114,28 @@ class BasicLib {
     static void Setup(core::Ref<core::Object> apdat) { S().apdat_ = std::move(apdat); }
     static String GetYesNoStr(int8_t flag);
     static String GetYesNoStr(YesNo flag) { return GetYesNoStr(int8_t(flag)); }
+    // Nothing calls these two.
     static String GetDIRString(int32_t dir);
     static int8_t GetDir(int32_t x, int32_t y);
 
     // ---- time
     // Hours, minutes, seconds of a count of seconds (negative counts as 0).
     static std::array<int32_t, 3> GetTimeSplit(int64_t time);
+    // Nothing calls it.
     static String GetTimeStr(int64_t time);
     static String GetRealTimeStr(int64_t time);
 
     // ---- comparison, arithmetic and bits
+    // Nothing calls these two.
     static bool Comp(int64_t num1, int32_t sign, int64_t num2);
     static int32_t Col(int32_t ope, int32_t x, int32_t value);
     static int32_t Pow(int32_t loop, int32_t value);
     static int32_t Bezier(int64_t x1, int64_t x2, int64_t x3, int32_t t);
+    // Nothing calls it.
     static int32_t Easing2(int32_t from, int32_t to, int32_t length, int32_t frame, int32_t edging);
     static float Sin(int32_t angle);
     static float Cos(int32_t angle) { return Sin(int32_t(uint32_t(angle) + 90u)); }
+    // Nothing calls these five.
     static bool BitCheck(int64_t value, int64_t bit) { return (value & bit) != 0; }
     static int32_t BitON(int32_t value, int32_t bit) { return value | bit; }
     static int32_t BitOFF(int32_t value, int32_t bit) { return value & ~bit; }
@@ -144,6 +149,7 @@ class BasicLib {
     static int32_t GetRatio(double now, double max);
     static int32_t GetRatio(int64_t now, int64_t max, int32_t range);
     static int32_t GetRatio(double now, double max, int32_t range);
+    // Nothing calls it.
     static int32_t GetRatioValue(int32_t value, int32_t minRatio, int32_t maxRatio);
 
     // ---- random numbers, on the library's own generator
@@ -155,6 +161,7 @@ class BasicLib {
 
     // ---- arrays
     static void ArrayChange(const core::JArray<int32_t>& list, int32_t index1, int32_t index2);
+    // Nothing calls it.
     static core::JArray<int32_t> GetCopyIntArray(const core::JArray<int32_t>& ary);
     template <class T>
     static bool CheckLength(const core::JArray<T>& ary, int32_t index) {
@@ -294,6 +301,7 @@ class BasicLib {
     static void DrawMaterReverse(SebCanvas& g, int32_t sebID, int32_t x, int32_t y, int32_t ratio) {
         sprite::Meter(g, Common(sebID), x, y, ratio, sprite::Fill::Right);
     }
+    // Nothing calls it.
     static void DrawMiniNum(SebCanvas& g, int32_t value, int32_t x, int32_t y, int32_t anchor) {
         sprite::MiniNum(g, Common(390), Common(391), value, x, y, anchor);
     }
@@ -349,6 +357,7 @@ class BasicLib {
     }
 
     // ---- array records (a presence byte, a count, the elements; LibRecords.h)
+    // Nothing calls them but the long-array pair.
     static void WriteIntArray(java::io::OutputStream& os, const core::JArray<int32_t>& ary) {
         records::Write(os, ary);
     }
@@ -423,8 +432,9 @@ class BasicLib {
     static String ScriptUrl(const String& cgi) { return detail::ScriptUrl(S(), cgi); }
     static core::ByteArray ConnectPHP(const String& cgi) { return detail::Connect(ScriptUrl(cgi)); }
     static String GetNotesUrl() { return detail::NotesUrl(Ext); }
+    // Nothing calls it, and so nothing reaches GetNotesUrl.
     static void OpenNotesPage(tovel::vanta::form::FormBase* form) {
-        detail::OpenNotesPage(Ext, form);
+        detail::OpenNotesPage(GetNotesUrl(), form);
     }
 
     // ---- the blocked-word filter

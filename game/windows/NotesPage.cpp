@@ -10,8 +10,8 @@
 
 namespace game::util::detail {
 
-void OpenNotesPage(bool ext, tovel::vanta::form::FormBase* form) {
-    if (tovel::vanta::ui::Canvas::OpenBrowser(NotesUrl(ext)) || !form)
+void OpenNotesPage(const core::String& url, tovel::vanta::form::FormBase* form) {
+    if (tovel::vanta::ui::Canvas::OpenBrowser(url) || !form)
         return;
     form->Push(windows::SubForm::MakeDialog(
         tovel::vanta::net::TovelText::LT(core::String(u"通信に失敗しました"))));

@@ -17,6 +17,7 @@
 #include "game/online/OfflineNotice.h"
 #include "game/online/RankForm.h"
 #include "game/promotion/NewsBanner.h"
+#include "game/screen/GameForm.h"
 #include "game/screen/MedalRoutines.h"
 #include "game/state/AppData.h"
 #include "game/state/WorldState.h"
@@ -69,7 +70,7 @@ bool CloseMenuAndAll(SubForm& menu) {
 }
 
 bool CloseAllMenusAndSelection(SubForm& menu) {
-    state::WorldState::Get().nowAndroidMenuSelect_ = -1;
+    screen::GameForm::InitAndroidMenuSelect();
     return CloseAllMenus(menu);
 }
 

@@ -16,6 +16,7 @@
 #include "game/boot/FormManager.h"
 #include "game/making/MaterialLists.h"
 #include "game/promotion/Tapjoy.h"
+#include "game/screen/GameForm.h"
 #include "game/state/AppData.h"
 #include "game/state/GameContext.h"
 #include "game/state/StateTables.h"
@@ -461,7 +462,7 @@ bool SubForm::_update() {
     state::AppData& app = App(*this);
     if (keys.CheckKeyState(Canvas::KEY_POUND)) {
         app.RemoveAllMenuForms();
-        state::WorldState::Get().nowAndroidMenuSelect_ = -1;
+        screen::GameForm::InitAndroidMenuSelect();
     }
     if (::cfg::MyConfig::TAPJOY_ENABLE) {
         const int32_t tickets = app.GetSysInt(state::AppData::SYSSAVEI_TAPJOY_GET_TICKET);

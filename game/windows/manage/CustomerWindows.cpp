@@ -11,6 +11,7 @@
 #include "game/boot/GameView.h"
 #include "game/boot/MyFormBase.h"
 #include "game/data/Character.h"
+#include "game/floor/Customers.h"
 #include "game/floor/Human.h"
 #include "game/floor/Roster.h"
 #include "game/state/AppData.h"
@@ -246,9 +247,11 @@ void DrawNewCustomerStep(SubForm& w, Graphics* g) {
 int32_t AvailableCustomers(std::array<int32_t, CUSTOMER_LIST_MAX>& ids) {
     ids.fill(-1);
     int32_t n = 0;
-    for (int32_t id = 21; id <= 84; ++id)
-        if (const floor::Human* h = floor::PoolPerson(id); h && h->comeAmountLimit_ > 0)
-            ids[size_t(n++)] = id;
+    for (int32_t id : floor::GetAvailableCustomerList()) {
+        if (id < 0)
+            break;
+        ids[size_t(n++)] = id;
+    }
     return n;
 }
 

@@ -54,9 +54,7 @@ struct Candidates {
 Candidates& Refresh() {
     static Candidates c;
     c.ids = MoveItem::GetCompositionEstimateList();
-    c.count = 0;
-    while (c.count < int32_t(c.ids.size()) && c.ids[size_t(c.count)] >= 0)
-        ++c.count;
+    c.count = MoveItem::GetCompositionEstimateListAmount();
     auto& select = T().equipSelect_;
     if (select >= c.count)
         select = c.count - 1;

@@ -19,6 +19,7 @@
 #include "game/making/MaterialLists.h"
 #include "game/making/ProductionAreas.h"
 #include "game/screen/GameForm.h"
+#include "game/screen/MonthlyReport.h"
 #include "game/state/AppData.h"
 #include "game/state/StateTables.h"
 #include "game/travel/TripState.h"
@@ -229,7 +230,7 @@ ShopFigures ShopFiguresOf(const AppData& app) {
     ShopFigures f;
     f.years = app.GetYearCount();
     f.visitors = app.GetSaveInt(state::SAVEI_ALL_VISITOR);
-    f.profit = YearAccountOf(app).Profit();
+    f.profit = screen::GetThisYearProfit();
     f.upkeep = int64_t(app.GetThisMonthShelfCost()) + app.GetThisMonthProductionContract() +
                app.GetThisMonthRunningCost();
     f.creations = app.GetSaveInt(state::SAVEI_ALL_COOK_AMOUNT);
