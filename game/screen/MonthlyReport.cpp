@@ -89,13 +89,13 @@ int32_t GetProfit(int32_t month) {
     return state::WorldState::Get().salesAll2_.at(size_t(month));
 }
 
-int32_t GetThisYearProfit() {
+// Summed wide: a year's counters can pass what an int holds.
+int64_t GetThisYearProfit() {
     const state::AppData& a = App();
-    return Wrap(int64_t(a.GetThisYearSales()) + a.GetThisYearConcourReward() +
-                a.GetThisYearCustomerReward() - a.GetThisYearUseDishCost() -
-                a.GetThisYearMaterialCost() - a.GetThisYearShelfCost() -
-                a.GetThisYearRunningCost() - a.GetThisYearProductionContract() -
-                a.GetThisYearInvestCost() - a.GetThisYearShopCost());
+    return int64_t(a.GetThisYearSales()) + a.GetThisYearConcourReward() +
+           a.GetThisYearCustomerReward() - a.GetThisYearUseDishCost() -
+           a.GetThisYearMaterialCost() - a.GetThisYearShelfCost() - a.GetThisYearRunningCost() -
+           a.GetThisYearProductionContract() - a.GetThisYearInvestCost() - a.GetThisYearShopCost();
 }
 
 void DrawMonthlyNews3(Graphics* g, bool, bool) {

@@ -20,7 +20,7 @@ int32_t GetSouhyouProfit();
 void CulcMonthlyProfit();
 // Nothing calls it.
 int32_t GetProfit(int32_t month);
-int32_t GetThisYearProfit();
+int64_t GetThisYearProfit();
 
 void DrawMonthlyNews3(ReportGraphics* g, bool drawString, bool black);
 inline void DrawMonthlyNews3(ReportGraphics* g) {

@@ -187,6 +187,13 @@ TEST_F(Report, TheGradingProfitLeavesOutRewardsWhileTheYearsTableKeepsThem) {
     EXPECT_EQ(WorldState::Get().salesAll2_[4], 5000);
 }
 
+TEST_F(Report, TheYearsProfitIsNotCutToAnInt) {
+    A().AddThisYearSales(2000000000);
+    A().AddThisYearConcourReward(1000000000);
+    A().AddThisYearMaterialCost(500000000);
+    EXPECT_EQ(game::screen::GetThisYearProfit(), int64_t{2500000000});
+}
+
 TEST_F(Report, ARemodelMonthIsNeitherGradedNorPaid) {
     Books(5000, 5000, 5000000, 0);
     WorldState::Get().nowReformMode_ = true;
