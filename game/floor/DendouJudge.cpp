@@ -10,8 +10,8 @@
 #include "framework/resource/ResourceManager.h"
 #include "game/boot/MyFormBase.h"
 #include "game/data/effect/SweetContext.h"
-#include "game/floor/FloorShared.h"
-#include "game/floor/Human.h"
+#include "game/persons/FloorShared.h"
+#include "game/persons/Human.h"
 #include "game/state/AppData.h"
 #include "game/state/GameContext.h"
 #include "game/state/MakingState.h"
@@ -19,7 +19,7 @@
 #include "game/sweets/SweetMaterial.h"
 #include "game/sweets/Sweets.h"
 
-namespace game::floor {
+namespace game::persons {
 
 namespace {
 
@@ -381,4 +381,4 @@ void Human::UpdateDendouLimited() {
     UpdateEmitDendouEffect();
 }
 
-}  // namespace game::floor
+}  // namespace game::persons

@@ -4,11 +4,11 @@
 // so neither a bad plan nor a bad saved game can hang the tick.
 
 #include "game/data/ShopObjects.h"
-#include "game/floor/FloorShared.h"
-#include "game/floor/Human.h"
+#include "game/persons/FloorShared.h"
+#include "game/persons/Human.h"
 #include "game/state/ShopSounds.h"
 
-namespace game::floor {
+namespace game::persons {
 
 namespace {
 
@@ -270,4 +270,4 @@ ScriptStep Human::RunHead() {
     }
 }
 
-}  // namespace game::floor
+}  // namespace game::persons

@@ -1,13 +1,13 @@
 // A person's construction, reset and binding to a master row.
 
-#include "game/floor/Human.h"
+#include "game/persons/Human.h"
 
 #include "framework/core/Log.h"
 #include "game/data/Character.h"
-#include "game/floor/FloorShared.h"
+#include "game/persons/FloorShared.h"
 #include "game/state/AppData.h"
 
-namespace game::floor {
+namespace game::persons {
 
 void FloorShared::LogOnce(ScriptFault fault, const char16_t* what) {
     bool& seen = logged[size_t(fault)];
@@ -172,4 +172,4 @@ std::array<int32_t, 4> Human::GetBoundingRect() const {
     return state::AppData::GetBRectSeb(*res->seb[0], GetDrawX(), GetDrawY(), frame_);
 }
 
-}  // namespace game::floor
+}  // namespace game::persons

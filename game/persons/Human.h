@@ -4,7 +4,7 @@
 // each, every field reachable as human.field), the shared constants, the
 // behaviour-script queue and its interpreter, walking and the saved record.
 // The values every person shares live in the world (FloorShared) and reset
-// with it; the fixed tables are HumanTables.h.
+// with it; the fixed tables are game/floor/HumanTables.h.
 
 #include <algorithm>
 #include <array>
@@ -33,7 +33,7 @@ class Graphics;
 class ResourceManager;
 }  // namespace tovel::vanta::ui
 
-namespace game::floor {
+namespace game::persons {
 
 // The queue's empty cell.
 inline constexpr int32_t kScriptEmpty = 2147483647;
@@ -806,4 +806,4 @@ class alignas(64) Human final : public save::SavedRecord,
                          int64_t likeFlavor) const;
 };
 
-}  // namespace game::floor
+}  // namespace game::persons
