@@ -234,23 +234,6 @@ void Human::CulcDendouLike(int32_t nowLikeKind) {
         ++(this->*kLikeCounter[nowLikeKind]);
 }
 
-void Human::AddDendouBonus(int32_t add) {
-    FloorShared::Get().dendou_bonus_amount_ += add;
-}
-
-void Human::InitDendouBonus() {
-    FloorShared::Get().dendou_bonus_amount_ = 0;
-}
-
-int32_t Human::GetDendouBonus() {
-    return FloorShared::Get().dendou_bonus_amount_;
-}
-
-int32_t Human::CulcDendouBonusFire() {
-    const int32_t b = GetDendouBonus();
-    return b > 250 ? 2 : b > 80 ? 1 : 0;
-}
-
 void Human::SetDendouFukidashi(int32_t id, int32_t frame, int32_t wait, bool impact) {
     dendouFukidashi_ = id;
     dendouFukidashiFrame_ = frame;

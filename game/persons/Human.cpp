@@ -161,6 +161,25 @@ void Human::CopyHuman(Human& dst) const {
     dst.item_boost_charge = item_boost_charge;
 }
 
+// The hall-of-fame bonus is the world's, shared by every judge; the sweets'
+// effects add to it too.
+void Human::AddDendouBonus(int32_t add) {
+    FloorShared::Get().dendou_bonus_amount_ += add;
+}
+
+void Human::InitDendouBonus() {
+    FloorShared::Get().dendou_bonus_amount_ = 0;
+}
+
+int32_t Human::GetDendouBonus() {
+    return FloorShared::Get().dendou_bonus_amount_;
+}
+
+int32_t Human::CulcDendouBonusFire() {
+    const int32_t b = GetDendouBonus();
+    return b > 250 ? 2 : b > 80 ? 1 : 0;
+}
+
 tovel::vanta::ui::ResourceManager* Human::GetResource() const {
     return state::AppData::Context().resHead_.get();
 }
