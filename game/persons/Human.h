@@ -495,7 +495,7 @@ class alignas(64) Human final : public save::SavedRecord,
     // cannot produce throws IOException (the load fails as damaged).
     void Deserialize(java::io::InputStream& is) override;
 
-    // ---- the script queue (HumanScript.cpp); false when the queue refused
+    // ---- the script queue (ScriptQueue.cpp); false when the queue refused
     // the row (full, or an index past its length), which is left as it was.
     bool Add_script(int32_t command, int32_t a, int32_t b, int32_t speed);
     bool AddScript(int32_t command) {
@@ -525,7 +525,8 @@ class alignas(64) Human final : public save::SavedRecord,
     }
     void RemoveScript(int32_t index);
     void ClearScript();
-    // The interpreter: one update's work through the queue from its head.
+    // The interpreter (game/floor/HumanScript.cpp): one update's work through
+    // the queue from its head.
     void Script();
     static constexpr int32_t SCRIPT_ROWS_PER_UPDATE = 64;
 
