@@ -6,7 +6,7 @@
 #pragma once
 
 #include "game/boot/FormManager.h"
-#include "game/floor/Human.h"
+#include "game/persons/Human.h"
 #include "game/screen/GameForm.h"
 #include "host/api/Application.h"
 #include "tests/host/headless/IdleApp.h"
@@ -34,7 +34,7 @@ class CloseWindows {
 
 // A customer whose visit has ended taken off the floor at once, so that a
 // long run keeps reusing the pool's places.
-inline void SendHome(game::floor::Human& h) {
+inline void SendHome(game::persons::Human& h) {
     h.InitGoHome();
     h.exist_ = false;
     h.ClearScript();

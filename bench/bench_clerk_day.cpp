@@ -17,10 +17,10 @@
 #include "framework/core/HostContext.h"
 #include "game/data/ShopObjects.h"
 #include "game/floor/Customers.h"
-#include "game/floor/FloorShared.h"
-#include "game/floor/Human.h"
-#include "game/floor/Roster.h"
 #include "game/making/KitchenLine.h"
+#include "game/persons/FloorShared.h"
+#include "game/persons/Human.h"
+#include "game/persons/Roster.h"
 #include "game/save/SaveParts.h"
 #include "game/screen/GameForm.h"
 #include "game/state/AppData.h"
@@ -33,11 +33,12 @@ namespace {
 
 using game::data::Shelf;
 using game::data::ShopObjects;
-using game::floor::Human;
+using game::persons::Human;
 using game::screen::GameForm;
 using game::state::AppData;
 using game::state::WorldState;
 namespace fl = game::floor;
+namespace pe = game::persons;
 namespace mk = game::making;
 
 constexpr int32_t kTicks = 2500, kOpen = 32400, kSecondsPerTick = 18, kArrivalTicks = 20;
@@ -58,11 +59,11 @@ struct Day {
         game::state::MakingState::Rebuild();
         game::save::HeldWorld::Get().humans_.clear();
         game::save::HeldWorld::Get().clerk_.clear();
-        fl::CreateAllCharaData();
-        fl::CreateAllClerkData();
+        pe::CreateAllCharaData();
+        pe::CreateAllClerkData();
         screen = core::New<GameForm>();
-        hall = fl::ClerkAt(0);
-        kitchen = fl::ClerkAt(8);
+        hall = pe::ClerkAt(0);
+        kitchen = pe::ClerkAt(8);
         auto& shop = ShopObjects::Get();
         shop.sucretOnConveyor.reserve(64);
         shop.doughStock_.reserve(32);
@@ -112,12 +113,12 @@ struct Day {
         // Every day the same day: yesterday's customers gone, today's may
         // come once each, the popularity and the draws as at the start.
         AppData::SetRandomSeed(5);
-        fl::FloorShared::Get().random_.SetSeed(6);
-        fl::FloorShared::Get().streetRandom_.SetSeed(7);
-        for (int32_t i = 0; i < fl::kPoolSize; ++i)
-            sweetshop::bench::SendHome(*fl::PoolPerson(i));
+        pe::FloorShared::Get().random_.SetSeed(6);
+        pe::FloorShared::Get().streetRandom_.SetSeed(7);
+        for (int32_t i = 0; i < pe::kPoolSize; ++i)
+            sweetshop::bench::SendHome(*pe::PoolPerson(i));
         for (int32_t id = 21; id <= 84; ++id) {
-            Human& h = *fl::PoolPerson(id);
+            Human& h = *pe::PoolPerson(id);
             h.comeAmountLimit_ = h.comeAmountCount_ = 1;
             h.boostMoney_ = 5000;
             h.money_lv_ = 1;
@@ -152,16 +153,16 @@ struct Day {
             app->SetSaveInt(AppData::SAVEI_WEEK, t / 21600);
             app->SetSaveInt(AppData::SAVEI_TIME, t % 21600 * 4);
             WorldState& w = WorldState::Get();
-            fl::CheckDoubleClerk();
+            pe::CheckDoubleClerk();
             if (w.frame_ % 5 == 0)
                 Human::CheckRegiWait0();
             w.frame_ = w.frame_ + 1;
             w.autoDoorOpenFrame_ = 10;
             if (tick % kArrivalTicks == 0)
                 fl::ComeShop(fl::GetComeAvailableId(), true);
-            fl::CulcAndSetExistRegiClerk();
-            for (int32_t i = 0; i < fl::kPoolSize; ++i) {
-                Human& h = *fl::PoolPerson(i);
+            pe::CulcAndSetExistRegiClerk();
+            for (int32_t i = 0; i < pe::kPoolSize; ++i) {
+                Human& h = *pe::PoolPerson(i);
                 if (!h.exist_)
                     continue;
                 h.Update();

@@ -7,7 +7,7 @@
 
 #include "bench/WindowRig.h"
 #include "game/contest/ContestWindows.h"
-#include "game/floor/Roster.h"
+#include "game/persons/Roster.h"
 #include "game/state/WorldState.h"
 
 namespace {
@@ -17,8 +17,8 @@ using game::windows::SubForm;
 void Battle(benchmark::State& state, int32_t id) {
     windowrig::Workload w;
     windowrig::PersonSets persons;  // the clerks on the stage
-    game::floor::CreateAllCharaData();
-    game::floor::CreateAllClerkData();
+    game::persons::CreateAllCharaData();
+    game::persons::CreateAllClerkData();
     game::contest::InstallContestWindowKinds();
     auto& world = game::state::WorldState::Get();
     world.clerkManage_[0] = 1;

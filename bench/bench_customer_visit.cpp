@@ -17,8 +17,8 @@
 #include "framework/core/HostContext.h"
 #include "game/data/ShopObjects.h"
 #include "game/floor/Customers.h"
-#include "game/floor/FloorShared.h"
-#include "game/floor/Roster.h"
+#include "game/persons/FloorShared.h"
+#include "game/persons/Roster.h"
 #include "game/state/AppData.h"
 #include "game/state/GameContext.h"
 #include "game/state/WorldState.h"
@@ -28,7 +28,9 @@
 namespace {
 
 namespace fl = game::floor;
-using game::floor::Human;
+
+namespace pe = game::persons;
+using game::persons::Human;
 using game::state::AppData;
 using game::state::WorldState;
 
@@ -53,24 +55,24 @@ void TopUp() {
 
 void Tick() {
     WorldState& w = WorldState::Get();
-    fl::CheckDoubleClerk();
+    pe::CheckDoubleClerk();
     if (w.frame_ % 5 == 0)
         Human::CheckRegiWait0();
     w.frame_ = w.frame_ + 1;
     w.autoDoorOpenFrame_ = 10;
     if (w.frame_ % 5 == 0)
         fl::ComeShop(fl::GetComeAvailableId(), true);
-    fl::CulcAndSetExistRegiClerk();
-    for (int32_t i = 0; i < fl::kPoolSize; ++i) {
-        Human& h = *fl::PoolPerson(i);
+    pe::CulcAndSetExistRegiClerk();
+    for (int32_t i = 0; i < pe::kPoolSize; ++i) {
+        Human& h = *pe::PoolPerson(i);
         if (!h.exist_)
             continue;
         Update(h);
         if ((h.GetDrawX() >= 270 || h.GetDrawX() <= -30) && h.exist_)
             sweetshop::bench::SendHome(h);
     }
-    for (int32_t i = 0; i < fl::kClerkCount; ++i)
-        if (Human* c = fl::ClerkAt(i); c && c->exist_) {
+    for (int32_t i = 0; i < pe::kClerkCount; ++i)
+        if (Human* c = pe::ClerkAt(i); c && c->exist_) {
             Update(*c);
             c->iamRegiNow_ = 60;
         }
@@ -94,11 +96,11 @@ void BM_BusyBusinessHour(benchmark::State& state) {
     app->InitSystemSaveData();
     app->SetSaveData(AppData::NewSaveData());
     WorldState::Reset();
-    fl::CreateAllCharaData();
-    fl::CreateAllClerkData();
+    pe::CreateAllCharaData();
+    pe::CreateAllClerkData();
     AppData::SetRandomSeed(5);
-    fl::FloorShared::Get().random_.SetSeed(6);
-    fl::FloorShared::Get().streetRandom_.SetSeed(7);
+    pe::FloorShared::Get().random_.SetSeed(6);
+    pe::FloorShared::Get().streetRandom_.SetSeed(7);
     // 15:30 of month 4.
     app->SetSaveInt(AppData::SAVEI_MONTH, 4);
     app->SetSaveInt(AppData::SAVEI_WEEK, 2);
@@ -121,14 +123,14 @@ void BM_BusyBusinessHour(benchmark::State& state) {
     w.shopPopChild_man_ = 1100;  // 10 from popularity
     fl::SetShopCustomerLimit();
     for (int32_t id = 21; id <= 84; ++id) {
-        Human& h = *fl::PoolPerson(id);
+        Human& h = *pe::PoolPerson(id);
         h.comeAmountLimit_ = h.comeAmountCount_ = 1;
         h.boostMoney_ = 5000;
         h.speed_ = 150;
         h.needPopChild_man_ = h.needPopChild_woman_ = h.needPopYoung_man_ = 0;
         h.needPopYoung_woman_ = h.needPopElder_man_ = h.needPopElder_woman_ = 0;
     }
-    Human& clerk = *fl::ClerkAt(0);
+    Human& clerk = *pe::ClerkAt(0);
     clerk.exist_ = true;
     clerk.iamRegiNow_ = 60;
     clerk.state_ = Human::STATE_REGI;
@@ -143,8 +145,8 @@ void BM_BusyBusinessHour(benchmark::State& state) {
         allocations += g_allocations.load(std::memory_order_relaxed) - before;
     }
     int32_t present = 0;
-    for (int32_t i = 0; i < fl::kPoolSize; ++i)
-        present += fl::PoolPerson(i)->exist_;
+    for (int32_t i = 0; i < pe::kPoolSize; ++i)
+        present += pe::PoolPerson(i)->exist_;
     state.counters["allocations"] =
         benchmark::Counter(double(allocations) / double(state.iterations()));
     state.counters["present"] = double(present);

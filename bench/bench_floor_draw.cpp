@@ -32,7 +32,7 @@
 #include "framework/resource/ResourceManager.h"
 #include "framework/resource/ResourceSettings.h"
 #include "game/floor/FloorDraw.h"
-#include "game/floor/Human.h"
+#include "game/persons/Human.h"
 #include "game/screen/GameForm.h"
 #include "game/state/AppData.h"
 #include "game/state/Painter.h"
@@ -42,7 +42,7 @@
 
 namespace {
 
-using game::floor::Human;
+using game::persons::Human;
 using game::screen::GameForm;
 using game::state::AppData;
 using game::state::WorldState;
@@ -111,7 +111,7 @@ struct FloorFrame {
                 h->eatResult_ = 0;
             }
             if (i < 10)
-                h->SetFukidashi(game::floor::FUKIDASHI_OISII, 30, 0);
+                h->SetFukidashi(game::persons::FUKIDASHI_OISII, 30, 0);
             if (i >= 10 && i < 20)
                 for (int32_t k = 0; k < 4; ++k)
                     h->effectBurst_.emplace_back(game::data::effect::Effect::ID_ONPU, 1,

@@ -14,8 +14,8 @@
 #include <chrono>
 #include <vector>
 
-#include "game/floor/Human.h"
-#include "game/floor/Roster.h"
+#include "game/persons/Human.h"
+#include "game/persons/Roster.h"
 #include "game/save/SaveParts.h"
 #include "game/state/AppData.h"
 #include "game/state/MakingState.h"
@@ -24,9 +24,9 @@
 
 namespace {
 
-using game::floor::Human;
+using game::persons::Human;
 using game::state::AppData;
-namespace fl = game::floor;
+namespace pe = game::persons;
 
 constexpr int32_t kTicksPerLayout = 500;
 
@@ -43,12 +43,12 @@ struct Shop {
         game::state::MakingState::Rebuild();
         game::save::HeldWorld::Get().humans_.clear();
         game::save::HeldWorld::Get().clerk_.clear();
-        fl::CreateAllCharaData();
-        fl::CreateAllClerkData();
-        for (int32_t i = 0; i < fl::kPoolSize; ++i)
-            persons.push_back(fl::PoolPerson(i));
-        for (int32_t i = 0; i < fl::kClerkCount; ++i)
-            persons.push_back(fl::ClerkAt(i));
+        pe::CreateAllCharaData();
+        pe::CreateAllClerkData();
+        for (int32_t i = 0; i < pe::kPoolSize; ++i)
+            persons.push_back(pe::PoolPerson(i));
+        for (int32_t i = 0; i < pe::kClerkCount; ++i)
+            persons.push_back(pe::ClerkAt(i));
         for (Human* h : persons)
             h->effectBurst_.reserve(8);
     }
@@ -64,7 +64,7 @@ struct Shop {
         h.y_ = y;
         for (int32_t leg = 0; leg < 30; ++leg) {
             const bool out = leg % 2 == 0;
-            h.AddScript(fl::SCR_MOVE, out ? x2 : int32_t(x), out ? y2 : int32_t(y), speed);
+            h.AddScript(pe::SCR_MOVE, out ? x2 : int32_t(x), out ? y2 : int32_t(y), speed);
         }
     }
 
@@ -76,7 +76,7 @@ struct Shop {
         app->SetSaveInt(AppData::SAVEI_OZIGI_COUNT, 0);
         for (int32_t i = 0; i < int32_t(persons.size()); ++i) {
             Human& h = *persons[size_t(i)];
-            const bool clerk = i >= fl::kPoolSize;
+            const bool clerk = i >= pe::kPoolSize;
             h.ClearScript();
             h.InitInstance();
             h.effectBurst_.clear();
@@ -86,15 +86,15 @@ struct Shop {
             h.money_lv_ = 1 + i % 30;
             h.speed_ = 190;
         }
-        Human& hall = *persons[size_t(fl::kPoolSize)];
-        Human& kitchen = *persons[size_t(fl::kPoolSize + 8)];
+        Human& hall = *persons[size_t(pe::kPoolSize)];
+        Human& kitchen = *persons[size_t(pe::kPoolSize + 8)];
         if (!busy) {
             Walk(hall, 201, 155, 40, 146, 190);
             kitchen.exist_ = true;
             kitchen.role_ = Human::ROLE_KITCHEN;
             kitchen.x_ = 116;
             kitchen.y_ = 120;
-            kitchen.AddScript(fl::SCR_CLERK_COOKING);
+            kitchen.AddScript(pe::SCR_CLERK_COOKING);
             return;
         }
         for (int32_t i = 21; i < 46; ++i) {
@@ -104,13 +104,13 @@ struct Shop {
                 h.x_ = float(Human::TABLE0_X + 44 * (i - 21));
                 h.y_ = float(Human::TABLE0_Y);
                 h.purchaseAmount_ = 2;
-                h.AddScript(fl::SCR_EAT);
+                h.AddScript(pe::SCR_EAT);
                 continue;
             }
             Walk(h, float(40 + 7 * (i - 25)), 190, 40 + 9 * (i % 17), 146, 150 + i);
             h.SetEffect(Human::EFFECT_USE_MONEY, 300, 20);
             h.SetEffect(Human::EFFECT_SATISFACTION, 30, 50, 60);
-            h.SetFukidashi(fl::FUKIDASHI_OISISOU, 40, 5);
+            h.SetFukidashi(pe::FUKIDASHI_OISISOU, 40, 5);
             if (i % 3 == 0)
                 for (int32_t k = 0; k < 3; ++k)
                     h.effectBurst_.emplace_back(3, 1, 100, 120, 140, false, k - 1);
@@ -121,7 +121,7 @@ struct Shop {
         hall.iamRegiNow_ = 60;
         hall.state_ = Human::STATE_REGI;
         for (int32_t c = 1; c < 6; ++c) {
-            Human& h = *persons[size_t(fl::kPoolSize + c)];
+            Human& h = *persons[size_t(pe::kPoolSize + c)];
             if (c < 3) {
                 Walk(h, 201, 155, 40 + 40 * c, 170, 200);
             } else {

@@ -14,13 +14,13 @@
 
 #include "framework/core/ByteArrayInputStream.h"
 #include "framework/core/ByteArrayOutputStream.h"
-#include "game/floor/Human.h"
+#include "game/persons/Human.h"
 #include "game/state/GameContext.h"
 #include "game/state/WorldState.h"
 
 namespace {
 
-using game::floor::Human;
+using game::persons::Human;
 
 constexpr double kTargetMs = 0.2;
 
@@ -39,7 +39,7 @@ struct Shop {
                 h->purchaseSweetsName_ = h->haveSucretName_;
                 h->purchaseAmount_ = 1 + i % 12;
                 for (int32_t r = 0; r < 6 + i % 7; ++r)
-                    h->AddScript(game::floor::SCR_MOVE, 40 + r * 10, 146 + r, 190);
+                    h->AddScript(game::persons::SCR_MOVE, 40 + r * 10, 146 + r, 190);
                 for (int32_t m = 0; m < 20; ++m)
                     h->haveSweetsMaterialId_[size_t(m)] = m < 6 ? 100 + m + i : 127;
             }
@@ -53,7 +53,7 @@ struct Shop {
                 h->exist_ = true;
                 h->role_ = 1 + i % 2;
                 for (int32_t r = 0; r < 4; ++r)
-                    h->AddScript(game::floor::SCR_MOVE, 189, 120 + r, 230);
+                    h->AddScript(game::persons::SCR_MOVE, 189, 120 + r, 230);
             }
             clerks.push_back(std::move(h));
         }
@@ -115,7 +115,7 @@ void BM_DeserializePersons(benchmark::State& state) {
         for (auto* list : {&shop.pool, &shop.clerks})
             for (auto& h : *list) {
                 h->ClearScript();
-                h->script_.capacity = game::floor::ScriptQueue::ROWS;
+                h->script_.capacity = game::persons::ScriptQueue::ROWS;
             }
         auto is = core::New<java::io::ByteArrayInputStream>(bytes);
         state.ResumeTiming();

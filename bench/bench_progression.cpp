@@ -16,8 +16,8 @@
 #include "framework/core/HostContext.h"
 #include "game/data/ShopObjects.h"
 #include "game/floor/Progress.h"
-#include "game/floor/Roster.h"
 #include "game/making/MakingForm.h"
+#include "game/persons/Roster.h"
 #include "game/screen/MedalRoutines.h"
 #include "game/screen/MonthlyReport.h"
 #include "game/state/AppData.h"
@@ -28,6 +28,8 @@
 namespace {
 
 namespace fl = game::floor;
+
+namespace pe = game::persons;
 using game::state::AppData;
 using game::state::WorldState;
 using Clock = std::chrono::steady_clock;
@@ -42,14 +44,14 @@ struct Rig {
         app->InitSystemSaveData();
         app->SetSaveData(AppData::NewSaveData());
         WorldState::Reset();
-        fl::CreateAllCharaData();
-        fl::CreateAllClerkData();
+        pe::CreateAllCharaData();
+        pe::CreateAllClerkData();
         AppData::SetRandomSeed(3);
         screen = core::New<game::screen::GameForm>();
         app->frmGame_ = screen;
         // 64 regulars who may come, none of them due.
         for (int32_t id = 21; id <= 84; ++id) {
-            fl::Human& h = *fl::PoolPerson(id);
+            pe::Human& h = *pe::PoolPerson(id);
             h.comeAmountLimit_ = 1;
             h.money_lv_ = 1;
         }

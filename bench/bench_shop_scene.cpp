@@ -25,7 +25,7 @@
 #include "framework/resource/ResourceManager.h"
 #include "framework/resource/ResourceSettings.h"
 #include "game/data/ShopObjects.h"
-#include "game/floor/Roster.h"
+#include "game/persons/Roster.h"
 #include "game/screen/GameForm.h"
 #include "game/state/AppData.h"
 #include "tests/framework/render/RenderRig.h"

@@ -7,7 +7,7 @@
 // buffer at every draw).
 
 #include "bench/WindowRig.h"
-#include "game/floor/Human.h"
+#include "game/persons/Human.h"
 #include "game/save/SaveParts.h"
 #include "game/windows/manage/ShopWindows.h"
 
@@ -23,11 +23,11 @@ struct ShopWorkload : windowrig::Workload {
         auto& pool = game::save::HeldWorld::Get().humans_;
         pool.clear();
         for (int32_t id = 0; id < 90; ++id) {
-            auto h = core::New<game::floor::Human>();
+            auto h = core::New<game::persons::Human>();
             h->id_ = id;
             pool.push_back(h);
         }
-        auto& c = static_cast<game::floor::Human&>(*pool[30]);
+        auto& c = static_cast<game::persons::Human&>(*pool[30]);
         c.comeAmountLimit_ = 2;
         c.name_ = core::String(u"さくら");
         c.money_lv_ = 12;

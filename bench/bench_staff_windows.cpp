@@ -6,7 +6,7 @@
 // display clerk is re-dressed, not made anew).
 
 #include "bench/WindowRig.h"
-#include "game/floor/Human.h"
+#include "game/persons/Human.h"
 #include "game/save/SaveParts.h"
 #include "game/windows/manage/StaffWindows.h"
 
@@ -20,7 +20,7 @@ struct StaffWorkload : windowrig::Workload {
         held.clerk_.clear();
         auto& roster = game::state::WorldState::Get().clerkManage_;
         for (int32_t i = 0; i < 6; ++i) {
-            auto h = core::New<game::floor::Human>();
+            auto h = core::New<game::persons::Human>();
             h->id_ = 1 + i;
             h->flagClerk_ = h->exist_ = true;
             h->name_ = core::String(u"店員さん");

@@ -6,8 +6,8 @@
 
 #include "bench/WindowRig.h"
 #include "game/contest/TastingParty.h"
-#include "game/floor/Roster.h"
 #include "game/making/RecipeBox.h"
+#include "game/persons/Roster.h"
 #include "game/sweets/Sweets.h"
 #include "game/windows/recipe/SweetsInfo.h"
 
@@ -18,7 +18,7 @@ using game::sweets::Sweets;
 using game::windows::SubForm;
 
 struct InfoWorkload : windowrig::Workload {
-    InfoWorkload() { game::floor::CreateAllCharaData(); }
+    InfoWorkload() { game::persons::CreateAllCharaData(); }
     windowrig::PersonSets persons;
 };
 

@@ -19,9 +19,9 @@
 #include "framework/resource/ResourceManager.h"
 #include "framework/resource/ResourceSettings.h"
 #include "game/floor/EatTables.h"
-#include "game/floor/FloorShared.h"
-#include "game/floor/Human.h"
-#include "game/floor/Roster.h"
+#include "game/persons/FloorShared.h"
+#include "game/persons/Human.h"
+#include "game/persons/Roster.h"
 #include "game/save/SaveParts.h"
 #include "game/state/AppData.h"
 #include "game/state/GameContext.h"
@@ -34,9 +34,10 @@
 
 namespace {
 
-using game::floor::Human;
+using game::persons::Human;
 using game::state::AppData;
 namespace fl = game::floor;
+namespace pe = game::persons;
 using tovel::vanta::ui::ResourceManager;
 
 // Takes every call and draws nothing.
@@ -109,7 +110,7 @@ struct Rig {
         game::state::MakingState::Rebuild();
         game::save::HeldWorld::Get().humans_.clear();
         game::save::HeldWorld::Get().clerk_.clear();
-        fl::CreateAllCharaData();
+        pe::CreateAllCharaData();
         auto& c = game::state::GameContext::Current();
         c.resCom_ = LoadSet("com.dat");
         c.resBox_ = LoadSet("box.dat");
@@ -149,7 +150,7 @@ void BM_EatTablesAndGauges(benchmark::State& state) {
     Rig rig;
     const int32_t ids[4] = {30, 31, 32, 33};
     for (int32_t t = 0; t < 4; ++t) {
-        Human& h = *fl::PoolPerson(ids[t]);
+        Human& h = *pe::PoolPerson(ids[t]);
         game::state::WorldState::Get().eatTableAvailable[size_t(t)] = ids[t];
         h.exist_ = true;
         h.x_ = float(Human::TABLE0_X + 44 * t);
@@ -167,7 +168,7 @@ void BM_EatTablesAndGauges(benchmark::State& state) {
     NullPainter g;
     Time(state, 3.0, 1000, [&](int32_t f) {
         for (int32_t id : ids) {
-            Human& h = *fl::PoolPerson(id);
+            Human& h = *pe::PoolPerson(id);
             h.frame_ = f;
             h.eatResult_ = 1 + f % 99;
         }
@@ -195,15 +196,15 @@ void BM_JudgeFrameWhileTasting(benchmark::State& state) {
     sweet.sweet_ = 5;
     sweet.chocolate_ = 2;
     sweet.fruit_ = 2;
-    const int32_t kinds[4] = {fl::LIKE_KIND_SWEET, fl::LIKE_KIND_CHOCOLATE, fl::LIKE_KIND_FRUITY,
-                              fl::LIKE_KIND_CREAM};
+    const int32_t kinds[4] = {pe::LIKE_KIND_SWEET, pe::LIKE_KIND_CHOCOLATE, pe::LIKE_KIND_FRUITY,
+                              pe::LIKE_KIND_CREAM};
     for (int32_t kind : kinds)
         judge.AddNewLikeFrame(kind, 30, 39);
     auto& m = game::state::MakingState::Get();
     m.makingMode_ = game::state::MakingState::MODE_DENDOU;
     m.dendouSaitenFrame_ = 0;
     m.dendou_eat_wait = true;
-    judge.AddScript(fl::SCR_DENDOU_SAITEN);
+    judge.AddScript(pe::SCR_DENDOU_SAITEN);
     judge.effectBurst_.reserve(40);
     NullPainter g;
     Time(state, 5.0, 1000, [&](int32_t f) {
@@ -212,7 +213,7 @@ void BM_JudgeFrameWhileTasting(benchmark::State& state) {
             judge.dendou_emit_onpu_1 = 1;
         // A comment up now and then, the balloon drawn.
         if (f % 50 == 0)
-            judge.AddNewLikeFrame(fl::LIKE_KIND_NOTHING, 40, 35);
+            judge.AddNewLikeFrame(pe::LIKE_KIND_NOTHING, 40, 35);
         judge.Update();
         judge.UpdateDendouLimited();
         judge.DrawEffectBurstDendou(g);

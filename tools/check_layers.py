@@ -17,7 +17,7 @@ import sys
 
 # Lowest first; a folder not here is refused until it is given its place.
 TIERS = [
-    ("records and rules", ["util", "state", "data/effect", "sweets", "data", "save"]),
+    ("records and rules", ["util", "state", "data/effect", "sweets", "data", "persons", "save"]),
     ("features", ["boot", "screen", "windows", "windows/manage", "travel", "promotion", "making",
                   "floor", "contest", "debug", "halloffame", "windows/recipe", "windows/travel",
                   "online"]),
@@ -33,7 +33,7 @@ RANK = {f: i for i, f in enumerate(ORDER)}
 TWO_WAY = {
     ("boot", "making"), ("boot", "online"), ("boot", "promotion"), ("boot", "travel"),
     ("boot", "windows"), ("contest", "windows/recipe"), ("floor", "contest"),
-    ("making", "contest"), ("making", "floor"), ("making", "halloffame"),
+    ("making", "contest"), ("making", "halloffame"),
     ("making", "windows/recipe"), ("promotion", "online"), ("screen", "debug"),
     ("screen", "floor"), ("screen", "halloffame"), ("screen", "making"),
     ("screen", "promotion"), ("screen", "travel"), ("screen", "windows"),
@@ -53,20 +53,13 @@ TIER_EXCEPTIONS = {
     ("game/data/GatyaItem.cpp", "game/travel/MoveItem.h"),
     ("game/data/GatyaItem.cpp", "game/travel/TripState.h"),
     ("game/data/GatyaItem.cpp", "game/windows/manage/Lottery.h"),
-    ("game/data/effect/Effect.cpp", "game/floor/Human.h"),
     ("game/save/GameSave.cpp", "game/boot/HostSettings.h"),
-    ("game/save/GameSave.cpp", "game/floor/Roster.h"),
     ("game/save/GameSave.cpp", "game/promotion/InstallApp.h"),
     ("game/save/GameSave.cpp", "game/travel/TripState.h"),
     ("game/save/GameSave.cpp", "game/windows/SubFormShared.h"),
-    ("game/save/GameStartParts.cpp", "game/floor/Human.h"),
-    ("game/save/GameStartParts.cpp", "game/floor/Roster.h"),
     ("game/save/SaveParts.h", "game/travel/MoveSellOccurence.h"),
-    ("game/state/AppDataClock.cpp", "game/floor/FloorLists.h"),
     ("game/state/AppDataClock.cpp", "game/travel/TripState.h"),
-    ("game/state/AppDataText.cpp", "game/floor/FloorLists.h"),
     ("game/sweets/ItemData.cpp", "game/travel/MoveItem.h"),
-    ("game/sweets/MaterialMotion.cpp", "game/floor/Human.h"),
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]((?:host|framework|game)/[^">]+)[">]')

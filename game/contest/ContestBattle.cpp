@@ -11,9 +11,9 @@
 #include "game/contest/ContestWindows.h"
 #include "game/data/Character.h"
 #include "game/data/ShopObjects.h"
-#include "game/floor/Human.h"
-#include "game/floor/Roster.h"
 #include "game/making/ProductionAreas.h"
+#include "game/persons/Human.h"
+#include "game/persons/Roster.h"
 #include "game/state/AppData.h"
 #include "game/state/WorldState.h"
 #include "game/sweets/WorldSweets.h"
@@ -26,7 +26,7 @@ namespace game::contest {
 
 using contest::Concours;
 using core::String;
-using floor::Human;
+using persons::Human;
 
 namespace battle {
 
@@ -284,9 +284,9 @@ void ApplyWin(windows::SubForm& w) {
     const int32_t wins = App().GetSaveInt(state::AppData::SAVEI_WIN_CONTEST_AMOUNT) + 1;
     App().SetSaveInt(state::AppData::SAVEI_WIN_CONTEST_AMOUNT, wins);
     if (wins == 6)
-        floor::SetClerkAvailable(4);
+        persons::SetClerkAvailable(4);
     if (wins == 20)
-        floor::SetClerkAvailable(11);
+        persons::SetClerkAvailable(11);
     if (wins == 7)
         W().SetDelay(state::Delay::DELAY_CONCOUR_WIN_3, 100);
     if (wins == 51)
@@ -550,7 +550,7 @@ using namespace battle;
 namespace game::windows {
 using core::String;
 using game::contest::Concours;
-using game::floor::Human;
+using game::persons::Human;
 using namespace game::contest::battle;
 
 core::Ref<SubForm> SubForm::MakeConcourSamplingForm(const String& text) {
@@ -631,7 +631,7 @@ void SubForm::UpdateSmokeConc() {
 
 namespace game::contest {
 
-using floor::Human;
+using persons::Human;
 using windows::SubForm;
 using namespace battle;
 

@@ -9,8 +9,8 @@
 #include "game/boot/MyFormBase.h"
 #include "game/contest/Concours.h"
 #include "game/contest/ContestTables.h"
-#include "game/floor/Roster.h"
 #include "game/making/MaterialLists.h"
+#include "game/persons/Roster.h"
 #include "game/state/AppData.h"
 #include "game/state/DrawingSets.h"
 #include "game/state/Painter.h"
@@ -57,9 +57,9 @@ Concours::Prize Concours::WinReward() const {
     if (reward_ < 1 || reward_ > tables::kContests * tables::kLevels)
         return {3, 0};
     if (reward_ == kRewardClerk6)
-        floor::SetClerkAvailable(6);
+        persons::SetClerkAvailable(6);
     else if (reward_ == kRewardClerk7)
-        floor::SetClerkAvailable(7);
+        persons::SetClerkAvailable(7);
     const int32_t r = reward_ - 1;
     return {3, tables::kPrizeMoney[size_t(r / 3)][size_t(r % 3)]};
 }
@@ -104,7 +104,7 @@ core::String Concours::GetRewStringAndExe(int32_t nowId, int32_t nowLv) {
             making::AddAvailMaterial(v);
             return boot::MyFormBase::LT(String(kMaterialText), sweets::Material::GetName(v));
         case REW_TYPE_CUSTOMER:
-            floor::SetNewCustomer(v);
+            persons::SetNewCustomer(v);
             return boot::MyFormBase::LT(String(kCustomerText), CustomerName(v));
         case REW_TYPE_EQUIP:
             // The prize window grants the set itself.

@@ -11,7 +11,7 @@
 #include "game/boot/MyFormBase.h"
 #include "game/contest/Concours.h"
 #include "game/contest/ContestWindows.h"
-#include "game/floor/Human.h"
+#include "game/persons/Human.h"
 #include "game/state/AppData.h"
 #include "game/state/DrawingSets.h"
 #include "game/state/GameContext.h"
@@ -25,7 +25,7 @@ namespace game::contest {
 
 using contest::Concours;
 using core::String;
-using floor::Human;
+using persons::Human;
 using state::AppData;
 using state::Paint;
 using state::WorldState;
@@ -151,7 +151,7 @@ void BeatSide(Human& j, int32_t x, int32_t puffs, bool& balloon) {
     balloon = false;
 }
 
-void Hit(int32_t judge, int32_t damage, bool floor::Human::*mark, bool player) {
+void Hit(int32_t judge, int32_t damage, bool persons::Human::*mark, bool player) {
     Human& j = Judge(judge);
     if (j.*mark)
         return;
@@ -277,9 +277,9 @@ void Presenting(SubForm& w, const Paint& g, int32_t ofsX, int32_t ofsY) {
             const int32_t score = Score(p.entrant, k);
             if (last) {
                 const bool player = p.entrant == 3;
-                bool floor::Human::*mark = p.entrant == 1   ? &Human::damaged_rival1_com
-                                           : p.entrant == 2 ? &Human::damaged_rival2_com
-                                                            : &Human::damaged_myshop_com;
+                bool persons::Human::*mark = p.entrant == 1   ? &Human::damaged_rival1_com
+                                             : p.entrant == 2 ? &Human::damaged_rival2_com
+                                                              : &Human::damaged_myshop_com;
                 Hit(k + 1, (player ? 8 : 7) * score, mark, player);
             }
             const int32_t shown = last ? (p.entrant == 3 ? 8 : 7) * score : score;

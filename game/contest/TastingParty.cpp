@@ -8,12 +8,12 @@
 #include "game/boot/MyFormBase.h"
 #include "game/data/Character.h"
 #include "game/data/SalesDraw.h"
-#include "game/floor/Human.h"
-#include "game/floor/Roster.h"
 #include "game/making/MakingForm.h"
 #include "game/making/ProductionAreas.h"
 #include "game/making/ProductionWindowKinds.h"
 #include "game/making/RecipeBox.h"
+#include "game/persons/Human.h"
+#include "game/persons/Roster.h"
 #include "game/state/AppData.h"
 #include "game/state/StateTables.h"
 #include "game/state/WorldState.h"
@@ -25,7 +25,7 @@
 
 namespace game::contest {
 
-using floor::Human;
+using persons::Human;
 using state::AppData;
 using state::Paint;
 using state::WorldState;
@@ -189,7 +189,7 @@ void ApplyGrade(int32_t grade) {
         }
     AppData* app = AppData::GetInstance();
     if (grade >= 8 && app && app->GetSaveInt(state::SAVEI_MAKE_AAA) == 0) {
-        floor::SetClerkAvailable(14);
+        persons::SetClerkAvailable(14);
         app->SetSaveInt(state::SAVEI_MAKE_AAA, 1);
     }
 }

@@ -48,8 +48,8 @@ void Outlined(Graphics* g, const core::String& s, int32_t x, int32_t y, int32_t 
 
 DebugForm::DebugForm()
     : boot::MyFormBase(AppData::FORMID_DEBUG),
-      debugHuman(core::New<floor::Human>()),
-      otherHuman_(core::New<floor::Human>()) {
+      debugHuman(core::New<persons::Human>()),
+      otherHuman_(core::New<persons::Human>()) {
     rows::MakeLabels(pages_);
 }
 
@@ -210,7 +210,7 @@ void DebugForm::DrawMain(Graphics* g) {
 }
 
 void DebugForm::DrawCharaImg(Graphics* g) {
-    floor::Human& h = *debugHuman;
+    persons::Human& h = *debugHuman;
     chara_.Load(charaSelect_);
     h.SetCharacter(chara_);
     h.exist_ = true;

@@ -13,7 +13,7 @@
 #include "framework/core/String.h"
 #include "game/boot/MyFormBase.h"
 #include "game/data/Character.h"
-#include "game/floor/Human.h"
+#include "game/persons/Human.h"
 
 namespace game::debug {
 
@@ -73,7 +73,7 @@ class DebugForm : public boot::MyFormBase {
     static constexpr std::array<int32_t, 3> stateList{1, 14, 15};
     int32_t selectDir_ = 0;
     int32_t selBodyLower_ = 0, selBodyUpper_ = 0, selHead_ = 0;
-    core::Ref<floor::Human> debugHuman;
+    core::Ref<persons::Human> debugHuman;
     // By row of the rows' table: the number each numeric value was last made
     // from (rows::FillValues).
     std::vector<std::optional<int64_t>> shownNumbers_;
@@ -94,7 +94,7 @@ class DebugForm : public boot::MyFormBase {
 
     std::array<Page, PAGES> pages_;
     data::Character chara_{0};
-    core::Ref<floor::Human> otherHuman_;
+    core::Ref<persons::Human> otherHuman_;
 };
 
 // The rows' table (DebugRows.cpp): fills every value of the pages, and runs

@@ -13,9 +13,9 @@
 #include "game/contest/Concours.h"
 #include "game/data/ShopObjects.h"
 #include "game/debug/DebugOverlays.h"
-#include "game/floor/Roster.h"
 #include "game/making/OwnedItems.h"
 #include "game/making/RecipeBox.h"
+#include "game/persons/Roster.h"
 #include "game/screen/GameForm.h"
 #include "game/sweets/WorldSweets.h"
 
@@ -152,13 +152,13 @@ void GameForm::SetFinal() {
         making::AddHaveItem(4);
     making::AddHaveItem(67);
     for (int32_t id = 21; id <= 84; ++id) {
-        floor::SetNewCustomer(id);
+        persons::SetNewCustomer(id);
         w.checkFirstComeInCustomer_[size_t(id)] = 2;
-        if (floor::Human* h = floor::PoolPerson(id); h && h->requestLvC_ > 2)
+        if (persons::Human* h = persons::PoolPerson(id); h && h->requestLvC_ > 2)
             h->firstComeInShop_ = true;
     }
-    for (int32_t i = 0; i < floor::kClerkCount; ++i)
-        if (floor::Human* c = floor::ClerkAt(i))
+    for (int32_t i = 0; i < persons::kClerkCount; ++i)
+        if (persons::Human* c = persons::ClerkAt(i))
             c->charge_ = c->speed_ = c->makingSpeed_ = 999;
     shelves[6].goods_.name_ = core::String(u"さっぱりｲﾁｺﾞ大ｼｭｰ");
     for (size_t shelf : {6, 5, 4, 3, 0})

@@ -15,11 +15,11 @@
 #include "game/data/ShopObjects.h"
 #include "game/data/TalkString.h"
 #include "game/debug/DebugForm.h"
-#include "game/floor/Roster.h"
 #include "game/making/OwnedItems.h"
 #include "game/making/ProductionAreas.h"
 #include "game/making/ProductionWindowKinds.h"
 #include "game/making/RecipeBox.h"
+#include "game/persons/Roster.h"
 #include "game/screen/GameForm.h"
 #include "game/state/AppData.h"
 #include "game/state/WorldState.h"
@@ -94,9 +94,9 @@ void CapMakePoint() {
 
 void NewCustomers(int32_t from, int32_t to, bool firstCome) {
     for (int32_t id = from; id <= to; ++id) {
-        floor::SetNewCustomer(id);
+        persons::SetNewCustomer(id);
         W().checkFirstComeInCustomer_[size_t(id)] = 2;
-        if (floor::Human* h = floor::PoolPerson(id); h && h->requestLvC_ > 2)
+        if (persons::Human* h = persons::PoolPerson(id); h && h->requestLvC_ > 2)
             h->firstComeInShop_ = firstCome;
     }
 }
@@ -109,7 +109,7 @@ void Flags(std::initializer_list<int32_t> flags) {
 template <class Fn>
 void Friends(Fn&& fn) {
     for (int32_t id = 75; id <= 84; ++id)
-        if (floor::Human* h = floor::PoolPerson(id))
+        if (persons::Human* h = persons::PoolPerson(id))
             fn(id, *h);
 }
 
@@ -121,15 +121,15 @@ void RemoveFriendPeople() {
                                            Static(field) + String(u" = ") + value);
         };
         auto truth = [](bool b) { return b ? String(u"True") : String(u"False"); };
-        Friends([&](int32_t id, floor::Human& h) {
+        Friends([&](int32_t id, persons::Human& h) {
             line(id, u"comeAmountLimit_", Num(h.comeAmountLimit_));
         });
-        Friends([&](int32_t id, floor::Human& h) {
+        Friends([&](int32_t id, persons::Human& h) {
             line(id, u"comeAmountCount_", Num(h.comeAmountCount_));
         });
-        Friends([&](int32_t id, floor::Human& h) { line(id, u"exist_", truth(h.exist_)); });
+        Friends([&](int32_t id, persons::Human& h) { line(id, u"exist_", truth(h.exist_)); });
     }
-    Friends([](int32_t, floor::Human& h) {
+    Friends([](int32_t, persons::Human& h) {
         h.comeAmountLimit_ = 0;
         h.comeAmountCount_ = 0;
         h.exist_ = false;
@@ -522,7 +522,7 @@ const RowDef kRows[] = {
     ACT(0, 40, u"店員全員出現",
         for (int32_t i
              : {1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13, 14, 15, 18, 19})
-            floor::SetClerkAvailable(i)),
+            persons::SetClerkAvailable(i)),
     ACT(0, 41, u"産地全部出現",
         for (int32_t id = 0; id <= 10; ++id) making::SetProductionAvail(id)),
     ACT(0, 42, u"棚全部所持", for (int32_t k = 1; k <= 9; ++k) GameForm::AddAvailShelfKind(k)),
@@ -531,8 +531,8 @@ const RowDef kRows[] = {
     ACT(0, 45, u"ﾌﾚﾝﾄﾞ客10人出現", NewCustomers(75, 84, false)),
     ACT(
         0, 46, u"雇用店員能力MAX",
-        for (int32_t i = 0; i < floor::kClerkCount; ++i) {
-            if (floor::Human* c = floor::ClerkAt(i))
+        for (int32_t i = 0; i < persons::kClerkCount; ++i) {
+            if (persons::Human* c = persons::ClerkAt(i))
                 c->speed_ = c->charge_ = c->makingSpeed_ = 2000;
         }),
     ACT(0, 47, u"ｼｮｯﾌﾟに全ｱｲﾃﾑ入荷", StockEveryItem()),
@@ -595,7 +595,7 @@ const RowDef kRows[] = {
      .act =
          [](F&) {
              for (int32_t id = 21; id <= 84; ++id)
-                 if (floor::Human* h = floor::PoolPerson(id))
+                 if (persons::Human* h = persons::PoolPerson(id))
                      h->LevelUp();
              return false;
          },
@@ -617,7 +617,7 @@ const RowDef kRows[] = {
      .act =
          [](F&) {
              for (int32_t id = 21; id <= 84; ++id)
-                 if (floor::Human* h = floor::PoolPerson(id))
+                 if (persons::Human* h = persons::PoolPerson(id))
                      for (int32_t i = 0; i < 10; ++i) {
                          h->requestDoneA_ = h->requestDoneB_ = h->requestDoneC_ = h->requestDoneD_ =
                              true;
@@ -689,7 +689,7 @@ const RowDef kRows[] = {
         f.Push(SubForm::MakeOwnedWindow(WindowKinds::TYPE_LABO_EVENT_NG, String(u"失敗テスト")))),
     ACT(3, 4, u"キャラメイク", f.Push(windows::manage::MakeCharaMakeMenuForm())),
     ACT(3, 5, u"ﾌﾚﾝﾄﾞｷｬﾗ全削除", RemoveFriendPeople()),
-    ACT(3, 6, u"全ｷｬﾗ満足度ﾗﾝﾀﾞﾑ", Friends([](int32_t, floor::Human& h) {
+    ACT(3, 6, u"全ｷｬﾗ満足度ﾗﾝﾀﾞﾑ", Friends([](int32_t, persons::Human& h) {
             h.money_lv_ = AppData::Random(99);
             h.satisfaction_ = AppData::Random(999);
             h.requestDoneA_ = h.requestDoneB_ = h.requestDoneC_ = h.requestDoneD_ = true;

@@ -15,7 +15,7 @@
 #include "game/boot/GameView.h"
 #include "game/data/Shelf.h"
 #include "game/floor/FloorDraw.h"
-#include "game/floor/Human.h"
+#include "game/persons/Human.h"
 #include "game/state/AppData.h"
 #include "game/state/ScenePictures.h"
 #include "game/state/WorldState.h"
@@ -52,8 +52,8 @@ core::Ref<core::Object> TakePerson() {
     return floor::NoticePerson();
 }
 
-floor::Human* PersonOf(core::Object* o) {
-    return dynamic_cast<floor::Human*>(o);
+persons::Human* PersonOf(core::Object* o) {
+    return dynamic_cast<persons::Human*>(o);
 }
 
 // A notice's material: genre, kind and id 0 for none.
@@ -217,11 +217,11 @@ void AppData::AddPopupCharaLevelUp(const core::String& text, int32_t lvupMoney,
     p->frame_ = 0;
     p->frameEnd_ = frameEnd;
     p->lvupMoney_ = lvupMoney;
-    floor::Human* from = PersonOf(charaTemp);
+    persons::Human* from = PersonOf(charaTemp);
     p->charaName_ = from ? from->name_ : core::String();
-    if (floor::Human* into = PersonOf(p->lvupChara.get()); into && from) {
+    if (persons::Human* into = PersonOf(p->lvupChara.get()); into && from) {
         from->CopyHuman(*into);
-        into->direction_ = floor::Human::DIRECTION_DOWN;
+        into->direction_ = persons::Human::DIRECTION_DOWN;
         into->exist_ = true;
     }
     popupBuffer_.Add(p);
@@ -379,7 +379,7 @@ void AppData::DrawPopup(Graphics* g, int32_t x, int32_t y, Popup* popup) {
                 const int32_t* c = g->GetClip();
                 const float old[4] = {float(c[0]), float(c[1]), float(c[2]), float(c[3])};
                 g->ClipRect(0, float(bandY), float(WorldState::Get().VIEW_W), 22);
-                if (floor::Human* h = PersonOf(popup->lvupChara.get()))
+                if (persons::Human* h = PersonOf(popup->lvupChara.get()))
                     h->Draw(g, x + 229, y + 29, 0);
                 g->SetClip(old[0], old[1], old[2], old[3]);
                 g->ClipRect(0, float(bandY), float(WorldState::Get().VIEW_W), 22);

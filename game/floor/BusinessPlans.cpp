@@ -8,10 +8,12 @@
 #include "game/floor/Customers.h"
 #include "game/floor/Progress.h"
 #include "game/floor/ProgressWindows.h"
-#include "game/floor/Roster.h"
+#include "game/persons/Roster.h"
 #include "game/state/WorldState.h"
 
 namespace game::floor {
+
+using namespace persons;
 
 using state::Flag;
 using state::WorldState;

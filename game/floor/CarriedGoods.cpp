@@ -7,12 +7,14 @@
 
 #include "game/data/Shelf.h"
 #include "game/floor/FloorDraw.h"
-#include "game/floor/Human.h"
 #include "game/floor/HumanTables.h"
 #include "game/making/OwnedItems.h"
+#include "game/persons/Human.h"
 #include "game/state/Painter.h"
 
-namespace game::floor {
+namespace game::persons {
+
+using namespace game::floor;
 
 namespace {
 
@@ -231,4 +233,4 @@ void Human::DrawChangeSucretToBox(const state::Paint& g, int32_t x, int32_t y) {
     }
 }
 
-}  // namespace game::floor
+}  // namespace game::persons

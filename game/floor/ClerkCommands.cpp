@@ -6,17 +6,17 @@
 #include <algorithm>
 
 #include "game/data/ShopObjects.h"
-#include "game/floor/FloorShared.h"
-#include "game/floor/Human.h"
-#include "game/floor/Roster.h"
 #include "game/making/KitchenLine.h"
 #include "game/making/OwnedItems.h"
+#include "game/persons/FloorShared.h"
+#include "game/persons/Human.h"
+#include "game/persons/Roster.h"
 #include "game/save/SaveParts.h"
 #include "game/screen/GameForm.h"
 #include "game/state/AppData.h"
 #include "game/state/WorldState.h"
 
-namespace game::floor {
+namespace game::persons {
 
 using data::Shelf;
 using data::ShopObjects;
@@ -419,4 +419,4 @@ ScriptStep Human::ScrMoveCarrySucret(const ScriptRow& row) {
     return ScriptStep::Continue;
 }
 
-}  // namespace game::floor
+}  // namespace game::persons

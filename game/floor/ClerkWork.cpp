@@ -3,13 +3,13 @@
 // hands, plus the skill tables the restocking commands read.
 
 #include "game/data/ShopObjects.h"
-#include "game/floor/FloorShared.h"
-#include "game/floor/Human.h"
-#include "game/floor/Roster.h"
 #include "game/making/KitchenLine.h"
+#include "game/persons/FloorShared.h"
+#include "game/persons/Human.h"
+#include "game/persons/Roster.h"
 #include "game/save/SaveParts.h"
 
-namespace game::floor {
+namespace game::persons {
 
 namespace {
 
@@ -169,4 +169,4 @@ bool Human::CustomerWaitsAtRegi() {
                            [](int32_t, const Human& h) { return h.waitRegiNowCount_ >= 1; });
 }
 
-}  // namespace game::floor
+}  // namespace game::persons

@@ -9,16 +9,18 @@
 #include "game/data/ShopObjects.h"
 #include "game/floor/CustomerGreetings.h"
 #include "game/floor/Customers.h"
-#include "game/floor/FloorShared.h"
 #include "game/floor/Progress.h"
-#include "game/floor/Roster.h"
 #include "game/making/KitchenLine.h"
 #include "game/making/ProductionAreas.h"
+#include "game/persons/FloorShared.h"
+#include "game/persons/Roster.h"
 #include "game/screen/GameForm.h"
 #include "game/state/AppData.h"
 #include "game/state/WorldState.h"
 
 namespace game::floor {
+
+using namespace persons;
 
 using state::AppData;
 using state::WorldState;

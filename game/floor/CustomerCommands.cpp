@@ -7,16 +7,18 @@
 #include "game/data/Shelf.h"
 #include "game/data/ShopObjects.h"
 #include "game/floor/Customers.h"
-#include "game/floor/FloorShared.h"
-#include "game/floor/Roster.h"
 #include "game/making/OwnedItems.h"
+#include "game/persons/FloorShared.h"
+#include "game/persons/Roster.h"
 #include "game/screen/GameForm.h"
 #include "game/screen/LabBoard.h"
 #include "game/state/AppData.h"
 #include "game/state/WorldState.h"
 #include "game/sweets/SweetMaterial.h"
 
-namespace game::floor {
+namespace game::persons {
+
+using namespace game::floor;
 
 using state::AppData;
 using state::WorldState;
@@ -415,4 +417,4 @@ ScriptStep Human::ScrBuy() {
     return ScriptStep::End;
 }
 
-}  // namespace game::floor
+}  // namespace game::persons

@@ -10,13 +10,15 @@
 #include "game/data/Character.h"
 #include "game/data/Shelf.h"
 #include "game/floor/Customers.h"
-#include "game/floor/FloorShared.h"
-#include "game/floor/Roster.h"
 #include "game/making/OwnedItems.h"
+#include "game/persons/FloorShared.h"
+#include "game/persons/Roster.h"
 #include "game/state/AppData.h"
 #include "game/state/WorldState.h"
 
-namespace game::floor {
+namespace game::persons {
+
+using namespace game::floor;
 
 using state::AppData;
 using state::WorldState;
@@ -443,4 +445,4 @@ void Human::DoGoHomeAndDelete() {
         InitEraseFriend();
 }
 
-}  // namespace game::floor
+}  // namespace game::persons

@@ -7,14 +7,16 @@
 #include "game/data/Character.h"
 #include "game/data/ShopObjects.h"
 #include "game/floor/Customers.h"
-#include "game/floor/FloorShared.h"
 #include "game/floor/HumanTables.h"
+#include "game/persons/FloorShared.h"
 #include "game/screen/GameForm.h"
 #include "game/state/AppData.h"
 #include "game/state/WorldState.h"
 #include "game/sweets/WorldSweets.h"
 
-namespace game::floor {
+namespace game::persons {
+
+using namespace game::floor;
 
 using state::AppData;
 using state::WorldState;
@@ -366,4 +368,4 @@ void Human::EraseAura() {
     fireNowYellow_ = fireNowBlue_ = fireNowRed_ = fireNowRainbow_ = fireNowJumbo_ = false;
 }
 
-}  // namespace game::floor
+}  // namespace game::persons

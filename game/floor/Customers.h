@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "framework/core/String.h"
-#include "game/floor/Human.h"
+#include "game/persons/Human.h"
 
 namespace game::floor {
 
@@ -33,7 +33,7 @@ int32_t GetMoreComeFromPop();
 int32_t GetShopPopSum();
 void CulcPopFromAllShelf();
 void SetShopCustomerLimit();
-bool CheckComeCustomerNeedPop(const Human& human);
+bool CheckComeCustomerNeedPop(const persons::Human& human);
 void AddShopPopAll(int32_t add);
 void ReduceAllShelfBonusPoint();
 // Nothing calls it.

@@ -9,12 +9,14 @@
 #include "framework/resource/ResourceManager.h"
 #include "game/floor/DendouJudge.h"
 #include "game/floor/FloorDraw.h"
-#include "game/floor/Human.h"
+#include "game/persons/Human.h"
 #include "game/state/GameContext.h"
 #include "game/state/Painter.h"
 #include "game/state/WorldState.h"
 
 namespace game::floor {
+
+using persons::Human;
 
 namespace {
 
@@ -53,6 +55,12 @@ void DrawOverJudge(const state::Paint& g, Human& judge, int32_t, int32_t) {
     judge.DrawEffectBurstDendou(g);
     judge.DrawDendouUpHanabi(g);
 }
+
+}  // namespace game::floor
+
+namespace game::persons {
+
+using namespace game::floor;
 
 void Human::UpdateEmitDendouEffect() {
     const int32_t x = GetDrawX(), y = GetDrawY();
@@ -165,4 +173,4 @@ void Human::DrawDendouFire(const state::Paint& g, int32_t amount) const {
         floor::Draw(g, com, RESCOM_SEB_INTEREST_FIRE, picture, first + 8 * k, y - 36);
 }
 
-}  // namespace game::floor
+}  // namespace game::persons

@@ -10,8 +10,8 @@
 #include "framework/resource/ResourceManager.h"
 #include "game/boot/MyFormBase.h"
 #include "game/data/effect/SweetContext.h"
-#include "game/floor/FloorShared.h"
-#include "game/floor/Human.h"
+#include "game/persons/FloorShared.h"
+#include "game/persons/Human.h"
 #include "game/state/AppData.h"
 #include "game/state/GameContext.h"
 #include "game/state/MakingState.h"
@@ -19,7 +19,7 @@
 #include "game/sweets/SweetMaterial.h"
 #include "game/sweets/Sweets.h"
 
-namespace game::floor {
+namespace game::persons {
 
 namespace {
 
@@ -234,23 +234,6 @@ void Human::CulcDendouLike(int32_t nowLikeKind) {
         ++(this->*kLikeCounter[nowLikeKind]);
 }
 
-void Human::AddDendouBonus(int32_t add) {
-    FloorShared::Get().dendou_bonus_amount_ += add;
-}
-
-void Human::InitDendouBonus() {
-    FloorShared::Get().dendou_bonus_amount_ = 0;
-}
-
-int32_t Human::GetDendouBonus() {
-    return FloorShared::Get().dendou_bonus_amount_;
-}
-
-int32_t Human::CulcDendouBonusFire() {
-    const int32_t b = GetDendouBonus();
-    return b > 250 ? 2 : b > 80 ? 1 : 0;
-}
-
 void Human::SetDendouFukidashi(int32_t id, int32_t frame, int32_t wait, bool impact) {
     dendouFukidashi_ = id;
     dendouFukidashiFrame_ = frame;
@@ -381,4 +364,4 @@ void Human::UpdateDendouLimited() {
     UpdateEmitDendouEffect();
 }
 
-}  // namespace game::floor
+}  // namespace game::persons

@@ -7,11 +7,13 @@ namespace game::state {
 class Paint;
 }
 
-namespace game::floor {
-
+namespace game::persons {
 class Human;
+}  // namespace game::persons
+
+namespace game::floor {
 
 // Over a judge's figure, drawn after it: its fireworks and notes, except in
 // the flash's second draw.
-void DrawOverJudge(const state::Paint& g, Human& judge, int32_t x, int32_t y);
+void DrawOverJudge(const state::Paint& g, persons::Human& judge, int32_t x, int32_t y);
 }  // namespace game::floor

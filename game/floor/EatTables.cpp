@@ -7,14 +7,16 @@
 #include "framework/core/Config.h"
 #include "framework/resource/ResourceManager.h"
 #include "game/data/Shelf.h"
-#include "game/floor/Human.h"
-#include "game/floor/Roster.h"
+#include "game/persons/Human.h"
+#include "game/persons/Roster.h"
 #include "game/state/AppData.h"
 #include "game/state/GameContext.h"
 #include "game/state/Painter.h"
 #include "game/state/WorldState.h"
 
 namespace game::floor {
+
+using namespace persons;
 
 namespace {
 

@@ -10,9 +10,11 @@ namespace game::state {
 class Paint;
 }
 
-namespace game::floor {
-
+namespace game::persons {
 class Human;
+}  // namespace game::persons
+
+namespace game::floor {
 
 // The piece (or drink) in the eater's hand, indexed by frame mod 20.
 inline constexpr std::array<int32_t, 30> eatSucretPosX{10, 10, 10, 10, 10, 11, 11, 11, 11, 11,
@@ -31,6 +33,6 @@ void DrawSucretOnTable(const state::Paint& g, int32_t tableId, int32_t sucretKin
 // The same tables' gauges.
 void DrawSucretOnTableAllGauge(const state::Paint& g);
 // One eater's gauge; sets its reaction as the result comes in.
-void DrawSmileGauge(const state::Paint& g, Human& h);
+void DrawSmileGauge(const state::Paint& g, persons::Human& h);
 
 }  // namespace game::floor

@@ -28,9 +28,11 @@ namespace game::windows {
 class SubForm;
 }  // namespace game::windows
 
-namespace game::floor {
-
+namespace game::persons {
 class Human;
+}  // namespace game::persons
+
+namespace game::floor {
 
 namespace draw {
 
@@ -119,7 +121,7 @@ int32_t PoolPersonY(int32_t place);
 
 // A notice's own person: one no notice holds, made new again, else a new one
 // (kept for the notices after while the kept ones are few).
-core::Ref<Human> NoticePerson();
+core::Ref<persons::Human> NoticePerson();
 
 // At start-up (from InstallFloor): the notices' persons, made before any
 // shop hour so that a notice takes no heap.

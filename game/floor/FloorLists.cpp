@@ -6,55 +6,14 @@
 #include <algorithm>
 #include <array>
 
-#include "game/data/ShopObjects.h"
 #include "game/floor/FloorDraw.h"
-#include "game/floor/Roster.h"
+#include "game/persons/Roster.h"
 #include "game/save/SaveParts.h"
 #include "game/state/WorldState.h"
 
 namespace game::floor {
 
-namespace {
-
-// Starting places of the seven shelves.
-constexpr std::array<std::array<int32_t, 2>, 7> kShelfPlaces = {{
-    {20, 164},
-    {60, 164},
-    {140, 164},
-    {180, 164},
-    {20, 128},
-    {60, 128},
-    {100, 128},
-}};
-
-}  // namespace
-
-int64_t ClerkWages() {
-    int64_t sum = 0;
-    for (int32_t i = 0, n = int32_t(save::HeldWorld::Get().clerk_.size()); i < n; ++i)
-        if (Human* h = ClerkAt(i); h && h->exist_)
-            sum += h->salary_;
-    return sum;
-}
-
-void RepairAfterReadError(bool placeShelves) {
-    for (int32_t i = 0, n = int32_t(save::HeldWorld::Get().humans_.size()); i < n; ++i) {
-        if (Human* h = PoolPerson(i); h && h->comeAmountLimit_ > 0) {
-            h->InitGoHome();
-            h->ClearScript();
-        }
-    }
-    for (int32_t i = 0, n = int32_t(save::HeldWorld::Get().clerk_.size()); i < n; ++i)
-        if (Human* h = ClerkAt(i); h && h->exist_)
-            h->ClearScript();
-    if (!placeShelves)
-        return;
-    auto& shelves = data::ShopObjects::Get().shelf_;
-    for (size_t i = 0; i < shelves.size() && i < kShelfPlaces.size(); ++i) {
-        shelves[i].x_ = kShelfPlaces[i][0];
-        shelves[i].y_ = kShelfPlaces[i][1];
-    }
-}
+using namespace persons;
 
 void SendPersonHome(int32_t i) {
     Human* h = PoolPerson(i);

@@ -9,13 +9,6 @@
 
 namespace game::floor {
 
-// The monthly wages of the clerks on the roster.
-int64_t ClerkWages();
-// After a load that met unreadable texts: the customers still due to come go
-// home with their scripts cleared, the clerks' scripts are cleared, and with
-// placeShelves the shelves go back to their starting places.
-void RepairAfterReadError(bool placeShelves);
-
 inline bool PersonOffScreen(int32_t x) {
     return x >= 270 || x <= -30;
 }

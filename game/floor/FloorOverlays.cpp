@@ -15,8 +15,8 @@
 #include "game/floor/Customers.h"
 #include "game/floor/DendouJudge.h"
 #include "game/floor/FloorDraw.h"
-#include "game/floor/Human.h"
-#include "game/floor/Roster.h"
+#include "game/persons/Human.h"
+#include "game/persons/Roster.h"
 #include "game/screen/GameForm.h"
 #include "game/state/AppData.h"
 #include "game/state/Painter.h"
@@ -26,6 +26,8 @@
 #include "game/windows/manage/ShopWindows.h"
 
 namespace game::floor {
+
+using namespace persons;
 
 namespace {
 

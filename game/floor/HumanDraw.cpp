@@ -8,14 +8,16 @@
 #include "game/data/ShopObjects.h"
 #include "game/floor/DendouJudge.h"
 #include "game/floor/FloorDraw.h"
-#include "game/floor/Human.h"
+#include "game/persons/Human.h"
 #include "game/screen/GameForm.h"
 #include "game/state/AppData.h"
 #include "game/state/MakingState.h"
 #include "game/state/Painter.h"
 #include "game/state/WorldState.h"
 
-namespace game::floor {
+namespace game::persons {
+
+using namespace game::floor;
 
 namespace {
 
@@ -256,4 +258,4 @@ void Human::DrawSugorokuNo(const state::Paint& g, int32_t x, int32_t y) {
                           sugorokuNo_ - 1, x, y - 35, 2);
 }
 
-}  // namespace game::floor
+}  // namespace game::persons

@@ -7,14 +7,16 @@
 #include "framework/core/Log.h"
 #include "game/data/Character.h"
 #include "game/floor/FloorDraw.h"
-#include "game/floor/Human.h"
 #include "game/floor/HumanTables.h"
+#include "game/persons/Human.h"
 #include "game/state/AppData.h"
 #include "game/state/Painter.h"
 #include "game/state/WorldState.h"
 #include "game/windows/SubForm.h"
 
-namespace game::floor {
+namespace game::persons {
+
+using namespace game::floor;
 
 namespace {
 
@@ -350,4 +352,4 @@ void Human::DrawTakingStock(const state::Paint& g, int32_t x, int32_t y, int32_t
     EndCaught(false, bodyLower_, Uniform(*this), head);
 }
 
-}  // namespace game::floor
+}  // namespace game::persons

@@ -6,13 +6,13 @@
 
 #include "framework/render/Graphics.h"
 #include "framework/resource/ResourceManager.h"
-#include "game/floor/Human.h"
+#include "game/persons/Human.h"
 #include "game/state/AppData.h"
 #include "game/state/GameContext.h"
 #include "game/state/Painter.h"
 #include "game/state/WorldState.h"
 
-namespace game::floor {
+namespace game::persons {
 
 using state::AppData;
 
@@ -197,4 +197,4 @@ void Human::DrawTempFukidashi(const state::Paint& g, int32_t point, int32_t offY
     AppData::DrawNumImage(g, kDigits, point, x, y + b + 2, 2);
 }
 
-}  // namespace game::floor
+}  // namespace game::persons

@@ -5,14 +5,16 @@
 #include <string_view>
 
 #include "game/floor/Customers.h"
-#include "game/floor/Human.h"
 #include "game/making/OwnedItems.h"
+#include "game/persons/Human.h"
 #include "game/state/AppData.h"
 #include "game/state/WorldState.h"
 #include "game/sweets/SweetMaterial.h"
 #include "game/sweets/Sweets.h"
 
-namespace game::floor {
+namespace game::persons {
+
+using namespace game::floor;
 
 using state::AppData;
 
@@ -366,4 +368,4 @@ core::String Human::UseSkillString() const {
     return core::String::Static(line.data(), int32_t(line.size()));
 }
 
-}  // namespace game::floor
+}  // namespace game::persons

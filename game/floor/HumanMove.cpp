@@ -7,10 +7,10 @@
 #include "framework/core/IntMath.h"
 
 #include "game/data/ShopObjects.h"
-#include "game/floor/FloorShared.h"
-#include "game/floor/Human.h"
+#include "game/persons/FloorShared.h"
+#include "game/persons/Human.h"
 
-namespace game::floor {
+namespace game::persons {
 
 int32_t Human::ClerkSpeed(int32_t s) {
     if (s < 0)
@@ -100,4 +100,4 @@ void Human::ChangeMove() {
     goToRegiNow_ = false;
 }
 
-}  // namespace game::floor
+}  // namespace game::persons

@@ -7,15 +7,15 @@
 
 #include "framework/app/FormManagerBase.h"
 #include "framework/core/Config.h"
-#include "game/floor/FloorShared.h"
-#include "game/floor/Human.h"
-#include "game/floor/Roster.h"
 #include "game/making/OwnedItems.h"
+#include "game/persons/FloorShared.h"
+#include "game/persons/Human.h"
+#include "game/persons/Roster.h"
 #include "game/state/AppData.h"
 #include "game/state/MakingState.h"
 #include "game/state/WorldState.h"
 
-namespace game::floor {
+namespace game::persons {
 
 using state::AppData;
 using state::WorldState;
@@ -278,4 +278,4 @@ bool Human::CloseTimeDontAct2() const {
     return t < 32400 || t > 82799;
 }
 
-}  // namespace game::floor
+}  // namespace game::persons

@@ -7,14 +7,14 @@
 
 #include "framework/app/Graph.h"
 #include "framework/resource/ResourceManager.h"
-#include "game/floor/FloorShared.h"
-#include "game/floor/Human.h"
+#include "game/persons/FloorShared.h"
+#include "game/persons/Human.h"
 #include "game/state/AppData.h"
 #include "game/state/GameContext.h"
 #include "game/state/Painter.h"
 #include "game/sweets/Sweets.h"
 
-namespace game::floor {
+namespace game::persons {
 
 namespace {
 
@@ -246,4 +246,4 @@ void Human::DrawMoveLikeFrame(const state::Paint& g) {
     }
 }
 
-}  // namespace game::floor
+}  // namespace game::persons

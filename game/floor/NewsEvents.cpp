@@ -10,17 +10,19 @@
 #include "game/floor/Customers.h"
 #include "game/floor/Progress.h"
 #include "game/floor/ProgressWindows.h"
-#include "game/floor/Roster.h"
 #include "game/floor/StoryTexts.h"
 #include "game/making/MaterialLists.h"
 #include "game/making/OwnedItems.h"
 #include "game/making/ProductionWindowKinds.h"
+#include "game/persons/Roster.h"
 #include "game/state/WorldState.h"
 #include "game/sweets/ItemData.h"
 #include "game/sweets/SweetMaterial.h"
 #include "game/travel/TripState.h"
 
 namespace game::floor {
+
+using namespace persons;
 
 using state::Flag;
 using state::WorldState;

@@ -32,10 +32,10 @@
 #include "framework/ui/Ads.h"
 #include "game/boot/FormManager.h"
 #include "game/boot/GameMainPanel.h"
-#include "game/floor/Human.h"
 #include "game/online/NewsForm.h"
 #include "game/online/ShownErrorText.h"
 #include "game/online/TovelService.h"
+#include "game/persons/Human.h"
 #include "game/promotion/InstallApp.h"
 #include "game/promotion/StringArrayStream.h"
 #include "game/save/SaveFaults.h"
@@ -459,7 +459,7 @@ void BootForm::ClassLoad() {
     // Set up on the loader thread ahead of their first use on the UI thread.
     std::vector<std::shared_ptr<void>>& objects = ClassObjects();
     objects.push_back(std::make_shared<Ref<windows::SubForm>>(core::New<windows::SubForm>()));
-    objects.push_back(std::make_shared<Ref<floor::Human>>(core::New<floor::Human>()));
+    objects.push_back(std::make_shared<Ref<persons::Human>>(core::New<persons::Human>()));
     objects.push_back(std::make_shared<Ref<boot::MainPanel>>(core::New<boot::MainPanel>()));
     objects.push_back(std::make_shared<tovel::vanta::ui::TextLayout>());
     classLoad_ = &ClassObjects();

@@ -13,14 +13,14 @@
 #include "game/boot/SubFormBase.h"
 #include "game/data/Character.h"
 #include "game/data/ShopObjects.h"
-#include "game/floor/Human.h"
-#include "game/floor/Roster.h"
 #include "game/main/GameSession.h"
 #include "game/making/KitchenLine.h"
 #include "game/making/MaterialLists.h"
 #include "game/making/OwnedItems.h"
 #include "game/making/ProductionAreas.h"
 #include "game/making/RecipeBox.h"
+#include "game/persons/Human.h"
+#include "game/persons/Roster.h"
 #include "game/screen/GameForm.h"
 #include "game/state/AppData.h"
 #include "game/state/WorldState.h"
@@ -42,7 +42,7 @@ namespace {
 // Every clerk of the id with the clerk flag: at work in the role.
 void StartClerk(int32_t id, int32_t role) {
     for (int32_t i = 0, n = int32_t(save::HeldWorld::Get().clerk_.size()); i < n; ++i)
-        if (floor::Human* c = floor::ClerkAt(i); c && c->id_ == id && c->flagClerk_) {
+        if (persons::Human* c = persons::ClerkAt(i); c && c->id_ == id && c->flagClerk_) {
             c->exist_ = true;
             c->role_ = role;
         }
@@ -50,7 +50,7 @@ void StartClerk(int32_t id, int32_t role) {
 
 // The person at a position of the pool becomes a regular.
 void SetRegular(int32_t index, int32_t limit, int32_t count) {
-    if (floor::Human* h = floor::PoolPerson(index)) {
+    if (persons::Human* h = persons::PoolPerson(index)) {
         h->comeAmountLimit_ = limit;
         h->comeAmountCount_ = count;
     }
@@ -135,8 +135,8 @@ void TitleForm::BuildNewWorld() {
     held.clerk_.clear();
     data::CharacterPool::Get().charas_.clear();
     data::Character::InitCharacter();
-    floor::CreateAllCharaData();
-    floor::CreateAllClerkData();
+    persons::CreateAllCharaData();
+    persons::CreateAllClerkData();
 
     // 2. Master lists, from empty ones, and none of the owned items a try
     // before may have added: a retry builds the same world.
@@ -223,8 +223,8 @@ void TitleForm::BuildNewWorld() {
         if (it != w.availableClerkList_.end())
             *it = -id;
     };
-    hire(0, 1, floor::Human::ROLE_CHARGE_AND_REGI);
-    hire(1, 9, floor::Human::ROLE_KITCHEN);
+    hire(0, 1, persons::Human::ROLE_CHARGE_AND_REGI);
+    hire(1, 9, persons::Human::ROLE_KITCHEN);
 
     // 11 to 19.
     w.flag_list.fill(false);

@@ -6,13 +6,12 @@
 #include "framework/core/Log.h"
 #include "framework/lang/Language.h"
 #include "game/data/Character.h"
-#include "game/floor/DendouJudge.h"
-#include "game/floor/FloorShared.h"
 #include "game/halloffame/ChallengeList.h"
 #include "game/halloffame/ChallengeMaterials.h"
 #include "game/halloffame/PrizeWindow.h"
 #include "game/making/MakingForm.h"
 #include "game/making/ProductionAreas.h"
+#include "game/persons/FloorShared.h"
 #include "game/state/AppData.h"
 #include "game/state/MakingState.h"
 #include "game/state/WorldState.h"
@@ -23,7 +22,7 @@
 namespace game::making {
 
 using core::String;
-using floor::Human;
+using persons::Human;
 using state::AppData;
 using state::MakingState;
 using windows::SubForm;
@@ -34,12 +33,12 @@ constexpr int32_t kSeJingleBig = 14, kSeSatisfied = 27, kJingleBig = 9;
 constexpr int32_t kStrThanks = 3;
 // The frames of the judging at which like slots 1 .. 4 set off.
 constexpr int32_t kRevealAt[4] = {39, 100, 161, 222};
-constexpr int32_t kSlotX[4] = {floor::FloorShared::LIKE_SLOT_1_X, floor::FloorShared::LIKE_SLOT_2_X,
-                               floor::FloorShared::LIKE_SLOT_3_X,
-                               floor::FloorShared::LIKE_SLOT_4_X};
-constexpr int32_t kSlotY[4] = {floor::FloorShared::LIKE_SLOT_1_Y, floor::FloorShared::LIKE_SLOT_2_Y,
-                               floor::FloorShared::LIKE_SLOT_3_Y,
-                               floor::FloorShared::LIKE_SLOT_4_Y};
+constexpr int32_t kSlotX[4] = {
+    persons::FloorShared::LIKE_SLOT_1_X, persons::FloorShared::LIKE_SLOT_2_X,
+    persons::FloorShared::LIKE_SLOT_3_X, persons::FloorShared::LIKE_SLOT_4_X};
+constexpr int32_t kSlotY[4] = {
+    persons::FloorShared::LIKE_SLOT_1_Y, persons::FloorShared::LIKE_SLOT_2_Y,
+    persons::FloorShared::LIKE_SLOT_3_Y, persons::FloorShared::LIKE_SLOT_4_Y};
 constexpr int32_t kEndWait = 110;
 
 constexpr char16_t kSuccess[] = u"おめでとう!!全員満足です<br>満足ﾒﾀﾞﾙ<0>枚と賞品獲得!!";
@@ -119,7 +118,7 @@ void MakingForm::InitDendou() {
     for (int32_t i = 0; i < state::MakingState::UP_HANABI_EFFECT_ALL; ++i)
         InitUpHanabiEffect(i);
     sweets::Sweets::GetInstance().ClearComboPopup();
-    floor::FloorShared::Get().sousouCount_ = 0;
+    persons::FloorShared::Get().sousouCount_ = 0;
 }
 
 // ---- judges and borders
@@ -293,13 +292,13 @@ void MakingForm::DressJudge(int32_t stage) {
     j.InitDendouUpHanabi();
     j.InitAllLikeFrame();
     j.ClearScript();
-    j.AddScript(floor::SCR_MOVE, 57, 226, 150);
-    j.AddScript(floor::SCR_MOVE, 58, 227, 150);
+    j.AddScript(persons::SCR_MOVE, 57, 226, 150);
+    j.AddScript(persons::SCR_MOVE, 58, 227, 150);
     const int32_t announced = stage <= 2 ? 3 : stage <= 4 ? 2 : 1;
     if (const std::array<int32_t, 4>* likes = JudgeLikes(stage))
         for (int32_t k = 0; k < announced; ++k)
-            j.AddScript(floor::SCR_DENDOU_ORDER, (*likes)[size_t(k)]);
-    j.AddScript(floor::SCR_WAIT, 2147483646);
+            j.AddScript(persons::SCR_DENDOU_ORDER, (*likes)[size_t(k)]);
+    j.AddScript(persons::SCR_WAIT, 2147483646);
     SetNunoOpen(CulcNunoCloseTime(announced));
 }
 
@@ -307,7 +306,7 @@ void MakingForm::SetUpDendou() {
     MakingState& s = S();
     Human& j = O().D_Chara_1;
     AttachJudge();
-    floor::FloorShared::Get().ResetJudging();
+    persons::FloorShared::Get().ResetJudging();
     j.InitAllLikeFrame();
     j.SetDendouFukidashi(-1, -1, -1);
     j.InitDendouUpHanabi();
@@ -323,7 +322,7 @@ void MakingForm::SetUpDendou() {
         *JudgeIdSlot(stage) = 0;
     s.dendouEndWaitCount_ = -1;
     slide_x = slide_accel = bottom_slide_x = bottom_slide_accel = 0;
-    floor::FloorShared::Get().dendou_bonus_amount_ = 0;
+    persons::FloorShared::Get().dendou_bonus_amount_ = 0;
     InitCameraAll();
     AllMaterialUsedInit();
     s.dendouJudgeNowStage_ = 1;
@@ -356,8 +355,8 @@ void MakingForm::SetUpNextJudge() {
     s.dendou_eat_wait = s.dendouShowResult_ = s.redFlash_ = s.resultNow_ = s.resultDendou_ = false;
     endWaitCountAllSet_ = 0;
     nowSelectCleak = 0;
-    floor::FloorShared::Get().dendou_bonus_amount_ = 0;
-    floor::FloorShared::Get().ResetJudging();
+    persons::FloorShared::Get().dendou_bonus_amount_ = 0;
+    persons::FloorShared::Get().ResetJudging();
     j.SetDendouEatLimit();
     j.fireNowYellow_ = j.fireNowBlue_ = j.fireNowRed_ = j.fireNowRainbow_ = false;
 }
@@ -421,7 +420,7 @@ bool MakingForm::UpdateDendouAll() {
         s.chanceMode_ = false;
         if (s.dendouJudgeNowStage_ < s.dendouJudgeMax_) {
             j.ClearScript();
-            j.AddScript(floor::SCR_MOVE, -50, int32_t(j.y_) + 1, 150);
+            j.AddScript(persons::SCR_MOVE, -50, int32_t(j.y_) + 1, 150);
         }
     }
     // 9. The next judge once it is off stage.
@@ -644,7 +643,7 @@ void MakingForm::UpdateDendouSlide() {
         if (bottom_slide_accel == 1) {
             Human& j = O().D_Chara_1;
             j.ClearScript();
-            j.AddScript(floor::SCR_DENDOU_SAITEN);
+            j.AddScript(persons::SCR_DENDOU_SAITEN);
             j.frame_ = 0;
             s.dendouSaitenFrame_ = 0;
         }

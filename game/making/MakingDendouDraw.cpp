@@ -49,7 +49,7 @@ void MakingForm::DrawDendouStage(Graphics* g, int32_t step) {
         return;
     MakingState& s = S();
     Pen pen(g);
-    floor::Human& judge = O().D_Chara_1;
+    persons::Human& judge = O().D_Chara_1;
     const state::Paint paint(g);
     const int32_t ox = pen.OriginX(), oy = pen.OriginY();
     switch (step) {
@@ -246,7 +246,7 @@ void MakingForm::DrawManzokuYosou(Graphics* g) {
     Pen pen(g);
     const int32_t ox = pen.OriginX(), oy = pen.OriginY();
     pen.SetOrigin(ox, oy + 16);
-    floor::Human& judge = O().D_Chara_1;
+    persons::Human& judge = O().D_Chara_1;
     const int32_t sc = judge.GetAllDendouSaitenPoint(true);
     const int32_t t = judge.GetAllDendouSaitenPoint(false);
     const int32_t e = sweets::Sweets::GetInstance().GetEmittedMaterialAmount();

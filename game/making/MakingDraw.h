@@ -16,7 +16,7 @@ class Graphics;
 class ResourceManager;
 class TextFormat;
 }  // namespace tovel::vanta::ui
-namespace game::floor {
+namespace game::persons {
 class Human;
 }
 
@@ -93,7 +93,7 @@ class Pen {
     // A page arrow registered on its sprite (drawn by the game view).
     void Arrow(int32_t frame, int32_t x, int32_t y);
     // A person's figure at its own place and animation frame.
-    void Person(floor::Human& person);
+    void Person(persons::Human& person);
 
     // The installed recorder (tests only); null draws without recording.
     static DrawRecorder*& Recorder();

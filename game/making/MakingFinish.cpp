@@ -131,7 +131,7 @@ void MakingForm::DendouSucretFinish() {
     s.dendou_eat_wait = true;
     s.redFlash_ = false;
     // The judge's balloon hidden.
-    floor::Human& judge = O().D_Chara_1;
+    persons::Human& judge = O().D_Chara_1;
     judge.dendouFukidashi_ = -1;
     judge.dendouFukidashiStringId_ = -1;
     judge.dendouFukidashiMaterialId_ = -1;

@@ -12,8 +12,8 @@
 #include "framework/text/TextFormat.h"
 #include "game/boot/FormManager.h"
 #include "game/boot/GameView.h"
-#include "game/floor/FloorShared.h"
 #include "game/making/MaterialLists.h"
+#include "game/persons/FloorShared.h"
 #include "game/promotion/NewsBanner.h"
 #include "game/state/AppData.h"
 #include "game/state/StateTables.h"
@@ -151,7 +151,7 @@ bool MakingForm::Init() {
     o.D_Chara_1.ClearScript();
     o.D_Chara_1.InitInstance();
     // The judge's shared values start over with each visit.
-    floor::FloorShared::Get().ResetJudging();
+    persons::FloorShared::Get().ResetJudging();
     s.frameSkipMakingForm_ = 1;
     InitCameraAll();
     // The pieces draw in the target pass under the plate's clip, a combo's

@@ -22,7 +22,7 @@
 #include "game/boot/MyFormBase.h"
 #include "game/data/effect/ComboPopup.h"
 #include "game/data/effect/Effect.h"
-#include "game/floor/Human.h"
+#include "game/persons/Human.h"
 #include "game/promotion/NewsBanner.h"
 #include "game/state/MakingState.h"
 #include "game/sweets/SweetMaterial.h"
@@ -53,8 +53,8 @@ struct MakingObjects {
     MakingObjects();
     ~MakingObjects();
     sweets::Sweets* temp_sweets = nullptr;  // the shared sweet once Init has run
-    floor::Human useSkillHuman_;            // the walking copy of the finishing clerk
-    floor::Human D_Chara_1;                 // the judge person of the challenges
+    persons::Human useSkillHuman_;          // the walking copy of the finishing clerk
+    persons::Human D_Chara_1;               // the judge person of the challenges
     data::effect::Judge judgeMan{10, 108, data::effect::Judge::ID_MAN, 1};
     data::effect::Judge judgeWoman{0, 114, data::effect::Judge::ID_WOMAN, 1};
     data::effect::Judge judgeChild{101, 108, data::effect::Judge::ID_CHILD, 2};
@@ -269,13 +269,13 @@ class MakingForm : public boot::MyFormBase {
     // when the clerk is chosen: at most one of each kind per skill turn.
     static void ReadySkillParticles();
     static constexpr size_t kSkillParticles = 3 * 31;
-    void ClerkAttackMaterialAppearance(floor::Human& attackCleark);
+    void ClerkAttackMaterialAppearance(persons::Human& attackCleark);
     static void UpdateSkillUseHuman();
     void UpdateEvolvedSmoke();
     static void ResetEvolvedSmoke();
     // The clerk of clerk slot `slot` (clerkManage_), or null for an empty or
     // damaged slot.
-    static floor::Human* ClerkOfSlot(int32_t slot);
+    static persons::Human* ClerkOfSlot(int32_t slot);
 
     // ---- finishing, grades and records (MakingFinish.cpp)
     static void CulcResult();
@@ -402,7 +402,7 @@ class MakingForm : public boot::MyFormBase {
     int32_t nowSelectCleak = 0;
     int32_t selectClerk_ = 0;
     bool clerkAttackNow2_ = false;
-    floor::Human attackClerk;
+    persons::Human attackClerk;
     std::array<int32_t, 6> cleckAttackTurn{};
     int32_t slide_x = 0, slide_accel = 0, bottom_slide_x = 0, bottom_slide_accel = 0;
     bool MAIN_ONLY_FLAG = true;

@@ -124,7 +124,7 @@ void MakingForm::DrawList(Graphics* g) {
         auto& charas = data::CharacterPool::Get().charas_;
         for (int32_t k = 0; k < 6; ++k) {
             const int32_t y = 32 + 23 * k;
-            const floor::Human* clerk = ClerkOfSlot(k);
+            const persons::Human* clerk = ClerkOfSlot(k);
             if (!clerk) {
                 pen.Direct(C_ROW_EMPTY, 127, y);
                 continue;
@@ -293,7 +293,7 @@ void MakingForm::DrawListString(Graphics* g) {
         }
     } else if (s.selectCategory_ == CATEGORY_CLERK) {
         for (int32_t k = 0; k < 6; ++k) {
-            const floor::Human* clerk = ClerkOfSlot(k);
+            const persons::Human* clerk = ClerkOfSlot(k);
             if (!clerk)
                 continue;
             int32_t x = 151;

@@ -4,8 +4,8 @@
 
 #include "framework/render/Graphics.h"
 #include "framework/text/TextLayout.h"
-#include "game/floor/Human.h"
 #include "game/making/MakingDraw.h"
+#include "game/persons/Human.h"
 #include "game/promotion/NewsBanner.h"
 #include "game/state/AppData.h"
 #include "game/state/DrawingSets.h"
@@ -125,7 +125,7 @@ void Pen::Sprite(char set, int32_t id, int32_t frame, int32_t x, int32_t y) {
         res->DrawSeb(p, float(x), float(y), id, frame);
 }
 
-void Pen::Person(floor::Human& person) {
+void Pen::Person(persons::Human& person) {
     if (!person.exist_)
         return;
     if (rec_) {

@@ -6,9 +6,9 @@
 #include <exception>
 
 #include "framework/core/Log.h"
-#include "game/floor/Roster.h"
 #include "game/making/MakingForm.h"
 #include "game/making/ProductionAreas.h"
+#include "game/persons/Roster.h"
 #include "game/state/AppData.h"
 #include "game/state/WorldState.h"
 #include "game/sweets/Sweets.h"
@@ -198,14 +198,14 @@ void MakingForm::AddChance(int32_t add) {
     S().chance_ += add;
 }
 
-floor::Human* MakingForm::ClerkOfSlot(int32_t slot) {
+persons::Human* MakingForm::ClerkOfSlot(int32_t slot) {
     const auto& slots = WorldState::Get().clerkManage_;
     if (slot < 0 || size_t(slot) >= slots.size())
         return nullptr;
     const int32_t id = slots[size_t(slot)];
     if (id < 1)
         return nullptr;
-    return floor::ClerkAt(id - 1);
+    return persons::ClerkAt(id - 1);
 }
 
 void MakingForm::ReadySkillParticles() {
@@ -225,7 +225,7 @@ void MakingForm::SelectClerkAttack(int32_t id) {
         s.chanceMode_ = true;
     if (turn == 0) {
         // With no clerk in the slot the sweet is finished without a skill.
-        if (floor::Human* clerk = ClerkOfSlot(selectClerk_)) {
+        if (persons::Human* clerk = ClerkOfSlot(selectClerk_)) {
             attackClerk.id_ = clerk->id_;
             attackClerk.makingSpeed_ = clerk->makingSpeed_;
             attackClerk.head_ = clerk->head_;
@@ -249,19 +249,19 @@ void MakingForm::SelectClerkAttack(int32_t id) {
             piece.appearanceMag_ > 0 || piece.tasteMag_ > 0 || piece.flavorMag_ > 0 ? 2 : 0;
     }
     if (turn == kSkillFrames) {
-        O().useSkillHuman_.state_ = floor::Human::STATE_WAIT;
+        O().useSkillHuman_.state_ = persons::Human::STATE_WAIT;
         s.endCount_ = END_WAIT_COUNT;
         s.endPrepare_ = true;
     }
 }
 
-void MakingForm::ClerkAttackMaterialAppearance(floor::Human& attackCleark) {
+void MakingForm::ClerkAttackMaterialAppearance(persons::Human& attackCleark) {
     for (Material& piece : Sweets::GetInstance().haveMaterial_)
         attackCleark.UseSkill(piece);
 }
 
 void MakingForm::UpdateSkillUseHuman() {
-    floor::Human& person = O().useSkillHuman_;
+    persons::Human& person = O().useSkillHuman_;
     if (!person.exist_)
         return;
     try {

@@ -8,11 +8,11 @@
 #include "framework/text/TextLayout.h"
 #include "game/boot/GameView.h"
 #include "game/contest/TastingParty.h"
-#include "game/floor/FloorShared.h"
 #include "game/making/MakingForm.h"
 #include "game/making/MaterialLists.h"
 #include "game/making/OwnedItems.h"
 #include "game/making/ProductionAreas.h"
+#include "game/persons/FloorShared.h"
 #include "game/state/AppData.h"
 #include "game/state/GameContext.h"
 #include "game/state/WorldState.h"
@@ -324,7 +324,7 @@ bool MakingForm::_update() {
     travel::Trip::UpdateShowMakePointTime();
     SetListShowAmount();
     if (!CantSelectNowIs()) {
-        floor::FloorShared::Get().sousouCount_ = 0;
+        persons::FloorShared::Get().sousouCount_ = 0;
         state::GameContext::Current().sousouCount_ = 0;
     }
     SetDendouSoftLabel();
@@ -595,7 +595,7 @@ bool MakingForm::_update() {
             if (s.useSkillBeforeWait_ > 0) {
                 s.useSkillBeforeWait_ -= 1;
                 if (s.useSkillBeforeWait_ == 22) {
-                    if (floor::Human* clerk = ClerkOfSlot(selectClerk_))
+                    if (persons::Human* clerk = ClerkOfSlot(selectClerk_))
                         PushWindow(
                             SubForm::MakeTalkForm(clerk->id_, true, clerk->UseSkillString()));
                 }

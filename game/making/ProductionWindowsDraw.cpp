@@ -13,8 +13,8 @@
 #include "game/boot/GameView.h"
 #include "game/boot/MyFormBase.h"
 #include "game/data/Character.h"
-#include "game/floor/Human.h"
 #include "game/making/ProductionAreas.h"
+#include "game/persons/Human.h"
 #include "game/screen/GameForm.h"
 #include "game/state/AppData.h"
 #include "game/state/DrawingSets.h"
@@ -97,8 +97,8 @@ void BackImage(const Paint& g, int32_t image, int32_t x, int32_t y) {
     g->DrawImage(picture, float(x), float(y), 0, 0, picture->GetWidth(), picture->GetHeight());
 }
 
-floor::Human* AsHuman(const windows::shared::Person& p) {
-    return dynamic_cast<floor::Human*>(p.get());
+persons::Human* AsHuman(const windows::shared::Person& p) {
+    return dynamic_cast<persons::Human*>(p.get());
 }
 
 std::array<windows::shared::Person*, 4> Clerks() {
@@ -372,10 +372,10 @@ void DrawGetNewMaterialWindow(SubForm& w, const Paint& g) {
             Spr(g, Effect(), 119, 87, EFF_SYRUP_LABEL, label);
     }
     const auto clerks = Clerks();
-    const floor::Human* first = AsHuman(*clerks[0]);
+    const persons::Human* first = AsHuman(*clerks[0]);
     const int32_t frame = first ? first->frame_ : 0;
     for (auto* p : clerks)
-        if (floor::Human* h = AsHuman(*p))
+        if (persons::Human* h = AsHuman(*p))
             h->Draw(g, int32_t(h->x_), int32_t(h->y_), frame);
     if (w.frame_ > 35) {
         SubForm::FillRect(g, 100, 195, 40, 16, state::tables::COLOR_SELECT_FILL);
@@ -391,13 +391,13 @@ void MakeClapClerks() {
         int32_t character, x, y, direction;
         bool male;
     };
-    static constexpr Place kPlaces[4] = {{1, 40, 142, floor::Human::DIRECTION_RIGHT, true},
-                                         {2, 185, 140, floor::Human::DIRECTION_DOWN, true},
-                                         {9, 55, 140, floor::Human::DIRECTION_RIGHT, false},
-                                         {10, 200, 142, floor::Human::DIRECTION_DOWN, false}};
+    static constexpr Place kPlaces[4] = {{1, 40, 142, persons::Human::DIRECTION_RIGHT, true},
+                                         {2, 185, 140, persons::Human::DIRECTION_DOWN, true},
+                                         {9, 55, 140, persons::Human::DIRECTION_RIGHT, false},
+                                         {10, 200, 142, persons::Human::DIRECTION_DOWN, false}};
     const auto clerks = Clerks();
     for (size_t i = 0; i < 4; ++i) {
-        auto h = core::New<floor::Human>();
+        auto h = core::New<persons::Human>();
         const Place& p = kPlaces[i];
         h->SetCharacter(data::Character(p.character));
         h->x_ = float(p.x);
@@ -406,7 +406,7 @@ void MakeClapClerks() {
         h->exist_ = true;
         h->flagClerk_ = true;
         h->eatReaction_ = 0;
-        h->state_ = floor::Human::STATE_CLAP;
+        h->state_ = persons::Human::STATE_CLAP;
         if (!p.male)
             h->male_ = false;
         *clerks[i] = h;
@@ -415,7 +415,7 @@ void MakeClapClerks() {
 
 void UpdateClapClerks() {
     for (auto* p : Clerks())
-        if (floor::Human* h = AsHuman(*p))
+        if (persons::Human* h = AsHuman(*p))
             h->Update();
 }
 

@@ -16,14 +16,14 @@
 #include "game/boot/GameView.h"
 #include "game/boot/HttpForm.h"
 #include "game/data/SalesDraw.h"
-#include "game/floor/Human.h"
-#include "game/floor/Roster.h"
 #include "game/making/MakingForm.h"
 #include "game/making/ProductionAreas.h"
 #include "game/making/RecipeBox.h"
 #include "game/online/FriendData.h"
 #include "game/online/GameDataFriends.h"
 #include "game/online/ShownErrorText.h"
+#include "game/persons/Human.h"
+#include "game/persons/Roster.h"
 #include "game/save/ShopRecord.h"
 #include "game/screen/GameForm.h"
 #include "game/state/DrawingSets.h"
@@ -596,7 +596,7 @@ void MatchForm::DrawParamData(Graphics* g, sweets::Sweets& s) {
 }
 
 void MatchForm::DrawFriendCharacter(Graphics* g, int32_t slot, int32_t x, int32_t y) {
-    floor::Human* h = floor::PoolPerson(kSlotBase + slot);
+    persons::Human* h = persons::PoolPerson(kSlotBase + slot);
     if (!h)
         return;
     const state::Paint paint(g);
@@ -607,7 +607,7 @@ void MatchForm::DrawFriendCharacter(Graphics* g, int32_t slot, int32_t x, int32_
     SubForm::FillRect(paint, x + 5, y + 5, 44, 52, state::tables::ColorOfRGB(255, 248, 225));
     // Standing facing the player, whether or not the friend is in the shop.
     h->DrawMove(paint, x + 27, y + 52, h->bodyLower_, h->bodyUpper_, h->head_,
-                floor::Human::DIRECTION_DOWN, 0, 4);
+                persons::Human::DIRECTION_DOWN, 0, 4);
     paint->PopClip();
     const int64_t raw = int64_t(h->GetLevelMoneyBoost() * float(h->defaultMoney_)) +
                         int64_t(h->money_lv_) * 200 - 200;

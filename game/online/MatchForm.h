@@ -18,7 +18,7 @@
 namespace game::sweets {
 class Sweets;
 }
-namespace game::floor {
+namespace game::persons {
 class Human;
 }
 namespace game::windows {

@@ -8,9 +8,9 @@
 #include "framework/app/Dialog.h"
 #include "framework/app/IApplication.h"
 #include "game/boot/SubFormBase.h"
-#include "game/floor/FloorShared.h"
 #include "game/making/OwnedItems.h"
 #include "game/making/RecipeBox.h"
+#include "game/persons/FloorShared.h"
 #include "game/program/WorldValues.h"
 #include "game/screen/GameForm.h"
 #include "game/screen/LabBoard.h"
@@ -695,8 +695,8 @@ bool Script::Advance(host::headless::HeadlessHost& host) {
             case Line::Kind::Seed: {
                 state::AppData::SetRandomSeed(l.a);
                 state::AppData::Context().random.SetSeed(l.a);
-                floor::FloorShared::Get().random_.SetSeed(l.a + 2);
-                floor::FloorShared::Get().streetRandom_.SetSeed(l.a + 3);
+                persons::FloorShared::Get().random_.SetSeed(l.a + 2);
+                persons::FloorShared::Get().streetRandom_.SetSeed(l.a + 3);
                 if (auto* shop = dynamic_cast<screen::GameForm*>(
                         state::AppData::GetInstance()->frmGame_.get()))
                     shop->SeedRandom(l.a + 1);

@@ -17,7 +17,7 @@
 #include "game/data/Character.h"
 #include "game/data/PersonTables.h"
 #include "game/data/ShopObjects.h"
-#include "game/floor/Roster.h"
+#include "game/persons/Roster.h"
 #include "game/promotion/InstallApp.h"
 #include "game/save/GameStartParts.h"
 #include "game/save/SaveNotices.h"
@@ -191,8 +191,8 @@ void SetUpFresh(WorldState& w) {
 void RebuildPools(HeldWorld& h) {
     h.humans_.clear();
     h.clerk_.clear();
-    floor::CreateAllCharaData();
-    floor::CreateAllClerkData();
+    persons::CreateAllCharaData();
+    persons::CreateAllClerkData();
 }
 
 void SeedHistory(state::CoinHistory& coins, int32_t balance) {

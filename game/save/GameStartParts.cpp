@@ -9,8 +9,8 @@
 #include "game/data/Dendou.h"
 #include "game/data/PersonTables.h"
 #include "game/data/ShopObjects.h"
-#include "game/floor/Human.h"
-#include "game/floor/Roster.h"
+#include "game/persons/Human.h"
+#include "game/persons/Roster.h"
 #include "game/save/SaveParts.h"
 #include "game/state/AppData.h"
 #include "game/sweets/WorldSweets.h"
@@ -131,9 +131,9 @@ class CharaSlot final : public FriendPerson {
 // The customer of a pool entry, as the friend set-up reads and writes it.
 class PersonSlot final : public FriendPerson {
   public:
-    floor::Human* human = nullptr;
+    persons::Human* human = nullptr;
     int32_t Get(Field f) const override {
-        const floor::Human& h = *human;
+        const persons::Human& h = *human;
         switch (f) {
             case Field::friendId_:
                 return h.friendId_;
@@ -173,7 +173,7 @@ class PersonSlot final : public FriendPerson {
         return 0;
     }
     void Set(Field f, int32_t v) override {
-        floor::Human& h = *human;
+        persons::Human& h = *human;
         switch (f) {
             case Field::friendId_:
                 h.friendId_ = v;
@@ -303,7 +303,7 @@ void GameStartParts::ResetWorldParts() {
 
 FriendPerson* GameStartParts::Person(int32_t index) {
     static PersonSlot slots[data::Character::CHARA_DATA_ALL_NO];
-    floor::Human* h = floor::PoolPerson(index);
+    persons::Human* h = persons::PoolPerson(index);
     if (!h || index >= data::Character::CHARA_DATA_ALL_NO)
         return nullptr;
     slots[index].human = h;

@@ -15,10 +15,10 @@
 #include "game/floor/Customers.h"
 #include "game/floor/FloorDraw.h"
 #include "game/floor/FloorLists.h"
-#include "game/floor/Roster.h"
 #include "game/halloffame/ChallengeList.h"
 #include "game/making/OwnedItems.h"
 #include "game/making/ProductionAreas.h"
+#include "game/persons/Roster.h"
 #include "game/screen/FrameTexts.h"
 #include "game/screen/GameForm.h"
 #include "game/travel/TripState.h"
@@ -232,7 +232,7 @@ bool GameForm::FrameUpdate() {
     const int32_t year = app.GetSaveInt(state::AppData::SAVEI_YEAR);
     if (!w.GetFlag(state::Flag::FLAG_EMPLOYEE_TUT) &&
         (year > 0 || (year == 0 && app.GetSaveInt(state::AppData::SAVEI_MONTH) >= 4)) &&
-        floor::CheckAddClerkOK() && floor::GetCustomerRegiAmount() >= 1) {
+        persons::CheckAddClerkOK() && floor::GetCustomerRegiAmount() >= 1) {
         const int32_t clerk = floor::RegisterClerkId();
         if (clerk >= 0)
             OpenWindow(

@@ -11,8 +11,8 @@
 #include "game/floor/Customers.h"
 #include "game/floor/FloorLists.h"
 #include "game/floor/Progress.h"
-#include "game/floor/Roster.h"
 #include "game/making/RecipeBox.h"
+#include "game/persons/Roster.h"
 #include "game/screen/GameForm.h"
 #include "game/screen/LabBoard.h"
 
@@ -118,7 +118,7 @@ void GameForm::ProgressTime(int32_t /*add*/, int32_t /*frameCount*/) {
             if (next == 1)
                 floor::OnNewInvestFlag(30);
             if (next == 7)
-                floor::SetClerkAvailable(13);
+                persons::SetClerkAvailable(13);
         }
     }
 

@@ -2,7 +2,7 @@
 // lock, states and text form.
 
 #include "game/screen/GameForm.h"
-#include "game/floor/Roster.h"
+#include "game/persons/Roster.h"
 #include "game/screen/LabBoard.h"
 
 #include <exception>
@@ -148,7 +148,7 @@ bool GameForm::Init() {
         w.developAvailableList_[17] = true;
         w.materialInterest_.fill(100);
         w.chargeAvailableShelf_.fill(true);
-        floor::CheckAndDestroyMissFriendAll();
+        persons::CheckAndDestroyMissFriendAll();
         travel::Trip::CheckEquipAmountLimit();
         w.firstInit_ = true;
     }

@@ -8,12 +8,13 @@
 #include "game/data/ShopObjects.h"
 #include "game/debug/DebugForm.h"
 #include "game/floor/Customers.h"
-#include "game/floor/Human.h"
+#include "game/floor/MerchantOffers.h"
 #include "game/floor/Progress.h"
-#include "game/floor/Roster.h"
 #include "game/making/OwnedItems.h"
 #include "game/making/ProductionAreas.h"
 #include "game/making/RecipeBox.h"
+#include "game/persons/Human.h"
+#include "game/persons/Roster.h"
 #include "game/screen/GameForm.h"
 #include "game/screen/ScheduleTexts.h"
 #include "game/sweets/WorldSweets.h"
@@ -133,7 +134,7 @@ void GameForm::HourlySchedule(int32_t y, int32_t m, int32_t H) {
         const int32_t start = state::AppData::Random(6);
         for (int32_t k = 0; k < 6; ++k) {
             const int32_t i = (start + k) % 6;
-            floor::Human* c = floor::ClerkAt(i);
+            persons::Human* c = persons::ClerkAt(i);
             if (!c || !c->exist_)
                 continue;
             const int32_t r = state::AppData::Random(3);

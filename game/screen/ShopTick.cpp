@@ -17,12 +17,13 @@
 #include "game/debug/DebugForm.h"
 #include "game/floor/Customers.h"
 #include "game/floor/FloorLists.h"
-#include "game/floor/Human.h"
+#include "game/floor/MerchantOffers.h"
 #include "game/floor/Progress.h"
-#include "game/floor/Roster.h"
 #include "game/making/KitchenLine.h"
 #include "game/making/MakingForm.h"
 #include "game/making/OwnedItems.h"
+#include "game/persons/Human.h"
+#include "game/persons/Roster.h"
 #include "game/promotion/Notify.h"
 #include "game/save/SaveParts.h"
 #include "game/screen/GameForm.h"
@@ -278,10 +279,10 @@ bool GameForm::Tick(int32_t frameCount) {
     if (w.enableAllUpdate_)
         return true;
 
-    floor::CheckDoubleClerk();
+    persons::CheckDoubleClerk();
     CheckInvesst8();
     if (w.frame_ % 5 == 0)
-        floor::Human::CheckRegiWait0();
+        persons::Human::CheckRegiWait0();
     floor::ShopAddFriendUse();
     const int64_t end = travel::Trip::GetMoveSalesEndTime();
     const int64_t device = app.GetAppliTime();
@@ -367,7 +368,7 @@ bool GameForm::Tick(int32_t frameCount) {
             talk(tick_texts::kFirstMonthEnd2);
             w.SetFlag(state::Flag::FLAG_FIRST_HAVE_RECIPE);
         }
-        floor::CulcAndSetExistRegiClerk();
+        persons::CulcAndSetExistRegiClerk();
         for (int32_t i = 0, n = int32_t(save::HeldWorld::Get().humans_.size()); i < n; ++i)
             floor::UpdatePersonAndReset(i);
         ChangeState(STATE_MAIN, false);
@@ -419,7 +420,7 @@ bool GameForm::Tick(int32_t frameCount) {
             app.GetSaveInt(state::AppData::SAVEI_PREPARE_PHASE_NOW) != 1) {
             w.errCode_ = 23;
             w.errCode_ = 25;
-            floor::CulcAndSetExistRegiClerk();
+            persons::CulcAndSetExistRegiClerk();
             floor::UpdatePersons();
             floor::UpdateClerks();
             w.errCode_ = 26;
@@ -506,7 +507,7 @@ bool GameForm::Tick(int32_t frameCount) {
             w.debugCustomerSelect_ =
                 w.debugCustomerSelect_ <= 21 ? 70 : std::min(70, w.debugCustomerSelect_ - 1);
         if (w.debugCustomerLv_ && canvas_->CheckKeyRepeat(Canvas::KEY_SELECT)) {
-            if (floor::Human* h = floor::PoolPerson(w.debugCustomerSelect_))
+            if (persons::Human* h = persons::PoolPerson(w.debugCustomerSelect_))
                 h->money_lv_ = 10;
             floor::CheckHumanRequest();
         }

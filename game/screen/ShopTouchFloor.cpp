@@ -3,8 +3,8 @@
 #include <array>
 
 #include "game/boot/TouchEffect.h"
-#include "game/floor/Human.h"
-#include "game/floor/Roster.h"
+#include "game/persons/Human.h"
+#include "game/persons/Roster.h"
 #include "game/save/SaveParts.h"
 #include "game/state/Painter.h"
 
@@ -12,32 +12,32 @@ namespace game::screen {
 
 namespace {
 
-floor::Human* PickedHuman(int32_t pick) {
+persons::Human* PickedHuman(int32_t pick) {
     if (pick < 0)
         return nullptr;
-    return pick >= ShopTouchFloor::kClerkPick ? floor::ClerkAt(pick - ShopTouchFloor::kClerkPick)
-                                              : floor::PoolPerson(pick);
+    return pick >= ShopTouchFloor::kClerkPick ? persons::ClerkAt(pick - ShopTouchFloor::kClerkPick)
+                                              : persons::PoolPerson(pick);
 }
 
 // The figure follows its pick, so a person who has left draws nothing.
 class PickFigure final : public boot::TouchEffectPerson {
   public:
     int32_t EffectX() const override {
-        const floor::Human* h = PickedHuman(pick);
+        const persons::Human* h = PickedHuman(pick);
         return h ? h->GetDrawX() : 0;
     }
     int32_t EffectY() const override {
-        const floor::Human* h = PickedHuman(pick);
+        const persons::Human* h = PickedHuman(pick);
         return h ? h->GetDrawY() : 0;
     }
     void DrawForEffect(tovel::vanta::ui::Graphics* g, float x, float y) override {
-        if (floor::Human* h = PickedHuman(pick); h && g)
+        if (persons::Human* h = PickedHuman(pick); h && g)
             h->Draw(g, int32_t(x), int32_t(y), h->frame_);
     }
     int32_t pick = -1;
 };
 
-bool Read(const floor::Human* h, ShopTouchFloor::Person& out) {
+bool Read(const persons::Human* h, ShopTouchFloor::Person& out) {
     if (!h || !h->exist_)
         return false;
     out.x = h->x_;
@@ -54,7 +54,7 @@ int32_t ShopTouchFloor::PoolCount() {
 }
 
 bool ShopTouchFloor::PoolPerson(int32_t i, Person& out) {
-    return Read(floor::PoolPerson(i), out);
+    return Read(persons::PoolPerson(i), out);
 }
 
 int32_t ShopTouchFloor::ClerkCount() {
@@ -62,7 +62,7 @@ int32_t ShopTouchFloor::ClerkCount() {
 }
 
 bool ShopTouchFloor::ClerkPerson(int32_t i, Person& out) {
-    return Read(floor::ClerkAt(i), out);
+    return Read(persons::ClerkAt(i), out);
 }
 
 boot::TouchEffectPerson* ShopTouchFloor::EffectPerson(int32_t pick) {

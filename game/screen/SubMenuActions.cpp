@@ -11,12 +11,12 @@
 #include "framework/render/Canvas.h"
 #include "game/boot/GameView.h"
 #include "game/data/ShopObjects.h"
-#include "game/floor/Human.h"
-#include "game/floor/Roster.h"
 #include "game/halloffame/ChallengeList.h"
 #include "game/making/OwnedItems.h"
 #include "game/making/ProductionAreas.h"
 #include "game/making/RecipeBox.h"
+#include "game/persons/Human.h"
+#include "game/persons/Roster.h"
 #include "game/screen/GameForm.h"
 #include "game/screen/MedalRoutines.h"
 #include "game/screen/MenuTexts.h"
@@ -83,7 +83,7 @@ void GameForm::SetSelectChelfFlag(bool set) {
 
 void GameForm::CheckInvesst8() {
     state::WorldState& w = state::WorldState::Get();
-    const floor::Human* h = floor::PoolPerson(51);
+    const persons::Human* h = persons::PoolPerson(51);
     if (h && h->comeAmountLimit_ > 0 && w.investAvailable_[33] == 0)
         w.investAvailable_[33] = kInvestUsed;
 }

@@ -13,7 +13,7 @@
 #include "framework/core/Log.h"
 #include "framework/core/ZoneOffsetTable.h"
 #include "framework/net/Http.h"
-#include "game/floor/FloorLists.h"
+#include "game/persons/Roster.h"
 #include "game/state/AppData.h"
 #include "game/state/Weather.h"
 #include "game/travel/TripState.h"
@@ -197,7 +197,7 @@ int32_t AppData::GetOccurrenceInterval(bool update) {
 }
 
 int64_t AppData::GetRunningCostHuman() const {
-    return floor::ClerkWages();
+    return persons::ClerkWages();
 }
 
 int32_t AppData::GetYearCount() const {

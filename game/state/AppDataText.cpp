@@ -6,7 +6,7 @@
 #include "framework/core/Log.h"
 #include "framework/core/StringUtil.h"
 #include "framework/serial/StreamUtil.h"
-#include "game/floor/FloorLists.h"
+#include "game/persons/Roster.h"
 #include "game/state/AppData.h"
 
 namespace game::state {
@@ -53,7 +53,7 @@ void AppData::NaosuReadError() {
     if (Context().useReadStringError < 1)
         return;
     try {
-        floor::RepairAfterReadError(save_ != nullptr);
+        persons::RepairAfterReadError(save_ != nullptr);
     } catch (const std::exception& e) {
         tovel::vanta::util::Log::Error(String(u"NaosuReadError: ") + String::FromUtf8(e.what()),
                                        &e);

@@ -1,7 +1,7 @@
 #pragma once
 // The hiring list's rule that the world's events reach from every tier: a
 // clerk made available to hire, told by a pop-up and marked new. The rest of
-// the roster's rules are game/floor/Roster.h, which names this one too.
+// the roster's rules are game/persons/Roster.h, which names this one too.
 
 #include <cstdint>
 

@@ -12,7 +12,7 @@
 
 #include "game/state/WorldState.h"
 
-namespace game::floor {
+namespace game::persons {
 class Human;
 }
 
@@ -135,7 +135,7 @@ struct MakingState {
 
     // The judge the pieces and particles reach while a challenge runs (the
     // making screen's own); none off the challenge.
-    floor::Human* D_Chara_1 = nullptr;
+    persons::Human* D_Chara_1 = nullptr;
 
     // ---- what the sweet's pieces and particles change on the screen
     // The evolved sweet's smoke puffs back at their start.

@@ -5,7 +5,7 @@
 #include <climits>
 
 #include "framework/core/IntMath.h"
-#include "game/floor/Human.h"
+#include "game/persons/Human.h"
 #include "game/state/GameContext.h"
 #include "game/state/MakingState.h"
 #include "game/sweets/ProductionBonus.h"

@@ -18,10 +18,10 @@
 #include "framework/text/TextLayout.h"
 #include "game/boot/GameView.h"
 #include "game/data/Character.h"
-#include "game/floor/Human.h"
-#include "game/floor/Roster.h"
 #include "game/making/ProductionAreas.h"
 #include "game/making/ProductionWindowsDraw.h"
+#include "game/persons/Human.h"
+#include "game/persons/Roster.h"
 #include "game/state/AppData.h"
 #include "game/state/DrawingSets.h"
 #include "game/state/StateTables.h"
@@ -198,18 +198,18 @@ const String& SpeakerName(SubForm& w, int32_t speaker, const data::Character* pe
 // nothing while it is shown.
 void DrawMyself(Graphics* g, int32_t x, int32_t y, int32_t frame) {
     // Never destroyed: a figure outliving the drawing state at exit.
-    static auto* const kept = new core::Ref<floor::Human>(core::New<floor::Human>());
-    floor::Human& h = **kept;
+    static auto* const kept = new core::Ref<persons::Human>(core::New<persons::Human>());
+    persons::Human& h = **kept;
     const state::WorldState& world = state::WorldState::Get();
     h.bodyUpper_ = world.myself_upper;
     h.bodyLower_ = world.myself_lower;
     h.head_ = world.myself_head;
-    const floor::Human* first = floor::SeekClerkFromId(world.clerkManage_[0]);
+    const persons::Human* first = persons::SeekClerkFromId(world.clerkManage_[0]);
     h.male_ = first && first->male_;
     h.exist_ = true;
     h.flagClerk_ = false;
     h.direction_ = 2;
-    h.state_ = floor::Human::STATE_WAIT;
+    h.state_ = persons::Human::STATE_WAIT;
     h.Draw(g, x, y, frame, true, true);
 }
 
@@ -248,7 +248,7 @@ void Speaker(SubForm& w, Graphics* g) {
         DrawMyself(g, 185, 180, frame);
         name(String(u"ﾌﾚﾝﾄﾞから見た自分"));
     } else if (clerk) {
-        if (floor::Human* c = floor::SeekClerkFromId(s))
+        if (persons::Human* c = persons::SeekClerkFromId(s))
             c->DrawWait(g, 186, 180, c->head_, w.frame_, 10);
         name(SpeakerName(w, s, Person(s), false));
     } else {

@@ -2,7 +2,7 @@
 
 #include "game/boot/SubFormBase.h"
 #include "game/data/Character.h"
-#include "game/floor/Human.h"
+#include "game/persons/Human.h"
 #include "game/state/GameContext.h"
 #include "game/sweets/SweetMaterial.h"
 #include "game/sweets/Sweets.h"
@@ -12,7 +12,7 @@ namespace game::windows {
 namespace {
 
 shared::Person NewPerson() {
-    return core::New<floor::Human>();
+    return core::New<persons::Human>();
 }
 
 }  // namespace

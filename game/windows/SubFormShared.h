@@ -35,7 +35,7 @@ namespace shared {
 
 using core::Ref;
 using core::String;
-// A person of the shop floor (a floor::Human), held as an object.
+// A person of the shop floor (a persons::Human), held as an object.
 using Person = Ref<core::Object>;
 
 struct Core {

@@ -27,7 +27,7 @@
 #include "framework/core/Hooks.h"
 #include "framework/serial/StreamUtil.h"
 #include "game/data/Character.h"
-#include "game/floor/Roster.h"
+#include "game/persons/Roster.h"
 #include "game/save/GameStartParts.h"
 #include "game/state/AppData.h"
 #include "game/state/FriendPerson.h"
@@ -119,7 +119,7 @@ inline void RunFriendSetup(const uint8_t* data, size_t size) {
     auto& pool = game::save::HeldWorld::Get().humans_;
     pool.clear();
     for (int32_t i = 0; i < 85; ++i)
-        pool.push_back(core::New<game::floor::Human>());
+        pool.push_back(core::New<game::persons::Human>());
 
     Cursor c(data, size);
     const size_t count = c.Byte() % 12;
@@ -168,7 +168,7 @@ inline void RunFriendSetup(const uint8_t* data, size_t size) {
         return;
     }
     for (int32_t i = 75; i < 85; ++i) {
-        const game::floor::Human& p = *game::floor::PoolPerson(i);
+        const game::persons::Human& p = *game::persons::PoolPerson(i);
         const int32_t id = p.friendId_;
         if (id != -1 && std::find(sent.begin(), sent.end(), id) == sent.end())
             __builtin_trap();

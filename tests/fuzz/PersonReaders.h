@@ -12,7 +12,7 @@
 
 #include "framework/core/ByteArrayInputStream.h"
 #include "framework/core/Exception.h"
-#include "game/floor/Human.h"
+#include "game/persons/Human.h"
 #include "game/state/AppData.h"
 #include "game/state/WorldState.h"
 #include "tests/fuzz/RecordReaders.h"
@@ -34,7 +34,7 @@ inline bool RunPersonReaders(const uint8_t* data, size_t size) {
     core::Ref<java::io::InputStream> in = core::New<java::io::ByteArrayInputStream>(record);
     if (data[0] & 1)
         in = core::New<HiddenLengthStream>(in, 1 + (data[0] >> 1));
-    game::floor::Human h;
+    game::persons::Human h;
     const bool clerk = (data[1] & 0x80) != 0;
     h.flagClerk_ = clerk;
     h.id_ = clerk ? 1 + data[1] % 20 : (data[1] & 0x7F) % 85;

@@ -7,7 +7,7 @@
 
 #include "framework/core/IntMath.h"
 
-#include "game/floor/Human.h"
+#include "game/persons/Human.h"
 #include "game/state/MakingState.h"
 
 namespace game::data::effect {
@@ -241,7 +241,7 @@ void Effect::Draw(Graphics* g, SweetContext& ctx) {
              m.makingMode_ == MakingState::MODE_SURVIVAL) &&
             m.D_Chara_1) {
             m.D_Chara_1->SetFlash();
-            floor::Human::AddDendouBonus(value);
+            persons::Human::AddDendouBonus(value);
         }
     }
 }

@@ -4,9 +4,9 @@
 #include <algorithm>
 
 #include "game/boot/MyFormBase.h"
-#include "game/floor/Human.h"
-#include "game/floor/Roster.h"
 #include "game/making/OwnedItems.h"
+#include "game/persons/Human.h"
+#include "game/persons/Roster.h"
 #include "game/save/SaveParts.h"
 #include "game/state/AppData.h"
 #include "game/state/WorldState.h"
@@ -124,7 +124,7 @@ int32_t CulcAllClerkStatusSum() {
     const auto& clerks = save::HeldWorld::Get().clerk_;
     int64_t sum = 0;
     for (int32_t i = 0; i < int32_t(clerks.size()); ++i)
-        if (const floor::Human* h = floor::ClerkAt(i); h && h->exist_)
+        if (const persons::Human* h = persons::ClerkAt(i); h && h->exist_)
             sum += int64_t(h->makingSpeed_) + h->speed_ + h->charge_;
     return int32_t(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
 }
@@ -133,7 +133,7 @@ int32_t CulcAllCustomerLvSum() {
     const auto& pool = save::HeldWorld::Get().humans_;
     int64_t sum = 0;
     for (int32_t i = 0; i < int32_t(pool.size()); ++i)
-        if (const floor::Human* h = floor::PoolPerson(i);
+        if (const persons::Human* h = persons::PoolPerson(i);
             h && !h->flagClerk_ && h->comeAmountLimit_ > 0)
             sum += h->money_lv_;
     return int32_t(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));

@@ -10,8 +10,8 @@
 #include "game/boot/GameView.h"
 #include "game/boot/MyFormBase.h"
 #include "game/data/Character.h"
-#include "game/floor/Human.h"
 #include "game/making/MaterialLists.h"
+#include "game/persons/Human.h"
 #include "game/state/AppData.h"
 #include "game/state/DrawingSets.h"
 #include "game/state/Painter.h"
@@ -100,8 +100,8 @@ constexpr int32_t kCentre = tovel::vanta::ui::Graphics::ANCHOR_CENTER;
 constexpr int32_t kLeft = tovel::vanta::ui::Graphics::ANCHOR_LEFT;
 constexpr int32_t kRight = tovel::vanta::ui::Graphics::ANCHOR_RIGHT;
 
-floor::Human* AsHuman(const shared::Person& p) {
-    return dynamic_cast<floor::Human*>(p.get());
+persons::Human* AsHuman(const shared::Person& p) {
+    return dynamic_cast<persons::Human*>(p.get());
 }
 
 // The four display clerks, made as persons when the shared state had none.
@@ -226,11 +226,11 @@ bool UpdateRanking(SubForm& w) {
     w.frame_ = update::Next(w.frame_);
     ComputeResult(w);
     for (auto* p : ClapClerks()) {
-        floor::Human* h = AsHuman(*p);
+        persons::Human* h = AsHuman(*p);
         if (!h)
             continue;
         if (w.frame_ >= kClapFrom)
-            h->state_ = floor::Human::STATE_CLAP;
+            h->state_ = persons::Human::STATE_CLAP;
         h->Update();
     }
     if (w.frame_ >= kSettleFrom && update::Pulse(w, CanvasInput::KEY_SELECT))
@@ -246,18 +246,19 @@ bool SetupRanking(SubForm& /*w*/) {
     const auto clerks = ClapClerks();
     for (size_t i = 0; i < clerks.size(); ++i) {
         if (!AsHuman(*clerks[i]))
-            *clerks[i] = core::New<floor::Human>();
-        floor::Human& h = *AsHuman(*clerks[i]);
+            *clerks[i] = core::New<persons::Human>();
+        persons::Human& h = *AsHuman(*clerks[i]);
         if (size_t(kPersons[i]) < pool.size())
             h.SetCharacter(pool[size_t(kPersons[i])]);
         h.x_ = kX[i];
         h.y_ = kY[i];
         h.exist_ = true;
         h.flagClerk_ = true;
-        h.state_ = floor::Human::STATE_STAND;
-        h.direction_ = i % 2 == 0 ? floor::Human::DIRECTION_RIGHT : floor::Human::DIRECTION_DOWN;
+        h.state_ = persons::Human::STATE_STAND;
+        h.direction_ =
+            i % 2 == 0 ? persons::Human::DIRECTION_RIGHT : persons::Human::DIRECTION_DOWN;
         h.male_ = i < 2;
-        h.eatReaction_ = floor::Human::REACTION_NOTHING;
+        h.eatReaction_ = persons::Human::REACTION_NOTHING;
     }
     making::SortSucretAll();
     return true;
@@ -385,7 +386,7 @@ void DrawRanking(SubForm& w, tovel::vanta::ui::Graphics* gr) {
     RankPlace(g, f, rank, 0, 131);
     Spr(g, Com(), 137, 111, kSebRankMark, 1);
     for (auto* p : ClapClerks())
-        if (floor::Human* h = AsHuman(*p))
+        if (persons::Human* h = AsHuman(*p))
             h->Draw(gr, h->GetDrawX(), h->GetDrawY(), h->frame_);
     if (f > 150) {
         g->PushClip(29, 85, 178, 25);

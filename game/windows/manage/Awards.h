@@ -15,7 +15,7 @@ namespace tovel::vanta::ui {
 class Graphics;
 }
 
-namespace game::floor {
+namespace game::persons {
 class Human;
 }
 

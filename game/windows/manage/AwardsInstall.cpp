@@ -1,6 +1,6 @@
 #include "game/windows/manage/Awards.h"
 
-#include "game/floor/Human.h"
+#include "game/persons/Human.h"
 #include "game/state/Painter.h"
 #include "game/windows/manage/ClearPoints.h"
 #include "game/windows/manage/Lottery.h"

@@ -8,8 +8,8 @@
 #include "framework/render/CanvasInput.h"
 #include "framework/render/Graphics.h"
 #include "game/boot/MyFormBase.h"
-#include "game/floor/Roster.h"
 #include "game/making/MaterialLists.h"
+#include "game/persons/Roster.h"
 #include "game/state/AppData.h"
 #include "game/state/DrawingSets.h"
 #include "game/state/Painter.h"
@@ -62,7 +62,7 @@ String Lt(const char16_t* s) {
 int32_t FoundCustomers() {
     int32_t n = 0;
     for (int32_t id = 21; id <= 84; ++id)
-        if (const floor::Human* h = floor::PoolPerson(id); h && h->comeAmountLimit_ > 0)
+        if (const persons::Human* h = persons::PoolPerson(id); h && h->comeAmountLimit_ > 0)
             ++n;
     return n;
 }

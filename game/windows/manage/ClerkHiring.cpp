@@ -9,8 +9,8 @@
 #include "framework/text/TextLayout.h"
 #include "game/boot/GameView.h"
 #include "game/data/Character.h"
-#include "game/floor/Human.h"
-#include "game/floor/Roster.h"
+#include "game/persons/Human.h"
+#include "game/persons/Roster.h"
 #include "game/save/SaveParts.h"
 #include "game/state/AppData.h"
 #include "game/state/DrawingSets.h"
@@ -28,7 +28,7 @@ namespace game::windows::manage {
 
 using boot::GameView;
 using boot::MyFormBase;
-using floor::Human;
+using persons::Human;
 using state::AppData;
 using state::Paint;
 using state::WorldState;
@@ -92,7 +92,7 @@ Human* Candidate(SubForm& w) {
         ++at;
     if (size_t(at) >= List().size())
         return nullptr;
-    return floor::SeekClerkFromId(List()[size_t(at)]);
+    return persons::SeekClerkFromId(List()[size_t(at)]);
 }
 
 void Labels(SubForm& w) {
@@ -131,7 +131,7 @@ void ListInput(SubForm& w) {
         const bool free = clerkhire::Candidates() > 0;
         OpenCandidates(w);
         if (free)
-            sel = floor::GetEmployeeClerkAmount();
+            sel = persons::GetEmployeeClerkAmount();
     } else if (update::Pulse(w, CanvasInput::KEY_SELECT)) {
         if (educate::ClerkOfSlot(sel))
             w.Manage().charaStatusDrawFlag_ = true;
@@ -379,7 +379,7 @@ void DrawCandidate(SubForm& w, const Paint& p) {
     p->SetColor(kStrip);
     p->FillRect(32, 201, 176, 15);
     String strip;
-    if (!floor::CheckAddClerkOK())
+    if (!persons::CheckAddClerkOK())
         strip = Lit(u"これ以上雇えません");
     else if (c->contract_ != 0)
         strip = MyFormBase::LT(Lit(u"契約金 <0> で雇用する"), CommaMoney(c->contract_, buf, u'Ｇ'));
@@ -407,7 +407,7 @@ int32_t CheckClerkRoleOK() {
     auto& clerks = save::HeldWorld::Get().clerk_;
     int32_t kitchen = 0, hall = 0;
     for (int32_t i = 0; i < int32_t(clerks.size()); ++i) {
-        const Human* h = floor::ClerkAt(i);
+        const Human* h = persons::ClerkAt(i);
         if (!h || !h->exist_)
             continue;
         kitchen += h->role_ == Human::ROLE_KITCHEN;
@@ -427,13 +427,13 @@ void CompactSlots() {
 }
 
 int32_t Candidates() {
-    return floor::GetAvailableClerkNum();
+    return persons::GetAvailableClerkNum();
 }
 
 Hired Hire(SubForm& w) {
     auto& sel = M().clerkSelectNow_;
     auto& world = WorldState::Get();
-    if (floor::GetEmployeeClerkAmount() >= AppData::GetClerkMax()) {
+    if (persons::GetEmployeeClerkAmount() >= AppData::GetClerkMax()) {
         if (world.GetFlag(state::Flag::FLAG_EMPLOY_AND_FULL_CLERK)) {
             Talk(w,
                  u"店員がいっぱいです…<br>新規で雇い入れるには、今いる店員さんを解雇しなくては"
@@ -458,7 +458,7 @@ Hired Hire(SubForm& w) {
         return Hired::NO_MONEY;
     }
     const int32_t id = c->id_;
-    floor::EmployeeClerk(sel, id);
+    persons::EmployeeClerk(sel, id);
     if (const Human* in = educate::ClerkOfSlot(sel))
         app.SubMoney(in->contract_);
     w.Manage().selectClerkFlag_ = false;
@@ -471,7 +471,7 @@ Hired Hire(SubForm& w) {
             break;
         }
     CompactSlots();
-    floor::PrepareClerkSort();
+    persons::PrepareClerkSort();
     w.page_ = 0;
     return Hired::YES;
 }
@@ -499,7 +499,7 @@ void Dismiss(SubForm& w) {
         }
     Slots()[size_t(slot)] = -1;
     CompactSlots();
-    floor::PrepareClerkSort();
+    persons::PrepareClerkSort();
 }
 
 }  // namespace clerkhire

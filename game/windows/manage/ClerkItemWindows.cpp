@@ -5,9 +5,9 @@
 #include "framework/render/CanvasInput.h"
 #include "framework/render/Graphics.h"
 #include "game/boot/GameView.h"
-#include "game/floor/Human.h"
-#include "game/floor/Roster.h"
 #include "game/making/OwnedItems.h"
+#include "game/persons/Human.h"
+#include "game/persons/Roster.h"
 #include "game/state/AppData.h"
 #include "game/state/DrawingSets.h"
 #include "game/state/GameContext.h"
@@ -24,8 +24,8 @@
 namespace game::windows::manage {
 
 using boot::GameView;
-using floor::Human;
 using game::travel::MoveItem;
+using persons::Human;
 using state::AppData;
 using state::Paint;
 using state::WorldState;
@@ -171,7 +171,7 @@ void Confirm(SubForm& w) {
 
 void CycleClerk(int32_t step) {
     int32_t& no = M().itemUseClerkNo_;
-    const int32_t n = floor::GetEmployeeClerkAmount();
+    const int32_t n = persons::GetEmployeeClerkAmount();
     no += step;
     if (no < 0)
         no = n - 1;
@@ -241,7 +241,7 @@ namespace kinds {
 bool UpdateClerkItemPicker(SubForm& w) {
     auto& m = M();
     w.frame_ = update::Next(w.frame_);
-    const int32_t n = floor::GetEmployeeClerkAmount();
+    const int32_t n = persons::GetEmployeeClerkAmount();
     if (update::Repeat(w, CanvasInput::KEY_UP))
         --m.clerkSelectNow_;
     if (update::Repeat(w, CanvasInput::KEY_DOWN))

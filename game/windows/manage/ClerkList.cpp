@@ -9,8 +9,8 @@
 #include "game/boot/GameView.h"
 #include "game/boot/MyFormBase.h"
 #include "game/data/Character.h"
-#include "game/floor/Human.h"
-#include "game/floor/Roster.h"
+#include "game/persons/Human.h"
+#include "game/persons/Roster.h"
 #include "game/state/AppData.h"
 #include "game/state/StateTables.h"
 #include "game/state/WorldState.h"
@@ -20,7 +20,7 @@
 namespace game::windows::manage {
 
 using boot::GameView;
-using floor::Human;
+using persons::Human;
 using state::AppData;
 using state::Paint;
 using state::WorldState;
@@ -103,7 +103,7 @@ void DrawListPage(SubForm& w, const Paint& p, bool itemMode) {
     }
     const auto& roster = WorldState::Get().clerkManage_;
     const int32_t rows = std::min<int32_t>(AppData::GetClerkMax(), int32_t(roster.size()));
-    const int32_t hired = floor::GetEmployeeClerkAmount();
+    const int32_t hired = persons::GetEmployeeClerkAmount();
     std::array<char16_t, 32> buf;
     for (int32_t i = 0; i < rows; ++i) {
         const int32_t y = 88 + 18 * i;

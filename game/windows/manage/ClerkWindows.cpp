@@ -6,9 +6,9 @@
 #include "framework/text/TextLayout.h"
 #include "game/boot/GameView.h"
 #include "game/data/Character.h"
-#include "game/floor/Roster.h"
 #include "game/making/MakingForm.h"
 #include "game/making/OwnedItems.h"
+#include "game/persons/Roster.h"
 #include "game/state/AppData.h"
 #include "game/state/DrawingSets.h"
 #include "game/state/Painter.h"
@@ -61,15 +61,15 @@ core::Ref<SubForm> Paged(int32_t kind, const String& text) {
 }
 
 bool ValidClerkId(int32_t id) {
-    return id >= 1 && id <= floor::kClerkCount;
+    return id >= 1 && id <= persons::kClerkCount;
 }
 
 // The clerk whose id is in slot `slot`; null for an empty or damaged slot.
-floor::Human* ClerkInSlot(int32_t slot) {
+persons::Human* ClerkInSlot(int32_t slot) {
     const auto& slots = WorldState::Get().clerkManage_;
     if (slot < 0 || size_t(slot) >= slots.size() || !ValidClerkId(slots[size_t(slot)]))
         return nullptr;
-    return floor::ClerkAt(slots[size_t(slot)] - 1);
+    return persons::ClerkAt(slots[size_t(slot)] - 1);
 }
 
 void Sprite(Graphics* g, int32_t x, int32_t y, int32_t seb, int32_t frame) {
@@ -154,7 +154,7 @@ void DrawClerkDataWindow(SubForm& w, Graphics* g) {
     w.Manage().availableClerkSelect_ = 0;
     AppData::DrawWindow(p, 220, 180, 10, page.title);
     AppData::DrawBox(p, 18, 78, 220, 200);
-    floor::Human* clerk = ClerkInSlot(page.slot);
+    persons::Human* clerk = ClerkInSlot(page.slot);
     if (clerk) {
         p->SetColor(state::tables::ColorOfRGB(199, 152, 79));
         p->FillRect(30, 84, 80, 39);
@@ -175,11 +175,11 @@ void DrawClerkDataWindow(SubForm& w, Graphics* g) {
                     state::tables::COLOR_TEXT_BLUE);
         parts::Text(p, Lit(u"月給"), 127, 107, Graphics::ANCHOR_LEFT,
                     state::tables::COLOR_TEXT_BLUE);
-        parts::Text(
-            p,
-            boot::MyFormBase::LT(clerk->role_ == floor::Human::ROLE_CHARGE_AND_REGI ? Lit(u"ﾎｰﾙ")
-                                                                                    : Lit(u"ｷｯﾁﾝ")),
-            207, 88, Graphics::ANCHOR_RIGHT, kTextColour);
+        parts::Text(p,
+                    boot::MyFormBase::LT(clerk->role_ == persons::Human::ROLE_CHARGE_AND_REGI
+                                             ? Lit(u"ﾎｰﾙ")
+                                             : Lit(u"ｷｯﾁﾝ")),
+                    207, 88, Graphics::ANCHOR_RIGHT, kTextColour);
         std::array<char16_t, 32> pay;
         parts::Text(p, CommaMoney(clerk->salary_, pay, u'Ｇ'), 207, 107, Graphics::ANCHOR_RIGHT,
                     kTextColour);
@@ -213,13 +213,13 @@ bool UpdateChangeRole(SubForm& w) {
         const auto& slots = WorldState::Get().clerkManage_;
         const int32_t slot = WorldState::Get().clerkSelectNow2_;
         if (slot >= 0 && size_t(slot) < slots.size() && ValidClerkId(slots[size_t(slot)])) {
-            if (floor::Human* clerk = floor::ClerkAt(slots[size_t(slot)] - 1)) {
-                clerk->role_ = m.charaRoleChangeSelect_ == 1 ? floor::Human::ROLE_CHARGE_AND_REGI
-                                                             : floor::Human::ROLE_KITCHEN;
+            if (persons::Human* clerk = persons::ClerkAt(slots[size_t(slot)] - 1)) {
+                clerk->role_ = m.charaRoleChangeSelect_ == 1 ? persons::Human::ROLE_CHARGE_AND_REGI
+                                                             : persons::Human::ROLE_KITCHEN;
                 clerk->ChangeMove();
             }
         }
-        floor::PrepareClerkSort();
+        persons::PrepareClerkSort();
         w.Pop();
         return true;
     }
@@ -280,15 +280,15 @@ bool UpdateMakingClerk(SubForm& w) {
     MakingForm::SetSelectCategory_(MakingForm::CATEGORY_CLERK);
     s.logCameraY = 0;
     s.logTouchScrollSlide_ = 0;
-    floor::Human& walker = MakingForm::O().useSkillHuman_;
+    persons::Human& walker = MakingForm::O().useSkillHuman_;
     walker.ClearScript();
     // With no hired clerk the sweet is finished without a skill: nobody walks in.
-    if (floor::Human* clerk = ClerkInSlot(m.clerkSelectNow_)) {
+    if (persons::Human* clerk = ClerkInSlot(m.clerkSelectNow_)) {
         clerk->CopyHuman(walker);
         walker.direction_ = 2;
-        walker.AddScript(floor::SCR_MOVE, 105, 180, 130);
-        walker.AddScript(floor::SCR_WAIT, 23, 1);
-        walker.AddScript(floor::SCR_WAIT_ATTACK, 40, 1);
+        walker.AddScript(persons::SCR_MOVE, 105, 180, 130);
+        walker.AddScript(persons::SCR_WAIT, 23, 1);
+        walker.AddScript(persons::SCR_WAIT_ATTACK, 40, 1);
         walker.speed_ = 130;
         walker.x_ = 145;
         walker.y_ = 180;

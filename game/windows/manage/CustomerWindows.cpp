@@ -12,8 +12,8 @@
 #include "game/boot/MyFormBase.h"
 #include "game/data/Character.h"
 #include "game/floor/Customers.h"
-#include "game/floor/Human.h"
-#include "game/floor/Roster.h"
+#include "game/persons/Human.h"
+#include "game/persons/Roster.h"
 #include "game/state/AppData.h"
 #include "game/state/GameContext.h"
 #include "game/state/StateTables.h"
@@ -52,12 +52,12 @@ bool Browsing() {
     return HumanId() < 0;
 }
 
-floor::Human* Shown(const SubForm& w) {
+persons::Human* Shown(const SubForm& w) {
     if (!Browsing())
-        return floor::PoolPerson(HumanId());
+        return persons::PoolPerson(HumanId());
     if (w.page_ < 0 || w.page_ >= gCount)
         return nullptr;
-    return floor::PoolPerson(gList[size_t(w.page_)]);
+    return persons::PoolPerson(gList[size_t(w.page_)]);
 }
 
 String Num(int64_t v) {
@@ -99,7 +99,7 @@ bool UpdateCustomerData(SubForm& w) {
 void DrawBackImage(const Paint& g, int32_t image, int32_t x, int32_t y, bool centred);
 
 // The portrait, the friend and new marks and the requests fulfilled.
-void DrawPortrait(SubForm& w, const Paint& g, floor::Human& h) {
+void DrawPortrait(SubForm& w, const Paint& g, persons::Human& h) {
     SubForm::FillRect(g, 25, 82, 72, 37, tables::ColorOfRGB(181, 162, 85));
     g->PushClip(26, 83, 70, 35);
     DrawBackImage(g, 25, -62, 39, false);
@@ -118,7 +118,7 @@ void DrawPortrait(SubForm& w, const Paint& g, floor::Human& h) {
 }
 
 // What the customer likes: the kind of sweets, the sweetness and texture.
-void DrawLiking(const Paint& g, const floor::Human& h) {
+void DrawLiking(const Paint& g, const persons::Human& h) {
     parts::Sprite(g, parts::EFFECT, 21, 117, 17, 0);
     parts::Sprite(g, parts::COM, 135, 140, 189, 0);
     const int32_t t = data::Character::GetCharaLikeType(h.id_);
@@ -147,9 +147,9 @@ void DrawLiking(const Paint& g, const floor::Human& h) {
 
 // The recipe the customer likes best, looked up when the card shows
 // someone new (the recipes do not change while it is open).
-const floor::Human* gFavouriteOf = nullptr;
+const persons::Human* gFavouriteOf = nullptr;
 
-sweets::Sweets& Favourite(floor::Human& h) {
+sweets::Sweets& Favourite(persons::Human& h) {
     static sweets::Sweets copy;
     if (gFavouriteOf != &h) {
         h.GetMostLikeSucretFromRecipe().CopySweets(copy);
@@ -162,7 +162,7 @@ void ForgetFavourite() {
     gFavouriteOf = nullptr;
 }
 
-void DrawFavourite(const Paint& g, floor::Human& h) {
+void DrawFavourite(const Paint& g, persons::Human& h) {
     sweets::Sweets& best = Favourite(h);
     if (!ShowsFavourite(h.nowLookSucretUpSatisfaction))
         return;
@@ -192,9 +192,9 @@ constexpr int32_t kJingleYorokobi = 9;
 constexpr int32_t RESCOM_SEB_NEXT_PAGE = 10;
 constexpr int32_t kCloseFrame = 50;
 
-floor::Human* NewCustomer() {
+persons::Human* NewCustomer() {
     auto& person = SubForm::Shared().manage.nowNewCustomer_;
-    return dynamic_cast<floor::Human*>(person.get());
+    return dynamic_cast<persons::Human*>(person.get());
 }
 
 bool UpdateNewCustomer(SubForm& w) {
@@ -255,7 +255,7 @@ int32_t AvailableCustomers(std::array<int32_t, CUSTOMER_LIST_MAX>& ids) {
     return n;
 }
 
-int64_t CustomerMoneyShown(const floor::Human& h) {
+int64_t CustomerMoneyShown(const persons::Human& h) {
     return std::min<int64_t>(h.GetHaveMoney(), 9999999);
 }
 
@@ -275,7 +275,7 @@ void DrawParamWaku(const Paint& g, int32_t x, int32_t y) {
 }
 
 void DrawCustomerData(SubForm& w, const Paint& g) {
-    floor::Human* h = Shown(w);
+    persons::Human* h = Shown(w);
     // The card draws every frame: its texts are made again only on a change.
     static CachedText title, moneyCaption, levelCaption, money, noFavourite;
     const int64_t page = Browsing() ? (int64_t(w.page_) + 1) * 128 + gCount : -1;
@@ -333,7 +333,7 @@ void DrawCustomerData(SubForm& w, const Paint& g) {
         parts::TapRow(g, boot::GameView::ID_KEYCLICK, 0, 0, 240, 300, boot::GameView::KEYID_SOFT2);
 }
 
-core::Ref<SubForm> MakeNewCustomerForm(const String& text, floor::Human& tempHuman) {
+core::Ref<SubForm> MakeNewCustomerForm(const String& text, persons::Human& tempHuman) {
     auto w = owned::MakeManageWindow(WindowKinds::TYPE_NEW_CUSTOMER);
     w->select_ = 0;
     w->textAry_ = tovel::vanta::util::StringUtil::Split(text, String(u"\t"));
@@ -344,11 +344,11 @@ core::Ref<SubForm> MakeNewCustomerForm(const String& text, floor::Human& tempHum
     w->textLay_->SetAnchor(Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MIDDLE);
     if (w->textAry_.size() > 0)
         w->textLay_->SetText(w->textAry_[0]);
-    auto person = core::New<floor::Human>();
+    auto person = core::New<persons::Human>();
     person->SetCharacter(data::Character(tempHuman.id_));
     person->id_ = tempHuman.id_;
     person->exist_ = true;
-    person->direction_ = floor::Human::DIRECTION_DOWN;
+    person->direction_ = persons::Human::DIRECTION_DOWN;
     SubForm::Shared().manage.nowNewCustomer_ = person;
     SubForm::Shared().core.playSoundRest_ += 1;
     return w;
@@ -360,7 +360,7 @@ void DrawNewCustomer(SubForm& w, const Paint& g) {
     g->PushClip(31, 70, 178, 78);
     DrawBackImage(g, 25, 31, 70, false);
     DrawBackImage(g, 26, 120, 76, true);
-    if (floor::Human* h = NewCustomer())
+    if (persons::Human* h = NewCustomer())
         h->Draw(g, 119, 118, 0);
     g->PopClip();
     // The text is revealed downwards over the first 40 frames.

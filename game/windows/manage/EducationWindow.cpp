@@ -7,9 +7,9 @@
 #include "framework/render/Graphics.h"
 #include "game/boot/GameView.h"
 #include "game/data/Character.h"
-#include "game/floor/Human.h"
-#include "game/floor/Roster.h"
 #include "game/making/OwnedItems.h"
+#include "game/persons/Human.h"
+#include "game/persons/Roster.h"
 #include "game/state/AppData.h"
 #include "game/state/DrawingSets.h"
 #include "game/state/GameContext.h"
@@ -24,7 +24,7 @@
 namespace game::windows::manage {
 
 using boot::GameView;
-using floor::Human;
+using persons::Human;
 using state::AppData;
 using state::Paint;
 using state::WorldState;
@@ -182,11 +182,11 @@ int32_t Medal(int32_t course) {
 }
 
 int32_t Difficult(int32_t course) {
-    return floor::GetEducateDifficault(course);
+    return persons::GetEducateDifficault(course);
 }
 
 std::array<int32_t, 3> ParamGrowth(int32_t course) {
-    return InRange(course) ? floor::GetEducateParam(course) : std::array<int32_t, 3>{};
+    return InRange(course) ? persons::GetEducateParam(course) : std::array<int32_t, 3>{};
 }
 
 int32_t Growth(int32_t level) {
@@ -252,7 +252,7 @@ Human* ClerkOfSlot(int32_t slot) {
     const auto& roster = WorldState::Get().clerkManage_;
     if (slot < 0 || size_t(slot) >= roster.size() || roster[size_t(slot)] < 0)
         return nullptr;
-    return floor::SeekClerkFromId(roster[size_t(slot)]);
+    return persons::SeekClerkFromId(roster[size_t(slot)]);
 }
 
 }  // namespace educate

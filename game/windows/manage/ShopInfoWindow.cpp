@@ -14,10 +14,10 @@
 #include "game/data/SalesDraw.h"
 #include "game/data/ShopObjects.h"
 #include "game/floor/Customers.h"
-#include "game/floor/Human.h"
-#include "game/floor/Roster.h"
 #include "game/making/MaterialLists.h"
 #include "game/making/ProductionAreas.h"
+#include "game/persons/Human.h"
+#include "game/persons/Roster.h"
 #include "game/screen/GameForm.h"
 #include "game/screen/MonthlyReport.h"
 #include "game/state/AppData.h"
@@ -75,7 +75,7 @@ String Money(int64_t v, char16_t suffix) {
 int32_t FoundCustomers() {
     int32_t n = 0;
     for (int32_t id = 21; id <= 84; ++id)
-        if (const floor::Human* h = floor::PoolPerson(id); h && h->comeAmountLimit_ > 0)
+        if (const persons::Human* h = persons::PoolPerson(id); h && h->comeAmountLimit_ > 0)
             ++n;
     return n;
 }
@@ -234,7 +234,7 @@ ShopFigures ShopFiguresOf(const AppData& app) {
     f.upkeep = int64_t(app.GetThisMonthShelfCost()) + app.GetThisMonthProductionContract() +
                app.GetThisMonthRunningCost();
     f.creations = app.GetSaveInt(state::SAVEI_ALL_COOK_AMOUNT);
-    f.clerks = floor::GetNowDiscoverClerk();
+    f.clerks = persons::GetNowDiscoverClerk();
     f.customers = FoundCustomers();
     f.tripLevel = game::travel::Trip::GetMoveSaleLv() + 1;
     f.materials = making::GetHaveMaterialAmount();

@@ -14,7 +14,7 @@
 namespace game::state {
 class AppData;
 }
-namespace game::floor {
+namespace game::persons {
 class Human;
 }
 namespace game::sweets {
@@ -112,14 +112,15 @@ void DrawChangeShelf(windows::SubForm& w, const state::Paint& g);
 // is worth showing.
 inline constexpr int32_t CUSTOMER_LIST_MAX = 65;
 int32_t AvailableCustomers(std::array<int32_t, CUSTOMER_LIST_MAX>& ids);
-int64_t CustomerMoneyShown(const floor::Human& h);
+int64_t CustomerMoneyShown(const persons::Human& h);
 int32_t SatisfactionGaugeWidth(int32_t satisfaction);
 bool ShowsFavourite(int32_t upSatisfaction);
 void DrawParamWaku(const state::Paint& g, int32_t x, int32_t y);
 void DrawCustomerData(windows::SubForm& w, const state::Paint& g);
 // The new-customer notice (kind 56): text pages split on TAB, the display
 // person made from tempHuman's character, one more jingle pending.
-core::Ref<windows::SubForm> MakeNewCustomerForm(const core::String& text, floor::Human& tempHuman);
+core::Ref<windows::SubForm> MakeNewCustomerForm(const core::String& text,
+                                                persons::Human& tempHuman);
 void DrawNewCustomer(windows::SubForm& w, const state::Paint& g);
 
 // Interior selection (kinds 78 to 81 and 84 to 87): the part's owned

@@ -8,7 +8,7 @@
 #include "framework/core/String.h"
 #include "game/windows/SubForm.h"
 
-namespace game::floor {
+namespace game::persons {
 class Human;
 }
 
@@ -81,7 +81,7 @@ namespace clerkitem {
 int32_t Preview(int32_t gain, int32_t limit, int32_t boost, int32_t amount);
 // One item landing: each stat below its limit gains min(gain, limit -
 // boost), stat and boost alike (the stat is not capped); the three gains.
-std::array<int32_t, 3> ApplyOne(floor::Human& clerk, const std::array<int32_t, 6>& eff);
+std::array<int32_t, 3> ApplyOne(persons::Human& clerk, const std::array<int32_t, 6>& eff);
 // The frame at which a batch of amount items is done.
 int32_t EndFrame(int32_t amount);
 }  // namespace clerkitem
@@ -111,12 +111,12 @@ struct Outcome {
 };
 // Rolls and applies a course to the clerk: three gains, the great-success
 // roll (and the coin from the 14th on), the diminishing and the cap.
-Outcome Resolve(floor::Human& clerk, int32_t course);
+Outcome Resolve(persons::Human& clerk, int32_t course);
 
 // The number of roster slots holding a clerk id.
 int32_t Employed();
 // The clerk the shown roster slot names; null for an empty or bad slot.
-floor::Human* ClerkOfSlot(int32_t slot);
+persons::Human* ClerkOfSlot(int32_t slot);
 
 }  // namespace educate
 

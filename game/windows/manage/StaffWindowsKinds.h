@@ -16,11 +16,11 @@ namespace game::windows::manage {
 
 // The display person made once (when null) and dressed like the clerk:
 // looks, sex, present, a clerk facing down, standing.
-floor::Human* DressDisplay(core::Ref<core::Object>& display, const floor::Human& clerk);
+persons::Human* DressDisplay(core::Ref<core::Object>& display, const persons::Human& clerk);
 // The display person re-dressed and drawn at (x, y).
-void ClerkFigure(const state::Paint& p, const floor::Human& clerk, core::Ref<core::Object>& display,
-                 int32_t x, int32_t y);
-void ClerkHead(const state::Paint& p, const floor::Human& clerk, int32_t x, int32_t y);
+void ClerkFigure(const state::Paint& p, const persons::Human& clerk,
+                 core::Ref<core::Object>& display, int32_t x, int32_t y);
+void ClerkHead(const state::Paint& p, const persons::Human& clerk, int32_t x, int32_t y);
 // The clerk list page: page_ picks the column set; in item mode only the
 // hired clerks' rows answer touches and the prompt replaces the hiring
 // parts.

@@ -9,8 +9,8 @@
 #include "game/contest/ContestWindows.h"
 #include "game/data/Character.h"
 #include "game/data/ShopObjects.h"
-#include "game/floor/Human.h"
 #include "game/making/RecipeBox.h"
+#include "game/persons/Human.h"
 #include "game/state/GameContext.h"
 #include "game/state/WorldState.h"
 #include "game/sweets/WorldSweets.h"
@@ -22,7 +22,7 @@
 namespace sweetshop::test {
 namespace {
 
-using game::floor::Human;
+using game::persons::Human;
 using game::state::Delay;
 using game::state::Flag;
 using game::state::WorldState;

@@ -11,7 +11,7 @@
 
 #include "framework/lang/Language.h"
 #include "game/contest/Concours.h"
-#include "game/floor/Roster.h"
+#include "game/persons/Roster.h"
 #include "game/sweets/Sweets.h"
 #include "tests/game/screen/ScreenFixture.h"
 
@@ -23,8 +23,8 @@ using game::sweets::Sweets;
 class ContestTest : public ScreenTest {
   protected:
     ContestTest() {
-        game::floor::CreateAllCharaData();
-        game::floor::CreateAllClerkData();
+        game::persons::CreateAllCharaData();
+        game::persons::CreateAllClerkData();
     }
     ~ContestTest() override { SetEnglish(false); }
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/floor/Human.h"
+#include "game/persons/Human.h"
 #include "game/state/GameContext.h"
 #include "game/state/WorldState.h"
 #include "tests/game/ContentSets.h"
@@ -130,7 +130,7 @@ TEST_F(Prizes, WithoutAContestNothingIsGranted) {
 
 TEST_F(Prizes, EachKindIsGrantedAndAnnounced) {
     W().availList_[94] = false;
-    game::floor::Human& customer = *game::floor::PoolPerson(54);
+    game::persons::Human& customer = *game::persons::PoolPerson(54);
     customer.comeAmountLimit_ = 0;
     auto& genkan = GameContext::Current().interiorAvailGenkan_;
     genkan[6] = false;

@@ -5,9 +5,9 @@
 
 #include "game/contest/TastingParty.h"
 #include "game/data/ShopObjects.h"
-#include "game/floor/Human.h"
 #include "game/making/ProductionAreas.h"
 #include "game/making/RecipeBox.h"
+#include "game/persons/Human.h"
 #include "game/save/SaveParts.h"
 #include "game/sweets/WorldSweets.h"
 #include "tests/game/windows/recipe/RecipeFixture.h"
@@ -16,7 +16,7 @@ namespace sweetshop::test {
 namespace {
 
 namespace contest = game::contest;
-using game::floor::Human;
+using game::persons::Human;
 using game::state::Delay;
 using game::state::Flag;
 

@@ -13,7 +13,7 @@
 #include "game/data/ShopObjects.h"
 #include "game/data/TalkString.h"
 #include "game/debug/DebugForm.h"
-#include "game/floor/Roster.h"
+#include "game/persons/Roster.h"
 #include "game/travel/TripState.h"
 #include "tests/game/screen/ScreenFixture.h"
 
@@ -498,9 +498,9 @@ TEST_F(DebugMenu, RemovingTheFriendPeopleLogsThemFirst) {
     Config::PRINT = true;
     std::vector<std::string> lines;
     core::Hooks::Get().debugLog = [&](const core::String& s) { lines.push_back(s.ToUtf8()); };
-    game::floor::CreateAllCharaData();
+    game::persons::CreateAllCharaData();
     for (int32_t id = 75; id <= 84; ++id) {
-        game::floor::Human* h = game::floor::PoolPerson(id);
+        game::persons::Human* h = game::persons::PoolPerson(id);
         ASSERT_NE(h, nullptr) << id;
         h->comeAmountLimit_ = id;
         h->comeAmountCount_ = 2;
@@ -516,7 +516,7 @@ TEST_F(DebugMenu, RemovingTheFriendPeopleLogsThemFirst) {
     EXPECT_EQ(lines[20], "GameForm.humans_[75].exist_ = False");
     EXPECT_EQ(lines[21], "GameForm.humans_[76].exist_ = True");
     for (int32_t id = 75; id <= 84; ++id) {
-        const game::floor::Human& h = *game::floor::PoolPerson(id);
+        const game::persons::Human& h = *game::persons::PoolPerson(id);
         EXPECT_EQ(h.comeAmountLimit_, 0);
         EXPECT_EQ(h.comeAmountCount_, 0);
         EXPECT_FALSE(h.exist_);

@@ -97,8 +97,8 @@ TEST_F(FloorDayFrames, ABusinessDayDrawnEveryHour) {
     // A fresh pool bound to its master rows, so that every person has its looks.
     WorldState::Reset();
     game::data::Character::InitCharacter();
-    fl::CreateAllCharaData();
-    fl::CreateAllClerkData();
+    pe::CreateAllCharaData();
+    pe::CreateAllClerkData();
     floor::FloorDriver d(A());
     d.Seed(11);
     A().SetSaveInt(AppData::SAVEI_REGI_WAIT_COUNT, 0);
@@ -137,11 +137,11 @@ TEST_F(FloorDayFrames, ABusinessDayDrawnEveryHour) {
         const int32_t t = A().GetTime();
         const bool nextDay = Int(AppData::SAVEI_MONTH) != startMonth;
         int32_t onFloor = 0;
-        for (int32_t i = 21; i < fl::kPoolSize; ++i)
+        for (int32_t i = 21; i < pe::kPoolSize; ++i)
             onFloor += P(i).exist_ ? 1 : 0;
         mostOnFloor = std::max(mostOnFloor, onFloor);
-        for (int32_t c = 0; c < fl::kClerkCount; ++c)
-            if (const Human* h = fl::ClerkAt(c); h && h->exist_)
+        for (int32_t c = 0; c < pe::kClerkCount; ++c)
+            if (const Human* h = pe::ClerkAt(c); h && h->exist_)
                 clerkStates.insert(h->state_);
         if (t / 3600 != lastHour) {
             lastHour = t / 3600;

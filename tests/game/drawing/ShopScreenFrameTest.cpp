@@ -22,9 +22,9 @@
 #include "framework/resource/ResourceSettings.h"
 #include "game/data/Character.h"
 #include "game/data/ShopObjects.h"
-#include "game/floor/Human.h"
-#include "game/floor/Roster.h"
 #include "game/making/OwnedItems.h"
+#include "game/persons/Human.h"
+#include "game/persons/Roster.h"
 #include "game/save/SaveParts.h"
 #include "game/screen/GameForm.h"
 #include "game/screen/ScreenWorld.h"
@@ -45,7 +45,7 @@ using tovel::vanta::ui::Canvas;
 using tovel::vanta::ui::Graphics;
 using tovel::vanta::ui::ResourceManager;
 
-using game::floor::Human;
+using game::persons::Human;
 
 // The floor's persons walking the street and standing in the shop, some
 // with particles, and two clerks behind the counter; after closing everyone
@@ -54,7 +54,7 @@ struct WalkingFloor {
     void Place() {
         auto& pool = game::save::HeldWorld::Get().humans_;
         for (int32_t i = 0; i < 20 && size_t(kFirst + i) < pool.size(); ++i) {
-            Human* h = game::floor::PoolPerson(kFirst + i);
+            Human* h = game::persons::PoolPerson(kFirst + i);
             if (!h)
                 continue;
             h->exist_ = true;
@@ -65,7 +65,7 @@ struct WalkingFloor {
             h->frame_ = frame;
         }
         for (int32_t i = 0; i < 2; ++i)
-            if (Human* c = game::floor::ClerkAt(i)) {
+            if (Human* c = game::persons::ClerkAt(i)) {
                 c->exist_ = true;
                 c->direction_ = Human::DIRECTION_DOWN;
                 c->x_ = float(120 + 40 * i);
@@ -118,7 +118,7 @@ class ShopScreenFrames : public ::testing::Test {
         app->SetSaveInt(AppData::SAVEI_FLAG_FIRST_CONV, 1);
         game::state::WorldState::Get().showWeeklyBonus_ = true;
         game::data::Character::InitCharacter();
-        game::floor::CreateAllCharaData();  // the customers and clerks as the game makes them
+        game::persons::CreateAllCharaData();  // the customers and clerks as the game makes them
         screen = core::New<GameForm>();
         GameForm::InitBlossomAll();
         GameForm::InitTyoutyoAll();
@@ -273,7 +273,7 @@ TEST_F(ShopScreenFrames, TheTopBarAndTheCommandWindowOverTheGeneratedSets) {
 TEST_F(ShopScreenFrames, PeopleOnTheStreetDimInTheEvening) {
     rendertest::Rig rig(240, 300);
     ASSERT_TRUE(Load());
-    Human* h = game::floor::PoolPerson(WalkingFloor::kFirst);
+    Human* h = game::persons::PoolPerson(WalkingFloor::kFirst);
     ASSERT_NE(h, nullptr);
     h->exist_ = true;
     h->state_ = Human::STATE_WAIT;

@@ -18,7 +18,7 @@
 #include "framework/resource/ResourceManager.h"
 #include "framework/resource/ResourceSettings.h"
 #include "game/data/Character.h"
-#include "game/floor/Roster.h"
+#include "game/persons/Roster.h"
 #include "game/screen/GameForm.h"
 #include "game/screen/ScreenWorld.h"
 #include "game/state/AppData.h"
@@ -31,7 +31,7 @@
 namespace sweetshop::test {
 namespace {
 
-using game::floor::Human;
+using game::persons::Human;
 using game::screen::GameForm;
 using game::state::AppData;
 using game::state::WorldState;
@@ -75,7 +75,7 @@ class TastingFrames : public ::testing::Test {
         app->SetSaveData(AppData::NewSaveData());
         shop::NewGame(*app);
         game::data::Character::InitCharacter();
-        game::floor::CreateAllCharaData();
+        game::persons::CreateAllCharaData();
         return true;
     }
     void Save(rendertest::Rig& rig, const std::string& name) {
@@ -111,7 +111,7 @@ TEST_F(TastingFrames, TheShopAtNoonWithEveryTableInUse) {
                            {33, Human::TABLE3_X, 0, Human::DRINK_MELON, 0}};
     for (int32_t t = 0; t < 4; ++t) {
         const Seat& s = seats[t];
-        Human& h = *game::floor::PoolPerson(s.id);
+        Human& h = *game::persons::PoolPerson(s.id);
         WorldState::Get().eatTableAvailable[size_t(t)] = s.id;
         h.exist_ = true;
         h.x_ = float(s.x);

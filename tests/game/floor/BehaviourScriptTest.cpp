@@ -25,8 +25,8 @@ TEST_F(ScriptTest, WaitCountsDownInItsRowAndTheNextRowStartsInTheSameUpdate) {
         SCOPED_TRACE(c.a);
         Human h;
         Place(h, 50, 50);
-        h.AddScript(game::floor::SCR_WAIT, c.a, 1);
-        h.AddScript(game::floor::SCR_SET_FUKIDASHI, game::floor::FUKIDASHI_OISII, 30, 2);
+        h.AddScript(game::persons::SCR_WAIT, c.a, 1);
+        h.AddScript(game::persons::SCR_SET_FUKIDASHI, game::persons::FUKIDASHI_OISII, 30, 2);
         for (int32_t update = 1; update <= c.finishesIn; ++update) {
             h.frame_ = 9;
             h.Script();
@@ -47,7 +47,7 @@ TEST_F(ScriptTest, WaitCountsDownInItsRowAndTheNextRowStartsInTheSameUpdate) {
 TEST_F(ScriptTest, WaitAttackHoldsThePoseOnlyWhileItRuns) {
     Human h;
     Place(h, 0, 0);
-    h.AddScript(game::floor::SCR_WAIT_ATTACK, 2, 0);
+    h.AddScript(game::persons::SCR_WAIT_ATTACK, 2, 0);
     h.Script();
     EXPECT_TRUE(h.attackNow_);
     h.Script();
@@ -60,16 +60,16 @@ TEST_F(ScriptTest, WhichRowsRunInAnUpdate) {
     // behind it; a balloon ends the update, so a walk behind it waits.
     Human here;
     Place(here, 120, 146);
-    here.AddScript(game::floor::SCR_MOVE, 120, 146, 100);
-    here.AddScript(game::floor::SCR_SET_FUKIDASHI, game::floor::FUKIDASHI_KOREDA, 10, 0);
+    here.AddScript(game::persons::SCR_MOVE, 120, 146, 100);
+    here.AddScript(game::persons::SCR_SET_FUKIDASHI, game::persons::FUKIDASHI_KOREDA, 10, 0);
     here.Script();
     EXPECT_EQ(here.scriptLength_, 0);
     EXPECT_EQ(here.fukidashi_, FUKIDASHI_KOREDA);
 
     Human later;
     Place(later, 100, 100);
-    later.AddScript(game::floor::SCR_SET_FUKIDASHI, game::floor::FUKIDASHI_KOREDA, 10, 0);
-    later.AddScript(game::floor::SCR_MOVE, 100, 140, 100);
+    later.AddScript(game::persons::SCR_SET_FUKIDASHI, game::persons::FUKIDASHI_KOREDA, 10, 0);
+    later.AddScript(game::persons::SCR_MOVE, 100, 140, 100);
     later.Script();
     EXPECT_EQ(later.fukidashi_, FUKIDASHI_KOREDA);
     EXPECT_EQ(later.y_, 100.0f);
@@ -113,9 +113,9 @@ TEST_F(DoorTest, AtTheDoorTheWaitBecomesTheHeadAndRunsAtOnce) {
         h.y_ = c.y;
         h.direction_ = Human::DIRECTION_LEFT;
         h.goHomeNow_ = c.leaving;
-        h.AddScript(game::floor::SCR_MOVE_ENTRANCE, 60, int32_t(c.y), 190);
-        h.AddScript(game::floor::SCR_WAIT, 5);
-        h.AddScript(game::floor::SCR_MOVE, 0, 0, 100);
+        h.AddScript(game::persons::SCR_MOVE_ENTRANCE, 60, int32_t(c.y), 190);
+        h.AddScript(game::persons::SCR_WAIT, 5);
+        h.AddScript(game::persons::SCR_MOVE, 0, 0, 100);
         h.Script();
         EXPECT_EQ(h.scriptLength_, c.length);
         EXPECT_EQ(h.state_, c.state);
@@ -135,11 +135,11 @@ TEST_F(ScriptTest, WalksThatQueueTheirFollowUp) {
     const struct {
         int32_t command, next;
     } cases[] = {
-        {game::floor::SCR_MOVE_SEEK_SHELF, game::floor::SCR_SEEK_SHELF},
+        {game::persons::SCR_MOVE_SEEK_SHELF, game::persons::SCR_SEEK_SHELF},
         // Cooking runs at once and, with no dough in hand, goes for some.
-        {game::floor::SCR_MOVE_RETURN_COCKROOM, game::floor::SCR_TAKE_DOUGH},
-        {game::floor::SCR_MOVE_OVEN_AND_OPEN, game::floor::SCR_CLERK_OVEN_IN},
-        {game::floor::SCR_GO_TABLE_AND_EAT, game::floor::SCR_EAT},
+        {game::persons::SCR_MOVE_RETURN_COCKROOM, game::persons::SCR_TAKE_DOUGH},
+        {game::persons::SCR_MOVE_OVEN_AND_OPEN, game::persons::SCR_CLERK_OVEN_IN},
+        {game::persons::SCR_GO_TABLE_AND_EAT, game::persons::SCR_EAT},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.command);
@@ -150,13 +150,13 @@ TEST_F(ScriptTest, WalksThatQueueTheirFollowUp) {
         h.Script();
         // The seek look-around ends the update itself; the others' follow-up
         // holds or queues itself again.
-        if (c.next == game::floor::SCR_SEEK_SHELF) {
+        if (c.next == game::persons::SCR_SEEK_SHELF) {
             EXPECT_EQ(h.scriptLength_, 0);
         } else {
             ASSERT_EQ(h.scriptLength_, 1);
             EXPECT_EQ(h.script_[0][0], c.next);
         }
-        if (c.command == game::floor::SCR_GO_TABLE_AND_EAT) {
+        if (c.command == game::persons::SCR_GO_TABLE_AND_EAT) {
             EXPECT_EQ(h.frame_, 0);
             EXPECT_EQ(h.state_, Human::STATE_EAT);
         }
@@ -169,7 +169,7 @@ TEST_F(ScriptTest, EatingStartsItsClockOnceAndHoldsUntilTheMealEnds) {
         Place(h, 0, 0);
         h.purchaseAmount_ = 3;
         h.eatInDrinkFlag_ = drink;
-        h.AddScript(game::floor::SCR_EAT);
+        h.AddScript(game::persons::SCR_EAT);
         h.Script();
         EXPECT_EQ(h.state_, Human::STATE_EAT);
         // Set, then counted down by the meal's first frame.
@@ -187,8 +187,8 @@ TEST_F(ScriptTest, TheJudgeOrdersAfterTenFramesAndNoBalloon) {
     Human h;
     Place(h, 0, 0);
     h.dendouFukidashi_ = -1;
-    h.AddScript(game::floor::SCR_DENDOU_ORDER, game::floor::LIKE_KIND_CREAM);
-    h.AddScript(game::floor::SCR_DENDOU_SAITEN);
+    h.AddScript(game::persons::SCR_DENDOU_ORDER, game::persons::LIKE_KIND_CREAM);
+    h.AddScript(game::persons::SCR_DENDOU_SAITEN);
     for (int i = 1; i < 10; ++i)
         h.Script();
     EXPECT_EQ(h.orderFrame_, 9);
@@ -214,25 +214,25 @@ TEST_F(ScriptTest, TheJudgeOrdersAfterTenFramesAndNoBalloon) {
 TEST_F(ScriptTest, QueueOperations) {
     Human h;
     Place(h, 0, 0);
-    h.AddScript(game::floor::SCR_WAIT, 1);
+    h.AddScript(game::persons::SCR_WAIT, 1);
     h.RemoveScript(0);
     EXPECT_EQ(h.scriptLength_, 0);
     EXPECT_EQ(h.script_[0], kEmptyRow);
     h.RemoveScript(0);  // nothing on an empty queue
     EXPECT_EQ(h.scriptLength_, 0);
 
-    h.AddScript(game::floor::SCR_MOVE, 1, 2, 3);
-    h.AddScript(game::floor::SCR_EAT);
-    h.InsertScript(game::floor::SCR_WAIT, 7, 0);
-    h.InsertScript(game::floor::SCR_SEEK_SHELF, 3);
-    h.InsertScript(game::floor::SCR_SET_EFFECT, 1, 2, 2);
+    h.AddScript(game::persons::SCR_MOVE, 1, 2, 3);
+    h.AddScript(game::persons::SCR_EAT);
+    h.InsertScript(game::persons::SCR_WAIT, 7, 0);
+    h.InsertScript(game::persons::SCR_SEEK_SHELF, 3);
+    h.InsertScript(game::persons::SCR_SET_EFFECT, 1, 2, 2);
     ASSERT_EQ(h.scriptLength_, 5);
     const ScriptRow want[] = {
-        {game::floor::SCR_WAIT, 7, kScriptEmpty, kScriptEmpty},
-        {game::floor::SCR_MOVE, 1, 2, 3},
-        {game::floor::SCR_SET_EFFECT, 1, 2, kScriptEmpty},
-        {game::floor::SCR_EAT, kScriptEmpty, kScriptEmpty, kScriptEmpty},
-        {game::floor::SCR_SEEK_SHELF, kScriptEmpty, kScriptEmpty, kScriptEmpty},
+        {game::persons::SCR_WAIT, 7, kScriptEmpty, kScriptEmpty},
+        {game::persons::SCR_MOVE, 1, 2, 3},
+        {game::persons::SCR_SET_EFFECT, 1, 2, kScriptEmpty},
+        {game::persons::SCR_EAT, kScriptEmpty, kScriptEmpty, kScriptEmpty},
+        {game::persons::SCR_SEEK_SHELF, kScriptEmpty, kScriptEmpty, kScriptEmpty},
     };
     for (int32_t i = 0; i < 5; ++i)
         EXPECT_EQ(h.script_[i], want[i]) << i;
@@ -252,7 +252,7 @@ TEST_F(ScriptTest, ClearingARestockingClerkGivesTheShelfBack) {
     h.nowChargingId_ = 4;
     h.pickSucretFlag_ = true;
     h.purchaseAmount_ = 6;
-    h.AddScript(game::floor::SCR_MOVE_SHELF_CHARGE, 40, 146, 180);
+    h.AddScript(game::persons::SCR_MOVE_SHELF_CHARGE, 40, 146, 180);
     h.ClearScript();
     EXPECT_TRUE(w.chargeAvailableShelf_[4]);
     EXPECT_EQ(h.nowChargingId_, -1);
@@ -269,14 +269,14 @@ TEST_F(ScriptTest, ClearingARestockingClerkGivesTheShelfBack) {
 }
 
 TEST_F(ScriptTest, AHeadWithoutBehaviourHoldsInsteadOfHanging) {
-    for (int32_t command : {int32_t(game::floor::SCR_MOVE_MAKE_SUCRET),
-                            int32_t(game::floor::SCR_CLERK_COOKING_WAIT), 32, -1, kScriptEmpty}) {
+    for (int32_t command : {int32_t(game::persons::SCR_MOVE_MAKE_SUCRET),
+                            int32_t(game::persons::SCR_CLERK_COOKING_WAIT), 32, -1, kScriptEmpty}) {
         SCOPED_TRACE(command);
         Clean();
         Human h;
         Place(h, 0, 0);
         ASSERT_TRUE(h.InsertScript(command, 0));
-        h.AddScript(game::floor::SCR_SET_FUKIDASHI, 1, 1, 1);
+        h.AddScript(game::persons::SCR_SET_FUKIDASHI, 1, 1, 1);
         h.Script();
         h.Script();
         EXPECT_EQ(h.scriptLength_, 2);
@@ -289,7 +289,7 @@ TEST_F(ScriptTest, AHeadWithoutBehaviourHoldsInsteadOfHanging) {
 TEST_F(ScriptTest, OneUpdateRunsAtMostSixtyFourRows) {
     Human h;
     Place(h, 0, 0);
-    h.script_.capacity = game::floor::ScriptQueue::LONG_ROWS;
+    h.script_.capacity = game::persons::ScriptQueue::LONG_ROWS;
     for (int i = 0; i < 100; ++i)
         ASSERT_TRUE(h.AddScript(SCR_WAIT, 0));
     h.Script();
@@ -313,7 +313,7 @@ TEST_F(ScriptTest, AFullQueueAndBadIndexesAreRefusedAndLeaveTheQueueAsItWas) {
 
     Human s;
     Place(s, 0, 0);
-    s.AddScript(game::floor::SCR_WAIT, 1);
+    s.AddScript(game::persons::SCR_WAIT, 1);
     EXPECT_FALSE(s.InsertScript(SCR_EAT, 2));
     EXPECT_FALSE(s.InsertScript(SCR_EAT, -1));
     EXPECT_TRUE(s.InsertScript(SCR_EAT, 1)) << "at the length is the tail";
@@ -332,14 +332,14 @@ TEST_F(ScriptTest, AFullQueueAndBadIndexesAreRefusedAndLeaveTheQueueAsItWas) {
 TEST_F(ScriptTest, AnEffectKindOutsideTheTableEndsTheStepWithoutRunningIt) {
     Human h;
     Place(h, 0, 0);
-    h.AddScript(game::floor::SCR_SET_EFFECT, 5, 100);
+    h.AddScript(game::persons::SCR_SET_EFFECT, 5, 100);
     h.Script();
     EXPECT_EQ(h.scriptLength_, 1);
     EXPECT_TRUE(Logged(ScriptFault::ArgumentOutOfRange));
     Human ok;
     Place(ok, 0, 0);
-    ok.AddScript(game::floor::SCR_SET_EFFECT, Human::EFFECT_SATISFACTION, 100);
-    ok.AddScript(game::floor::SCR_SET_FUKIDASHI, 1, 1, 1);
+    ok.AddScript(game::persons::SCR_SET_EFFECT, Human::EFFECT_SATISFACTION, 100);
+    ok.AddScript(game::persons::SCR_SET_FUKIDASHI, 1, 1, 1);
     ok.Script();
     EXPECT_EQ(ok.scriptLength_, 1) << "an effect ends the update";
 }

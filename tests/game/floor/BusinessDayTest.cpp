@@ -13,8 +13,8 @@ using BusinessDay = VisitTest;
 
 int32_t Counted() {
     int32_t n = 0;
-    for (int32_t i = 0; i < fl::kPoolSize; ++i) {
-        const Human& h = *fl::PoolPerson(i);
+    for (int32_t i = 0; i < pe::kPoolSize; ++i) {
+        const Human& h = *pe::PoolPerson(i);
         n += h.enterShopNow_ && !h.flagClerk_ && h.nowShelfID_ != -1 && !h.goHomeNow_;
     }
     return n;
@@ -23,8 +23,8 @@ int32_t Counted() {
 TEST_F(BusinessDay, FromOpeningToOpening) {
     for (int64_t seed : {11, 12}) {
         WorldState::Reset();
-        fl::CreateAllCharaData();
-        fl::CreateAllClerkData();
+        pe::CreateAllCharaData();
+        pe::CreateAllClerkData();
         floor::FloorDriver d(A());
         d.Seed(seed);
         A().SetSaveInt(AppData::SAVEI_REGI_WAIT_COUNT, 0);
@@ -84,7 +84,7 @@ TEST_F(BusinessDay, FromOpeningToOpening) {
             for (const std::string& p : floor::FloorProblems())
                 if (problems++ < 5)
                     ADD_FAILURE() << p << " at " << t << " seed " << seed;
-            for (int32_t i = 21; i < fl::kPoolSize; ++i) {
+            for (int32_t i = 21; i < pe::kPoolSize; ++i) {
                 const Human& h = P(i);
                 const bool now = h.enterShopNow_ && h.nowShelfID_ != -1;
                 if (now && !inside[size_t(i)]) {
@@ -118,7 +118,7 @@ TEST_F(BusinessDay, FromOpeningToOpening) {
         }
         ASSERT_TRUE(closedChecked) << "the day did not end, seed " << seed;
         EXPECT_GT(entered, 10) << seed;
-        for (int32_t i = 0; i < fl::kPoolSize; ++i)
+        for (int32_t i = 0; i < pe::kPoolSize; ++i)
             EXPECT_FALSE(P(i).exist_ && !P(i).flagClerk_) << "still present at 07:00: " << i;
 
         // Every piece that left a shelf was paid for: a clerk stood at the
@@ -145,7 +145,7 @@ TEST_F(BusinessDay, TheDoorOpensStaysOpenAndClosesForAWaitingCustomer) {
     floor::FloorDriver d(A());
     shop::At(A(), 4, 9, 7);
     Human& h = Customer(30, 112, 185);
-    h.AddScript(game::floor::SCR_WAIT_DOOR);
+    h.AddScript(game::persons::SCR_WAIT_DOOR);
     std::vector<int32_t> frames;
     for (int32_t tick = 0; tick < 60; ++tick) {
         if (h.scriptLength_ >= 1)
@@ -166,7 +166,7 @@ TEST_F(BusinessDay, TheDoorOpensStaysOpenAndClosesForAWaitingCustomer) {
 
     // Before 09:06:40 the door does not move.
     shop::At(A(), 4, 9, 6);
-    h.AddScript(game::floor::SCR_WAIT_DOOR);
+    h.AddScript(game::persons::SCR_WAIT_DOOR);
     h.Script();
     d.Screen().CheckAutoDoorOpen();
     EXPECT_EQ(W().autoDoorOpenFrame_, 0);

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "game/data/ShopObjects.h"
-#include "game/floor/Roster.h"
 #include "game/making/KitchenLine.h"
+#include "game/persons/Roster.h"
 #include "game/state/AppData.h"
 #include "tests/game/floor/FloorDriver.h"
 #include "tests/game/floor/FloorFixture.h"
@@ -17,7 +17,7 @@ namespace {
 
 using game::data::Shelf;
 using game::data::ShopObjects;
-namespace fl = game::floor;
+namespace pe = game::persons;
 namespace mk = game::making;
 
 class ClerkDay : public StateTest {
@@ -25,8 +25,8 @@ class ClerkDay : public StateTest {
     ClerkDay() {
         WorldState::Reset();
         Game();
-        fl::CreateAllCharaData();
-        fl::CreateAllClerkData();
+        pe::CreateAllCharaData();
+        pe::CreateAllClerkData();
     }
     ~ClerkDay() override { WorldState::Reset(); }
     void Clock(int32_t seconds) {

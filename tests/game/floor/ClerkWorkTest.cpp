@@ -7,8 +7,8 @@
 #include <string>
 
 #include "game/data/ShopObjects.h"
-#include "game/floor/Roster.h"
 #include "game/making/KitchenLine.h"
+#include "game/persons/Roster.h"
 #include "game/state/AppData.h"
 #include "tests/game/OwnedItemsSetup.h"
 #include "tests/game/floor/FloorFixture.h"
@@ -21,7 +21,7 @@ using game::data::Dough;
 using game::data::Shelf;
 using game::data::ShopObjects;
 using game::data::TempSucret;
-namespace fl = game::floor;
+namespace pe = game::persons;
 namespace mk = game::making;
 
 class ClerkWorkTest : public StateTest {
@@ -29,8 +29,8 @@ class ClerkWorkTest : public StateTest {
     ClerkWorkTest() {
         WorldState::Reset();
         Game();
-        fl::CreateAllCharaData();
-        fl::CreateAllClerkData();
+        pe::CreateAllCharaData();
+        pe::CreateAllClerkData();
         Clock(36000 + 1800);
         for (Shelf& s : ShopObjects::Get().shelf_) {
             s.available_ = true;
@@ -46,7 +46,7 @@ class ClerkWorkTest : public StateTest {
         app_->SetSaveInt(AppData::SAVEI_TIME, seconds * 4);
     }
     static Human& Clerk(int32_t index, int32_t role, float x, float y) {
-        Human& c = *fl::ClerkAt(index);
+        Human& c = *pe::ClerkAt(index);
         c.exist_ = true;
         c.role_ = role;
         c.speed_ = 100;
@@ -77,7 +77,7 @@ Human& AtShelf0(Human& c, int32_t n) {
     c.nowChargeShelfId_ = c.nowChargingId_ = 0;
     WorldState::Get().chargeAvailableShelf_[0] = false;
     c.purchaseAmount_ = c.haveAmount_ = n;
-    c.AddScript(game::floor::SCR_MOVE_SHELF_CHARGE, 44, 170, 100);
+    c.AddScript(game::persons::SCR_MOVE_SHELF_CHARGE, 44, 170, 100);
     return c;
 }
 
@@ -104,7 +104,7 @@ TEST_F(ClerkWorkTest, RestockingPlacesOnePieceEveryFortyLessThePaceStepAndEndsAf
             c.Script();
             if (s.amountsOfGoods_ != before)
                 placed.push_back(u);
-            if (Head(c) != game::floor::SCR_MOVE_SHELF_CHARGE)
+            if (Head(c) != game::persons::SCR_MOVE_SHELF_CHARGE)
                 endedAt = u;
         }
         const int32_t p = k.perPiece;
@@ -173,7 +173,7 @@ TEST_F(ClerkWorkTest, TheStockTakingCarriesWhatTheSkillAllowsOffTheConveyor) {
         c.charge_ = k.charge;
         c.nowChargeShelfId_ = c.nowChargingId_ = 3;
         c.nowChargeAmount_ = 20;
-        c.AddScript(game::floor::SCR_GO_AND_TAKE_STOCK, 197, 144, 100);
+        c.AddScript(game::persons::SCR_GO_AND_TAKE_STOCK, 197, 144, 100);
         for (int32_t u = 1; u <= 10; ++u) {
             c.Script();
             ASSERT_EQ(c.state_, Human::STATE_TAKING_STOCK);
@@ -198,7 +198,7 @@ TEST_F(ClerkWorkTest, AConveyorEmptiedWhileTheClerkWalkedSendsItBackToTheStock) 
     c.nowChargeShelfId_ = c.nowChargingId_ = 3;
     c.nowChargeAmount_ = 20;
     c.takeWait_ = 10;
-    c.AddScript(game::floor::SCR_GO_AND_TAKE_STOCK, 197, 144, 100);
+    c.AddScript(game::persons::SCR_GO_AND_TAKE_STOCK, 197, 144, 100);
     c.Script();
     ASSERT_EQ(c.scriptLength_, 1);
     EXPECT_EQ(c.script_[0], (ScriptRow{SCR_MOVE_STOCK, 201, 155, 100}));
@@ -212,7 +212,7 @@ TEST_F(ClerkWorkTest, TwoHallClerksWaitDiagonallyAtTheStock) {
     Human& b = Clerk(1, Human::ROLE_CHARGE_AND_REGI, 150, 150);
     a.SetWaitTurn();
     for (Human* h : {&a, &b}) {
-        h->AddScript(game::floor::SCR_MOVE_STOCK, 201, 155, 300);
+        h->AddScript(game::persons::SCR_MOVE_STOCK, 201, 155, 300);
         for (int32_t u = 0; u < 200 && h->scriptLength_; ++u)
             h->Script();
     }
@@ -236,8 +236,8 @@ TEST_F(ClerkWorkTest, ThePatrolChoosesTheEmptiestShelfUntilTenAtNight) {
         SCOPED_TRACE(std::to_string(k.time));
         Clock(k.time);
         Human& c = Clerk(0, Human::ROLE_CHARGE_AND_REGI, 195, 148);
-        c.AddScript(game::floor::SCR_CLERK_PATROL);
-        c.AddScript(game::floor::SCR_WAIT, 5);
+        c.AddScript(game::persons::SCR_CLERK_PATROL);
+        c.AddScript(game::persons::SCR_WAIT, 5);
         c.Script();
         if (!k.works) {
             EXPECT_EQ(c.scriptLength_, 0) << "the next row goes too";
@@ -262,7 +262,7 @@ TEST_F(ClerkWorkTest, WithoutTheEmptiestShelfsKindThePatrolFollowsTheConveyor) {
     Conveyor(4, 1);  // on no shelf
     Conveyor(2, 3);
     Human& c = Clerk(0, Human::ROLE_CHARGE_AND_REGI, 195, 148);
-    c.AddScript(game::floor::SCR_CLERK_PATROL);
+    c.AddScript(game::persons::SCR_CLERK_PATROL);
     c.Script();
     EXPECT_EQ(c.sucretKind_, 2);
     EXPECT_EQ(c.nowChargingId_, 3) << "the lower id of the tie";
@@ -271,7 +271,7 @@ TEST_F(ClerkWorkTest, WithoutTheEmptiestShelfsKindThePatrolFollowsTheConveyor) {
     ShopObjects::Get().sucretOnConveyor.clear();
     Conveyor(4, 2);
     Human& d = Clerk(1, Human::ROLE_CHARGE_AND_REGI, 195, 148);
-    d.AddScript(game::floor::SCR_CLERK_PATROL);
+    d.AddScript(game::persons::SCR_CLERK_PATROL);
     d.Script();
     EXPECT_EQ(d.nowChargingId_, -1) << "nothing matches a shelf";
     EXPECT_EQ(d.scriptLength_, 0);
@@ -280,17 +280,17 @@ TEST_F(ClerkWorkTest, WithoutTheEmptiestShelfsKindThePatrolFollowsTheConveyor) {
 TEST_F(ClerkWorkTest, AWaitingCustomerSendsThePatrolToTheRegisterUnlessAClerkIsThere) {
     ShelfOf(1, 9, 0);
     Conveyor(9, 3);
-    fl::PoolPerson(12)->waitRegiNowCount_ = 1;
+    pe::PoolPerson(12)->waitRegiNowCount_ = 1;
     Human& other = Clerk(1, Human::ROLE_CHARGE_AND_REGI, 175, 134);
     other.iamRegiNow_ = 20;
     Human& c = Clerk(0, Human::ROLE_CHARGE_AND_REGI, 195, 148);
-    c.AddScript(game::floor::SCR_CLERK_PATROL);
+    c.AddScript(game::persons::SCR_CLERK_PATROL);
     c.Script();
     EXPECT_EQ(c.nowChargingId_, 1) << "the register is served";
     c.ClearScript();
 
     other.iamRegiNow_ = 0;
-    c.AddScript(game::floor::SCR_CLERK_PATROL);
+    c.AddScript(game::persons::SCR_CLERK_PATROL);
     c.Script();
     EXPECT_TRUE(c.goToRegiNow_);
     EXPECT_EQ(c.nowChargingId_, -1);
@@ -309,7 +309,7 @@ TEST_F(ClerkWorkTest, KneadingGrowsOnlyFromNineInTheMorningToBeforeEleven) {
         Human& c = Clerk(8, Human::ROLE_KITCHEN, 84, 115);
         c.haveDough_ = true;
         c.makingSpeedSum_ = 100;
-        c.AddScript(game::floor::SCR_CLERK_COOKING);
+        c.AddScript(game::persons::SCR_CLERK_COOKING);
         c.Script();
         EXPECT_EQ(c.makingSpeedSum_, 100 + k.grown);
         EXPECT_EQ(c.state_, Human::STATE_COOK);
@@ -379,9 +379,9 @@ TEST_F(ClerkWorkTest, TheOvenIsOpenedFromTheSideTheClerkStandsOn) {
             EXPECT_EQ(c.openDir_, k.dir);
         }
         for (int32_t i = 8; i < 20; ++i) {
-            fl::ClerkAt(i)->ClearScript();
-            fl::ClerkAt(i)->nowUseOvenId_ = -1;
-            fl::ClerkAt(i)->exist_ = false;
+            pe::ClerkAt(i)->ClearScript();
+            pe::ClerkAt(i)->nowUseOvenId_ = -1;
+            pe::ClerkAt(i)->exist_ = false;
         }
     }
 }
@@ -403,7 +403,7 @@ TEST_F(ClerkWorkTest, LoadingAnOvenTakesThirtyUpdatesAndBakesABatchWithOneMorePe
             Human& c = Clerk(8, Human::ROLE_KITCHEN, 94, 110);
             c.haveDough_ = c.haveDoughRare_ = true;
             c.nowUseOvenId_ = 1;
-            c.AddScript(game::floor::SCR_CLERK_OVEN_IN);
+            c.AddScript(game::persons::SCR_CLERK_OVEN_IN);
             for (int32_t u = 1; u <= 29; ++u) {
                 c.Script();
                 ASSERT_EQ(oven.inNow_, u >= 10) << u;
@@ -434,7 +434,7 @@ TEST_F(ClerkWorkTest, TheDoughTakingPicksFourUpdatesAndALoneClerkAlternatesItsWo
     for (int32_t round = 0; round < 3; ++round) {
         SCOPED_TRACE(round);
         c.haveDough_ = false;
-        c.AddScript(game::floor::SCR_TAKE_DOUGH, 50, 109, 80);
+        c.AddScript(game::persons::SCR_TAKE_DOUGH, 50, 109, 80);
         for (int32_t u = 0; u < 4; ++u) {
             c.Script();
             ASSERT_EQ(c.state_, Human::STATE_PICK_DOUGH);
@@ -460,7 +460,7 @@ TEST_F(ClerkWorkTest, OnAnEmptyDoughPileTheClerkWaitsAtItUntilAPieceIsThere) {
     auto& pile = ShopObjects::Get().doughStock_;
     pile.clear();
     Human& c = Clerk(8, Human::ROLE_KITCHEN, 50, 109);
-    c.AddScript(game::floor::SCR_TAKE_DOUGH, 50, 109, 80);
+    c.AddScript(game::persons::SCR_TAKE_DOUGH, 50, 109, 80);
     for (int32_t u = 0; u < 20; ++u)
         c.Script();
     EXPECT_FALSE(c.haveDough_);
@@ -504,7 +504,7 @@ TEST_F(ClerkWorkTest, OnlyOneKitchenClerkTalksAtATime) {
     EXPECT_TRUE(a.ClerkKitchenSpeakable());
     hall.fukidashi_ = 3;
     EXPECT_TRUE(a.ClerkKitchenSpeakable());
-    b.fukidashi_ = game::floor::FUKIDASHI_KONEKONE;
+    b.fukidashi_ = game::persons::FUKIDASHI_KONEKONE;
     EXPECT_FALSE(a.ClerkKitchenSpeakable());
 }
 

@@ -134,7 +134,7 @@ TEST_F(Arrival, ABandOfThreeArrivesFourFramesApartAndQueuesAtTheDoor) {
                 continue;
             arrivedAt.push_back(frame);
             for (const ScriptRow& r : Rows(P(id)))
-                if (r[0] == game::floor::SCR_MOVE_ENTRANCE)
+                if (r[0] == game::persons::SCR_MOVE_ENTRANCE)
                     doorY.push_back(r[2]);
         }
     }
@@ -277,17 +277,17 @@ TEST_F(Arrival, AVanishedShelfSendsItsCustomersHome) {
     Human& inside = Customer(30, 150, 170);
     inside.enterShopNow_ = true;
     inside.nowShelfID_ = 3;
-    inside.AddScript(game::floor::SCR_MOVE_SHELF, 200, 170, 150);
+    inside.AddScript(game::persons::SCR_MOVE_SHELF, 200, 170, 150);
     Human& street = Customer(31, 60, 240);
     street.enterShopNow_ = true;
     street.nowShelfID_ = 3;
-    street.AddScript(game::floor::SCR_MOVE, 90, 243, 150);
+    street.AddScript(game::persons::SCR_MOVE, 90, 243, 150);
     Human& picking = Customer(32, 200, 170);
     picking.enterShopNow_ = true;
     picking.nowShelfID_ = 3;
     picking.pickSucretFlag_ = true;
-    picking.AddScript(game::floor::SCR_PICK_SUCRET);
-    picking.fukidashi_ = game::floor::FUKIDASHI_KOREDA;
+    picking.AddScript(game::persons::SCR_PICK_SUCRET);
+    picking.fukidashi_ = game::persons::FUKIDASHI_KOREDA;
     Draws({}, 0);
     fl::EraseAllCustomerRootToShelf(3);
     EXPECT_TRUE(inside.goHomeNow_);

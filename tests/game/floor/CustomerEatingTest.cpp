@@ -23,13 +23,14 @@ class Eating : public VisitTest {
         h.nowEatTableID_ = 1;
         W().eatTableAvailable[1] = 30;
         h.state_ = Human::STATE_MOVE;
-        h.AddScript(game::floor::SCR_EAT);
+        h.AddScript(game::persons::SCR_EAT);
         return h;
     }
     // Updates until the meal's row is done; the eatTime_ of each piece.
     int32_t Meal(Human& h, std::vector<int32_t>& eatenAt) {
         int32_t updates = 0;
-        while (h.scriptLength_ >= 1 && h.script_[0][0] == game::floor::SCR_EAT && updates < 1000) {
+        while (h.scriptLength_ >= 1 && h.script_[0][0] == game::persons::SCR_EAT &&
+               updates < 1000) {
             const int32_t pieces = h.purchaseAmount_, t = h.eatTime_;
             h.Script();
             if (h.purchaseAmount_ < pieces)
@@ -84,7 +85,7 @@ TEST_F(Eating, ThePauseByWhatTheMealGave) {
         Draws({}, 0);
         int32_t seenWait = -1;
         int32_t updates = 0;
-        while (HasRow(h, game::floor::SCR_EAT) && updates < 1000) {
+        while (HasRow(h, game::persons::SCR_EAT) && updates < 1000) {
             const int32_t before = h.eatTime_;
             h.Script();
             if (before == 2)

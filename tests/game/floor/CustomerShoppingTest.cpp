@@ -54,7 +54,7 @@ TEST_F(Shopping, ACustomerWhoseCandidatesAreAllUsedGoesHomeFromTheShelf) {
     h.InitGoHome();
     h.nowShelfID_ = 0;
     h.nowSeekShelfID_[0] = 0;
-    h.AddScript(game::floor::SCR_WAIT, 5);
+    h.AddScript(game::persons::SCR_WAIT, 5);
     Draws({}, 0);
     EXPECT_EQ(h.SeekShelfLike(), -1);
     EXPECT_TRUE(h.goHomeNow_);
@@ -153,7 +153,7 @@ TEST_F(Shopping, TheSnackBalloonOnlyInTheSnackHourAndOnlyForUnforcedCustomers) {
         bool forced;
         int32_t balloon;
     };
-    for (const Case c : {Case{15, 30, false, game::floor::FUKIDASHI_OYATSU},
+    for (const Case c : {Case{15, 30, false, game::persons::FUKIDASHI_OYATSU},
                          Case{14, 59, false, -1}, Case{16, 0, false, -1}, Case{15, 30, true, -1}}) {
         shop::At(A(), 4, c.hh, c.mm);
         Human& h = Customer(30, 100, 240);

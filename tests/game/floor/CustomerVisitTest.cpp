@@ -22,8 +22,8 @@ class Visit : public VisitTest {
         h.boostMoney_ = money;
         h.nowShelfID_ = 0;
         h.nowShelfIDBefore_ = 0;
-        h.AddScript(game::floor::SCR_PICK_SUCRET);
-        h.AddScript(game::floor::SCR_MOVE_REGI, 151, 146, 150);
+        h.AddScript(game::persons::SCR_PICK_SUCRET);
+        h.AddScript(game::persons::SCR_MOVE_REGI, 151, 146, 150);
         return h;
     }
     // A customer at the front of the queue with pieces of price, served by
@@ -35,10 +35,10 @@ class Visit : public VisitTest {
         h.pickShelfNowId_ = 0;
         h.haveSweetsMaterialId_.fill(127);
         h.regiWaitCount_ = 0;
-        h.AddScript(game::floor::SCR_BUY);
+        h.AddScript(game::persons::SCR_BUY);
         A().SetSaveInt(AppData::SAVEI_REGI_WAIT_COUNT, 1);
         W().existRegiClerk_ = true;
-        Human& clerk = *fl::ClerkAt(0);
+        Human& clerk = *pe::ClerkAt(0);
         clerk.exist_ = true;
         clerk.state_ = Human::STATE_REGI;
         return h;
@@ -48,7 +48,7 @@ class Visit : public VisitTest {
         h.regiWaitCount_ = place;
         h.purchaseAmount_ = 1;
         h.waitRegiNowCount_ = 1;
-        h.AddScript(game::floor::SCR_BUY);
+        h.AddScript(game::persons::SCR_BUY);
         return h;
     }
 };
@@ -59,7 +59,7 @@ TEST_F(Visit, PiecesLeaveEveryFiveCountsAndTheRowEndsAtNineteen) {
     h.pickCount_ = 1;
     h.purchaseAmount_ = 3;
     h.pickShelfNowId_ = 0;
-    h.AddScript(game::floor::SCR_PICK_SUCRET);
+    h.AddScript(game::persons::SCR_PICK_SUCRET);
     std::vector<int32_t> leftAt;
     int32_t doneAt = -1;
     for (int32_t u = 0; u < 30 && doneAt == -1; ++u) {
@@ -165,7 +165,7 @@ TEST_F(Visit, ASoldOutShelfWithNothingElseSendsTheCustomerHomeAtOnce) {
     Human& h = Customer(30, 40, 170);
     h.InitGoHome();
     h.nowShelfID_ = h.nowShelfIDBefore_ = 0;
-    h.AddScript(game::floor::SCR_MOVE_SHELF, 40, 170, 150);
+    h.AddScript(game::persons::SCR_MOVE_SHELF, 40, 170, 150);
     Draws({}, 0);
     h.Script();
     EXPECT_EQ(h.fukidashi_, FUKIDASHI_URIKIRE);
@@ -182,11 +182,11 @@ TEST_F(Visit, QueuePlacesFollowTheCountWhileWalking) {
                          Case{8, 39, 151}, Case{9, 39, 151}}) {
         Human& h = Customer(30, 60, 160, 100000);
         h.ClearScript();
-        h.AddScript(game::floor::SCR_MOVE_REGI, 151, 146, 100000);
+        h.AddScript(game::persons::SCR_MOVE_REGI, 151, 146, 100000);
         A().SetSaveInt(AppData::SAVEI_REGI_WAIT_COUNT, c.queued);
         W().existRegiClerk_ = false;
         RunUntil(
-            h, [&] { return !HasRow(h, game::floor::SCR_MOVE_REGI); }, 100);
+            h, [&] { return !HasRow(h, game::persons::SCR_MOVE_REGI); }, 100);
         EXPECT_EQ(h.x_, float(c.x)) << c.queued;
         EXPECT_EQ(h.y_, float(c.y)) << c.queued;
         EXPECT_EQ(h.regiWaitCount_, c.queued);
@@ -207,7 +207,7 @@ TEST_F(Visit, ServiceAndPaymentTimings) {
         h.regiBuyCount_ = 0;
         h.changeSucretToBoxNow_ = 0;
         h.sucretChangeEffect_.fill(0);
-        Human& clerk = *fl::ClerkAt(0);
+        Human& clerk = *pe::ClerkAt(0);
         clerk.drawRegiFrameFlag_ = false;
         int32_t popUpAt = -1, poseAt = -1, paidAt = -1;
         // The shop screen's money pop-up: the first free effect slot.
@@ -301,7 +301,7 @@ TEST_F(Visit, WithoutARegisterClerkTheFrontGivesUpAfterTwoThousandUpdates) {
     A().SetSaveInt(AppData::SAVEI_REGI_WAIT_COUNT, 3);
     W().existRegiClerk_ = false;
     const int32_t goods = Stock(0, 5, 100).amountsOfGoods_;
-    const int32_t updates = RunUntil(front, [&] { return !HasRow(front, game::floor::SCR_BUY); });
+    const int32_t updates = RunUntil(front, [&] { return !HasRow(front, game::persons::SCR_BUY); });
     EXPECT_EQ(updates, 1999);  // the first update counts two
     EXPECT_EQ(front.script_[0][0], SCR_GO_HOME);
     EXPECT_EQ(front.purchaseAmount_, 0);

@@ -11,7 +11,7 @@
 
 #include "game/floor/DendouJudge.h"
 #include "game/floor/FloorDraw.h"
-#include "game/floor/FloorShared.h"
+#include "game/persons/FloorShared.h"
 #include "game/sweets/SweetMaterial.h"
 #include "tests/game/floor/TastingFixture.h"
 
@@ -61,10 +61,10 @@ class DendouTest : public TastingTest {
 TEST_F(DendouTest, FourFulfilledLikesAtFullFireAndTheWobble) {
     SweetChocoFruit();
     Sweet().cream_ = 3;
-    Like(1, game::floor::LIKE_KIND_SWEET);
-    Like(2, game::floor::LIKE_KIND_CHOCOLATE);
-    Like(3, game::floor::LIKE_KIND_FRUITY);
-    Like(4, game::floor::LIKE_KIND_CREAM);
+    Like(1, game::persons::LIKE_KIND_SWEET);
+    Like(2, game::persons::LIKE_KIND_CHOCOLATE);
+    Like(3, game::persons::LIKE_KIND_FRUITY);
+    Like(4, game::persons::LIKE_KIND_CREAM);
     Human::AddDendouBonus(81);
     judge.frame_ = 4;
     EXPECT_EQ(judge.GetDendouSaitenPoint(1, false), 120);
@@ -89,7 +89,7 @@ TEST_F(DendouTest, FourFulfilledLikesAtFullFireAndTheWobble) {
     EXPECT_EQ(judge.GetAllDendouSaitenPoint(false), 382);
     Human::InitDendouBonus();
     for (int32_t n = 1; n <= 4; ++n)
-        judge.Slot(n).kind = game::floor::LIKE_KIND_BITTER;
+        judge.Slot(n).kind = game::persons::LIKE_KIND_BITTER;
     EXPECT_EQ(judge.GetAllDendouSaitenPoint(false), 90);
     EXPECT_EQ(judge.GetDendouSaitenPoint(7, false), 80) << "no slot: the base";
 }
@@ -98,10 +98,10 @@ TEST_F(DendouTest, TastedSlotsBecomeNotesThatAddUpToTheScore) {
     // Slot 2 at fire 5 scores 127; a missed slot at fire 1 scores 33.
     SweetChocoFruit();
     Sweet().cream_ = 3;
-    Like(1, game::floor::LIKE_KIND_SWEET);
-    Like(2, game::floor::LIKE_KIND_CHOCOLATE);
-    Like(3, game::floor::LIKE_KIND_FRUITY);
-    Like(4, game::floor::LIKE_KIND_CREAM);
+    Like(1, game::persons::LIKE_KIND_SWEET);
+    Like(2, game::persons::LIKE_KIND_CHOCOLATE);
+    Like(3, game::persons::LIKE_KIND_FRUITY);
+    Like(4, game::persons::LIKE_KIND_CREAM);
     Human::AddDendouBonus(81);
     Draws({5});
     judge.DendouSaiten(2);
@@ -117,7 +117,7 @@ TEST_F(DendouTest, TastedSlotsBecomeNotesThatAddUpToTheScore) {
     }
 
     Human::InitDendouBonus();
-    judge.like_2_kind = judge.like_3_kind = judge.like_4_kind = game::floor::LIKE_KIND_BITTER;
+    judge.like_2_kind = judge.like_3_kind = judge.like_4_kind = game::persons::LIKE_KIND_BITTER;
     ASSERT_EQ(judge.GetDendouSaitenPoint(2, false), 33);
     ClearNotes();
     Draws({5});
@@ -134,8 +134,8 @@ TEST_F(DendouTest, TastedSlotsBecomeNotesThatAddUpToTheScore) {
 
 TEST_F(DendouTest, ASlotNeverMadeKnownGivesAHandfulOfSmallNotes) {
     SweetChocoFruit();
-    Like(1, game::floor::LIKE_KIND_SWEET);
-    Like(3, game::floor::LIKE_KIND_CHOCOLATE);
+    Like(1, game::persons::LIKE_KIND_SWEET);
+    Like(3, game::persons::LIKE_KIND_CHOCOLATE);
     Human::LikeAdded(3) = false;
     for (int32_t r = 0; r < 4; ++r) {
         ClearNotes();
@@ -291,9 +291,9 @@ TEST_F(DendouTest, BalloonTextsAndTheAnnouncedLikesOverride) {
 
 TEST_F(DendouTest, CommentsOnTheMaterialUnderTheCursor) {
     GameContext::Current().resMaterial_ = SpriteSets::Make(4, 200);
-    Like(1, game::floor::LIKE_KIND_SWEET);
-    Like(2, game::floor::LIKE_KIND_HOT);
-    Like(3, game::floor::LIKE_KIND_RICH);
+    Like(1, game::persons::LIKE_KIND_SWEET);
+    Like(2, game::persons::LIKE_KIND_HOT);
+    Like(3, game::persons::LIKE_KIND_RICH);
     game::sweets::Material m;
     m.sweet_ = 2;
     m.temperature_ = 15;

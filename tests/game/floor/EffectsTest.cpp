@@ -46,7 +46,7 @@ class EffectsTest : public StateTest {
 
 TEST_F(EffectsTest, ABalloonWithADelayStaysHiddenOneFrameLessThanItsDelay) {
     Human h;
-    h.SetFukidashi(game::floor::FUKIDASHI_ARIGATOU, 20, 8);
+    h.SetFukidashi(game::persons::FUKIDASHI_ARIGATOU, 20, 8);
     std::string shown;
     for (int32_t i = 0; i < 30; ++i) {
         h.UpdateFukidashi(true);
@@ -58,11 +58,11 @@ TEST_F(EffectsTest, ABalloonWithADelayStaysHiddenOneFrameLessThanItsDelay) {
     EXPECT_EQ(h.fukidashiWait_, -1);
 
     // Outside the update the delay is only looked at.
-    h.SetFukidashi(game::floor::FUKIDASHI_OISII, 5, 3);
+    h.SetFukidashi(game::persons::FUKIDASHI_OISII, 5, 3);
     h.UpdateFukidashi(false);
     EXPECT_EQ(h.fukidashiWait_, 3);
     EXPECT_EQ(h.fukidashiFrame_, 5);
-    h.SetFukidashi(game::floor::FUKIDASHI_OISII, 5, 0);
+    h.SetFukidashi(game::persons::FUKIDASHI_OISII, 5, 0);
     h.UpdateFukidashi(false);
     EXPECT_EQ(h.fukidashiFrame_, 4);
 }
@@ -72,20 +72,20 @@ TEST_F(EffectsTest, TheBandBalloonComesOnlyBeforeEightToWaitingCustomers) {
         std::deque<int32_t> draws;
         int32_t balloon;
     };
-    for (const Case& c : {Case{{1, 0, 0}, game::floor::FUKIDASHI_HAYASUGITA},
-                          Case{{1, 3, 1}, game::floor::FUKIDASHI_DOKIDOKI},
-                          Case{{1, 2, 2}, game::floor::FUKIDASHI_MADAKANA},
-                          Case{{1, 4, 1}, game::floor::FUKIDASHI_TANOSIMI},
-                          Case{{1, 4, 0}, game::floor::FUKIDASHI_OHAYOU},
-                          Case{{0}, game::floor::FUKIDASHI_KOREDA}}) {
+    for (const Case& c : {Case{{1, 0, 0}, game::persons::FUKIDASHI_HAYASUGITA},
+                          Case{{1, 3, 1}, game::persons::FUKIDASHI_DOKIDOKI},
+                          Case{{1, 2, 2}, game::persons::FUKIDASHI_MADAKANA},
+                          Case{{1, 4, 1}, game::persons::FUKIDASHI_TANOSIMI},
+                          Case{{1, 4, 0}, game::persons::FUKIDASHI_OHAYOU},
+                          Case{{0}, game::persons::FUKIDASHI_KOREDA}}) {
         Clock(28799);
         Human h;
-        h.SetFukidashi(game::floor::FUKIDASHI_KOREDA, 3, 0);
+        h.SetFukidashi(game::persons::FUKIDASHI_KOREDA, 3, 0);
         Script(c.draws);
         h.CheckBandFukidashi();
         EXPECT_TRUE(draws_.empty());
         EXPECT_EQ(h.fukidashi_, c.balloon);
-        if (c.balloon != game::floor::FUKIDASHI_KOREDA) {
+        if (c.balloon != game::persons::FUKIDASHI_KOREDA) {
             EXPECT_EQ(h.fukidashiFrame_, 30);
             EXPECT_EQ(h.fukidashiWait_, 10);
         }

@@ -24,10 +24,10 @@
 #include "game/data/ShopObjects.h"
 #include "game/floor/Customers.h"
 #include "game/floor/FloorLists.h"
-#include "game/floor/FloorShared.h"
-#include "game/floor/Human.h"
-#include "game/floor/Roster.h"
 #include "game/making/KitchenLine.h"
+#include "game/persons/FloorShared.h"
+#include "game/persons/Human.h"
+#include "game/persons/Roster.h"
 #include "game/screen/GameForm.h"
 #include "game/state/AppData.h"
 #include "game/state/GameContext.h"
@@ -36,7 +36,7 @@
 
 namespace sweetshop::test::floor {
 
-using game::floor::Human;
+using game::persons::Human;
 
 // Clerk 1 in the hall and at the register, clerk 9 in the kitchen, both
 // standing in the shop at a working pace, as a staffed day starts.
@@ -44,8 +44,8 @@ inline std::pair<Human*, Human*> StaffHallAndKitchen() {
     auto& roster = game::state::WorldState::Get().clerkManage_;
     roster[0] = 1;
     roster[1] = 9;
-    Human* hall = game::floor::ClerkAt(0);
-    Human* kitchen = game::floor::ClerkAt(8);
+    Human* hall = game::persons::ClerkAt(0);
+    Human* kitchen = game::persons::ClerkAt(8);
     for (Human* c : {hall, kitchen}) {
         c->exist_ = true;
         c->speed_ = 190;
@@ -61,6 +61,7 @@ inline std::pair<Human*, Human*> StaffHallAndKitchen() {
 // The invariants of the floor; each broken one as a line naming it.
 inline std::vector<std::string> FloorProblems(bool shelvesUntouched = true) {
     namespace fl = game::floor;
+    namespace pe = game::persons;
     using game::state::WorldState;
     std::vector<std::string> out;
     auto fail = [&out](const std::string& what, int32_t who) {
@@ -73,7 +74,7 @@ inline std::vector<std::string> FloorProblems(bool shelvesUntouched = true) {
     bool customerPresent = false;
     // Seen values without a heap: the soak asks this after every tick.
     struct Seen {
-        std::array<int32_t, game::floor::kPoolSize> v;
+        std::array<int32_t, game::persons::kPoolSize> v;
         size_t n = 0;
         bool insert(int32_t x) {
             if (std::find(v.begin(), v.begin() + long(n), x) != v.begin() + long(n))
@@ -82,8 +83,8 @@ inline std::vector<std::string> FloorProblems(bool shelvesUntouched = true) {
             return true;
         }
     } places, tables;
-    for (int32_t i = 0; i < fl::kPoolSize; ++i) {
-        const Human* h = fl::PoolPerson(i);
+    for (int32_t i = 0; i < pe::kPoolSize; ++i) {
+        const Human* h = pe::PoolPerson(i);
         if (!h) {
             fail("missing person", i);
             continue;
@@ -109,7 +110,7 @@ inline std::vector<std::string> FloorProblems(bool shelvesUntouched = true) {
         customerPresent = true;
         bool queued = false;
         for (int32_t r = 0; r < h->scriptLength_ && r < h->script_.capacity; ++r)
-            queued = queued || h->script_[r][0] == game::floor::SCR_BUY;
+            queued = queued || h->script_[r][0] == game::persons::SCR_BUY;
         if (queued && !places.insert(h->regiWaitCount_))
             fail("two queued customers on one place", i);
     }
@@ -117,7 +118,7 @@ inline std::vector<std::string> FloorProblems(bool shelvesUntouched = true) {
         const int32_t holder = w.eatTableAvailable[size_t(t)];
         if (holder == -1 || holder == WorldState::DONT_HAVE_TABLE)
             continue;
-        const Human* h = fl::PoolPerson(holder);
+        const Human* h = pe::PoolPerson(holder);
         if (!h || h->nowEatTableID_ != t)
             fail("held table whose holder sits elsewhere", t);
     }
@@ -137,8 +138,8 @@ inline std::vector<std::string> FloorProblems(bool shelvesUntouched = true) {
             fail("goods outside the capacity", s);
     }
     int32_t atRegister = 0;
-    for (int32_t c = 0; c < fl::kClerkCount; ++c)
-        if (const Human* h = fl::ClerkAt(c);
+    for (int32_t c = 0; c < pe::kClerkCount; ++c)
+        if (const Human* h = pe::ClerkAt(c);
             h && h->exist_ && (h->goToRegiNow_ || h->iamRegiNow_ > 0))
             ++atRegister;
     if (atRegister > 1)
@@ -163,8 +164,8 @@ class FloorDriver {
         screen_->randomScript_ = nullptr;
         AppData::SetRandomSeed(seed);
         screen_->SeedRandom(seed + 1);
-        game::floor::FloorShared::Get().random_.SetSeed(seed + 2);
-        game::floor::FloorShared::Get().streetRandom_.SetSeed(seed + 3);
+        game::persons::FloorShared::Get().random_.SetSeed(seed + 2);
+        game::persons::FloorShared::Get().streetRandom_.SetSeed(seed + 3);
     }
 
     // Shelf place in use with amount pieces of goods at price (capacity 20),
@@ -189,7 +190,7 @@ class FloorDriver {
     }
     // Clerk list entry 0 at the register, as the clerks' work will put it.
     Human& RegisterClerk() {
-        Human& c = *game::floor::ClerkAt(0);
+        Human& c = *game::persons::ClerkAt(0);
         c.exist_ = true;
         c.iamRegiNow_ = 60;
         c.state_ = Human::STATE_REGI;
@@ -200,7 +201,7 @@ class FloorDriver {
     // Customers first..last may come, with the money to buy.
     void Regulars(int32_t first, int32_t last, int32_t money) {
         for (int32_t id = first; id <= last; ++id) {
-            Human& h = *game::floor::PoolPerson(id);
+            Human& h = *game::persons::PoolPerson(id);
             h.comeAmountLimit_ = h.comeAmountCount_ = 1;
             h.defaultMoney_ = h.boostMoney_ = money;
             if (h.speed_ <= 40)
@@ -212,9 +213,10 @@ class FloorDriver {
     // their order, the clock among them.
     void Tick() {
         namespace fl = game::floor;
+        namespace pe = game::persons;
         game::state::WorldState& w = game::state::WorldState::Get();
         fl::AppearBandCustomer();
-        fl::CheckDoubleClerk();
+        pe::CheckDoubleClerk();
         if (w.frame_ % 5 == 0)
             Human::CheckRegiWait0();
         w.frame_ = w.frame_ == INT32_MAX ? 0 : w.frame_ + 1;
@@ -225,19 +227,19 @@ class FloorDriver {
         clockMoney += app_.GetNowMoney() - before;
         clockSales += app_.GetThisMonth(AppData::Ledger::Sales) - sales;
         clockMaterial += app_.GetThisMonth(AppData::Ledger::MaterialCost) - material;
-        fl::CulcAndSetExistRegiClerk();
+        pe::CulcAndSetExistRegiClerk();
         // Present persons only: an absent one keeps its particles here.
-        for (int32_t i = 0; i < fl::kPoolSize; ++i)
-            if (const Human* h = fl::PoolPerson(i); h && h->exist_)
+        for (int32_t i = 0; i < pe::kPoolSize; ++i)
+            if (const Human* h = pe::PoolPerson(i); h && h->exist_)
                 fl::UpdatePersonAndReset(i);
         if (workingClerks)
-            for (int32_t i = 0; fl::ClerkAt(i); ++i) {
-                Human& c = *fl::ClerkAt(i);
+            for (int32_t i = 0; pe::ClerkAt(i); ++i) {
+                Human& c = *pe::ClerkAt(i);
                 if (!c.exist_)
                     continue;
                 c.Update();
                 if (fl::ClerkOffScreen(c.GetDrawX()))
-                    fl::RemoveClerk(i);
+                    pe::RemoveClerk(i);
             }
         screen_->CheckAutoDoorOpen();
         if (workingClerks) {

@@ -4,20 +4,20 @@
 
 #include <gtest/gtest.h>
 
-#include "game/floor/FloorShared.h"
-#include "game/floor/Human.h"
+#include "game/persons/FloorShared.h"
+#include "game/persons/Human.h"
 #include "game/state/GameContext.h"
 #include "game/state/WorldState.h"
 
 namespace sweetshop::test {
 
-using game::floor::FloorShared;
-using game::floor::Human;
-using game::floor::kScriptEmpty;
-using game::floor::ScriptFault;
-using game::floor::ScriptRow;
+using game::persons::FloorShared;
+using game::persons::Human;
+using game::persons::kScriptEmpty;
+using game::persons::ScriptFault;
+using game::persons::ScriptRow;
 using game::state::WorldState;
-using namespace game::floor;  // the SCR_ and FUKIDASHI_ names
+using namespace game::persons;  // the SCR_ and FUKIDASHI_ names
 
 class FloorTest : public ::testing::Test {
   protected:

@@ -10,7 +10,7 @@
 
 #include "game/floor/FloorLists.h"
 #include "game/floor/Progress.h"
-#include "game/floor/Roster.h"
+#include "game/persons/Roster.h"
 #include "game/save/SaveParts.h"
 #include "game/state/AppData.h"
 #include "tests/game/floor/FloorFixture.h"
@@ -21,6 +21,7 @@ namespace {
 
 using game::save::HeldWorld;
 namespace fl = game::floor;
+namespace pe = game::persons;
 
 class FloorListsTest : public StateTest {
   protected:
@@ -29,20 +30,20 @@ class FloorListsTest : public StateTest {
         WorldState::Reset();
         Game();
         fl::InstallFloor();
-        fl::CreateAllCharaData();
-        fl::CreateAllClerkData();
+        pe::CreateAllCharaData();
+        pe::CreateAllClerkData();
     }
     ~FloorListsTest() override { WorldState::Reset(); }
 };
 
 TEST_F(FloorListsTest, AVisitEndsWithItsScriptPurchaseAndBalloonCleared) {
-    Human& h = *fl::PoolPerson(12);
+    Human& h = *pe::PoolPerson(12);
     h.exist_ = true;
-    h.AddScript(game::floor::SCR_WAIT, 1000);
+    h.AddScript(game::persons::SCR_WAIT, 1000);
     h.purchaseAmount_ = 2;
     h.pickSucretFlag_ = true;
     h.dashNow_ = true;
-    h.SetFukidashi(game::floor::FUKIDASHI_KAEROU, 10, 0);
+    h.SetFukidashi(game::persons::FUKIDASHI_KAEROU, 10, 0);
     fl::SendPersonHome(12);
     EXPECT_FALSE(h.exist_);
     EXPECT_EQ(h.scriptLength_, 0);
@@ -66,33 +67,33 @@ Human& Placed(Human* h, bool present, float x, float y) {
 TEST_F(FloorListsTest, TheTicksWalksUpdateResetAndRemoveAsTheyReachEachEntry) {
     // Walking off the right edge: sent home on the tick its update takes it
     // past x 270.
-    Placed(fl::PoolPerson(3), true, 262, 150).AddScript(game::floor::SCR_MOVE, 300, 150, 240);
+    Placed(pe::PoolPerson(3), true, 262, 150).AddScript(game::persons::SCR_MOVE, 300, 150, 240);
     // Absent with particles left: emptied, not updated.
-    Placed(fl::PoolPerson(4), false, 100, 150).effectBurst_.resize(2);
-    Placed(fl::PoolPerson(5), true, 100, 150).AddScript(game::floor::SCR_WAIT, 1000);
-    Placed(fl::PoolPerson(6), true, 280, 150).AddScript(game::floor::SCR_WAIT, 1000);
+    Placed(pe::PoolPerson(4), false, 100, 150).effectBurst_.resize(2);
+    Placed(pe::PoolPerson(5), true, 100, 150).AddScript(game::persons::SCR_WAIT, 1000);
+    Placed(pe::PoolPerson(6), true, 280, 150).AddScript(game::persons::SCR_WAIT, 1000);
     // Off screen: removed, and the clerk shifted into its index waits for the
     // next tick.
-    Placed(fl::ClerkAt(0), true, 250, 150);
-    Placed(fl::ClerkAt(1), true, 100, 150);
-    Placed(fl::ClerkAt(2), false, 100, 150).effectBurst_.resize(3);
-    Placed(fl::ClerkAt(3), true, 120, 150);
+    Placed(pe::ClerkAt(0), true, 250, 150);
+    Placed(pe::ClerkAt(1), true, 100, 150);
+    Placed(pe::ClerkAt(2), false, 100, 150).effectBurst_.resize(3);
+    Placed(pe::ClerkAt(3), true, 120, 150);
     for (int t = 0; t < 6; ++t) {
         fl::UpdatePersons();
         fl::UpdateClerks();
     }
-    Human& walker = *fl::PoolPerson(3);
+    Human& walker = *pe::PoolPerson(3);
     EXPECT_FALSE(walker.exist_);
     EXPECT_GE(walker.x_, 270);
     EXPECT_LT(walker.x_, 275);  // sent home on the tick it crossed
-    EXPECT_FALSE(fl::PoolPerson(6)->exist_);
-    EXPECT_EQ(fl::PoolPerson(4)->effectBurst_.size(), 0u);
-    EXPECT_EQ(fl::PoolPerson(4)->frame_, 0);
-    EXPECT_EQ(fl::PoolPerson(5)->frame_, 6);
-    EXPECT_EQ(fl::ClerkAt(0)->id_, 2);
-    EXPECT_EQ(fl::ClerkAt(0)->frame_, 5);
-    EXPECT_EQ(fl::ClerkAt(1)->effectBurst_.size(), 0u);
-    EXPECT_EQ(fl::ClerkAt(2)->frame_, 6);
+    EXPECT_FALSE(pe::PoolPerson(6)->exist_);
+    EXPECT_EQ(pe::PoolPerson(4)->effectBurst_.size(), 0u);
+    EXPECT_EQ(pe::PoolPerson(4)->frame_, 0);
+    EXPECT_EQ(pe::PoolPerson(5)->frame_, 6);
+    EXPECT_EQ(pe::ClerkAt(0)->id_, 2);
+    EXPECT_EQ(pe::ClerkAt(0)->frame_, 5);
+    EXPECT_EQ(pe::ClerkAt(1)->effectBurst_.size(), 0u);
+    EXPECT_EQ(pe::ClerkAt(2)->frame_, 6);
 }
 
 TEST_F(FloorListsTest, TheDoorAndTheNightAskEveryPersonOfThePool) {
@@ -112,9 +113,9 @@ TEST_F(FloorListsTest, TheDoorAndTheNightAskEveryPersonOfThePool) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.present << " " << c.y << " " << c.state);
-        for (int32_t i = 0; i < fl::kPoolSize; ++i)
-            Placed(fl::PoolPerson(i), false, 100, 200).state_ = Human::STATE_MOVE;
-        Placed(fl::PoolPerson(60), c.present, 100, c.y).state_ = c.state;
+        for (int32_t i = 0; i < pe::kPoolSize; ++i)
+            Placed(pe::PoolPerson(i), false, 100, 200).state_ = Human::STATE_MOVE;
+        Placed(pe::PoolPerson(60), c.present, 100, c.y).state_ = c.state;
         EXPECT_EQ(fl::AnyPersonInState(Human::STATE_WAIT_AUTO_DOOR), c.inState2);
         EXPECT_EQ(fl::SomeoneInside(), c.inside);
     }
@@ -122,13 +123,13 @@ TEST_F(FloorListsTest, TheDoorAndTheNightAskEveryPersonOfThePool) {
 
 TEST_F(FloorListsTest, TheScenesReadsComeInBatchesOfThePresentEntriesInListOrder) {
     for (int32_t i : {1, 5, 6, 7, 84}) {
-        Placed(fl::PoolPerson(i), true, 10.5f * float(i), 150.75f).frame_ = i;
-        fl::PoolPerson(i)->effectBurst_.resize(size_t(i % 3));
+        Placed(pe::PoolPerson(i), true, 10.5f * float(i), 150.75f).frame_ = i;
+        pe::PoolPerson(i)->effectBurst_.resize(size_t(i % 3));
     }
     for (int32_t i : {0, 2, 19}) {
-        Human& c = Placed(fl::ClerkAt(i), true, float(20 + i), 90);
+        Human& c = Placed(pe::ClerkAt(i), true, float(20 + i), 90);
         c.state_ = i;
-        c.SetFukidashi(i == 2 ? game::floor::FUKIDASHI_OHAYOU : -1, 20, i);
+        c.SetFukidashi(i == 2 ? game::persons::FUKIDASHI_OHAYOU : -1, 20, i);
     }
     // Batches of two, so that a walk resumes where the last one stopped.
     auto persons = [] {
@@ -173,12 +174,12 @@ TEST_F(FloorListsTest, ARecordOfAnotherKindInAListIsNoPerson) {
     auto& held = HeldWorld::Get();
     held.humans_[7] = core::New<OtherRecord>();
     held.clerk_[3] = core::New<OtherRecord>();
-    EXPECT_EQ(fl::PoolPerson(7), nullptr);
-    EXPECT_EQ(fl::ClerkAt(3), nullptr);
-    ASSERT_NE(fl::PoolPerson(6), nullptr);
+    EXPECT_EQ(pe::PoolPerson(7), nullptr);
+    EXPECT_EQ(pe::ClerkAt(3), nullptr);
+    ASSERT_NE(pe::PoolPerson(6), nullptr);
     EXPECT_FALSE(fl::AnyPersonInState(Human::STATE_WAIT_AUTO_DOOR));
-    for (int32_t i = 0; i < fl::kPoolSize; ++i)
-        if (Human* h = fl::PoolPerson(i))
+    for (int32_t i = 0; i < pe::kPoolSize; ++i)
+        if (Human* h = pe::PoolPerson(i))
             h->state_ = Human::STATE_MOVE;
     EXPECT_TRUE(fl::AnyPersonInState(0));  // the other record answers as an empty place
     fl::UpdatePersons();
@@ -202,7 +203,7 @@ TEST_F(FloorListsTest, APoolPassFindsInPlaceOrderWithinItsPlacesSkippingOtherRec
     for (const Case& c : cases) {
         SCOPED_TRACE(c.places);
         std::vector<int32_t> seen;
-        const bool found = fl::PoolPass().Find(c.places, [&](int32_t place, const Human& h) {
+        const bool found = pe::PoolPass().Find(c.places, [&](int32_t place, const Human& h) {
             EXPECT_EQ(h.id_, place);
             if (c.places < 10)
                 seen.push_back(place);
@@ -227,23 +228,23 @@ TEST_F(FloorListsTest, APoolPassSeesEveryChangeOfTheListSinceTheLastPass) {
         {"the list made again",
          [&] {
              pool.clear();
-             fl::CreateAllCharaData();
+             pe::CreateAllCharaData();
          }},
         {"emptied", [&] { pool.clear(); }},
     };
     for (const auto& [name, change] : steps) {
         SCOPED_TRACE(name);
         change();
-        const fl::PoolPass pass;
+        const pe::PoolPass pass;
         ASSERT_EQ(pass.size(), pool.size());
         std::vector<int32_t> expected, found;
         for (int32_t i = -1; i <= int32_t(pool.size()); ++i) {
-            EXPECT_EQ(pass[i], fl::PoolPerson(i)) << i;
-            if (fl::PoolPerson(i))
+            EXPECT_EQ(pass[i], pe::PoolPerson(i)) << i;
+            if (pe::PoolPerson(i))
                 expected.push_back(i);
         }
         pass.Find(INT32_MAX, [&](int32_t place, Human& h) {
-            EXPECT_EQ(&h, fl::PoolPerson(place));
+            EXPECT_EQ(&h, pe::PoolPerson(place));
             found.push_back(place);
             return false;
         });
@@ -254,7 +255,7 @@ TEST_F(FloorListsTest, APoolPassSeesEveryChangeOfTheListSinceTheLastPass) {
 TEST_F(FloorListsTest, TheRegisterClerkIsTheFirstRosterSlotsHallClerk) {
     auto& roster = WorldState::Get().clerkManage_;
     roster = {-1, 9, 4, 2, -1, -1};
-    fl::SeekClerkFromId(9)->role_ = Human::ROLE_KITCHEN;
+    pe::SeekClerkFromId(9)->role_ = Human::ROLE_KITCHEN;
     EXPECT_EQ(fl::RegisterClerkId(), 4);
     roster = {9, -1, -1, -1, -1, -1};
     EXPECT_EQ(fl::RegisterClerkId(), -1);
@@ -262,8 +263,8 @@ TEST_F(FloorListsTest, TheRegisterClerkIsTheFirstRosterSlotsHallClerk) {
 
 TEST_F(FloorListsTest, TheWagesArePaidForThePresentClerks) {
     for (int32_t i : {0, 3, 7}) {
-        fl::ClerkAt(i)->salary_ = 1000 * (i + 1);
-        fl::ClerkAt(i)->exist_ = i != 7;
+        pe::ClerkAt(i)->salary_ = 1000 * (i + 1);
+        pe::ClerkAt(i)->exist_ = i != 7;
     }
     EXPECT_EQ(app_->GetRunningCostHuman(), 1000 + 4000);
 }

@@ -39,11 +39,11 @@ class FloorOverlaysTest : public DrawTestOf<VisitTest> {
 };
 
 TEST_F(FloorOverlaysTest, BalloonsHideDuringTheBoardGameUnlessEatingOrCleared) {
-    Present(30, 60, 150).SetFukidashi(game::floor::FUKIDASHI_OISII, 20, 0);
+    Present(30, 60, 150).SetFukidashi(game::persons::FUKIDASHI_OISII, 20, 0);
     Human& eating = Present(40, 120, 198);
-    eating.SetFukidashi(game::floor::FUKIDASHI_OISII, 20, 0);
+    eating.SetFukidashi(game::persons::FUKIDASHI_OISII, 20, 0);
     eating.state_ = Human::STATE_EAT;
-    Present(50, 200, 150).SetFukidashi(game::floor::FUKIDASHI_OISII, 20, 5);  // still waiting
+    Present(50, 200, 150).SetFukidashi(game::persons::FUKIDASHI_OISII, 20, 5);  // still waiting
 
     EXPECT_EQ(Balloons().size(), 2u);
     W().sugorokuNow_ = true;
@@ -59,7 +59,7 @@ TEST_F(FloorOverlaysTest, BalloonsHideDuringTheBoardGameUnlessEatingOrCleared) {
 TEST_F(FloorOverlaysTest, ABalloonMadeBeforeIsTheOneDrawn) {
     game::state::drawing::PrepareBalloons();
     auto& kept = game::state::GameContext::Current().fukidashi_;
-    const int32_t id = game::floor::FUKIDASHI_OISII;
+    const int32_t id = game::persons::FUKIDASHI_OISII;
     const core::Object* made = kept.at(size_t(id)).balloon.get();
     ASSERT_NE(made, nullptr);
     Present(30, 60, 150).SetFukidashi(id, 20, 0);

@@ -258,7 +258,7 @@ TEST_F(HumanDrawTest, PickDoughBalloonIsDrawnForOnlyInShopHours) {
         h.pickDoughFrame_ = c.frame;
         const auto all = Draw(h, 100, 132, 0);
         EXPECT_EQ(asked, c.drawn ? std::vector<int32_t>{3} : std::vector<int32_t>{});
-        EXPECT_EQ(h.fukidashi_, c.drawn ? int32_t(game::floor::FUKIDASHI_YOTTO) : -1);
+        EXPECT_EQ(h.fukidashi_, c.drawn ? int32_t(game::persons::FUKIDASHI_YOTTO) : -1);
         EXPECT_TRUE(Has(all, 'C', 82));  // the dough in hand before the body
     }
     At(43200);

@@ -65,7 +65,7 @@ TEST_F(HumanTest, AFreshPersonHasTheGameFirstValues) {
 
 TEST_F(HumanTest, InitInstanceResetsThePersonButNotItsScript) {
     Human h;
-    h.AddScript(game::floor::SCR_WAIT, 5);
+    h.AddScript(game::persons::SCR_WAIT, 5);
     h.exist_ = true;
     h.money_lv_ = 40;
     h.effect_[2] = 1;
@@ -90,8 +90,8 @@ TEST_F(HumanTest, APersonMadeNewAgainIsANewOneInEveryField) {
     const Character customer(30);
     Human used;
     used.SetCharacter(customer);
-    used.AddScript(game::floor::SCR_WAIT, 5);
-    used.AddScript(game::floor::SCR_WAIT, 6);
+    used.AddScript(game::persons::SCR_WAIT, 5);
+    used.AddScript(game::persons::SCR_WAIT, 6);
     used.SetEffect(Human::EFFECT_USE_MONEY, 100, 2);
     used.effectBurst_.emplace_back(1, 3, 10, 20, 20, true);
     used.exist_ = true;

@@ -6,7 +6,7 @@
 #include <functional>
 #include <map>
 
-#include "game/floor/FloorShared.h"
+#include "game/persons/FloorShared.h"
 #include "game/sweets/SweetMaterial.h"
 #include "tests/game/floor/TastingFixture.h"
 
@@ -72,43 +72,43 @@ TEST_F(LikesTest, EachKindsTestAtItsBounds) {
         int32_t point;
     };
     const Case cases[] = {
-        {game::floor::LIKE_KIND_SWEET, "sweetness 3", [&] { s.sweet_ = 3; }, 0},
-        {game::floor::LIKE_KIND_SWEET, "sweetness 4", [&] { s.sweet_ = 4; }, 1},
-        {game::floor::LIKE_KIND_CHOCOLATE, "chocolate 1", [&] { s.chocolate_ = 1; }, 0},
-        {game::floor::LIKE_KIND_CHOCOLATE, "chocolate 2", [&] { s.chocolate_ = 2; }, 1},
-        {game::floor::LIKE_KIND_HUWAHUWA, "texture 2", [&] { s.tex_ = 2; }, 0},
-        {game::floor::LIKE_KIND_HUWAHUWA, "texture 1", [&] { s.tex_ = 1; }, 1},
-        {game::floor::LIKE_KIND_SAKUSAKU, "texture 4", [&] { s.tex_ = 4; }, 0},
-        {game::floor::LIKE_KIND_SAKUSAKU, "texture 5", [&] { s.tex_ = 5; }, 1},
-        {game::floor::LIKE_KIND_WAHUU, "western", [&] { s.wayou_ = 0; }, 0},
-        {game::floor::LIKE_KIND_WAHUU, "Japanese-style", [&] { s.wayou_ = -1; }, 1},
-        {game::floor::LIKE_KIND_HEIGHT, "top at 74", [] { Top(74); }, 0},
-        {game::floor::LIKE_KIND_HEIGHT, "top at 73", [] { Top(73); }, 1},
-        {game::floor::LIKE_KIND_FRUITY, "fruit 1", [&] { s.fruit_ = 1; }, 0},
-        {game::floor::LIKE_KIND_FRUITY, "fruit 2", [&] { s.fruit_ = 2; }, 1},
-        {game::floor::LIKE_KIND_HEALTHY, "1000 calories", [] { Calories(1000); }, 1},
+        {game::persons::LIKE_KIND_SWEET, "sweetness 3", [&] { s.sweet_ = 3; }, 0},
+        {game::persons::LIKE_KIND_SWEET, "sweetness 4", [&] { s.sweet_ = 4; }, 1},
+        {game::persons::LIKE_KIND_CHOCOLATE, "chocolate 1", [&] { s.chocolate_ = 1; }, 0},
+        {game::persons::LIKE_KIND_CHOCOLATE, "chocolate 2", [&] { s.chocolate_ = 2; }, 1},
+        {game::persons::LIKE_KIND_HUWAHUWA, "texture 2", [&] { s.tex_ = 2; }, 0},
+        {game::persons::LIKE_KIND_HUWAHUWA, "texture 1", [&] { s.tex_ = 1; }, 1},
+        {game::persons::LIKE_KIND_SAKUSAKU, "texture 4", [&] { s.tex_ = 4; }, 0},
+        {game::persons::LIKE_KIND_SAKUSAKU, "texture 5", [&] { s.tex_ = 5; }, 1},
+        {game::persons::LIKE_KIND_WAHUU, "western", [&] { s.wayou_ = 0; }, 0},
+        {game::persons::LIKE_KIND_WAHUU, "Japanese-style", [&] { s.wayou_ = -1; }, 1},
+        {game::persons::LIKE_KIND_HEIGHT, "top at 74", [] { Top(74); }, 0},
+        {game::persons::LIKE_KIND_HEIGHT, "top at 73", [] { Top(73); }, 1},
+        {game::persons::LIKE_KIND_FRUITY, "fruit 1", [&] { s.fruit_ = 1; }, 0},
+        {game::persons::LIKE_KIND_FRUITY, "fruit 2", [&] { s.fruit_ = 2; }, 1},
+        {game::persons::LIKE_KIND_HEALTHY, "1000 calories", [] { Calories(1000); }, 1},
         // Every piece's calories are a multiple of 5: the nearest sums.
-        {game::floor::LIKE_KIND_HEALTHY, "1005 calories", [] { Calories(1005); }, 0},
-        {game::floor::LIKE_KIND_BITTER, "sweetness 2", [&] { s.sweet_ = 2; }, 0},
-        {game::floor::LIKE_KIND_BITTER, "sweetness 1", [&] { s.sweet_ = 1; }, 1},
-        {game::floor::LIKE_KIND_CREAM, "cream 2", [&] { s.cream_ = 2; }, 0},
-        {game::floor::LIKE_KIND_CREAM, "cream 3", [&] { s.cream_ = 3; }, 1},
-        {game::floor::LIKE_KIND_HOT, "temperature 11", [&] { s.temperature_ = 11; }, 0},
-        {game::floor::LIKE_KIND_HOT, "temperature 12", [&] { s.temperature_ = 12; }, 1},
-        {game::floor::LIKE_KIND_COLD, "temperature 10", [&] { s.temperature_ = 10; }, 0},
-        {game::floor::LIKE_KIND_COLD, "temperature 9", [&] { s.temperature_ = 9; }, 1},
-        {game::floor::LIKE_KIND_RICH, "695 calories", [] { Calories(695); }, 0},
-        {game::floor::LIKE_KIND_RICH, "700 calories", [] { Calories(700); }, 1},
-        {game::floor::LIKE_KIND_COLORFUL, "three colours",
+        {game::persons::LIKE_KIND_HEALTHY, "1005 calories", [] { Calories(1005); }, 0},
+        {game::persons::LIKE_KIND_BITTER, "sweetness 2", [&] { s.sweet_ = 2; }, 0},
+        {game::persons::LIKE_KIND_BITTER, "sweetness 1", [&] { s.sweet_ = 1; }, 1},
+        {game::persons::LIKE_KIND_CREAM, "cream 2", [&] { s.cream_ = 2; }, 0},
+        {game::persons::LIKE_KIND_CREAM, "cream 3", [&] { s.cream_ = 3; }, 1},
+        {game::persons::LIKE_KIND_HOT, "temperature 11", [&] { s.temperature_ = 11; }, 0},
+        {game::persons::LIKE_KIND_HOT, "temperature 12", [&] { s.temperature_ = 12; }, 1},
+        {game::persons::LIKE_KIND_COLD, "temperature 10", [&] { s.temperature_ = 10; }, 0},
+        {game::persons::LIKE_KIND_COLD, "temperature 9", [&] { s.temperature_ = 9; }, 1},
+        {game::persons::LIKE_KIND_RICH, "695 calories", [] { Calories(695); }, 0},
+        {game::persons::LIKE_KIND_RICH, "700 calories", [] { Calories(700); }, 1},
+        {game::persons::LIKE_KIND_COLORFUL, "three colours",
          [&] { s.colorR_ = s.colorG_ = s.colorB_ = 1; }, 0},
-        {game::floor::LIKE_KIND_COLORFUL, "four colours",
+        {game::persons::LIKE_KIND_COLORFUL, "four colours",
          [&] { s.colorR_ = s.colorG_ = s.colorB_ = s.colorW_ = 1; }, 1},
-        {game::floor::LIKE_KIND_GORGEOUS, "five pieces", [] { Pieces(5); }, 0},
-        {game::floor::LIKE_KIND_GORGEOUS, "six pieces", [] { Pieces(6); }, 1},
-        {game::floor::LIKE_KIND_SIMPLE, "six pieces", [] { Pieces(6); }, 0},
-        {game::floor::LIKE_KIND_SIMPLE, "five pieces", [] { Pieces(5); }, 1},
-        {game::floor::LIKE_KIND_NOTHING, "nothing", [&] { s.sweet_ = 9; }, 0},
-        {game::floor::LIKE_KIND_ALL, "no kind", [&] { s.sweet_ = 9; }, 0},
+        {game::persons::LIKE_KIND_GORGEOUS, "five pieces", [] { Pieces(5); }, 0},
+        {game::persons::LIKE_KIND_GORGEOUS, "six pieces", [] { Pieces(6); }, 1},
+        {game::persons::LIKE_KIND_SIMPLE, "six pieces", [] { Pieces(6); }, 0},
+        {game::persons::LIKE_KIND_SIMPLE, "five pieces", [] { Pieces(5); }, 1},
+        {game::persons::LIKE_KIND_NOTHING, "nothing", [&] { s.sweet_ = 9; }, 0},
+        {game::persons::LIKE_KIND_ALL, "no kind", [&] { s.sweet_ = 9; }, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -211,14 +211,14 @@ TEST_F(LikesTest, AnIconWaitsAtItsBirthPointThenEasesIntoItsSlot) {
 TEST_F(LikesTest, AnIconShowsItsLikeOnlyOnceMadeKnownAndLitWhenFulfilled) {
     SweetChocoFruit();
     judge.like_1_frame = 12;
-    judge.like_1_kind = game::floor::LIKE_KIND_SWEET;
+    judge.like_1_kind = game::persons::LIKE_KIND_SWEET;
     judge.like_1_x = 50;
     judge.like_1_y = 60;
     judge.like_2_frame = 3;
-    judge.like_2_kind = game::floor::LIKE_KIND_BITTER;
+    judge.like_2_kind = game::persons::LIKE_KIND_BITTER;
     judge.like_2_x = 70;
     judge.like_2_y = 80;
-    judge.like_3_kind = game::floor::LIKE_KIND_CHOCOLATE;  // empty slot: frame -1
+    judge.like_3_kind = game::persons::LIKE_KIND_CHOCOLATE;  // empty slot: frame -1
     auto draw = [this] {
         RecordingPainter g;
         judge.DrawMoveLikeFrame(g);
@@ -237,10 +237,10 @@ TEST_F(LikesTest, TheFireCountsFulfilledLikesAndTheBonusOnceTwoPiecesAreOut) {
     s.sweet_ = 5;
     s.chocolate_ = 3;
     s.fruit_ = 2;
-    judge.like_1_kind = game::floor::LIKE_KIND_SWEET;
-    judge.like_2_kind = game::floor::LIKE_KIND_CHOCOLATE;
-    judge.like_3_kind = game::floor::LIKE_KIND_FRUITY;
-    judge.like_4_kind = game::floor::LIKE_KIND_BITTER;
+    judge.like_1_kind = game::persons::LIKE_KIND_SWEET;
+    judge.like_2_kind = game::persons::LIKE_KIND_CHOCOLATE;
+    judge.like_3_kind = game::persons::LIKE_KIND_FRUITY;
+    judge.like_4_kind = game::persons::LIKE_KIND_BITTER;
     Human::AddDendouBonus(300);
     Emitted(1);
     EXPECT_EQ(judge.CulcLikeFireAmount(), 0) << "one piece out";

@@ -52,14 +52,14 @@ TEST_F(News, AnHourOfTheCalendarPushesItsWindowsInOrder) {
          1,
          10,
          11,
-         [](News&) { fl::PoolPerson(5)->money_lv_ = 3; },
+         [](News&) { pe::PoolPerson(5)->money_lv_ = 3; },
          {News8("ファンレター")},
          [](News&) { EXPECT_TRUE(W().GetFlag(Flag::FLAG_FUN_LETTER_1)); }},
         {"no fan letter in month 9",
          1,
          9,
          11,
-         [](News&) { fl::PoolPerson(5)->money_lv_ = 3; },
+         [](News&) { pe::PoolPerson(5)->money_lv_ = 3; },
          {},
          nullptr},
         {"no fan letter twice",
@@ -67,7 +67,7 @@ TEST_F(News, AnHourOfTheCalendarPushesItsWindowsInOrder) {
          3,
          11,
          [](News&) {
-             fl::PoolPerson(5)->money_lv_ = 3;
+             pe::PoolPerson(5)->money_lv_ = 3;
              W().SetFlag(Flag::FLAG_FUN_LETTER_1);
          },
          {},
@@ -195,8 +195,8 @@ TEST_F(News, AnHourOfTheCalendarPushesItsWindowsInOrder) {
         SCOPED_TRACE(h.name);
         WorldState::Reset();
         Game();
-        fl::CreateAllCharaData();
-        fl::CreateAllClerkData();
+        pe::CreateAllCharaData();
+        pe::CreateAllClerkData();
         for (auto& s : ShopObjects::Get().shelf_) {
             s.available_ = false;
             s.amountsOfGoods_ = 0;

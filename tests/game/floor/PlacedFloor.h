@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <span>
 
-#include "game/floor/Human.h"
-#include "game/floor/Roster.h"
+#include "game/persons/Human.h"
+#include "game/persons/Roster.h"
 #include "game/save/SaveParts.h"
 
 namespace sweetshop::test::floor {
@@ -20,21 +20,21 @@ struct PlacedClerk {
     int32_t x = 0, y = 0, state = 0, frame = 0, balloon = -1, balloonWait = 0;
 };
 
-inline void Stand(game::floor::Human& h, int32_t x, int32_t y, int32_t frame) {
+inline void Stand(game::persons::Human& h, int32_t x, int32_t y, int32_t frame) {
     h.exist_ = true;
     h.x_ = float(x);
     h.y_ = float(y);
     h.frame_ = frame;
     // A tick in between leaves them where they are.
     if (h.scriptLength_ == 0)
-        h.AddScript(game::floor::SCR_WAIT, 1000000);
+        h.AddScript(game::persons::SCR_WAIT, 1000000);
 }
 
 inline void PlacePersons(std::span<const PlacedPerson> people) {
     if (game::save::HeldWorld::Get().humans_.empty())
-        game::floor::CreateAllCharaData();
-    for (int32_t i = 0; i < game::floor::kPoolSize; ++i) {
-        game::floor::Human* h = game::floor::PoolPerson(i);
+        game::persons::CreateAllCharaData();
+    for (int32_t i = 0; i < game::persons::kPoolSize; ++i) {
+        game::persons::Human* h = game::persons::PoolPerson(i);
         if (!h)
             continue;
         h->exist_ = false;
@@ -49,9 +49,9 @@ inline void PlacePersons(std::span<const PlacedPerson> people) {
 
 inline void PlaceClerks(std::span<const PlacedClerk> clerks) {
     if (game::save::HeldWorld::Get().clerk_.empty())
-        game::floor::CreateAllClerkData();
-    for (int32_t i = 0; game::floor::ClerkAt(i); ++i) {
-        game::floor::Human& c = *game::floor::ClerkAt(i);
+        game::persons::CreateAllClerkData();
+    for (int32_t i = 0; game::persons::ClerkAt(i); ++i) {
+        game::persons::Human& c = *game::persons::ClerkAt(i);
         c.exist_ = false;
         if (size_t(i) >= clerks.size())
             continue;

@@ -41,8 +41,8 @@ YearLog RunYear(ProgressYear& t, int64_t seed) {
     WorldState::Reset();
     t.Game();
     game::data::Character::InitCharacter();
-    fl::CreateAllCharaData();
-    fl::CreateAllClerkData();
+    pe::CreateAllCharaData();
+    pe::CreateAllClerkData();
     AppData& app = t.A();
     app.SetSaveInt(AppData::SAVEI_YEAR, 0);
     shop::At(app, 3, 10);
@@ -59,7 +59,7 @@ YearLog RunYear(ProgressYear& t, int64_t seed) {
     fl::CulcPopFromAllShelf();
     // Requests due at the four levels from the start.
     for (auto [id, level] : {std::pair{26, 30}, {30, 2}, {31, 5}, {33, 10}})
-        fl::PoolPerson(id)->money_lv_ = level;
+        pe::PoolPerson(id)->money_lv_ = level;
     app.AddMoney(200000);  // plan 38's rule
 
     std::array<bool, 168> flags = W().flag_list;
@@ -109,7 +109,7 @@ YearLog RunYear(ProgressYear& t, int64_t seed) {
             lastMonth = month;
         }
     }
-    const Human& h = *fl::PoolPerson(26);
+    const Human& h = *pe::PoolPerson(26);
     log.requestsOf26 = {h.requestDoneA_, h.requestDoneB_, h.requestDoneC_, h.requestDoneD_};
     EXPECT_EQ(months, 12) << "the year did not end";
     return log;
@@ -121,12 +121,12 @@ TEST_F(ProgressYear, AYearOfTheShopUnfoldsAndRepeatsFromItsSeed) {
     EXPECT_EQ(first.clearedFlags, 0);
     EXPECT_EQ(first.requestsOf26, (std::array<int32_t, 4>{1, 1, 1, 1}));
     for (int32_t id : {30, 31, 33})
-        EXPECT_TRUE(fl::PoolPerson(id)->requestDoneA_) << id;
-    EXPECT_TRUE(fl::PoolPerson(31)->requestDoneB_);
-    EXPECT_TRUE(fl::PoolPerson(33)->requestDoneC_);
+        EXPECT_TRUE(pe::PoolPerson(id)->requestDoneA_) << id;
+    EXPECT_TRUE(pe::PoolPerson(31)->requestDoneB_);
+    EXPECT_TRUE(pe::PoolPerson(33)->requestDoneC_);
     EXPECT_TRUE(first.plan38Offered);
     EXPECT_TRUE(first.plan38Done);
-    EXPECT_GE(fl::PoolPerson(56)->comeAmountLimit_, 1);
+    EXPECT_GE(pe::PoolPerson(56)->comeAmountLimit_, 1);
     // From year 1, month 4: the contests open in month 7 (3 months on) and
     // contest 2 in year 2, month 1 (9 months on).
     EXPECT_EQ(first.contest1Month, 3);

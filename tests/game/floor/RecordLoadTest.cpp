@@ -5,14 +5,14 @@
 
 #include "framework/core/ClockTime.h"
 #include "framework/resource/RecordStore.h"
-#include "game/floor/Human.h"
-#include "game/floor/Roster.h"
+#include "game/persons/Human.h"
+#include "game/persons/Roster.h"
 #include "tests/game/save/SaveFixture.h"
 
 namespace sweetshop::test {
 namespace {
 
-using game::floor::Human;
+using game::persons::Human;
 using tovel::vanta::util::ClockTime;
 using tovel::vanta::util::Property;
 using tovel::vanta::util::RecordStore;
@@ -42,8 +42,8 @@ class RecordLoadTest : public SaveTest {
         c.exist_ = true;
         c.x_ = 121.5f;
         c.haveSucretName_ = core::String(u"いちごケーキ");
-        c.AddScript(game::floor::SCR_MOVE, 160, 170, 190);
-        c.AddScript(game::floor::SCR_PICK_SUCRET);
+        c.AddScript(game::persons::SCR_MOVE, 160, 170, 190);
+        c.AddScript(game::persons::SCR_PICK_SUCRET);
         Human& k = PersonAt(held.clerk_, 2);
         k.exist_ = true;
         k.money_lv_ = 8;
@@ -73,7 +73,7 @@ TEST_F(RecordLoadTest, APlayedFloorComesBack) {
     EXPECT_EQ(c.x_, 121.5f);
     EXPECT_EQ(c.haveSucretName_.ToUtf8(), "いちごケーキ");
     EXPECT_EQ(c.scriptLength_, 2);
-    EXPECT_EQ(c.script_[1][0], game::floor::SCR_PICK_SUCRET);
+    EXPECT_EQ(c.script_[1][0], game::persons::SCR_PICK_SUCRET);
     const Human& k = PersonAt(held.clerk_, 2);
     EXPECT_EQ(k.id_, 3);
     EXPECT_EQ(k.money_lv_, 8);

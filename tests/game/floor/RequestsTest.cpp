@@ -14,7 +14,7 @@ constexpr int32_t kTalk = WindowKinds::TYPE_TALK, kEvent = WindowKinds::TYPE_EVE
 
 // A regular who may come, with levels 2, 5, 10, 30 and the given level.
 Human& Regular(int32_t id, int32_t level) {
-    Human& h = *fl::PoolPerson(id);
+    Human& h = *pe::PoolPerson(id);
     h.comeAmountLimit_ = 1;
     h.requestLvA_ = 2;
     h.requestLvB_ = 5;

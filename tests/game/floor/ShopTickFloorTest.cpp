@@ -3,7 +3,8 @@
 // particles, a clerk past the edge leaves the list, and the merchant's talk
 // opens on the shop screen.
 #include "game/floor/FloorLists.h"
-#include "game/floor/Roster.h"
+#include "game/floor/MerchantOffers.h"
+#include "game/persons/Roster.h"
 #include "game/save/SaveParts.h"
 #include "tests/game/floor/FloorFixture.h"
 #include "tests/game/screen/ScreenFixture.h"
@@ -14,6 +15,7 @@ namespace {
 using game::save::HeldWorld;
 using game::screen::GameForm;
 namespace fl = game::floor;
+namespace pe = game::persons;
 
 class ShopTickFloor : public ScreenTest {
   protected:
@@ -21,8 +23,8 @@ class ShopTickFloor : public ScreenTest {
         At(2, 12);
         HeldWorld::Get().humans_.clear();
         HeldWorld::Get().clerk_.clear();
-        fl::CreateAllCharaData();
-        fl::CreateAllClerkData();
+        pe::CreateAllCharaData();
+        pe::CreateAllClerkData();
         fl::InstallFloor();
     }
     ~ShopTickFloor() override {
@@ -33,23 +35,23 @@ class ShopTickFloor : public ScreenTest {
 };
 
 TEST_F(ShopTickFloor, TheTickUpdatesThePresentPersonsAndSendsHomeWhoLeftTheView) {
-    Human& walker = *fl::PoolPerson(10);
+    Human& walker = *pe::PoolPerson(10);
     walker.exist_ = true;
     walker.x_ = 268;
     walker.y_ = 230;
-    walker.AddScript(game::floor::SCR_MOVE, 400, 230, 300);
-    Human& inside = *fl::PoolPerson(11);
+    walker.AddScript(game::persons::SCR_MOVE, 400, 230, 300);
+    Human& inside = *pe::PoolPerson(11);
     inside.exist_ = true;
     inside.x_ = 100;
     inside.y_ = 160;
     inside.frame_ = 3;
-    inside.AddScript(game::floor::SCR_WAIT, 1000);
-    Human& away = *fl::PoolPerson(12);
+    inside.AddScript(game::persons::SCR_WAIT, 1000);
+    Human& away = *pe::PoolPerson(12);
     away.frame_ = 3;
     away.effectBurst_.emplace_back();
-    Human& hall = *fl::ClerkAt(0);
+    Human& hall = *pe::ClerkAt(0);
     hall.exist_ = true;
-    Human& leaving = *fl::ClerkAt(1);
+    Human& leaving = *pe::ClerkAt(1);
     leaving.exist_ = true;
     leaving.x_ = 245;
 
@@ -60,9 +62,9 @@ TEST_F(ShopTickFloor, TheTickUpdatesThePresentPersonsAndSendsHomeWhoLeftTheView)
     EXPECT_EQ(away.frame_, 3);
     EXPECT_TRUE(away.effectBurst_.empty());
     EXPECT_EQ(hall.script_[0][0], SCR_MOVE_STOCK) << "the idle clerk's round";
-    EXPECT_EQ(fl::ClerkAt(0), &hall);
+    EXPECT_EQ(pe::ClerkAt(0), &hall);
     EXPECT_EQ(HeldWorld::Get().clerk_.size(), 19u);
-    EXPECT_EQ(fl::ClerkAt(1)->id_, 3);
+    EXPECT_EQ(pe::ClerkAt(1)->id_, 3);
 }
 
 TEST_F(ShopTickFloor, TheMerchantsTalkOpensOnTheShopScreen) {

@@ -18,7 +18,7 @@ using game::screen::GameForm;
 class StaffedDay : public VisitTest {
   protected:
     static bool Buying(const Human& h) {
-        return h.exist_ && !h.flagClerk_ && h.scriptLength_ > 0 && h.script_[0][0] == fl::SCR_BUY;
+        return h.exist_ && !h.flagClerk_ && h.scriptLength_ > 0 && h.script_[0][0] == pe::SCR_BUY;
     }
 };
 
@@ -45,7 +45,7 @@ TEST_F(StaffedDay, EveryQueuedCustomerIsServedAndTheBooksAgree) {
     fl::CulcPopFromAllShelf();
 
     const int32_t startMonth = Int(AppData::SAVEI_MONTH);
-    std::array<bool, fl::kPoolSize> buying{};
+    std::array<bool, pe::kPoolSize> buying{};
     int32_t served = 0, gaveUp = 0, placed = 0, bakes = 0, problems = 0;
     bool closedChecked = false;
     while (d.ticks < 20000) {
@@ -78,7 +78,7 @@ TEST_F(StaffedDay, EveryQueuedCustomerIsServedAndTheBooksAgree) {
                 placed += S(s).amountsOfGoods_ - goods[size_t(s)];
         for (size_t o = 0; o < 4; ++o)
             bakes += ShopObjects::Get().oven_[o].makingNow_ && !baking[o];
-        for (int32_t i = 21; i < fl::kPoolSize; ++i) {
+        for (int32_t i = 21; i < pe::kPoolSize; ++i) {
             const Human& h = P(i);
             const bool now = Buying(h);
             // A served customer leaves the register with the purchase; one
@@ -113,7 +113,7 @@ TEST_F(StaffedDay, TheCustomerCallBringsInOneWhoMayComeAndIsRefusedWhenAllAreIn)
     floor::FloorDriver d(A());
     shop::At(A(), 4, 10);
     Stock(0, 10, 300);
-    for (int32_t id = 21; id < fl::kPoolSize; ++id)
+    for (int32_t id = 21; id < pe::kPoolSize; ++id)
         P(id).comeAmountLimit_ = 0;
     d.Regulars(30, 31, 4000);
     EXPECT_EQ(game::floor::GetAvailableCustomerAmount(), 2);

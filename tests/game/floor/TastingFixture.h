@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "game/floor/Human.h"
-#include "game/floor/Roster.h"
+#include "game/persons/Human.h"
+#include "game/persons/Roster.h"
 #include "game/state/AppData.h"
 #include "game/state/GameContext.h"
 #include "game/state/MakingState.h"
@@ -61,7 +61,7 @@ class TastingTest : public StateTest {
     TastingTest() {
         WorldState::Reset();
         Game();
-        game::floor::CreateAllCharaData();
+        game::persons::CreateAllCharaData();
         auto& c = GameContext::Current();
         c.resCom_ = Set(0, {94, 95, 97, 98, 161, 162, 227, 228}, 400);
         c.resBox_ = Set(1, {0}, 4);
@@ -71,7 +71,7 @@ class TastingTest : public StateTest {
         GameContext::Current().randomScript_ = nullptr;
         WorldState::Reset();
     }
-    static Human& P(int32_t id) { return *game::floor::PoolPerson(id); }
+    static Human& P(int32_t id) { return *game::persons::PoolPerson(id); }
 
     static core::Ref<tovel::vanta::ui::ResourceManager> Set(int32_t tex,
                                                             std::initializer_list<int32_t> sebs,

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "framework/app/FormBase.h"
-#include "game/floor/Roster.h"
+#include "game/persons/Roster.h"
 #include "game/state/AppData.h"
 #include "game/state/MakingState.h"
 #include "tests/framework/app/FormTestSupport.h"
@@ -16,7 +16,7 @@ namespace sweetshop::test {
 namespace {
 
 using game::state::MakingState;
-namespace fl = game::floor;
+namespace pe = game::persons;
 
 class UpdateTest : public StateTest {
   protected:
@@ -24,8 +24,8 @@ class UpdateTest : public StateTest {
         WorldState::Reset();
         MakingState::Rebuild();
         Game();
-        fl::CreateAllCharaData();
-        fl::CreateAllClerkData();
+        pe::CreateAllCharaData();
+        pe::CreateAllClerkData();
         Clock(36000);
         // The shop screen on top: the no-move rescue runs only then.
         forms_.Push(core::New<tovel::vanta::form::FormBase>(AppData::FORMID_GAME));
@@ -37,18 +37,18 @@ class UpdateTest : public StateTest {
         app_->SetSaveInt(AppData::SAVEI_TIME, seconds * 4);
     }
     static Human& Customer(float x, float y) {
-        Human& h = *fl::PoolPerson(30);
+        Human& h = *pe::PoolPerson(30);
         h.exist_ = true;
         h.x_ = x;
         h.y_ = y;
         h.oldX_ = core::FloatToInt(x);
         h.oldY_ = core::FloatToInt(y);
         h.state_ = Human::STATE_WAIT;
-        h.AddScript(game::floor::SCR_WAIT, 100000);
+        h.AddScript(game::persons::SCR_WAIT, 100000);
         return h;
     }
     static Human& Clerk(int32_t index, int32_t role) {
-        Human& c = *fl::ClerkAt(index);
+        Human& c = *pe::ClerkAt(index);
         c.exist_ = true;
         c.role_ = role;
         c.speed_ = 100;
@@ -73,7 +73,7 @@ TEST_F(UpdateTest, AShelfRescueCountsOnlyOnAnExactSpotAndSendsTheCustomerHome) {
         SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
         Human& h = Customer(c.x, c.y);
         h.ClearScript();
-        h.AddScript(c.picking ? game::floor::SCR_PICK_SUCRET : game::floor::SCR_WAIT, 100000);
+        h.AddScript(c.picking ? game::persons::SCR_PICK_SUCRET : game::persons::SCR_WAIT, 100000);
         h.waitTimeCount_ = 0;
         // A pick past its last count holds, with nothing in hand.
         h.pickCount_ = c.picking ? 10 : 0;
@@ -114,7 +114,7 @@ TEST_F(UpdateTest, AKitchenClerkWalkingTooLongIsSentBackToCooking) {
     c.y_ = 120;
     c.speed_ = 1;
     c.haveDough_ = true;  // so the cooking it is sent back to kneads
-    c.AddScript(game::floor::SCR_MOVE, -30000, 120, 1);
+    c.AddScript(game::persons::SCR_MOVE, -30000, 120, 1);
     for (int32_t u = 1; u <= 100; ++u) {
         c.Update();
         ASSERT_EQ(c.script_[0][0], SCR_MOVE) << "update " << u;
@@ -126,7 +126,7 @@ TEST_F(UpdateTest, AKitchenClerkWalkingTooLongIsSentBackToCooking) {
     // A hall clerk's walk is never counted.
     Human& hall = Clerk(0, Human::ROLE_CHARGE_AND_REGI);
     hall.nazo_count = 50;
-    hall.AddScript(game::floor::SCR_MOVE, -30000, 155, 1);
+    hall.AddScript(game::persons::SCR_MOVE, -30000, 155, 1);
     hall.Update();
     EXPECT_EQ(hall.nazo_count, 0);
 }
@@ -265,20 +265,21 @@ TEST_F(UpdateTest, AnIdleClerkGetsItsNewWorkOnceEvenBehindAWaitingRow) {
          {Case{Human::ROLE_CHARGE_AND_REGI,
                155,
                false,
-               {game::floor::SCR_MOVE_STOCK, game::floor::SCR_CLERK_PATROL}},
+               {game::persons::SCR_MOVE_STOCK, game::persons::SCR_CLERK_PATROL}},
           Case{Human::ROLE_CHARGE_AND_REGI,
                155,
                true,
-               {game::floor::SCR_WAIT, game::floor::SCR_MOVE_STOCK, game::floor::SCR_CLERK_PATROL}},
-          Case{Human::ROLE_KITCHEN, 120, false, {game::floor::SCR_CLERK_COOKING}},
+               {game::persons::SCR_WAIT, game::persons::SCR_MOVE_STOCK,
+                game::persons::SCR_CLERK_PATROL}},
+          Case{Human::ROLE_KITCHEN, 120, false, {game::persons::SCR_CLERK_COOKING}},
           Case{Human::ROLE_KITCHEN,
                120,
                true,
-               {game::floor::SCR_WAIT, game::floor::SCR_CLERK_COOKING}},
+               {game::persons::SCR_WAIT, game::persons::SCR_CLERK_COOKING}},
           Case{Human::ROLE_KITCHEN,
                146,
                true,
-               {game::floor::SCR_WAIT, game::floor::SCR_MOVE, game::floor::SCR_MOVE}}}) {
+               {game::persons::SCR_WAIT, game::persons::SCR_MOVE, game::persons::SCR_MOVE}}}) {
         SCOPED_TRACE(std::to_string(c.role) + " " + std::to_string(c.y) + " " +
                      std::to_string(c.waiting));
         Human& k = Clerk(2, c.role);
@@ -288,7 +289,7 @@ TEST_F(UpdateTest, AnIdleClerkGetsItsNewWorkOnceEvenBehindAWaitingRow) {
         k.iamRegiNow_ = 0;
         k.nowChargeShelfId_ = 3;
         if (c.waiting)
-            k.AddScript(game::floor::SCR_WAIT, 100000);
+            k.AddScript(game::persons::SCR_WAIT, 100000);
         // The new rows start at the next update, so no walk has begun.
         Updates(k, c.waiting ? 5 : 1);
         ASSERT_EQ(k.scriptLength_, int32_t(c.commands.size()));
@@ -296,13 +297,13 @@ TEST_F(UpdateTest, AnIdleClerkGetsItsNewWorkOnceEvenBehindAWaitingRow) {
             EXPECT_EQ(k.script_[int32_t(i)][0], c.commands[i]) << "row " << i;
         EXPECT_EQ(k.nowChargeShelfId_, c.role == Human::ROLE_KITCHEN ? 10 : 3);
     }
-    Human& k = *fl::ClerkAt(2);
+    Human& k = *pe::ClerkAt(2);
     EXPECT_EQ(k.script_[1], (ScriptRow{SCR_MOVE, 193, 146, 100}));
     EXPECT_EQ(k.script_[2], (ScriptRow{SCR_MOVE, 193, 120, 100}));
 }
 
 TEST_F(UpdateTest, AnAbsentPersonStopsAfterItsCountersAndDropsItsParticles) {
-    Human& h = *fl::PoolPerson(3);
+    Human& h = *pe::PoolPerson(3);
     h.frame_ = 2147483646;
     h.money_lv_ = 0;
     h.regiWalk_ = 2;
@@ -341,17 +342,17 @@ TEST_F(UpdateTest, TheStockPlacesNumberThePresentHallClerksOfTheFirstRosterEntri
     caller.wait_stock_no_ = 9;
     caller.SetWaitTurn();
     // Three ids listed: the first three entries are looked at, 7 is not.
-    EXPECT_EQ(fl::SeekClerkFromId(3)->wait_stock_no_, 0);
-    EXPECT_EQ(fl::SeekClerkFromId(5)->wait_stock_no_, 1);
-    EXPECT_EQ(fl::SeekClerkFromId(7)->wait_stock_no_, 9);
+    EXPECT_EQ(pe::SeekClerkFromId(3)->wait_stock_no_, 0);
+    EXPECT_EQ(pe::SeekClerkFromId(5)->wait_stock_no_, 1);
+    EXPECT_EQ(pe::SeekClerkFromId(7)->wait_stock_no_, 9);
     EXPECT_EQ(caller.wait_stock_no_, 9);
 
     roster = {3, 5, -1, -1, -1, -1};
-    fl::SeekClerkFromId(3)->role_ = Human::ROLE_KITCHEN;
-    fl::SeekClerkFromId(3)->wait_stock_no_ = 9;
+    pe::SeekClerkFromId(3)->role_ = Human::ROLE_KITCHEN;
+    pe::SeekClerkFromId(3)->wait_stock_no_ = 9;
     caller.SetWaitTurn();
-    EXPECT_EQ(fl::SeekClerkFromId(3)->wait_stock_no_, 9);
-    EXPECT_EQ(fl::SeekClerkFromId(5)->wait_stock_no_, 0);
+    EXPECT_EQ(pe::SeekClerkFromId(3)->wait_stock_no_, 9);
+    EXPECT_EQ(pe::SeekClerkFromId(5)->wait_stock_no_, 0);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 
 #include "game/data/ShopObjects.h"
 #include "game/floor/Customers.h"
-#include "game/floor/Roster.h"
+#include "game/persons/Roster.h"
 #include "game/state/AppData.h"
 #include "game/state/WorldState.h"
 #include "tests/game/OwnedItemsSetup.h"
@@ -21,6 +21,7 @@
 namespace sweetshop::test {
 
 namespace fl = game::floor;
+namespace pe = game::persons;
 using game::data::Shelf;
 using game::data::ShopObjects;
 using game::state::AppData;
@@ -31,8 +32,8 @@ class VisitTest : public StateTest {
     VisitTest() {
         WorldState::Reset();
         Game();
-        fl::CreateAllCharaData();
-        fl::CreateAllClerkData();
+        pe::CreateAllCharaData();
+        pe::CreateAllClerkData();
         shop::At(A(), 4, 10);
     }
     ~VisitTest() override {
@@ -40,7 +41,7 @@ class VisitTest : public StateTest {
         WorldState::Reset();
     }
     AppData& A() { return *app_; }
-    static Human& P(int32_t id) { return *fl::PoolPerson(id); }
+    static Human& P(int32_t id) { return *pe::PoolPerson(id); }
     static Shelf& S(int32_t place) { return ShopObjects::Get().shelf_[size_t(place)]; }
     static WorldState& W() { return WorldState::Get(); }
     int32_t Int(game::state::SaveI slot) { return A().GetSaveInt(slot); }

@@ -143,7 +143,7 @@ TEST_F(WalkTest, TheWayBackToTheKitchen) {
         k.iamRegiNow_ = 40;
         k.goToRegiNow_ = k.haveDough_ = k.haveChargeKago_ = true;
         k.haveAmount_ = 3;
-        k.AddScript(game::floor::SCR_CLERK_COOKING);
+        k.AddScript(game::persons::SCR_CLERK_COOKING);
         k.ChangeMove();
         ASSERT_EQ(k.scriptLength_, c.walks);
         if (c.walks == 2) {

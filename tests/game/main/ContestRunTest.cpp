@@ -5,15 +5,15 @@
 #include <string>
 
 #include "game/contest/Concours.h"
-#include "game/floor/Human.h"
 #include "game/making/RecipeBox.h"
+#include "game/persons/Human.h"
 #include "game/sweets/WorldSweets.h"
 #include "tests/game/main/ManageRun.h"
 
 namespace sweetshop::test {
 namespace {
 
-using game::floor::Human;
+using game::persons::Human;
 using game::state::Flag;
 using game::state::WorldState;
 using game::sweets::Sweets;

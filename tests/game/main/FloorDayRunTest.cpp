@@ -11,8 +11,8 @@
 #include <string>
 
 #include "game/floor/FloorDraw.h"
-#include "game/floor/Human.h"
-#include "game/floor/Roster.h"
+#include "game/persons/Human.h"
+#include "game/persons/Roster.h"
 #include "game/windows/SubForm.h"
 #include "tests/game/main/GameRun.h"
 
@@ -20,13 +20,15 @@ namespace sweetshop::test {
 namespace {
 
 namespace fl = game::floor;
-using fl::Human;
+
+namespace pe = game::persons;
+using pe::Human;
 
 // What the floor shows in a frame, as the names the day must have shown.
 std::set<std::string> Seen() {
     std::set<std::string> out;
-    for (int32_t i = 0; i < fl::kPoolSize; ++i) {
-        const Human* h = fl::PoolPerson(i);
+    for (int32_t i = 0; i < pe::kPoolSize; ++i) {
+        const Human* h = pe::PoolPerson(i);
         if (!h || !h->exist_ || h->flagClerk_)
             continue;
         // Arrivals start on the street below y 238, entering or not.
@@ -46,8 +48,8 @@ std::set<std::string> Seen() {
         if (h->goHomeNow_)
             out.insert("customer going home");
     }
-    for (int32_t c = 0; c < fl::kClerkCount; ++c) {
-        const Human* h = fl::ClerkAt(c);
+    for (int32_t c = 0; c < pe::kClerkCount; ++c) {
+        const Human* h = pe::ClerkAt(c);
         if (!h || !h->exist_)
             continue;
         switch (h->state_) {

@@ -43,13 +43,13 @@
 #include "game/boot/GameSurfaceManager.h"
 #include "game/boot/GameView.h"
 #include "game/boot/Main.h"
-#include "game/floor/FloorShared.h"
 #include "game/main/BootForm.h"
 #include "game/main/GameSession.h"
 #include "game/main/StartUp.h"
 #include "game/online/FriendForm.h"
 #include "game/online/NewsForm.h"
 #include "game/online/TovelService.h"
+#include "game/persons/FloorShared.h"
 #include "game/screen/GameForm.h"
 #include "game/state/AppData.h"
 #include "game/state/WorldState.h"
@@ -100,8 +100,8 @@ inline void ResetGameStatics() {
 inline void SeedEveryChance(int64_t seed, game::screen::GameForm* shop) {
     AppData::SetRandomSeed(seed);
     AppData::Context().random.SetSeed(seed);
-    game::floor::FloorShared::Get().random_.SetSeed(seed + 2);
-    game::floor::FloorShared::Get().streetRandom_.SetSeed(seed + 3);
+    game::persons::FloorShared::Get().random_.SetSeed(seed + 2);
+    game::persons::FloorShared::Get().streetRandom_.SetSeed(seed + 3);
     if (shop)
         shop->SeedRandom(seed + 1);
 }

@@ -8,10 +8,10 @@
 
 #include "game/boot/FormManager.h"
 #include "game/data/Dendou.h"
-#include "game/floor/Human.h"
 #include "game/halloffame/ChallengeList.h"
 #include "game/halloffame/PrizeWindow.h"
 #include "game/making/MakingForm.h"
+#include "game/persons/Human.h"
 #include "game/state/MakingState.h"
 #include "game/sweets/Sweets.h"
 #include "game/travel/TripState.h"
@@ -238,7 +238,7 @@ TEST_F(HallOfFameRun, AJudgesTastingIsDrawnToAGreatSatisfaction) {
     game::travel::Trip::SetMakePointLimit(19);
     game::travel::Trip::SetMakePointNow(19);
     Take(run, 3, 1);
-    game::floor::Human& judge = MakingForm::O().D_Chara_1;
+    game::persons::Human& judge = MakingForm::O().D_Chara_1;
     int32_t frame = 0, balloons = 0;
     auto step = [&](int n) {
         for (int i = 0; i < n; ++i) {

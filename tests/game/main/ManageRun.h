@@ -11,7 +11,7 @@
 #include "framework/input/Touch.h"
 #include "game/boot/FormManager.h"
 #include "game/boot/GameView.h"
-#include "game/floor/Roster.h"
+#include "game/persons/Roster.h"
 #include "game/screen/GameForm.h"
 #include "game/state/GameContext.h"
 #include "game/state/WorldState.h"
@@ -90,7 +90,7 @@ class ManageRun : public ::testing::Test {
         }
         return TopKind() == kind;
     }
-    static int32_t Hired() { return game::floor::GetEmployeeClerkAmount(); }
+    static int32_t Hired() { return game::persons::GetEmployeeClerkAmount(); }
     // A tap on the middle of the area the last draw registered with this id
     // (and value; the last such area with -1); false when there is none.
     static bool TapArea(GameRun& run, int32_t id, int32_t value = -1) {

@@ -13,10 +13,10 @@
 #include "game/boot/GameView.h"
 #include "game/data/Invest.h"
 #include "game/data/ShopObjects.h"
-#include "game/floor/Human.h"
-#include "game/floor/Roster.h"
 #include "game/making/OwnedItems.h"
 #include "game/making/RecipeBox.h"
+#include "game/persons/Human.h"
+#include "game/persons/Roster.h"
 #include "game/save/SaveParts.h"
 #include "game/screen/GameForm.h"
 #include "game/state/WorldState.h"
@@ -398,7 +398,7 @@ TEST_F(ManageRun, TheShopsWindowsFromItsMenus) {
 
     // ---- the customer list, browsed; then one customer's card
     for (int32_t id : {21, 22})
-        if (auto* p = game::floor::PoolPerson(id); p && p->comeAmountLimit_ <= 0)
+        if (auto* p = game::persons::PoolPerson(id); p && p->comeAmountLimit_ <= 0)
             p->comeAmountLimit_ = 1;
     world.newFlagKyaku_[22] = true;
     SystemMenu(run, 1);  // "お客一覧"

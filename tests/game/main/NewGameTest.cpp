@@ -9,7 +9,7 @@
 #include "game/data/Character.h"
 #include "game/data/Dough.h"
 #include "game/data/ShopObjects.h"
-#include "game/floor/Roster.h"
+#include "game/persons/Roster.h"
 #include "game/save/BlobTable.h"
 #include "game/sweets/SweetMaterial.h"
 #include "game/sweets/WorldSweets.h"
@@ -20,7 +20,7 @@ namespace sweetshop::test {
 namespace {
 
 using game::data::ShopObjects;
-using game::floor::Human;
+using game::persons::Human;
 using game::save::HeldWorld;
 using game::sweets::WorldSweets;
 
@@ -39,7 +39,7 @@ class NewGame : public TitleTest {
             out.push_back(Vec(game::save::GameSave::WriteBlob(*app_, entry)));
         return out;
     }
-    static Human* Clerk(int32_t id) { return game::floor::SeekClerkFromId(id); }
+    static Human* Clerk(int32_t id) { return game::persons::SeekClerkFromId(id); }
 };
 
 TEST_F(NewGame, OnlyShelfOneSellsTheChocolateSweet) {

@@ -12,8 +12,8 @@
 #include "framework/render/Image.h"
 #include "game/data/ShopObjects.h"
 #include "game/floor/Customers.h"
-#include "game/floor/Human.h"
-#include "game/floor/Roster.h"
+#include "game/persons/Human.h"
+#include "game/persons/Roster.h"
 #include "game/state/CoinLog.h"
 #include "game/state/WorldState.h"
 #include "game/travel/TripState.h"
@@ -158,7 +158,7 @@ TEST_F(PlayedRules, ARegularsContestGiftNamesTheContest) {
     ASSERT_EQ(w.availConcours_[7], 0);
     // Customer 29 comes regularly and has reached his first request, the
     // seventh contest.
-    game::floor::Human& regular = *game::floor::PoolPerson(29);
+    game::persons::Human& regular = *game::persons::PoolPerson(29);
     regular.comeAmountLimit_ = 1;
     regular.requestDoneA_ = false;
     regular.money_lv_ = regular.requestLvA_;

@@ -2,8 +2,8 @@
 // behind the pick and the windows the start-up installs behind a tap.
 #include <cstdlib>
 
-#include "game/floor/Human.h"
-#include "game/floor/Roster.h"
+#include "game/persons/Human.h"
+#include "game/persons/Roster.h"
 #include "game/screen/GameForm.h"
 #include "game/state/RecordSlots.h"
 #include "game/windows/manage/StaffWindows.h"
@@ -21,19 +21,19 @@ TEST_F(ShopTouchRun, ATapOnAClerkOfTheFloorOpensThatClerksDataPage) {
     NewGameAtShop(run);
     AppData& app = run.State();
     const int32_t h = game::screen::GameForm::SurfaceH();
-    game::floor::Human* clerk = nullptr;
+    game::persons::Human* clerk = nullptr;
     auto clear = [&] {
         if (run.TopId() != AppData::FORMID_GAME) {
             if (run.host->FrameCount() % 10 == 0)
                 Press(run, K::Return);
             return false;
         }
-        clerk = game::floor::ClerkAt(0);
+        clerk = game::persons::ClerkAt(0);
         if (!clerk || !clerk->exist_ || clerk->x_ < 30 || clerk->x_ > 210 ||
             app.GetSaveInt(game::state::SAVEI_DRAW_SHUTTER_FRAME) != 0)
             return false;
         for (int32_t i = 0; i < 85; ++i) {
-            const game::floor::Human* p = game::floor::PoolPerson(i);
+            const game::persons::Human* p = game::persons::PoolPerson(i);
             if (p && p->exist_ && std::abs(p->x_ - clerk->x_) < 40 &&
                 std::abs(p->y_ - clerk->y_) < 50)
                 return false;

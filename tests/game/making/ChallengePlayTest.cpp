@@ -9,7 +9,7 @@
 #include "framework/core/Config.h"
 #include "framework/lang/Language.h"
 #include "game/data/Dendou.h"
-#include "game/floor/Roster.h"
+#include "game/persons/Roster.h"
 #include "game/state/WorldState.h"
 #include "tests/game/making/MakingDrawFixture.h"
 
@@ -22,7 +22,7 @@ using game::data::effect::Effect;
 class ChallengePlay : public MakingDrawTest {
   protected:
     ChallengePlay() {
-        game::floor::CreateAllCharaData();
+        game::persons::CreateAllCharaData();
         M().makingMode_ = MakingForm::MODE_DENDOU;
         screen->mode_ = MakingForm::MODE_DENDOU;
         AppData::Context().randomScript_ = [this](int32_t n) {

@@ -443,7 +443,7 @@ TEST_F(MakingDrawTest, TheFinishingClerkIsDrawnWhereItWalksWithItsOwnFrame) {
     Decide();
     // The screen below had its update in the frame the window closed.
     ASSERT_EQ(M().useSkillBeforeWait_, M_::USE_SKILL_WAIT - 1);
-    const game::floor::Human& walker = MakingForm::O().useSkillHuman_;
+    const game::persons::Human& walker = MakingForm::O().useSkillHuman_;
     std::vector<int32_t> xs, frames;
     while (M().useSkillBeforeWait_ > 22) {
         const auto figures = Frame1().Sprites('P', 2);

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "game/floor/Roster.h"
 #include "game/making/MakingForm.h"
 #include "game/making/MaterialLists.h"
 #include "game/making/ProductionAreas.h"
+#include "game/persons/Roster.h"
 #include "game/state/AppData.h"
 #include "game/sweets/Sweets.h"
 #include "game/sweets/WorldSweets.h"
@@ -36,7 +36,7 @@ class MakingScreenTest : public UpdateTest {
   protected:
     MakingScreenTest() {
         game::sweets::MaterialList::Create();
-        game::floor::CreateAllClerkData();
+        game::persons::CreateAllClerkData();
         game::making::CheckAvailableSucret();
         game::windows::manage::InstallClerkWindowKinds();
     }

@@ -84,7 +84,7 @@ TEST_F(MakingVisitTest, OneCreationFromPlateToTastingTalk) {
     // The clerk speaks at count 22, and the skill runs 31 frames.
     ASSERT_TRUE(Until([&] { return TopKind() == WindowKinds::TYPE_TALK; }));
     EXPECT_EQ(M().useSkillBeforeWait_, 22);
-    EXPECT_EQ(TopText(), game::floor::ClerkAt(3)->UseSkillString().ToUtf8());
+    EXPECT_EQ(TopText(), game::persons::ClerkAt(3)->UseSkillString().ToUtf8());
     ReadTalk();
     ASSERT_TRUE(Until([&] { return M().endPrepare_; }));
     EXPECT_EQ(screen_->cleckAttackTurn[0], 30);

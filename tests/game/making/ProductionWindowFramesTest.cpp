@@ -4,9 +4,9 @@
 // new-material window closed by a tap. Frames are written as pictures
 // (kept with SWEETSHOP_KEEP_PNG=folder).
 #include "game/boot/GameView.h"
-#include "game/floor/Human.h"
 #include "game/making/ProductionAreas.h"
 #include "game/making/ProductionWindowKinds.h"
+#include "game/persons/Human.h"
 #include "game/state/WorldState.h"
 #include "game/sweets/SweetMaterial.h"
 #include "tests/game/windows/DrawRig.h"
@@ -97,9 +97,9 @@ TEST_F(ProductionWindowFrames, TheNewMaterialWindowWithItsClerksClosedByATap) {
     game::sweets::Material piece(4);
     Open(mk::MakeGetNewMaterialForm(piece));
     for (auto* p : {&M().clap_clerk_1, &M().clap_clerk_2, &M().clap_clerk_3, &M().clap_clerk_4}) {
-        auto* h = dynamic_cast<game::floor::Human*>(p->get());
+        auto* h = dynamic_cast<game::persons::Human*>(p->get());
         ASSERT_NE(h, nullptr);
-        EXPECT_EQ(h->state_, game::floor::Human::STATE_CLAP);
+        EXPECT_EQ(h->state_, game::persons::Human::STATE_CLAP);
     }
     Run(45);
     SavePng("new_material.png");

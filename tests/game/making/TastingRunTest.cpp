@@ -6,18 +6,18 @@
 
 #include <gtest/gtest.h>
 
-#include "game/floor/Roster.h"
+#include "game/persons/Roster.h"
 #include "tests/game/making/MakingDrawFixture.h"
 
 namespace sweetshop::test {
 namespace {
 
-using game::floor::Human;
+using game::persons::Human;
 
 class TastingRun : public MakingDrawTest {
   protected:
     TastingRun() {
-        game::floor::CreateAllCharaData();
+        game::persons::CreateAllCharaData();
         // Segment 0, likes from a = 0 (no random draw needed past the list).
         AppData::Context().randomScript_ = [](int32_t) { return 0; };
         M().makingMode_ = MakingForm::MODE_DENDOU;

@@ -8,8 +8,8 @@
 
 #include "game/data/Dendou.h"
 #include "game/data/ShopObjects.h"
-#include "game/floor/Human.h"
-#include "game/floor/Roster.h"
+#include "game/persons/Human.h"
+#include "game/persons/Roster.h"
 #include "game/promotion/InstallApp.h"
 #include "game/save/SaveParts.h"
 #include "game/state/AppData.h"
@@ -34,8 +34,8 @@ inline void PersonPools() {
     game::save::HeldWorld& h = game::save::HeldWorld::Get();
     h.humans_.clear();
     h.clerk_.clear();
-    game::floor::CreateAllCharaData();
-    game::floor::CreateAllClerkData();
+    game::persons::CreateAllCharaData();
+    game::persons::CreateAllClerkData();
 }
 
 // Sizes of the long-played world.
@@ -70,7 +70,7 @@ inline void LongPlayed(game::state::AppData& app, uint32_t seed, const WorldSize
         for (auto& v : a)
             v = pick(INT32_MIN, INT32_MAX);
     };
-    using game::floor::Human;
+    using game::persons::Human;
     using game::save::HeldWorld;
     using game::state::WorldState;
     WorldState& w = WorldState::Get();

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "framework/core/JSystem.h"
-#include "game/floor/Human.h"
-#include "game/floor/Roster.h"
 #include "game/making/OwnedItems.h"
+#include "game/persons/Human.h"
+#include "game/persons/Roster.h"
 #include "game/promotion/Notify.h"
 #include "game/save/SaveParts.h"
 #include "game/screen/GameForm.h"
@@ -34,25 +34,25 @@ using game::state::WorldState;
 
 // Pool place id's person, the pool made on first use: the tests' floor
 // starts empty.
-inline game::floor::Human& PoolEntry(int32_t id) {
+inline game::persons::Human& PoolEntry(int32_t id) {
     if (game::save::HeldWorld::Get().humans_.empty())
-        game::floor::CreateAllCharaData();
-    return *game::floor::PoolPerson(id);
+        game::persons::CreateAllCharaData();
+    return *game::persons::PoolPerson(id);
 }
 // Pool place id present (or not) at y, waiting where it stands.
-inline game::floor::Human& Standing(int32_t id, bool present, float y) {
-    game::floor::Human& h = PoolEntry(id);
+inline game::persons::Human& Standing(int32_t id, bool present, float y) {
+    game::persons::Human& h = PoolEntry(id);
     h.exist_ = present;
     h.x_ = 100;
     h.y_ = y;
     if (h.scriptLength_ == 0)
-        h.AddScript(game::floor::SCR_WAIT, 1000000);
+        h.AddScript(game::persons::SCR_WAIT, 1000000);
     return h;
 }
 // Customer id at a shelf (or gone): inside the shop for the closing, but
 // low enough (y 200) that it does not count as standing at the door.
-inline game::floor::Human& Shopping(int32_t id, bool on) {
-    game::floor::Human& h = Standing(id, on, 200);
+inline game::persons::Human& Shopping(int32_t id, bool on) {
+    game::persons::Human& h = Standing(id, on, 200);
     h.enterShopNow_ = on;
     h.nowShelfID_ = on ? 0 : -1;
     return h;
@@ -168,7 +168,7 @@ class ScreenTest : public WindowsTest {
         Recorder::Uninstall();
         GameContext::Current().randomScript_ = nullptr;
     }
-    using Human = game::floor::Human;
+    using Human = game::persons::Human;
     AppData& A() { return *app_; }
     // The player's own things, as the kitchen, the trip and the recipe box
     // keep them.
@@ -202,8 +202,8 @@ class ScreenTest : public WindowsTest {
     // Clerk list entry i, the twenty clerks made on first use, none present.
     static Human& ClerkEntry(int32_t i) {
         if (game::save::HeldWorld::Get().clerk_.empty())
-            game::floor::CreateAllClerkData();
-        return *game::floor::ClerkAt(i);
+            game::persons::CreateAllClerkData();
+        return *game::persons::ClerkAt(i);
     }
     int32_t Int(game::state::SaveI slot) { return app_->GetSaveInt(slot); }
     void SetInt(game::state::SaveI slot, int32_t v) { app_->SetSaveInt(slot, v); }

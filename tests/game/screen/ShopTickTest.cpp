@@ -186,7 +186,7 @@ TEST_F(ShopTick, InThePreparationPhasePeopleStandStillWhileTheShopMoves) {
     h.exist_ = true;
     h.x_ = h.y_ = 100;
     h.frame_ = 0;
-    h.AddScript(game::floor::SCR_WAIT, 1000);
+    h.AddScript(game::persons::SCR_WAIT, 1000);
     SetInt(AppData::SAVEI_PREPARE_PHASE_NOW, 1);
     auto& conveyor = game::data::ShopObjects::Get().sucretOnConveyor;
     conveyor.assign(1, game::data::TempSucret(0, 0, 0, false));

@@ -12,7 +12,7 @@
 #include "framework/input/TouchInput.h"
 #include "framework/render/Canvas.h"
 #include "game/data/ShopObjects.h"
-#include "game/floor/Human.h"
+#include "game/persons/Human.h"
 #include "game/save/SaveParts.h"
 #include "game/screen/ShopTouchFloor.h"
 #include "game/windows/manage/StaffWindows.h"
@@ -114,8 +114,8 @@ class ShopTouch : public ScreenTest {
     }
     void Tap(int32_t x, int32_t y) { Play({{Act::Down, x, y}, {Act::Up, x, y}}); }
     static game::save::HeldWorld& Held() { return game::save::HeldWorld::Get(); }
-    static core::Ref<game::floor::Human> OnFloor(float x, float y, int32_t id, bool clerk) {
-        auto h = core::New<game::floor::Human>();
+    static core::Ref<game::persons::Human> OnFloor(float x, float y, int32_t id, bool clerk) {
+        auto h = core::New<game::persons::Human>();
         h->x_ = x;
         h->y_ = y;
         h->id_ = id;

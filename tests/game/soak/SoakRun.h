@@ -31,9 +31,9 @@
 #include "game/data/ShopObjects.h"
 #include "game/floor/Customers.h"
 #include "game/floor/FloorLists.h"
-#include "game/floor/FloorShared.h"
-#include "game/floor/Human.h"
-#include "game/floor/Roster.h"
+#include "game/persons/FloorShared.h"
+#include "game/persons/Human.h"
+#include "game/persons/Roster.h"
 #include "game/screen/GameForm.h"
 #include "game/state/AppData.h"
 #include "game/state/WorldState.h"
@@ -68,7 +68,7 @@ inline uint64_t WorldHash(AppData& app) {
     for (bool f : w.flag_list)
         h = Fnv(h, f);
     h = Fnv(h, uint32_t(w.frame_));
-    auto person = [&h](const game::floor::Human* p) {
+    auto person = [&h](const game::persons::Human* p) {
         if (!p)
             return;
         h = Fnv(h, p->exist_);
@@ -76,10 +76,10 @@ inline uint64_t WorldHash(AppData& app) {
         h = Fnv(h, uint64_t(int64_t(p->x_ * 16)));
         h = Fnv(h, uint64_t(int64_t(p->y_ * 16)));
     };
-    for (int32_t i = 0; i < game::floor::kPoolSize; ++i)
-        person(game::floor::PoolPerson(i));
-    for (int32_t i = 0; i < game::floor::kClerkCount; ++i)
-        person(game::floor::ClerkAt(i));
+    for (int32_t i = 0; i < game::persons::kPoolSize; ++i)
+        person(game::persons::PoolPerson(i));
+    for (int32_t i = 0; i < game::persons::kClerkCount; ++i)
+        person(game::persons::ClerkAt(i));
     for (const auto& shelf : game::data::ShopObjects::Get().shelf_)
         h = Fnv(h, uint64_t(uint32_t(shelf.amountsOfGoods_)) << 8 | uint32_t(shelf.kind_ & 0xff));
     return h;
@@ -527,8 +527,8 @@ class SoakRun {
     }
     static std::string InsideList() {
         std::string out;
-        for (int32_t i = 0; i < game::floor::kPoolSize; ++i)
-            if (const game::floor::Human* p = game::floor::PoolPerson(i);
+        for (int32_t i = 0; i < game::persons::kPoolSize; ++i)
+            if (const game::persons::Human* p = game::persons::PoolPerson(i);
                 p && p->exist_ && game::floor::InsideY(p->GetDrawY()))
                 out += " " + std::to_string(i) + "@(" + std::to_string(p->GetDrawX()) + "," +
                        std::to_string(p->GetDrawY()) + ") state " + std::to_string(p->state_);
@@ -694,9 +694,9 @@ class SoakRun {
         ++r.actionsByKind[size_t(kind)];
         switch (kind) {
             case TapPerson: {
-                std::vector<const game::floor::Human*> present;
-                for (int32_t i = 0; i < game::floor::kPoolSize; ++i)
-                    if (const auto* p = game::floor::PoolPerson(i); p && p->exist_)
+                std::vector<const game::persons::Human*> present;
+                for (int32_t i = 0; i < game::persons::kPoolSize; ++i)
+                    if (const auto* p = game::persons::PoolPerson(i); p && p->exist_)
                         present.push_back(p);
                 if (present.empty())
                     break;

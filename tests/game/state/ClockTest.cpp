@@ -5,7 +5,7 @@
 #include <map>
 
 #include "framework/core/Hooks.h"
-#include "game/floor/Human.h"
+#include "game/persons/Human.h"
 #include "game/save/SaveParts.h"
 #include "game/state/Weather.h"
 #include "game/travel/TripState.h"
@@ -369,7 +369,7 @@ TEST_F(ClockTest, IntervalYearCountAndWages) {
     const int64_t before = app.GetRunningCostHuman();
     const size_t kept = clerks.size();
     for (int32_t i = 0; i < 3; ++i) {
-        auto h = core::New<game::floor::Human>();
+        auto h = core::New<game::persons::Human>();
         h->exist_ = i != 1;
         h->salary_ = 2000000000;
         clerks.push_back(h);

@@ -10,7 +10,7 @@
 #include "framework/core/Hooks.h"
 #include "framework/serial/StreamUtil.h"
 #include "game/data/Character.h"
-#include "game/floor/Roster.h"
+#include "game/persons/Roster.h"
 #include "game/save/GameStartParts.h"
 #include "game/state/FriendPerson.h"
 #include "game/sweets/Sweets.h"
@@ -100,14 +100,14 @@ class FriendTest : public ClockTest {
         auto& pool = game::save::HeldWorld::Get().humans_;
         pool.clear();
         for (int32_t i = 0; i < 85; ++i)
-            pool.push_back(core::New<game::floor::Human>());
+            pool.push_back(core::New<game::persons::Human>());
     }
     // The person of friend slot s.
     static FriendPerson& Person(int32_t slot) {
         return *game::save::GameStartParts::Person(75 + slot);
     }
     static const core::String& NameOf(int32_t slot) {
-        return game::floor::PoolPerson(75 + slot)->name_;
+        return game::persons::PoolPerson(75 + slot)->name_;
     }
     static std::vector<PersonValues> Persons() {
         std::vector<PersonValues> all;

@@ -1,6 +1,6 @@
 #include "framework/lang/Language.h"
 #include "framework/render/RenderHooks.h"
-#include "game/floor/Human.h"
+#include "game/persons/Human.h"
 #include "game/state/WorldState.h"
 #include "game/sweets/SweetMaterial.h"
 #include "tests/game/HeardSounds.h"
@@ -16,8 +16,8 @@ constexpr SceneSet Com = SceneSet::Com, Box = SceneSet::Box;
 using tovel::vanta::ui::RenderHooks;
 
 // A clerk named ミカ, as a level-up notice is given one.
-core::Ref<game::floor::Human> Mika() {
-    auto clerk = core::New<game::floor::Human>();
+core::Ref<game::persons::Human> Mika() {
+    auto clerk = core::New<game::persons::Human>();
     clerk->name_ = String(u"ミカ");
     return clerk;
 }
@@ -332,11 +332,11 @@ TEST_F(PopupTest, LevelUpDrawsInTheBandWithTheBlueMoney) {
                                    "text '<co=0000ff>所持金</co>12,345Ｇ' (224,206) a4 #000000"}));
     EXPECT_TRUE(Shows(drawn, {Seb(Com, 60, 0, 10, 200), figure(band)}));
     // The notice's figure is its own copy of the clerk, facing down.
-    const auto* copy = dynamic_cast<const game::floor::Human*>(Head()->lvupChara.get());
+    const auto* copy = dynamic_cast<const game::persons::Human*>(Head()->lvupChara.get());
     ASSERT_NE(copy, nullptr);
     EXPECT_NE(copy, clerk.get());
     EXPECT_EQ(copy->head_, 21);
-    EXPECT_EQ(copy->direction_, game::floor::Human::DIRECTION_DOWN);
+    EXPECT_EQ(copy->direction_, game::persons::Human::DIRECTION_DOWN);
     EXPECT_TRUE(copy->exist_);
     game::state::WorldState::Get().showTresureEventNow_ = true;  // the band sits 18 higher
     Draw(Head());

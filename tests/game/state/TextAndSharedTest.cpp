@@ -11,7 +11,7 @@
 #include "framework/render/Graphics.h"
 #include "framework/serial/StreamUtil.h"
 #include "game/data/ShopObjects.h"
-#include "game/floor/Human.h"
+#include "game/persons/Human.h"
 #include "game/save/SaveParts.h"
 #include "game/state/AppData.h"
 #include "game/state/ShopSounds.h"
@@ -93,8 +93,8 @@ struct RepairFloor {
         held.humans_.swap(keptPool);
         held.clerk_.swap(keptClerks);
     }
-    static Ref<game::floor::Human> Busy(int32_t comeLimit, bool exist) {
-        auto h = core::New<game::floor::Human>();
+    static Ref<game::persons::Human> Busy(int32_t comeLimit, bool exist) {
+        auto h = core::New<game::persons::Human>();
         h->comeAmountLimit_ = comeLimit;
         h->exist_ = exist;
         h->pickCount_ = 3;
@@ -106,14 +106,14 @@ struct RepairFloor {
         std::vector<std::string> log;
         auto& held = game::save::HeldWorld::Get();
         for (size_t i = 0; i < held.humans_.size(); ++i) {
-            auto* h = static_cast<game::floor::Human*>(held.humans_[i].get());
+            auto* h = static_cast<game::persons::Human*>(held.humans_[i].get());
             if (h->pickCount_ == 0)
                 log.push_back("home " + std::to_string(i));
             if (h->scriptLength_ == 0)
                 log.push_back("script " + std::to_string(i));
         }
         for (size_t i = 0; i < held.clerk_.size(); ++i)
-            if (static_cast<game::floor::Human*>(held.clerk_[i].get())->scriptLength_ == 0)
+            if (static_cast<game::persons::Human*>(held.clerk_[i].get())->scriptLength_ == 0)
                 log.push_back("clerk " + std::to_string(i));
         const auto& shelves = game::data::ShopObjects::Get().shelf_;
         for (size_t i = 0; i < shelves.size(); ++i)

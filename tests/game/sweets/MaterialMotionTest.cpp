@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "framework/render/Graphics.h"
-#include "game/floor/Human.h"
+#include "game/persons/Human.h"
 #include "game/state/GameContext.h"
 #include "tests/game/sweets/SweetPixels.h"
 
@@ -66,7 +66,7 @@ TEST_F(MotionTest, TheLandingFinishesTheResultAndTakesTheChanceMultiplier) {
 }
 
 TEST_F(MotionTest, ADishLandsWithoutTouchingTheChanceCounter) {
-    game::floor::Human judge;
+    game::persons::Human judge;
     judge.dendouFukidashiWait_ = 9;
     Making().D_Chara_1 = &judge;
     Making().chance_ = 7;

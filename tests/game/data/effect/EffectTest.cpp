@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "game/floor/Human.h"
+#include "game/persons/Human.h"
 #include "game/sweets/Sweets.h"
 #include "tests/game/data/effect/ParticleSheets.h"
 #include "tests/game/data/effect/RecordingContext.h"
@@ -184,17 +184,17 @@ TEST_F(EffectTest, ArrivalHandsTheValueOverOnceAtFrame42) {
 }
 
 TEST_F(EffectTest, HallOfFameArrivalFlashesTheJudgeAndFeedsItsBonus) {
-    game::floor::Human judge;
+    game::persons::Human judge;
     Making().D_Chara_1 = &judge;
     for (auto [mode, judged] : {std::pair{0, false}, {1, true}, {2, true}, {5, false}}) {
         Making().makingMode_ = mode;
         judge.flash_ = 0;
-        game::floor::Human::InitDendouBonus();
+        game::persons::Human::InitDendouBonus();
         Effect e;
         e.id_ = Effect::ID_ONPU, e.size_ = 2, e.addThisParam_ = 1, e.frame_ = 42;
         e.Draw(nullptr);
         EXPECT_EQ(judge.flash_, judged ? 8 : 0) << mode;
-        EXPECT_EQ(game::floor::Human::GetDendouBonus(), judged ? 10 : 0) << mode;
+        EXPECT_EQ(game::persons::Human::GetDendouBonus(), judged ? 10 : 0) << mode;
     }
     Making().D_Chara_1 = nullptr;
 }

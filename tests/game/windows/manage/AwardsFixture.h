@@ -4,7 +4,7 @@
 // clerk score, and the award kinds registered over the placeholders.
 
 #include "framework/core/Config.h"
-#include "game/floor/Human.h"
+#include "game/persons/Human.h"
 #include "game/save/SaveParts.h"
 #include "game/windows/manage/Awards.h"
 #include "tests/game/windows/UpdateFixture.h"
@@ -26,10 +26,10 @@ class AwardsTest : public UpdateTest {
         auto& held = game::save::HeldWorld::Get();
         held.clerk_.clear();
         held.humans_.clear();
-        clerk_ = core::New<game::floor::Human>();
+        clerk_ = core::New<game::persons::Human>();
         clerk_->exist_ = true;
         held.clerk_.push_back(clerk_);
-        auto absent = core::New<game::floor::Human>();
+        auto absent = core::New<game::persons::Human>();
         absent->makingSpeed_ = 5000;  // not present: never counted
         held.clerk_.push_back(absent);
         debug_ = tovel::common::cfg::Config::DEBUG;
@@ -50,7 +50,7 @@ class AwardsTest : public UpdateTest {
     // Draws the top window once with the recording painter's graphics.
     void DrawTop() { Frame(); }
 
-    Ref<game::floor::Human> clerk_;
+    Ref<game::persons::Human> clerk_;
     bool debug_ = false;
 };
 

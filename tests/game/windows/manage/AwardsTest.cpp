@@ -70,7 +70,7 @@ TEST_F(AwardsTest, CustomerSumSkipsClerksAndPersonsThatNeverCome) {
         int32_t limit, lv;
     } persons[] = {{false, 3, 7}, {false, 0, 50}, {true, 3, 40}, {false, 1, 2}};
     for (const P& p : persons) {
-        auto h = core::New<game::floor::Human>();
+        auto h = core::New<game::persons::Human>();
         h->flagClerk_ = p.clerk;
         h->comeAmountLimit_ = p.limit;
         h->money_lv_ = p.lv;
@@ -163,13 +163,13 @@ TEST_F(AwardResultTest, MessagesByFrameQuoteThePreviousRankOfTheSameAward) {
 
 TEST_F(AwardResultTest, ClerksClapFrom151) {
     SubForm* w = Result(1, 150);
-    auto* h = dynamic_cast<game::floor::Human*>(M().clap_rank_clerk_1.get());
+    auto* h = dynamic_cast<game::persons::Human*>(M().clap_rank_clerk_1.get());
     ASSERT_NE(h, nullptr);
-    EXPECT_EQ(h->state_, game::floor::Human::STATE_STAND);
+    EXPECT_EQ(h->state_, game::persons::Human::STATE_STAND);
     EXPECT_EQ(int32_t(h->x_), 45);
     Step();
     EXPECT_EQ(w->frame_, 151);
-    EXPECT_EQ(h->state_, game::floor::Human::STATE_CLAP);
+    EXPECT_EQ(h->state_, game::persons::Human::STATE_CLAP);
 }
 
 TEST_F(AwardResultTest, DisplayClerksRunThePersonsOwnUpdateThroughTheClap) {
@@ -177,7 +177,7 @@ TEST_F(AwardResultTest, DisplayClerksRunThePersonsOwnUpdateThroughTheClap) {
     SubForm* w = Result(1, 1);
     Steps(170);
     EXPECT_EQ(w->frame_, 171);
-    auto* h = dynamic_cast<game::floor::Human*>(M().clap_rank_clerk_3.get());
+    auto* h = dynamic_cast<game::persons::Human*>(M().clap_rank_clerk_3.get());
     ASSERT_NE(h, nullptr);
     EXPECT_TRUE(h->exist_);
     EXPECT_FALSE(h->male_);

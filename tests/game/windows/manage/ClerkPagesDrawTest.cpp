@@ -4,8 +4,8 @@
 // touch, the page arrows, the skill-boost mark's blink, the role choice.
 #include <gtest/gtest.h>
 
-#include "game/floor/Roster.h"
 #include "game/making/OwnedItems.h"
+#include "game/persons/Roster.h"
 #include "game/save/SaveParts.h"
 #include "game/state/WorldState.h"
 #include "game/windows/manage/ClerkWindows.h"
@@ -14,7 +14,7 @@
 namespace sweetshop::test {
 namespace {
 
-using game::floor::Human;
+using game::persons::Human;
 using game::state::WorldState;
 
 // A window stands (300 - 240) / 2 - 12 lower on the rig's view, 300 high.
@@ -23,14 +23,14 @@ constexpr int kDown = 18;
 class ClerkPagesDrawTest : public DrawRig {
   protected:
     ClerkPagesDrawTest() {
-        game::floor::CreateAllClerkData();
+        game::persons::CreateAllClerkData();
         auto& held = game::save::HeldWorld::Get();
         held.haveItem_.clear();
         held.ItemsChanged();
         game::windows::manage::InstallClerkWindowKinds();
         WorldState::Get().clerkManage_ = {2, 5, 9, -1, -1, -1};
         SubForm::Shared().manage.clerkSelectNow_ = 1;
-        Human* five = game::floor::ClerkAt(4);
+        Human* five = game::persons::ClerkAt(4);
         five->role_ = Human::ROLE_CHARGE_AND_REGI;
         five->salary_ = 12345;
         Screen(game::state::AppData::FORMID_MAKING);

@@ -1,22 +1,22 @@
 // The role window, the finishing talk and the making-clerk window with its
 // hand-over to the making screen.
-#include "game/floor/Roster.h"
 #include "game/making/MakingForm.h"
+#include "game/persons/Roster.h"
 #include "game/windows/manage/ClerkWindows.h"
 #include "tests/game/windows/UpdateFixture.h"
 
 namespace sweetshop::test {
 namespace {
 
-using game::floor::Human;
 using game::making::MakingForm;
+using game::persons::Human;
 using game::state::WorldState;
 namespace mg = game::windows::manage;
 
 class ClerkWindowsTest : public UpdateTest {
   protected:
     ClerkWindowsTest() {
-        game::floor::CreateAllClerkData();
+        game::persons::CreateAllClerkData();
         mg::InstallClerkWindowKinds();
     }
     static void Hire(std::initializer_list<int32_t> ids) {
@@ -34,7 +34,7 @@ class ClerkWindowsTest : public UpdateTest {
 TEST_F(ClerkWindowsTest, RoleConfirmedRestartsTheWalkEvenWhenUnchanged) {
     Hire({4, 7});
     WorldState::Get().clerkSelectNow2_ = 1;
-    Human& clerk = *game::floor::ClerkAt(6);
+    Human& clerk = *game::persons::ClerkAt(6);
     for (int32_t choice : {1, 0, 0}) {
         SCOPED_TRACE(choice);
         clerk.ClearScript();
@@ -50,7 +50,7 @@ TEST_F(ClerkWindowsTest, RoleConfirmedRestartsTheWalkEvenWhenUnchanged) {
 TEST_F(ClerkWindowsTest, RoleFlipsWithTheSideKeysAndBackChangesNothing) {
     Hire({4});
     WorldState::Get().clerkSelectNow2_ = 0;
-    Human& clerk = *game::floor::ClerkAt(3);
+    Human& clerk = *game::persons::ClerkAt(3);
     clerk.role_ = Human::ROLE_KITCHEN;
     Open(mg::MakeChangeRoleForm(String(u"ダミー文字列"), 0));
     Step({Canvas::KEY_RIGHT});
@@ -128,12 +128,13 @@ TEST_F(ClerkWindowsTest, HandOverWritesTheMakingState) {
     EXPECT_EQ(walker.speed_, 130);
     EXPECT_EQ(walker.direction_, 2);
     ASSERT_EQ(Rows(walker), 3);
-    using game::floor::kScriptEmpty;
-    EXPECT_EQ(walker.script_[0], (game::floor::ScriptRow{game::floor::SCR_MOVE, 105, 180, 130}));
+    using game::persons::kScriptEmpty;
+    EXPECT_EQ(walker.script_[0],
+              (game::persons::ScriptRow{game::persons::SCR_MOVE, 105, 180, 130}));
     EXPECT_EQ(walker.script_[1],
-              (game::floor::ScriptRow{game::floor::SCR_WAIT, 23, 1, kScriptEmpty}));
+              (game::persons::ScriptRow{game::persons::SCR_WAIT, 23, 1, kScriptEmpty}));
     EXPECT_EQ(walker.script_[2],
-              (game::floor::ScriptRow{game::floor::SCR_WAIT_ATTACK, 40, 1, kScriptEmpty}));
+              (game::persons::ScriptRow{game::persons::SCR_WAIT_ATTACK, 40, 1, kScriptEmpty}));
 }
 
 TEST_F(ClerkWindowsTest, NoHiredClerkStillHandsOver) {

@@ -9,8 +9,8 @@
 #include "framework/render/CanvasInput.h"
 #include "framework/text/TextLayout.h"
 #include "game/data/Character.h"
-#include "game/floor/Human.h"
-#include "game/floor/Roster.h"
+#include "game/persons/Human.h"
+#include "game/persons/Roster.h"
 #include "game/save/SaveParts.h"
 #include "game/state/GameContext.h"
 #include "game/state/StateTables.h"
@@ -34,13 +34,13 @@ class CustomerWindowsTest : public UpdateTest {
         auto& pool = game::save::HeldWorld::Get().humans_;
         pool.clear();
         for (int32_t id = 0; id < 90; ++id) {
-            auto h = core::New<game::floor::Human>();
+            auto h = core::New<game::persons::Human>();
             h->id_ = id;
             pool.push_back(h);
         }
         SubForm::Shared().core.humanId_ = -1;
     }
-    static game::floor::Human* Person(int32_t id) { return game::floor::PoolPerson(id); }
+    static game::persons::Human* Person(int32_t id) { return game::persons::PoolPerson(id); }
     static void Discover(int32_t id) {
         ASSERT_NE(Person(id), nullptr) << id;
         Person(id)->comeAmountLimit_ = 3;
@@ -86,7 +86,7 @@ TEST_F(CustomerWindowsTest, BackClosesAndResetsTheShownCustomer) {
 }
 
 TEST_F(CustomerWindowsTest, MoneyShownRoundedUpToTensAndCapped) {
-    game::floor::Human* h = Person(30);
+    game::persons::Human* h = Person(30);
     ASSERT_NE(h, nullptr);
     h->money_lv_ = 1;  // adds nothing: 200 x 1 - 200
     struct Case {
@@ -192,12 +192,13 @@ TEST_F(CustomerWindowsTest, TheNewCustomerPagesAndItsPersonFacesFront) {
     Person(41)->name_ = String(u"ゆき");
     SubForm* w = Open(am::MakeNewCustomerForm(String(u"一\t二"), *Person(41)));
     ASSERT_EQ(w->textAry_.size(), 2);
-    auto* shown = dynamic_cast<game::floor::Human*>(SubForm::Shared().manage.nowNewCustomer_.get());
+    auto* shown =
+        dynamic_cast<game::persons::Human*>(SubForm::Shared().manage.nowNewCustomer_.get());
     ASSERT_NE(shown, nullptr);
     EXPECT_NE(shown, Person(41)) << "a display person of its own";
     EXPECT_EQ(shown->id_, 41);
     EXPECT_TRUE(shown->exist_);
-    EXPECT_EQ(shown->direction_, game::floor::Human::DIRECTION_DOWN);
+    EXPECT_EQ(shown->direction_, game::persons::Human::DIRECTION_DOWN);
     Steps(2);  // a one-letter page is written at once
     Decide();
     EXPECT_EQ(w->textIdx_, 1) << "the second page";

@@ -7,7 +7,7 @@
 
 #include "game/boot/GameView.h"
 #include "game/data/ShopObjects.h"
-#include "game/floor/Human.h"
+#include "game/persons/Human.h"
 #include "game/save/SaveParts.h"
 #include "game/state/WorldState.h"
 #include "game/windows/manage/ShopWindows.h"
@@ -54,7 +54,7 @@ class ShopWindowFrames : public DrawRig {
         auto& pool = game::save::HeldWorld::Get().humans_;
         pool.clear();
         for (int32_t id = 0; id < 90; ++id) {
-            auto h = core::New<game::floor::Human>();
+            auto h = core::New<game::persons::Human>();
             h->id_ = id;
             pool.push_back(h);
         }
@@ -115,7 +115,7 @@ TEST_F(ShopWindowFrames, TheShelfChoiceShowsThePictureOfTheKindOffered) {
 
 TEST_F(ShopWindowFrames, TheCustomerCardAndTheNewCustomerNotice) {
     Pool();
-    auto& c = static_cast<game::floor::Human&>(*game::save::HeldWorld::Get().humans_[77]);
+    auto& c = static_cast<game::persons::Human&>(*game::save::HeldWorld::Get().humans_[77]);
     c.comeAmountLimit_ = 1;
     c.name_ = core::String(u"ともだち");
     c.money_lv_ = 7;

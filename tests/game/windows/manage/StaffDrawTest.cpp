@@ -3,8 +3,8 @@
 // states the player sees.
 #include <gtest/gtest.h>
 
-#include "game/floor/Human.h"
 #include "game/making/OwnedItems.h"
+#include "game/persons/Human.h"
 #include "game/save/SaveParts.h"
 #include "game/state/WorldState.h"
 #include "game/windows/manage/ItemWindows.h"
@@ -14,7 +14,7 @@
 namespace sweetshop::test {
 namespace {
 
-using game::floor::Human;
+using game::persons::Human;
 using game::state::WorldState;
 
 class StaffDrawTest : public DrawRig {

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/floor/Human.h"
+#include "game/persons/Human.h"
 #include "game/save/SaveParts.h"
 #include "game/state/AppData.h"
 #include "game/state/WorldState.h"
@@ -16,7 +16,7 @@
 
 namespace sweetshop::test {
 
-using game::floor::Human;
+using game::persons::Human;
 using game::state::AppData;
 using game::state::WorldState;
 

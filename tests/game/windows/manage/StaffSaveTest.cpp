@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "game/data/Character.h"
-#include "game/floor/Roster.h"
+#include "game/persons/Roster.h"
 #include "game/save/GameSave.h"
 #include "game/save/SaveParts.h"
 #include "game/state/SaveStore.h"
@@ -38,7 +38,7 @@ class StaffSaveTest : public StaffTest {
         // The record keeps every clerk at its place; those hired are present.
         played::PersonPools();
         for (int32_t id : {3, 7, 12}) {
-            Human& c = *game::floor::SeekClerkFromId(id);
+            Human& c = *game::persons::SeekClerkFromId(id);
             c.exist_ = true;
             c.role_ = Human::ROLE_KITCHEN;
         }

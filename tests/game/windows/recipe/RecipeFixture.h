@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "game/floor/Roster.h"
+#include "game/persons/Roster.h"
 #include "game/state/AppData.h"
 #include "game/state/GameContext.h"
 #include "game/state/WorldState.h"
@@ -29,7 +29,7 @@ using game::sweets::Sweets;
 class RecipeTest : public UpdateTest {
   protected:
     RecipeTest() {
-        game::floor::CreateAllCharaData();
+        game::persons::CreateAllCharaData();
         auto& c = GameContext::Current();
         c.resCom_ = Set(0, {6,   10,  16,  40,  58,  69,  72,  73,  95,  100, 109, 120,
                             123, 124, 125, 127, 132, 170, 190, 191, 193, 264, 297, 368},

@@ -12,11 +12,11 @@
 
 #include "framework/core/Exception.h"
 #include "framework/serial/StreamUtil.h"
-#include "game/floor/Human.h"
+#include "game/persons/Human.h"
 #include "game/state/AppData.h"
 #include "game/sweets/SweetMaterial.h"
 
-namespace game::floor {
+namespace game::persons {
 
 using tovel::vanta::util::StreamUtil;
 
@@ -335,4 +335,4 @@ void Human::Deserialize(java::io::InputStream& is) {
     }
 }
 
-}  // namespace game::floor
+}  // namespace game::persons

@@ -1,22 +1,20 @@
 // The pool, the clerk list and the roster rules. The persons are held by the
 // game record's lists, so a load reads them where they stand; a person is
 // reached by its place, never through an owning pointer of another person.
-#include "game/floor/Roster.h"
+#include "game/persons/Roster.h"
 
 #include <algorithm>
 #include <cstring>
 #include <type_traits>
 #include <typeinfo>
 
-#include "framework/net/TovelText.h"
 #include "game/data/Character.h"
-#include "game/making/OwnedItems.h"
+#include "game/data/ShopObjects.h"
 #include "game/save/SaveParts.h"
-#include "game/screen/GameForm.h"
 #include "game/state/AppData.h"
 #include "game/state/WorldState.h"
 
-namespace game::floor {
+namespace game::persons {
 
 using state::AppData;
 using state::WorldState;
@@ -26,6 +24,17 @@ namespace {
 struct Course {
     int32_t making, speed, charge, difficulty;
 };
+// Starting places of the seven shelves.
+constexpr std::array<std::array<int32_t, 2>, 7> kShelfPlaces = {{
+    {20, 164},
+    {60, 164},
+    {140, 164},
+    {180, 164},
+    {20, 128},
+    {60, 128},
+    {100, 128},
+}};
+
 constexpr std::array<Course, 9> kCourses{{{0, 0, 1, 5},
                                           {0, 1, 0, 7},
                                           {1, 0, 0, 5},
@@ -75,12 +84,6 @@ auto& Roster() {
 }
 auto& Hiring() {
     return WorldState::Get().availableClerkList_;
-}
-
-// A talk on the shop screen, while one runs.
-void Talk(int32_t speaker, const core::String& text) {
-    if (screen::GameForm* form = screen::GameForm::sceneOwner_)
-        form->Talk(text, speaker);
 }
 
 }  // namespace
@@ -310,61 +313,31 @@ void SetNewCustomer(int32_t id) {
     WorldState::Get().SetTempNewKyaku(id);
 }
 
-void ShopAddFriendUse() {
-    constexpr int32_t kItemSign = 40, kItemFriendPermit = 68, kMerchant = 71;
-    WorldState& w = WorldState::Get();
-    if (making::GetKindItem(kItemSign) <= 0 || w.GetFlag(state::Flag::FLAG_ADD_SHOP_FRIEND_USE))
-        return;
-    if (w.friendUseCount_ == 0)
-        w.friendUseCount_ = 50;
-    if (w.friendUseCount_ < 1 || --w.friendUseCount_ != 0)
-        return;
-    Talk(kMerchant,
-         core::String(u"こんにちは。お店のｵｽｽﾒお菓子を設定できるようになったみたいですね。"
-                      u"他店のレシピを見て買う事もできるようですね。\tそこでフレンド菓子許可証を"
-                      u"入荷しました。こちらを購入すると、なんと店内に購入したフレンドのﾚｼﾋﾟを"
-                      u"置けちゃいます。\tぜひターロウ商会へお越しください。"));
-    making::AddHaveItem(kItemFriendPermit, 2);
-    making::AddItemStock(kItemFriendPermit, 5);
-    w.SetFlag(state::Flag::FLAG_ADD_SHOP_FRIEND_USE);
+int64_t ClerkWages() {
+    int64_t sum = 0;
+    for (int32_t i = 0, n = int32_t(save::HeldWorld::Get().clerk_.size()); i < n; ++i)
+        if (Human* h = ClerkAt(i); h && h->exist_)
+            sum += h->salary_;
+    return sum;
 }
 
-namespace {
-
-// A merchant's talk with "<0>" replaced by the translated item name, and one
-// of the item put in the merchant's stock.
-void MerchantOffer(const core::String& text, const core::String& itemName, int32_t itemId) {
-    using tovel::vanta::net::TovelText;
-    const core::String name = TovelText::LT(itemName, core::String(u""));
-    Talk(71, TovelText::LT(text, name));
-    making::AddItemStock(itemId, 1);
-}
-
-}  // namespace
-
-void AddShopHighEducate() {
-    WorldState& w = WorldState::Get();
-    if (w.GetFlag(state::Flag::FLAG_ADD_SHOP_HIGH_EDUCATE) ||
-        AppData::GetInstance()->GetSaveInt(state::SAVEI_CLERK_EDUCATE_AMOUNT_SUM) < 50)
+void RepairAfterReadError(bool placeShelves) {
+    for (int32_t i = 0, n = int32_t(save::HeldWorld::Get().humans_.size()); i < n; ++i) {
+        if (Human* h = PoolPerson(i); h && h->comeAmountLimit_ > 0) {
+            h->InitGoHome();
+            h->ClearScript();
+        }
+    }
+    for (int32_t i = 0, n = int32_t(save::HeldWorld::Get().clerk_.size()); i < n; ++i)
+        if (Human* h = ClerkAt(i); h && h->exist_)
+            h->ClearScript();
+    if (!placeShelves)
         return;
-    MerchantOffer(
-        core::String(u"おはようございます、新商品のお知らせに急いで歩いてやってきました。\t"
-                     u"店員の教育はしていますか？<br><co=0066cc><0></co>を入荷しました。"
-                     u"これを買えばさらに高度な店員教育もできますよ!!"),
-        core::String(u"教育ﾒﾆｭｰ数ｱｯﾌﾟ"), 3);
-    w.SetFlag(state::Flag::FLAG_ADD_SHOP_HIGH_EDUCATE);
-}
-
-void AddShopSuperBoostSkill() {
-    WorldState& w = WorldState::Get();
-    if (w.GetFlag(state::Flag::FLAG_ADD_SHOP_SUPER_BOOST_SKILL) || w.availConcours_[18] < 1)
-        return;
-    MerchantOffer(
-        core::String(u"こ・・・こんにちは！なんか裏ｺﾝｸｰﾙが開催されたとかすごい事になってきま"
-                     u"したね。\tさらに美味しいお菓子を作るために<0>を入荷しました。少し値が"
-                     u"張りますが素晴らしい商品ですよ。"),
-        core::String(u"創作ｽｷﾙ効果超ｱｯﾌﾟ"), 36);
-    w.SetFlag(state::Flag::FLAG_ADD_SHOP_SUPER_BOOST_SKILL);
+    auto& shelves = data::ShopObjects::Get().shelf_;
+    for (size_t i = 0; i < shelves.size() && i < kShelfPlaces.size(); ++i) {
+        shelves[i].x_ = kShelfPlaces[i][0];
+        shelves[i].y_ = kShelfPlaces[i][1];
+    }
 }
 
 void CheckAndDestroyMissFriendAll() {
@@ -434,4 +407,4 @@ void Human::InitEraseFriend() {
     InitInstance();
 }
 
-}  // namespace game::floor
+}  // namespace game::persons

@@ -1,13 +1,13 @@
 // A person's construction, reset and binding to a master row.
 
-#include "game/floor/Human.h"
+#include "game/persons/Human.h"
 
 #include "framework/core/Log.h"
 #include "game/data/Character.h"
-#include "game/floor/FloorShared.h"
+#include "game/persons/FloorShared.h"
 #include "game/state/AppData.h"
 
-namespace game::floor {
+namespace game::persons {
 
 void FloorShared::LogOnce(ScriptFault fault, const char16_t* what) {
     bool& seen = logged[size_t(fault)];
@@ -161,6 +161,25 @@ void Human::CopyHuman(Human& dst) const {
     dst.item_boost_charge = item_boost_charge;
 }
 
+// The hall-of-fame bonus is the world's, shared by every judge; the sweets'
+// effects add to it too.
+void Human::AddDendouBonus(int32_t add) {
+    FloorShared::Get().dendou_bonus_amount_ += add;
+}
+
+void Human::InitDendouBonus() {
+    FloorShared::Get().dendou_bonus_amount_ = 0;
+}
+
+int32_t Human::GetDendouBonus() {
+    return FloorShared::Get().dendou_bonus_amount_;
+}
+
+int32_t Human::CulcDendouBonusFire() {
+    const int32_t b = GetDendouBonus();
+    return b > 250 ? 2 : b > 80 ? 1 : 0;
+}
+
 tovel::vanta::ui::ResourceManager* Human::GetResource() const {
     return state::AppData::Context().resHead_.get();
 }
@@ -172,4 +191,4 @@ std::array<int32_t, 4> Human::GetBoundingRect() const {
     return state::AppData::GetBRectSeb(*res->seb[0], GetDrawX(), GetDrawY(), frame_);
 }
 
-}  // namespace game::floor
+}  // namespace game::persons

@@ -4,7 +4,7 @@
 // each, every field reachable as human.field), the shared constants, the
 // behaviour-script queue and its interpreter, walking and the saved record.
 // The values every person shares live in the world (FloorShared) and reset
-// with it; the fixed tables are HumanTables.h.
+// with it; the fixed tables are game/floor/HumanTables.h.
 
 #include <algorithm>
 #include <array>
@@ -33,7 +33,7 @@ class Graphics;
 class ResourceManager;
 }  // namespace tovel::vanta::ui
 
-namespace game::floor {
+namespace game::persons {
 
 // The queue's empty cell.
 inline constexpr int32_t kScriptEmpty = 2147483647;
@@ -495,7 +495,7 @@ class alignas(64) Human final : public save::SavedRecord,
     // cannot produce throws IOException (the load fails as damaged).
     void Deserialize(java::io::InputStream& is) override;
 
-    // ---- the script queue (HumanScript.cpp); false when the queue refused
+    // ---- the script queue (ScriptQueue.cpp); false when the queue refused
     // the row (full, or an index past its length), which is left as it was.
     bool Add_script(int32_t command, int32_t a, int32_t b, int32_t speed);
     bool AddScript(int32_t command) {
@@ -525,7 +525,8 @@ class alignas(64) Human final : public save::SavedRecord,
     }
     void RemoveScript(int32_t index);
     void ClearScript();
-    // The interpreter: one update's work through the queue from its head.
+    // The interpreter (game/floor/HumanScript.cpp): one update's work through
+    // the queue from its head.
     void Script();
     static constexpr int32_t SCRIPT_ROWS_PER_UPDATE = 64;
 
@@ -808,4 +809,4 @@ class alignas(64) Human final : public save::SavedRecord,
                          int64_t likeFlavor) const;
 };
 
-}  // namespace game::floor
+}  // namespace game::persons

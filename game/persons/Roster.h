@@ -2,7 +2,8 @@
 // The world's persons: the customer pool (85, place = id) and the 20 clerks,
 // kept by the game record's lists (save::HeldWorld) so a load reads them in
 // place, plus the roster and hiring-list rules, the clerk counts, the
-// education courses and new customers.
+// education courses, new customers, the wages and the repair after a load
+// that met unreadable texts.
 
 #include <algorithm>
 #include <array>
@@ -12,11 +13,11 @@
 #include <typeinfo>
 #include <vector>
 
-#include "game/floor/Human.h"
+#include "game/persons/Human.h"
 #include "game/save/SaveParts.h"
 #include "game/state/HiringList.h"
 
-namespace game::floor {
+namespace game::persons {
 
 inline constexpr int32_t kPoolSize = 85, kClerkCount = 20;
 
@@ -111,12 +112,11 @@ int32_t GetEducateDifficault(int32_t course);
 void SetNewCustomer(int32_t id);
 void CheckAndDestroyMissFriendAll();
 
-// Once per tick: the merchant's friend-sweets offer, on the 50th tick after
-// the shop sign is owned, once per game.
-void ShopAddFriendUse();
-// At each new hour: the merchant's higher-education offer after 50
-// educations, then the skill-boost offer once the eighteenth contest opens.
-void AddShopHighEducate();
-void AddShopSuperBoostSkill();
+// The monthly wages of the clerks on the roster.
+int64_t ClerkWages();
+// After a load that met unreadable texts: the customers still due to come go
+// home with their scripts cleared, the clerks' scripts are cleared, and with
+// placeShelves the shelves go back to their starting places.
+void RepairAfterReadError(bool placeShelves);
 
-}  // namespace game::floor
+}  // namespace game::persons

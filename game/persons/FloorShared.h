@@ -10,7 +10,7 @@
 #include "framework/core/JRandom.h"
 #include "game/state/WorldState.h"
 
-namespace game::floor {
+namespace game::persons {
 
 // Faults a script step meets in data it cannot trust; each is logged once
 // per world.
@@ -66,4 +66,4 @@ struct FloorShared {
     static FloorShared& Get() { return state::WorldState::Get().Part<FloorShared>(); }
 };
 
-}  // namespace game::floor
+}  // namespace game::persons

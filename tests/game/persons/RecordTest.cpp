@@ -211,7 +211,7 @@ struct Sample {
         }
         return all;
     }
-    static ScriptRow Row(int32_t i) { return {game::floor::SCR_MOVE, 10 + i, -i, kScriptEmpty}; }
+    static ScriptRow Row(int32_t i) { return {game::persons::SCR_MOVE, 10 + i, -i, kScriptEmpty}; }
     static int32_t Material(int32_t i) { return i < 5 ? 157 + i : 127; }
 
     void Fill(Human& h) const {
