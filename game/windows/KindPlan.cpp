@@ -148,9 +148,8 @@ constexpr std::array<KindPlan, WindowKinds::KIND_COUNT> kPlan = {{
     {122, "TYPE_SCREEN_SHOT_BONUS_GET", 13, 0, false, 0, 6, 0, false, kActsByTouch},
 }};
 
-// The kinds a menu or the shop screen opens by number whose window the
-// factory makes (placeholder page, animation slots, what the window shows
-// prepared), so that each is one window however it is opened.
+// The kinds whose factory makes the window a menu or the shop screen opens
+// by number, so that each is one window however it is opened.
 constexpr int32_t kFactories[] = {13, 15, 27, 34, 61, 74, 75, 93, 94, 108};
 
 bool HasFactory(int32_t kind) {
