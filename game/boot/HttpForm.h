@@ -136,6 +136,7 @@ class KeyboardForm : public MyFormBase {
     static constexpr int32_t FORMID_KEYBOARD = 910;
 
     KeyboardForm();
+    // Nothing calls it: the game makes no keyboard form.
     static core::Ref<KeyboardForm> MakeKeyboardForm(int32_t inputID, const String& title,
                                                     const String& text, int32_t maxLength);
 

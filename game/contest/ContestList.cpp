@@ -113,9 +113,7 @@ Page PageOf(windows::SubForm& w) {
 // ---- kind 13
 
 bool SetupContestList(windows::SubForm& w) {
-    w.select_ = 0;
     w.page_ = 0;
-    C().contestTalkFlag_ = true;
     w.SetSoftLabel(windows::update::Label(windows::SOFT_NONE),
                    windows::update::Label(windows::SOFT_MODORU), String(), String());
     return true;
@@ -381,7 +379,10 @@ namespace parts = game::windows::manage::parts;
 using namespace game::contest::contestlist;
 
 core::Ref<SubForm> SubForm::MakeContestForm() {
-    return MakeOwnedWindow(TYPE_CONCOURS);
+    auto w = owned::MakeContestWindow(TYPE_CONCOURS);
+    w->select_ = 0;
+    C().contestTalkFlag_ = true;
+    return w;
 }
 
 core::Ref<SubForm> SubForm::MakeSelectConcoursSucretForm() {

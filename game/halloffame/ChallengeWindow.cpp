@@ -26,6 +26,7 @@
 #include "game/state/WorldState.h"
 #include "game/travel/TripState.h"
 #include "game/windows/KindRegistry.h"
+#include "game/windows/OwnedWindows.h"
 #include "game/windows/SubForm.h"
 #include "game/windows/SubFormUpdate.h"
 #include "game/windows/manage/Awards.h"
@@ -215,7 +216,12 @@ void MoveWeeklyFirst() {
 }
 
 core::Ref<SubForm> MakeDendouForm() {
-    auto w = SubForm::MakeOwnedWindow(WindowKinds::TYPE_DENDOU);
+    auto w = windows::owned::MakeContestWindow(WindowKinds::TYPE_DENDOU);
+    const String placeholder(u"ああああ");
+    w->textAry_ = core::JArray<String>{placeholder};
+    w->textLay_ =
+        SubForm::CreateTextLayout(172, 60, 3000, tables::ColorOfRGB(7, 7, 7), 4, placeholder);
+    w->eventAnim_ = core::JArray<int32_t>(4);
     w->select_ = 0;
     MoveWeeklyFirst();
     return w;
@@ -275,15 +281,7 @@ void StartChallenge(SubForm& w) {
 namespace kinds {
 
 bool SetupDendou(SubForm& w) {
-    // Opened by kind alone, the window does the factory's work here.
-    const String placeholder(u"ああああ");
-    w.textAry_ = core::JArray<String>{placeholder};
-    w.textLay_ =
-        SubForm::CreateTextLayout(172, 60, 3000, tables::ColorOfRGB(7, 7, 7), 4, placeholder);
-    w.eventAnim_ = core::JArray<int32_t>(4);
-    MoveWeeklyFirst();
     w.menus_ = nullptr;
-    w.select_ = 0;
     w.SaveOrTell();
     return true;
 }
@@ -416,6 +414,7 @@ void DrawDendouWindow(SubForm& w, Graphics* g) {
 void RegisterChallengeKinds() {
     auto& r = windows::KindRegistry::Get();
     constexpr int8_t owner = WindowKinds::OWNER_CONTEST;
+    r.Factory(&MakeDendouForm, {WindowKinds::TYPE_DENDOU});
     r.Setup(owner, &kinds::SetupDendou, {WindowKinds::TYPE_DENDOU});
     r.Update(7, &kinds::UpdateDendou, {WindowKinds::TYPE_DENDOU});
     r.Draw(6, &kinds::DrawDendouWindow, {WindowKinds::TYPE_DENDOU});

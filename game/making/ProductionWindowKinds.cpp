@@ -277,6 +277,7 @@ bool UpdateProductionGetExp(SubForm& w) {
 void RegisterProductionKinds() {
     auto& r = windows::KindRegistry::Get();
     constexpr int8_t owner = WindowKinds::OWNER_MANAGE;
+    r.Factory(&MakeDevelopWindow, {WindowKinds::TYPE_DEVELOP});
     r.Setup(owner, &kinds::SetupDevelop, {WindowKinds::TYPE_DEVELOP});
     r.Setup(owner, &kinds::SetupProductionGetExp, {WindowKinds::TYPE_PRODUCTION_GET_EXP});
     r.Update(5, &kinds::UpdateDevelop, {WindowKinds::TYPE_DEVELOP});

@@ -55,12 +55,14 @@ class LoginForm : public game::boot::MyFormBase {
     // The local key, made at first use.
     static String GetKey();
     static void SetKey();
+    // Nothing calls them.
     void ResetUsrObjId();
     static bool isOpenLoginPage();
 
     // The page routines, started by the caller (see Start).
     StepRoutine OpenLoginPage();
     StepRoutine OpenMyPage();
+    // Nothing starts it.
     StepRoutine OpenFriendSearch();
     StepRoutine GetUsrObjIdFromSrv(const String& key);
     StepRoutine CheckOpenPage();

@@ -69,6 +69,7 @@ class MigrationForm : public game::boot::MyFormBase {
     // The worker's body.
     void Run();
 
+    // Nothing calls it.
     static bool IsMigrationStart();
     static bool GetMigrationReboot() { return migrationReboot_.load(); }
 

@@ -58,6 +58,7 @@ class RankingForm : public game::boot::MyFormBase {
     StepRoutine SetAndViewRankData(const String& value, const String& type, const String& pid);
     StepRoutine SetAndOpenRankData(const String& value, const String& type, const String& pid);
     StepRoutine OpenRankPage(const String& type, const String& pid);
+    // Nothing starts them.
     StepRoutine OpenAllRankPage();
     StepRoutine SetAndOpenAllRankData();
 

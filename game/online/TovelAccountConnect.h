@@ -13,6 +13,7 @@ class TovelAccountConnect {
   public:
     static TovelAccountConnect& GetInstance();
 
+    // Nothing calls these two, the account's side of a save transfer.
     // False without a linked account, for an empty reply or a failure.
     bool SendTovelAccountMigData(const core::String& passward);
     // The three fields; null without a linked account, for an empty reply,

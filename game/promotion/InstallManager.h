@@ -122,6 +122,7 @@ class InstallManager : public core::Object {
     void SetIbResult(int32_t result, const core::String& message);
     void SetIbBonus(const core::Ref<BonusItem>& item) { ibBonus_ = item; }
     const InstallDataInfo* SearchInstallDataInfo(int32_t gid) const;
+    // Nothing calls it.
     static core::String GetUserObjectId();
     IbHelper& GetIbHelper();
     bool LaunchBonusFlow() { return true; }

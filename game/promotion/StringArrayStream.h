@@ -29,8 +29,9 @@ class StringArrayStream : public core::Object {
     int8_t GetByte();
     int16_t GetShort();
     core::JArray<core::String> GetStringArray();
-    core::JArray<int8_t> GetByteArray();
     core::JArray<int32_t> GetIntArray();
+    // Nothing calls these.
+    core::JArray<int8_t> GetByteArray();
     core::JArray<int16_t> GetShortArray();
     core::JArray<core::JArray<int8_t>> GetByteDoubleArray();
     core::JArray<core::JArray<int32_t>> GetDoubleArray();

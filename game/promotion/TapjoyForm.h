@@ -44,6 +44,7 @@ class TapjoyForm final : public boot::MyFormBase {
     core::String ToString() const override { return core::String(u"TapjoyForm"); }
 
     // Opens the hand-out form when there is a balance and none is open.
+    // Nothing calls it.
     static bool AcquireBalance();
     // Opens the wall unless one is open. Nothing calls it.
     static void ShowOfferwall();

@@ -71,7 +71,8 @@ constexpr int32_t EFF_PLATE = 34, EFF_ICON = 32, EFF_MARKS = 77, EFF_COLON = 78,
                   EFF_PARAMS = 80, EFF_REWARD = 52, EFF_TRUCK = 57;
 constexpr int32_t COM_INDENT = 235, COM_CUSTOMER = 233, COM_TIME = 234, COM_UP = 237,
                   COM_DOWN = 236, COM_VALUE = 238, COM_ZERO = 211, COM_MONEY = 214,
-                  COM_CARRIED = 120, COM_BADGE = 374, COM_DECO = 375, COM_BUTTON = 362;
+                  COM_CARRIED = 120, COM_BADGE = 374, COM_DECO = 375, COM_BUTTON = 362,
+                  COM_MENU_ICON = 377, COM_TICKET = 215;
 constexpr int32_t BOX_MATERIAL = 0;
 
 String Text(const char16_t* s) {
@@ -299,6 +300,30 @@ int32_t TripLog::RowOrigin() {
     return y0;
 }
 
+void DrawMoveSalesMenu(SubForm& w, const Paint& g) {
+    const int32_t a = (TripLog::ScreenHeight() - 156) / 2;
+    struct Button {
+        int32_t dy, icon, select;
+        bool ticket;
+        const char16_t* label;
+    };
+    static constexpr Button kButtons[] = {{18, 0, SELECT_HEAL, true, u"体力を増やす"},
+                                          {68, 1, SELECT_RETURN, true, u"途中帰還"},
+                                          {118, 2, SELECT_GIVE_UP, false, u"あきらめる"}};
+    for (const Button& b : kButtons) {
+        const int32_t y = a + b.dy;
+        Cm(g, 30, y, COM_BUTTON, w.select_ == b.select ? 3 : 2);
+        Cm(g, 183, y - 4, COM_MENU_ICON, b.icon);
+        if (b.ticket)
+            Cm(g, 42, y + 4, COM_TICKET, 0);
+        g->SetColor(AppData::COLOR_TEXT_BLACK);
+        g->DrawString(Text(b.label), 120, float(y + 7), Graphics::ANCHOR_CENTER);
+        if (Graphics* real = g->GetGraphics())
+            GameView::AddTouch(real, GameView::ID_LIST, 30, y, 180, 30,
+                               SubForm::VALUE_SELECT | b.select);
+    }
+}
+
 namespace {
 
 void DrawTexts(const Paint& g, SubForm& w, int32_t H) {
@@ -343,25 +368,10 @@ void CameraArea(const Paint& g, SubForm& w) {
                            TouchOption::Drag(1, 1));
 }
 
-void DrawMenu(const Paint& g, SubForm& w, int32_t H) {
+void DrawMenu(const Paint& g, SubForm& w) {
     SubForm::DrawScreenBlack(g);
-    const int32_t a = (H - 156) / 2;
-    struct Button {
-        int32_t y, select;
-        const char16_t* label;
-    };
-    constexpr Button buttons[] = {{18, SELECT_HEAL, u"体力を増やす"},
-                                  {68, SELECT_RETURN, u"途中帰還"},
-                                  {118, SELECT_GIVE_UP, u"あきらめる"}};
     g->PushOrigin(0, 0);
-    for (const Button& b : buttons) {
-        Cm(g, 30, a + b.y, COM_BUTTON, w.select_ == b.select ? 3 : 2);
-        g->SetColor(AppData::COLOR_TEXT_BLACK);
-        g->DrawString(Text(b.label), 120, float(a + b.y + 9), Graphics::ANCHOR_CENTER);
-        if (Graphics* real = g->GetGraphics())
-            GameView::AddTouch(real, GameView::ID_LIST, 30, a + b.y, 180, 30,
-                               SubForm::VALUE_SELECT + b.select);
-    }
+    DrawMoveSalesMenu(w, g);
     g->PopOrigin();
     w.DrawMedalInfo(g, 0, 0);
 }
@@ -609,7 +619,7 @@ void DrawLogWindow(SubForm& w, Graphics* graphics) {
     auto& t = T();
     TripLog::DrawLog(g, w, !t.thisLogIsNowMove_);
     if (t.moveMenuNow_)
-        DrawMenu(g, w, TripLog::ScreenHeight());
+        DrawMenu(g, w);
 }
 
 }  // namespace

@@ -64,6 +64,9 @@ class TripChecks {
 };
 
 // ---- the log window (TripLogWindow.cpp)
+// The live log's menu: heal (tickets), return early (tickets), give up.
+void DrawMoveSalesMenu(windows::SubForm& w, const state::Paint& g);
+
 class TripLog {
   public:
     // One drawn row: the candidate index, the event it shows and its base.

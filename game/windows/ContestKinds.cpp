@@ -15,6 +15,7 @@ void RegisterContestKinds(KindRegistry& r) {
     constexpr int8_t owner = WindowKinds::OWNER_CONTEST;
     r.Own(owner, {13, 18, 33, 40, 41, 44, 47, 74, 97, 105});
     r.SortSetup({13, 18});
+    r.Factory(&SubForm::MakeContestForm, {WindowKinds::TYPE_CONCOURS});
 
     r.Finish(owner, steps::FinishBadges, {WindowKinds::TYPE_CONCOURS});
     r.Finish(owner, steps::FinishConcourSampling, {WindowKinds::TYPE_CONCOUR_SAMPLING});

@@ -17,10 +17,11 @@ constexpr const char* kActsByTouch = "it acts by its touch handling and drawing"
 
 // kind, name, owner, set-up owner, sort set-up, update link, draw link,
 // finish owner, pre-draw step, why no update. The management kinds that a
-// screen opens by number alone (27, 29, 32, 35, 43, 61, 75, 76, 78 to 87,
-// 93) do their factory's work in a set-up step. A kind with nothing to do in
-// a column has no step there: the own set-up of 21, 55 and 57, the drawing
-// of 16 and 38, and everything of 18, 28 and 53.
+// screen opens by number alone (29, 32, 35, 43, 76, 78 to 87) do their
+// factory's work in a set-up step; those made by their factory (kFactories)
+// leave only the rest of it to theirs (27, 61, 75, 93). A kind with nothing
+// to do in a column has no step there: the own set-up of 21, 55 and 57, the
+// drawing of 16 and 38, and everything of 18, 28 and 53.
 constexpr std::array<KindPlan, WindowKinds::KIND_COUNT> kPlan = {{
     {0, "TYPE_TALK", 13, 0, false, 1, 1, 13, false, nullptr},
     {1, "TYPE_DIALOG", 13, 0, false, 1, 1, 13, true, nullptr},
@@ -147,6 +148,17 @@ constexpr std::array<KindPlan, WindowKinds::KIND_COUNT> kPlan = {{
     {122, "TYPE_SCREEN_SHOT_BONUS_GET", 13, 0, false, 0, 6, 0, false, kActsByTouch},
 }};
 
+// The kinds whose factory makes the window a menu or the shop screen opens
+// by number, so that each is one window however it is opened.
+constexpr int32_t kFactories[] = {13, 15, 27, 34, 61, 74, 75, 93, 94, 108};
+
+bool HasFactory(int32_t kind) {
+    for (int32_t k : kFactories)
+        if (k == kind)
+            return true;
+    return false;
+}
+
 constexpr bool Sound() {
     for (int32_t k = 0; k < WindowKinds::KIND_COUNT; ++k) {
         const KindPlan& p = kPlan[size_t(k)];
@@ -194,6 +206,10 @@ std::vector<std::string> CheckKindPlan(const KindRegistry& registry) {
         step("draw", "link", p.draw != 0, o.draw != nullptr, p.draw, o.drawLink);
         step("finish", "owner", p.finish != 0, o.finish != nullptr, p.finish, o.finishOwner);
         step("pre-draw", "link", p.preDraw, o.preDraw != nullptr, 1, 1);
+        if (HasFactory(p.kind) != (o.make != nullptr))
+            problems.push_back(Named(p) +
+                               (o.make ? "a factory its tables do not give it"
+                                       : "no factory (owner " + std::to_string(p.owner) + ")"));
         if (o.sortSetup != p.sortSetup)
             problems.push_back(Named(p) + (p.sortSetup
                                                ? "no sort set-up"

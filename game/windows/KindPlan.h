@@ -1,7 +1,8 @@
 #pragma once
 // What the window class's tables give every kind: its owner, whose set-up
 // and finish steps it has, where its update and draw cases sit in the
-// chains, and, for an owned kind without an update case, why it has none.
+// chains, whether its factory makes it when opened by number, and, for an
+// owned kind without an update case, why it has none.
 // The start-up holds the built registry against it, so a kind whose handler
 // went missing stops the program by name instead of silently running only
 // the common steps.

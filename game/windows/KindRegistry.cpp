@@ -90,6 +90,11 @@ void KindRegistry::Finish(int8_t owner, KindOps::Step step, Kinds kinds) {
     }
 }
 
+void KindRegistry::Factory(KindOps::Make make, Kinds kinds) {
+    for (int32_t k : kinds)
+        Row(k).make = make;
+}
+
 std::vector<std::string> KindRegistry::Check() const {
     std::vector<std::string> problems;
     for (int32_t k = 0; k < WindowKinds::KIND_COUNT; ++k) {
@@ -108,7 +113,8 @@ std::vector<std::string> KindRegistry::Check() const {
         if (o.updateLink < 0 || o.updateLink > 7 || o.drawLink < 0 || o.drawLink > 6)
             fail("link out of the chain");
         const bool used = o.owner != WindowKinds::OWNER_NONE;
-        if (!used && (o.init || o.update || o.draw || o.preDraw || o.finish || o.sortSetup))
+        if (!used &&
+            (o.init || o.update || o.draw || o.preDraw || o.finish || o.sortSetup || o.make))
             fail("handlers on a kind nobody owns");
     }
     return problems;

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/core/Object.h"
 #include "game/windows/WindowKinds.h"
 
 namespace tovel::vanta::ui {
@@ -29,6 +30,7 @@ struct KindOps {
     using DrawStep = void (*)(SubForm& window, tovel::vanta::ui::Graphics* g);
     // False: the window draws nothing more this frame, the common part included.
     using PreDrawStep = bool (*)(SubForm& window, tovel::vanta::ui::Graphics* g);
+    using Make = core::Ref<SubForm> (*)();
 
     int8_t owner = WindowKinds::OWNER_NONE;
     // Whose set-up step the kind has (none: only the common steps).
@@ -45,6 +47,9 @@ struct KindOps {
     DrawStep draw = nullptr;
     PreDrawStep preDraw = nullptr;
     Step finish = nullptr;
+    // The kind's factory, which a window opened by the number alone comes
+    // from; none: the bare window of its owner.
+    Make make = nullptr;
 };
 
 class KindRegistry {
@@ -67,6 +72,7 @@ class KindRegistry {
     void Draw(int8_t link, KindOps::DrawStep step, Kinds kinds);
     void PreDraw(KindOps::PreDrawStep step, Kinds kinds);
     void Finish(int8_t owner, KindOps::Step step, Kinds kinds);
+    void Factory(KindOps::Make make, Kinds kinds);
 
     // One line per kind whose handlers and links disagree; empty when sound.
     std::vector<std::string> Check() const;

@@ -1,7 +1,8 @@
 #pragma once
-// Windows of the other owners' kinds made from the number alone, as the
-// menus and the shop screen open them: each kind's set-up step fills its
-// window. Each owner's file makes the per-window parts its kinds use.
+// The bare windows of the other owners' kinds, with their owner's parts:
+// a kind opened by number without a factory of its own, and what such a
+// factory starts from. Each kind's set-up step fills its window. Each
+// owner's file makes the per-window parts its kinds use.
 
 #include "game/windows/SubForm.h"
 

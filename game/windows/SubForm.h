@@ -250,8 +250,8 @@ class SubForm : public boot::SubFormBase, public java::lang::JRunnable, public W
     static core::Ref<SubForm> MakeEventForm(const String& text, bool dammy, int32_t addTicket);
     static core::Ref<SubForm> MakeKanasiiEventForm(const String& text);
     static core::Ref<SubForm> MakeSortForm();
-    // A window of a kind made from the number alone; the kind's set-up step
-    // fills it.
+    // A window of a kind made from the number alone: by the kind's factory
+    // where it has one, else bare, and the kind's set-up step fills it.
     static core::Ref<SubForm> MakeOwnedWindow(int32_t type);
     // The same, made from a text where the kind takes one: its pages split on
     // TAB, the first one shown.
@@ -282,6 +282,7 @@ class SubForm : public boot::SubFormBase, public java::lang::JRunnable, public W
     void InitCheckVersion() {}
     void DrawCheckVersion(Graphics* /*g*/) {}
     void DoSasiireEffect() {}
+    // Nothing calls it: the server-time window draws nothing.
     void DrawGetServerTime(Graphics* g);
     static core::Ref<SubForm> CreateCheckVersion(
         const core::Ref<tovel::vanta::form::FormBase>& form);
@@ -291,6 +292,7 @@ class SubForm : public boot::SubFormBase, public java::lang::JRunnable, public W
     void OnTouchScreenShot(int32_t eventType);
     // The worker body behind Run.
     void RunWorker();
+    // Nothing calls it.
     static int32_t GetNowBonus(int32_t amount);
     // Starts Run on a worker; workerRunning_ stays set until its last step.
     void StartWorker();
@@ -433,6 +435,7 @@ class SubForm : public boot::SubFormBase, public java::lang::JRunnable, public W
                        bool flashPlatinum);
     static void DrawRareGauge(const state::Paint& g, int32_t val, int32_t x, int32_t y);
     static void DrawScreenBlack(const state::Paint& g);
+    // Nothing calls it.
     static void DrawTopInfo(const state::Paint& g);
 
     // ---- frame fields

@@ -269,7 +269,10 @@ Window SubForm::MakeSortForm() {
 }
 
 Window SubForm::MakeOwnedWindow(int32_t type) {
-    switch (KindRegistry::Get().Of(type).owner) {
+    const KindOps& kind = KindRegistry::Get().Of(type);
+    if (kind.make)
+        return kind.make();
+    switch (kind.owner) {
         case OWNER_MANAGE:
             return owned::MakeManageWindow(type);
         case OWNER_RECIPE:

@@ -452,12 +452,14 @@ void DrawShopAwardInfo(Graphics* gr) {
     Say(g, Lt(u"各種アワード成績"), 120, 63, kBlack, kCentre);
     struct Row {
         int32_t category, y0, icon, fix;
+        int32_t (*next)();
     };
-    static constexpr Row kRows[3] = {
-        {AWARD_CLERK, 81, 3, 0}, {AWARD_MATERIAL, 120, 4, 191}, {AWARD_SATISFACTION, 159, 5, 0}};
+    static constexpr Row kRows[3] = {{AWARD_CLERK, 81, 3, 0, &GetNowAwardKindClerk},
+                                     {AWARD_MATERIAL, 120, 4, 191, &GetNowAwardKindMaterial},
+                                     {AWARD_SATISFACTION, 159, 5, 0, &GetNowAwardKindCustomer}};
     const bool jp = AppData::IsJapaneseStyle();
     for (const Row& r : kRows) {
-        const int32_t k = NextAward(r.category);
+        const int32_t k = r.next();
         const int32_t won = LevelsWon(r.category);
         Spr(g, Com(), 21, r.y0, kSebRecordPanel, 0);
         Spr(g, Eff(), 21, r.y0, kEffAwardIcons, won == 0 ? 6 : won == 1 ? 7 : 8);
@@ -490,6 +492,7 @@ void DrawItemRankGauge(Graphics* gr, int32_t x, int32_t y, int32_t val) {
 
 void RegisterAwardKinds() {
     auto& r = windows::KindRegistry::Get();
+    r.Factory(&MakeShopRankingForm, {WindowKinds::TYPE_SHOP_RANKING});
     r.Setup(WindowKinds::OWNER_MANAGE, &SetupRanking, {WindowKinds::TYPE_SHOP_RANKING});
     r.Update(3, &UpdateRanking, {WindowKinds::TYPE_SHOP_RANKING});
     r.Update(4, &UpdateInvitation, {WindowKinds::TYPE_SHOP_RANKING_INVITATION});

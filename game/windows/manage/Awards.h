@@ -80,6 +80,7 @@ int32_t ConvertRankingRank(int32_t score, int32_t targetScore);
 int32_t CulcAllClerkStatusSum();
 int32_t CulcAllCustomerLvSum();
 int32_t CulcAllMaterialLvSum();
+// Nothing calls these three: the result window ranks its own category.
 int32_t CulcRanking_clerk_score(int32_t lv);
 int32_t CulcRanking_satisfaction_score(int32_t lv);
 int32_t CulcRanking_material_score(int32_t lv);

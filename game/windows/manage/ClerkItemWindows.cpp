@@ -220,7 +220,9 @@ int32_t EndFrame(int32_t amount) {
 }  // namespace clerkitem
 
 Ref<SubForm> MakeClerkUseItemListForm() {
-    return MakeWindow(SubForm::TYPE_CLERK_USE_ITEM_LIST, String(u"ああああ"));
+    auto w = MakeWindow(SubForm::TYPE_CLERK_USE_ITEM_LIST, String(u"ああああ"));
+    w->eventAnim_ = core::JArray<int32_t>(4);
+    return w;
 }
 
 Ref<SubForm> MakeItemUseClerkForm(const String& text, int32_t id) {

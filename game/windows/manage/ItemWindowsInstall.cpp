@@ -30,6 +30,8 @@ void InstallItemWindowKinds() {
     r.Draw(2, &kinds::DrawItemUse, {W::TYPE_ITEM_USE});
     r.PreDraw(&kinds::PreDrawItemUse, {W::TYPE_ITEM_USE});
 
+    r.Factory(&MakeMaterialInfoForm, {W::TYPE_MATERIAL_INFO});
+    r.Factory(&MakeItemUseMaterialListForm, {W::TYPE_MATERIAL_USE_ITEM_LIST});
     r.Setup(owner, &kinds::SetupMaterialList,
             {W::TYPE_MATERIAL_INFO, W::TYPE_MATERIAL_USE_ITEM_LIST});
     r.Setup(owner, &kinds::SetupMaterialDetail, {W::TYPE_MATERIAL_DETAIL});
@@ -39,6 +41,7 @@ void InstallItemWindowKinds() {
     r.Draw(2, &kinds::DrawMaterialList, {W::TYPE_MATERIAL_INFO, W::TYPE_MATERIAL_USE_ITEM_LIST});
     r.Draw(2, &kinds::DrawMaterialDetail, {W::TYPE_MATERIAL_DETAIL});
 
+    r.Factory(&MakeItemCompositionForm, {W::TYPE_ITEM_COMPOTISION_LIST});
     r.Setup(owner, &kinds::SetupCompositionList, {W::TYPE_ITEM_COMPOTISION_LIST});
     r.Setup(owner, &kinds::SetupCompositionInfo, {W::TYPE_ITEM_COMPOTISION_INFO});
     r.Update(3, &kinds::UpdateCompositionList, {W::TYPE_ITEM_COMPOTISION_LIST});
@@ -46,6 +49,7 @@ void InstallItemWindowKinds() {
     r.Draw(2, &kinds::DrawCompositionList, {W::TYPE_ITEM_COMPOTISION_LIST});
     r.Draw(2, &kinds::DrawCompositionInfo, {W::TYPE_ITEM_COMPOTISION_INFO});
 
+    r.Factory(&MakeBuyForm, {W::TYPE_BUY});
     r.Setup(owner, &kinds::SetupShop, {W::TYPE_BUY});
     r.Update(4, &kinds::UpdateShop, {W::TYPE_BUY});
     r.Draw(4, &kinds::DrawShop, {W::TYPE_BUY});

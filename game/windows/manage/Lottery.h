@@ -75,14 +75,10 @@ int32_t GetEstimateGatyaSlotFocusId();
 int32_t LastGrantedSquare();
 core::String DecideGetInteriorName(int32_t kind, int32_t id);
 
-// The campaign banner's end date and the campaign id bookkeeping the game
-// state runs at each login.
-void SetCampEndMonth(int32_t val);
-void SetCampEndDay(int32_t val);
+// The campaign banner's end date, which the game state's login check
+// stores (with the campaign id) a layer below.
 int32_t GetCampEndMonth();
 int32_t GetCampEndDay();
-void CheckCompareWithNowCampaignID(bool campNow);
-void CheckCompareWithNowCampaignID_2();
 core::String CampaignText();
 
 // Frames left until the first-rank-up explanation (0: none pending).

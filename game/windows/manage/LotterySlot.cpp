@@ -434,25 +434,11 @@ String DecideGetInteriorName(int32_t kind, int32_t id) {
     return AppData::GetInteriorName(kind, id);
 }
 
-void SetCampEndMonth(int32_t val) {
-    state::CampaignEnd::Get().month = val;
-}
-void SetCampEndDay(int32_t val) {
-    state::CampaignEnd::Get().day = val;
-}
 int32_t GetCampEndMonth() {
     return state::CampaignEnd::Get().month;
 }
 int32_t GetCampEndDay() {
     return state::CampaignEnd::Get().day;
-}
-
-void CheckCompareWithNowCampaignID(bool campNow) {
-    App().CompareWithNowCampaignId(campNow);
-}
-
-void CheckCompareWithNowCampaignID_2() {
-    App().CompareWithNowCampaignIdAfterLogin();
 }
 
 String CampaignText() {

@@ -433,6 +433,7 @@ void RegisterLotteryKinds() {
     auto& r = windows::KindRegistry::Get();
     r.Setup(WindowKinds::OWNER_MANAGE, &SetupGatya, {WindowKinds::TYPE_GATYA});
     r.Update(1, &UpdateSlot, {WindowKinds::TYPE_GATYA});
+    r.Factory(&MakeGatyaMenuForm, {WindowKinds::TYPE_GATYA_MENU});
     r.Update(1, &UpdateMenu, {WindowKinds::TYPE_GATYA_MENU});
     r.Draw(4, &DrawSlot, {WindowKinds::TYPE_GATYA});
     r.Draw(3, &DrawMenu, {WindowKinds::TYPE_GATYA_MENU});

@@ -18,6 +18,7 @@ void InstallStaffWindowKinds() {
     r.Update(3, &kinds::UpdateEducate, {W::TYPE_EDUCATE});
     r.Draw(4, &kinds::DrawEducate, {W::TYPE_EDUCATE});
 
+    r.Factory(&MakeClerkUseItemListForm, {W::TYPE_CLERK_USE_ITEM_LIST});
     r.Update(4, &kinds::UpdateClerkItemPicker, {W::TYPE_CLERK_USE_ITEM_LIST});
     r.Draw(4, &kinds::DrawClerkItemPicker, {W::TYPE_CLERK_USE_ITEM_LIST});
     r.Update(7, &kinds::UpdateClerkItem, {W::TYPE_ITEM_USE_CLERK});

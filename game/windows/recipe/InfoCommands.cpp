@@ -24,6 +24,7 @@
 #include "game/windows/WindowKinds.h"
 #include "game/windows/manage/ClerkWindows.h"
 #include "game/windows/recipe/Lab.h"
+#include "game/windows/recipe/RecipeLists.h"
 #include "game/windows/recipe/SweetsInfo.h"
 
 namespace game::windows::recipe {
@@ -195,6 +196,8 @@ void HandToLab(SubForm& w) {
 }
 
 void PlaceRecipe(SubForm& w) {
+    if (NotAvailFriendRecipe(w, Info()))
+        return;
     auto& shared = SubForm::Shared();
     auto& world = WorldState::Get();
     shared.recipe.nowSetShelf_ = 0;

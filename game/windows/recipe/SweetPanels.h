@@ -50,6 +50,7 @@ void DrawSucretPop(const Paint& g, const sweets::Sweets& s, int32_t offY = 0);
 void DrawSucretMoreDetail(const Paint& g, sweets::Sweets& s);
 void DrawAllTrendBoostWindow(const Paint& g, const sweets::Sweets& s);
 void DrawOrder(const Paint& g, const sweets::Sweets& s, int32_t x, int32_t y);
+// Nothing calls it.
 void DrawMiniOrder(const Paint& g, const sweets::Sweets& s, int32_t x, int32_t y);
 
 // The name line and main-material icon every page starts with.

@@ -50,8 +50,7 @@ constexpr int32_t EFF_PLAN_ICON = 35, EFF_CURSOR = 36, EFF_VALUE_BOX = 38, EFF_D
                   EFF_SLOT = 40, EFF_SLOT_CURSOR = 41, EFF_STATUS = 42, EFF_HEADER = 43,
                   EFF_BACKDROP = 44, EFF_FOOTER = 47;
 constexpr int32_t SEB_ASSISTANT = 3, SEB_TRUCK = 53, SEB_TICKET = 215, SEB_HAKARI = 239,
-                  SEB_OVERWEIGHT = 241, SEB_MENU_BUTTON = 362, SEB_TRIP_LEVEL = 369,
-                  SEB_MENU_ICON = 377, SEB_STATUS_LABEL = 382;
+                  SEB_OVERWEIGHT = 241, SEB_TRIP_LEVEL = 369, SEB_STATUS_LABEL = 382;
 constexpr int32_t SEB_NUMBER00 = 58, SEB_NUMBER_GREEN = 120, SEB_NUMBER_GOLD = 162,
                   SEB_NUMBER_RED = 192;
 constexpr int32_t BONUS_FRIDAY = 5;
@@ -77,11 +76,6 @@ sweets::Sweets& TripSweet(int32_t slot) {
 int32_t Slots() {
     return std::clamp(game::travel::Trip::GetNowItemSlotAmount(), 1,
                       game::travel::Trip::EQUIP_SLOT_ALL);
-}
-
-int32_t GameHeight() {
-    GameView* view = GameView::GetInstance();
-    return view ? view->GetGameHeight() : 300;
 }
 
 void Hasen(const Paint& g, int32_t x, int32_t y, int32_t width) {
@@ -477,30 +471,6 @@ void DrawMailOrderResult(SubForm& /*w*/, const Paint& g) {
     AppData::DrawBox(g, 24, 54, 216, 200);
     g->SetColor(int32_t(0xFFFFFFFFu));
     g->FillRect(30, 60, 180, 67);
-}
-
-void DrawMoveSalesMenu(SubForm& w, const Paint& g) {
-    const int32_t a = (GameHeight() - 156) / 2;
-    struct Button {
-        int32_t dy, icon, value;
-        bool ticket;
-        std::u16string_view label;
-    };
-    static constexpr Button kButtons[] = {{18, 0, 2, true, u"体力を増やす"},
-                                          {68, 1, 1, true, u"途中帰還"},
-                                          {118, 2, 0, false, u"あきらめる"}};
-    for (const Button& b : kButtons) {
-        const int32_t y = a + b.dy;
-        parts::Sprite(g, parts::COM, 30, y, SEB_MENU_BUTTON, w.select_ == b.value ? 3 : 2);
-        parts::Sprite(g, parts::COM, 183, y - 4, SEB_MENU_ICON, b.icon);
-        if (b.ticket)
-            parts::Sprite(g, parts::COM, 42, y + 4, SEB_TICKET, 0);
-        parts::Text(g, Lit(b.label), 120, y + 7, Graphics::ANCHOR_CENTER,
-                    AppData::COLOR_TEXT_BLACK);
-        if (Graphics* gr = g->GetGraphics())
-            GameView::AddTouch(gr, GameView::ID_LIST, 30, y, 180, 30,
-                               SubForm::VALUE_SELECT | b.value);
-    }
 }
 
 namespace steps {

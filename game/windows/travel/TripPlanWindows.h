@@ -50,6 +50,7 @@ int64_t TripSeconds();
 int32_t MoveSellAdviceRatio();
 String GetMoveSellAdvice();
 void InitMoveSellSucret(sweets::Sweets& s);
+// Nothing calls these: the pre-simulation weighs each sweet, not the sums.
 int32_t GetMoveSweetsAppSum();
 int32_t GetMoveSweetsTasSum();
 int32_t GetMoveSweetsFlaSum();
@@ -105,7 +106,6 @@ void DrawMoveOrderSelect(SubForm& w, const Paint& g, bool setTouch);
 void Depart(SubForm& w);
 Ref<SubForm> MakeMailOrderResultForm();
 void DrawMailOrderResult(SubForm& w, const Paint& g);
-void DrawMoveSalesMenu(SubForm& w, const Paint& g);
 
 // ---- the place, time and plan windows (PlaceTimePlan.cpp)
 

@@ -507,5 +507,32 @@ TEST_F(ManageRun, TheClockOpensTheAwardEntryAndLaterItsResult) {
     EXPECT_LT(rank, 1000) << "entered";
 }
 
+// A friend's recipe chosen for a shelf while no permit covers it: the
+// placement window says so and the shelf keeps its goods; with a permit
+// it goes on.
+TEST_F(ManageRun, AFriendsRecipeGoesOnAShelfOnlyUnderAPermit) {
+    GameRun run(assets, data.path);
+    NewGameAtShop(run);
+    auto& shelf = game::data::ShopObjects::Get().shelf_[1];
+    ASSERT_TRUE(shelf.available_);
+    ASSERT_FALSE(shelf.goods_.CheckFriendSweets());
+    game::making::GetSelectRecipe(0).friendSweets_ = true;
+    WorldState::Get().selectShelf_ = 1;
+    SubForm::Shared().manage.selected_ = 0;
+    for (const bool permit : {false, true}) {
+        SCOPED_TRACE(permit);
+        if (permit)
+            game::making::AddHaveItem(68);
+        OpenOnShop(run, WindowKinds::TYPE_SUCRET_INFO_SET);
+        ASSERT_EQ(TopKind(), WindowKinds::TYPE_SUCRET_INFO_SET) << Stack();
+        Press(run, K::Return);
+        EXPECT_EQ(shelf.goods_.CheckFriendSweets(), permit);
+        if (!permit) {
+            EXPECT_EQ(TopText(), "一度に並べられるフレンドのお菓子レシピの上限に達しております。");
+        }
+        BackToShop(run);
+    }
+}
+
 }  // namespace
 }  // namespace sweetshop::test

@@ -16,6 +16,8 @@
 #include "game/travel/TripState.h"
 #include "game/windows/KindPlan.h"
 #include "game/windows/KindRegistry.h"
+#include "game/windows/SubForm.h"
+#include "game/windows/SubFormShared.h"
 #include "tests/game/main/ManageRun.h"
 
 namespace sweetshop::test {
@@ -37,6 +39,37 @@ TEST(WindowKinds, AfterTheStartUpEveryKindIsBuiltAsPlanned) {
             EXPECT_TRUE(k == 18 || k == 28 || k == 38 || k == 53) << "kind " << k;
         }
     }
+}
+
+// A kind the menus open by number is the window its factory makes, the
+// same as a direct call gives.
+TEST(WindowKinds, AKindOpenedByNumberIsMadeByItsFactory) {
+    game::main::GameApplication app;
+    using game::windows::SubForm;
+    struct Case {
+        int32_t kind;
+        bool placeholder;  // the factory's page "ああああ"
+        int32_t animations;
+    } cases[] = {{WindowKinds::TYPE_BUY, true, 4},
+                 {WindowKinds::TYPE_MATERIAL_INFO, true, 0},
+                 {WindowKinds::TYPE_MATERIAL_USE_ITEM_LIST, true, 0},
+                 {WindowKinds::TYPE_CLERK_USE_ITEM_LIST, true, 4},
+                 {WindowKinds::TYPE_ITEM_COMPOTISION_LIST, true, 0},
+                 {WindowKinds::TYPE_DENDOU, true, 4},
+                 {WindowKinds::TYPE_GATYA_MENU, false, 4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        ASSERT_NE(KindRegistry::Get().Of(c.kind).make, nullptr);
+        auto w = SubForm::MakeOwnedWindow(c.kind, core::String());
+        ASSERT_TRUE(w);
+        EXPECT_EQ(w->type_, c.kind);
+        EXPECT_EQ(w->textAry_.size() == 1 && w->textAry_[0].ToUtf8() == "ああああ", c.placeholder);
+        EXPECT_EQ(int32_t(w->eventAnim_.size()), c.animations);
+    }
+    SubForm::Shared().contest.contestTalkFlag_ = false;
+    auto contest = SubForm::MakeOwnedWindow(WindowKinds::TYPE_CONCOURS);
+    EXPECT_EQ(contest->type_, WindowKinds::TYPE_CONCOURS);
+    EXPECT_TRUE(SubForm::Shared().contest.contestTalkFlag_);
 }
 
 // A handler taken out of the built registry (the kinds' own registrations,
@@ -62,6 +95,8 @@ TEST(WindowKinds, AMissingHandlerIsNamedAndRefusesTheStart) {
          },
          "sweetshop: window kind 122 TYPE_SCREEN_SHOT_BONUS_GET: an update step its tables do "
          "not give it"},
+        {[](KindRegistry& r) { r.Factory(nullptr, {WindowKinds::TYPE_CONCOURS}); },
+         "sweetshop: window kind 13 TYPE_CONCOURS: no factory (owner 19)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);

@@ -408,14 +408,14 @@ TEST_F(LotteryTest, CampaignIdFollowsThePreviousAndCurrentLoginDays) {
         App().SetSaveInt(AppData::SAVEI_BEFORE_LOGIN_DAY, c.before);
         App().SetSaveInt(AppData::SAVEI_NOW_LOGIN_DAY, c.now);
         App().SetNowGatyaCampaignID(c.idIn);
-        am::CheckCompareWithNowCampaignID_2();
+        App().CompareWithNowCampaignIdAfterLogin();
         EXPECT_EQ(App().GetNowGatyaCampaignID(), c.idOut) << c.before << " -> " << c.now;
     }
     App().SetNowGatyaCampaignID(200);
-    am::CheckCompareWithNowCampaignID(true);
+    App().CompareWithNowCampaignId(true);
     EXPECT_EQ(App().GetNowGatyaCampaignID(), 100);
     EXPECT_TRUE(AppData::CheckNewGatya());
-    am::CheckCompareWithNowCampaignID(false);
+    App().CompareWithNowCampaignId(false);
     EXPECT_EQ(App().GetNowGatyaCampaignID(), 200);
     EXPECT_FALSE(AppData::CheckNewGatya());
 }

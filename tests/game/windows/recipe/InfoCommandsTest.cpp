@@ -7,11 +7,13 @@
 
 #include "game/contest/Concours.h"
 #include "game/data/ShopObjects.h"
+#include "game/making/OwnedItems.h"
 #include "game/making/RecipeBox.h"
 #include "game/save/SaveParts.h"
 #include "game/state/GameContext.h"
 #include "game/state/MakingState.h"
 #include "game/sweets/WorldSweets.h"
+#include "game/windows/recipe/RecipeLists.h"
 #include "game/windows/recipe/SweetsInfo.h"
 #include "tests/game/windows/recipe/RecipeFixture.h"
 
@@ -269,6 +271,25 @@ TEST_F(InfoCommandsTest, APlacementStocksTheShelfTalksAndLeavesOnlyTheTalk) {
     recipe::PlaceRecipe(*Show(2));
     EXPECT_EQ(TopText(), "r2を並べる準備が整いました。人気が出るといいですね!!");
     EXPECT_FALSE(Recipe(1).sellingNow_);
+}
+
+// A friend's recipe goes on a shelf only while the permits cover one more
+// friend's recipe on display: refused, the shelf keeps its goods.
+TEST_F(InfoCommandsTest, AFriendsRecipeBeyondThePermitsIsRefusedWithItsTalk) {
+    Box(2);
+    Recipe(1).friendSweets_ = true;
+    auto& world = WorldState::Get();
+    world.selectShelf_ = 3;
+    ShelfAt(3).available_ = true;
+    Recipe(0).CopySweets(ShelfAt(3).goods_);
+    recipe::PlaceRecipe(*Show(1));
+    EXPECT_EQ(ShelfAt(3).goods_.name_.ToUtf8(), "r0");
+    EXPECT_FALSE(Recipe(1).sellingNow_);
+    EXPECT_EQ(TopText(), "一度に並べられるフレンドのお菓子レシピの上限に達しております。");
+    manager->RemoveAllForms();
+    game::making::AddHaveItem(game::windows::recipe::kFriendPermitItem);
+    recipe::PlaceRecipe(*Show(1));
+    EXPECT_EQ(ShelfAt(3).goods_.name_.ToUtf8(), "r1");
 }
 
 // Another kind over the only shelf of the old kind takes the old kind's
