@@ -17,7 +17,7 @@ import sys
 
 # Lowest first; a folder not here is refused until it is given its place.
 TIERS = [
-    ("records and rules", ["util", "state", "data/effect", "sweets", "data", "save"]),
+    ("records and rules", ["util", "state", "data/effect", "sweets", "data", "trip", "save"]),
     ("features", ["boot", "screen", "windows", "windows/manage", "travel", "promotion", "making",
                   "floor", "contest", "debug", "halloffame", "windows/recipe", "windows/travel",
                   "online"]),
@@ -31,7 +31,7 @@ RANK = {f: i for i, f in enumerate(ORDER)}
 # Feature folders that include each other both ways: (lower, higher), the lower
 # one's includes of the higher allowed. The list only shrinks.
 TWO_WAY = {
-    ("boot", "making"), ("boot", "online"), ("boot", "promotion"), ("boot", "travel"),
+    ("boot", "making"), ("boot", "online"), ("boot", "promotion"),
     ("boot", "windows"), ("contest", "windows/recipe"), ("floor", "contest"),
     ("making", "contest"), ("making", "floor"), ("making", "halloffame"),
     ("making", "windows/recipe"), ("promotion", "online"), ("screen", "debug"),
@@ -42,30 +42,19 @@ TWO_WAY = {
     ("windows", "online"), ("windows", "promotion"), ("windows", "travel"),
     ("windows", "windows/recipe"), ("windows", "windows/travel"),
     ("windows/manage", "floor"), ("windows/manage", "making"),
-    ("windows/manage", "travel"), ("windows/manage", "windows/recipe"),
+    ("windows/manage", "windows/recipe"),
     ("windows/recipe", "online"),
 }
 
 # Includes from the records and rules up into the features that are still to
 # be taken out: (file, included header). The list only shrinks.
 TIER_EXCEPTIONS = {
-    ("game/data/Dendou.cpp", "game/travel/TripState.h"),
-    ("game/data/GatyaItem.cpp", "game/travel/MoveItem.h"),
-    ("game/data/GatyaItem.cpp", "game/travel/TripState.h"),
-    ("game/data/GatyaItem.cpp", "game/windows/manage/Lottery.h"),
     ("game/data/effect/Effect.cpp", "game/floor/Human.h"),
-    ("game/save/GameSave.cpp", "game/boot/HostSettings.h"),
     ("game/save/GameSave.cpp", "game/floor/Roster.h"),
-    ("game/save/GameSave.cpp", "game/promotion/InstallApp.h"),
-    ("game/save/GameSave.cpp", "game/travel/TripState.h"),
-    ("game/save/GameSave.cpp", "game/windows/SubFormShared.h"),
     ("game/save/GameStartParts.cpp", "game/floor/Human.h"),
     ("game/save/GameStartParts.cpp", "game/floor/Roster.h"),
-    ("game/save/SaveParts.h", "game/travel/MoveSellOccurence.h"),
     ("game/state/AppDataClock.cpp", "game/floor/FloorLists.h"),
-    ("game/state/AppDataClock.cpp", "game/travel/TripState.h"),
     ("game/state/AppDataText.cpp", "game/floor/FloorLists.h"),
-    ("game/sweets/ItemData.cpp", "game/travel/MoveItem.h"),
     ("game/sweets/MaterialMotion.cpp", "game/floor/Human.h"),
 }
 

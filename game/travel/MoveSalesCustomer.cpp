@@ -4,10 +4,15 @@
 
 #include "game/state/AppData.h"
 #include "game/travel/TripLookups.h"
-#include "game/travel/TripState.h"
-#include "game/travel/TripTableData.h"
+#include "game/trip/TripState.h"
+#include "game/trip/TripTableData.h"
 
 namespace game::travel {
+
+namespace tables = trip::tables;
+
+using trip::Equip;
+using trip::Trip;
 
 namespace {
 

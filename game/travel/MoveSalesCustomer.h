@@ -28,7 +28,7 @@ class MoveSalesCustomer {
   public:
     using String = core::String;
 
-#include "game/travel/CustomerConstants.inc"
+#include "game/trip/CustomerConstants.inc"
     static constexpr int32_t ID_MOVE_CHARACTER_ALL = 97;
     static constexpr int32_t TYPE_NORMAL = 0, TYPE_ALL = 18;
     static constexpr int32_t ITEM_RARE_1 = 0, ITEM_RARE_2 = 1, ITEM_RARE_3 = 2;

@@ -1,6 +1,6 @@
 // A trip event's set-up, running values, effects, reveal and stored form.
 
-#include "game/travel/MoveSellOccurence.h"
+#include "game/trip/MoveSellOccurence.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,14 +15,16 @@
 #include "game/sweets/WorldSweets.h"
 #include "game/travel/MoveSalesCustomer.h"
 #include "game/travel/TripSimulation.h"
-#include "game/travel/TripState.h"
+#include "game/trip/TripState.h"
 #include "game/windows/SubFormShared.h"
 
-namespace game::travel {
+namespace game::trip {
 
 using state::AppData;
 using state::WorldState;
 using tovel::vanta::util::StreamUtil;
+using travel::MoveSalesCustomer;
+using travel::TripClock;
 
 namespace {
 
@@ -948,4 +950,4 @@ void ReadTimeline(java::io::InputStream& is, Timeline& list) {
     list.swap(read);
 }
 
-}  // namespace game::travel
+}  // namespace game::trip

@@ -12,14 +12,17 @@
 #include "game/sweets/Sweets.h"
 #include "game/sweets/WorldSweets.h"
 #include "game/travel/MoveSalesCustomer.h"
-#include "game/travel/MoveSellOccurence.h"
-#include "game/travel/TripState.h"
+#include "game/trip/MoveSellOccurence.h"
+#include "game/trip/TripState.h"
 #include "game/windows/SubFormShared.h"
 
-namespace game::travel {
+namespace game::trip {
 
 using state::AppData;
 using state::WorldState;
+using travel::MoveLikeSweets;
+using travel::MoveSalesCustomer;
+using travel::TripClock;
 using M = MoveSellOccurence;
 
 namespace {
@@ -312,4 +315,4 @@ void Trip::CulcMoveSaleAll() {
 
 void Trip::CulcMoveSaleAllCustomerId() {}
 
-}  // namespace game::travel
+}  // namespace game::trip

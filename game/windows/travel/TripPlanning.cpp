@@ -11,7 +11,7 @@
 #include "game/sweets/Sweets.h"
 #include "game/sweets/WorldSweets.h"
 #include "game/travel/MoveSalesCustomer.h"
-#include "game/travel/TripState.h"
+#include "game/trip/TripState.h"
 #include "game/windows/travel/TripPlanWindows.h"
 
 namespace game::windows::travel {
@@ -83,8 +83,7 @@ int32_t MoveSellAdviceRatio() {
     const int32_t place = Held().thisPlaceId_;
     const int64_t f = place >= 0 && place < PLACE_ALL ? kAdviceFactor[size_t(place)] : 0;
     const int64_t s =
-        (int64_t(game::travel::Trip::GetNowDefaultHp()) + game::travel::Equip::GetEquipStamina()) *
-        100;
+        (int64_t(game::trip::Trip::GetNowDefaultHp()) + game::trip::Equip::GetEquipStamina()) * 100;
     const int64_t d = int64_t(Held().thisPlanTime_) * f / 30;
     return d == 0 ? 0 : int32_t(s / d);
 }

@@ -334,7 +334,7 @@ TEST_F(TripTables, PurchaseRowsAndTheirBounds) {
         auto in = core::New<java::io::ByteArrayInputStream>(
             core::ByteArray::CopyOf(bytes.data(), int32_t(bytes.size())));
         Timeline l;
-        game::travel::ReadTimeline(*in, l);
+        game::trip::ReadTimeline(*in, l);
         return l;
     }();
     EXPECT_EQ(back[2]->buySweetsAmount_, 127);

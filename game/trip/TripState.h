@@ -14,8 +14,8 @@
 #include <cstdint>
 
 #include "framework/core/String.h"
-#include "game/travel/MoveSellOccurence.h"
-#include "game/travel/TripItemValues.h"
+#include "game/trip/MoveSellOccurence.h"
+#include "game/trip/TripItemValues.h"
 
 namespace tovel::vanta::ui {
 class Graphics;
@@ -33,7 +33,7 @@ namespace game::sweets {
 class Sweets;
 }
 
-namespace game::travel {
+namespace game::trip {
 
 class Trip {
   public:
@@ -284,4 +284,4 @@ class Equip {
 // balloon comes at the offset + 47, the payout at + 40.
 int32_t RevealOffset(int32_t rarity);
 
-}  // namespace game::travel
+}  // namespace game::trip

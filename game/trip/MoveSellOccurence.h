@@ -15,7 +15,7 @@
 #include "framework/core/OutputStream.h"
 #include "framework/core/String.h"
 
-namespace game::travel {
+namespace game::trip {
 
 class MoveSellOccurence : public core::Object {
   public:
@@ -95,7 +95,7 @@ class MoveSellOccurence : public core::Object {
     // before it, or the trip's starting values for event 0).
     void Deserialize(java::io::InputStream& is, int32_t at, int64_t firstReleaseTime);
 
-#include "game/travel/OccurenceConstants.inc"
+#include "game/trip/OccurenceConstants.inc"
     static constexpr int32_t PLACE_ALL = 11;
     static constexpr int32_t KIND_GET_ITEM_NORMAL = 36, KIND_GET_ITEM_UNCOMMON = 39,
                              KIND_GET_ITEM_RARE = 40;
@@ -182,4 +182,4 @@ using Timeline = std::vector<core::Ref<MoveSellOccurence>>;
 void WriteTimeline(java::io::OutputStream& os, const Timeline& list);
 void ReadTimeline(java::io::InputStream& is, Timeline& list);
 
-}  // namespace game::travel
+}  // namespace game::trip
