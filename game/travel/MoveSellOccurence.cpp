@@ -13,8 +13,8 @@
 #include "game/state/WorldState.h"
 #include "game/sweets/Sweets.h"
 #include "game/sweets/WorldSweets.h"
-#include "game/travel/MoveSalesCustomer.h"
 #include "game/travel/TripSimulation.h"
+#include "game/trip/MoveSalesCustomer.h"
 #include "game/trip/TripState.h"
 #include "game/windows/SubFormShared.h"
 
@@ -23,7 +23,6 @@ namespace game::trip {
 using state::AppData;
 using state::WorldState;
 using tovel::vanta::util::StreamUtil;
-using travel::MoveSalesCustomer;
 using travel::TripClock;
 
 namespace {

@@ -11,7 +11,7 @@
 #include "game/state/WorldState.h"
 #include "game/sweets/Sweets.h"
 #include "game/sweets/WorldSweets.h"
-#include "game/travel/MoveSalesCustomer.h"
+#include "game/trip/MoveSalesCustomer.h"
 #include "game/trip/MoveSellOccurence.h"
 #include "game/trip/TripState.h"
 #include "game/windows/SubFormShared.h"
@@ -20,8 +20,6 @@ namespace game::trip {
 
 using state::AppData;
 using state::WorldState;
-using travel::MoveLikeSweets;
-using travel::MoveSalesCustomer;
 using travel::TripClock;
 using M = MoveSellOccurence;
 

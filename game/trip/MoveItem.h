@@ -3,7 +3,7 @@
 // a short-lived view of one item with the player's owned count and its
 // level, and the tables and rules of using items on materials and clerks and
 // of combining them. Lookups answer by value; those that keep their last
-// answer for an id outside the table keep it in the world (travel::TripLookups).
+// answer for an id outside the table keep it in the world (trip::TripLookups).
 
 #include <array>
 #include <cstdint>

@@ -14,8 +14,8 @@
 #include "game/state/StateTables.h"
 #include "game/state/WorldState.h"
 #include "game/sweets/Sweets.h"
-#include "game/travel/MoveSalesCustomer.h"
 #include "game/trip/MoveItem.h"
+#include "game/trip/MoveSalesCustomer.h"
 #include "game/trip/MoveSellOccurence.h"
 #include "game/trip/TripState.h"
 #include "game/windows/manage/ItemWindowsShared.h"
@@ -58,7 +58,7 @@ bool Discovered(int32_t chara, int32_t rank) {
 
 void StageStrip(const Paint& g, int32_t place, int32_t chara) {
     parts::Sprite(g, parts::EFFECT, 33, 100, EFF_STAGES, 0);
-    const auto comes = game::travel::MoveSalesCustomer::GetAppearKutikomiLevel(place, chara);
+    const auto comes = game::trip::MoveSalesCustomer::GetAppearKutikomiLevel(place, chara);
     for (int32_t L = 1; L <= 5; ++L)
         if (!comes[size_t(L - 1)])
             parts::Sprite(g, parts::EFFECT, 93 + 22 * (L - 1), 101, EFF_STAGES, L);
@@ -67,8 +67,8 @@ void StageStrip(const Paint& g, int32_t place, int32_t chara) {
 void LikedSweet(const Paint& g, int32_t chara) {
     state::drawing::DrawSetRunning(*g, state::GameContext::Current().resCom_.get(), 0, 165,
                                    SEB_LIKE);
-    const game::travel::MoveLikeSweets s = game::travel::MoveSalesCustomer::GetLikeSweets(chara);
-    const int32_t kind = game::travel::MoveSalesCustomer::GetCharaLikeType(chara);
+    const game::trip::MoveLikeSweets s = game::trip::MoveSalesCustomer::GetLikeSweets(chara);
+    const int32_t kind = game::trip::MoveSalesCustomer::GetCharaLikeType(chara);
     const int32_t kept = g->FontSize();
     g->SetColor(tables::COLOR_TEXT_BLUE);
     if (Graphics* gr = g->GetGraphics()) {
@@ -135,7 +135,7 @@ void Treasures(const Paint& g, int32_t chara) {
 void SetNowAppearCustomer() {
     auto& t = SubForm::Shared().travel;
     t.nowPlaceAppearCustomer_.fill(-1);
-    const auto table = game::travel::MoveSalesCustomer::GetPlaceCustomerAll(t.thisPlaceIdSelect_);
+    const auto table = game::trip::MoveSalesCustomer::GetPlaceCustomerAll(t.thisPlaceIdSelect_);
     int32_t n = 0;
     for (size_t j = 0; j < table.size() && n < int32_t(t.nowPlaceAppearCustomer_.size()); ++j)
         if (table[j] != 0)
@@ -153,7 +153,7 @@ TreasureRow CustomerTreasure(int32_t charaId, int32_t rank) {
     if (const int32_t e = game::trip::MoveSellOccurence::CheckRewardTresureEvent(kind, charaId);
         e >= 0)
         return {game::trip::MoveSellOccurence::TRESURE_GENRE_EVENT, e};
-    const auto items = game::travel::MoveSalesCustomer::GetHaveItem(charaId);
+    const auto items = game::trip::MoveSalesCustomer::GetHaveItem(charaId);
     if (const int32_t item = items[size_t(std::clamp(rank, 0, 2))]; item != -1)
         return {game::trip::MoveSellOccurence::TRESURE_GENRE_ITEM, item};
     return {-1, -1};
@@ -167,15 +167,14 @@ void DrawAppearCustomerInfo(const Paint& g, int32_t placeId, int32_t charaId) {
         parts::Text(
             g,
             nameCache.Get(charaId,
-                          [charaId] { return game::travel::MoveSalesCustomer::GetName(charaId); }),
+                          [charaId] { return game::trip::MoveSalesCustomer::GetName(charaId); }),
             122, 85, Graphics::ANCHOR_CENTER, kBlack);
         StageStrip(g, placeId, charaId);
         parts::Sprite(g, parts::COM, 57, 78, SEB_CUSTOMER, charaId);
         parts::FormattedText(
             g, u"10",
             captionCache.Get(
-                charaId,
-                [charaId] { return game::travel::MoveSalesCustomer::GetCaption(charaId); }),
+                charaId, [charaId] { return game::trip::MoveSalesCustomer::GetCaption(charaId); }),
             120, 203, Graphics::ANCHOR_CENTER, kBlack);
     } else {
         parts::FormattedText(g, u"10", Lit(u"？？？？"), 122, 85, Graphics::ANCHOR_CENTER, kBlack);

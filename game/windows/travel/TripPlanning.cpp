@@ -10,7 +10,7 @@
 #include "game/state/WorldState.h"
 #include "game/sweets/Sweets.h"
 #include "game/sweets/WorldSweets.h"
-#include "game/travel/MoveSalesCustomer.h"
+#include "game/trip/MoveSalesCustomer.h"
 #include "game/trip/TripState.h"
 #include "game/windows/travel/TripPlanWindows.h"
 
@@ -187,7 +187,7 @@ int32_t CulcTargetPlaceAchievement(const std::array<int32_t, 97>& thisPlaceCusto
 }
 
 int32_t CulcMoveSellPlaceAchievement(int32_t placeId) {
-    const auto table = game::travel::MoveSalesCustomer::GetPlaceCustomerAll(placeId);
+    const auto table = game::trip::MoveSalesCustomer::GetPlaceCustomerAll(placeId);
     const int32_t a =
         int32_t(std::count_if(table.begin(), table.end(), [](int32_t v) { return v != 0; }));
     if (a == 0)

@@ -3,17 +3,17 @@
 // reads outside a table.
 #include <set>
 
-#include "game/travel/MoveSalesCustomer.h"
 #include "game/trip/MoveItem.h"
+#include "game/trip/MoveSalesCustomer.h"
 #include "game/trip/MoveSellOccurence.h"
-#include "tests/game/travel/TablesFixture.h"
+#include "tests/game/trip/TablesFixture.h"
 
 namespace sweetshop::test {
 namespace {
 
-using game::travel::MoveLikeSweets;
-using game::travel::MoveSalesCustomer;
 using game::trip::MoveItem;
+using game::trip::MoveLikeSweets;
+using game::trip::MoveSalesCustomer;
 using game::trip::MoveSellOccurence;
 
 std::vector<int32_t> Ids() {

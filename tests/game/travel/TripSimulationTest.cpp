@@ -6,13 +6,13 @@
 #include <algorithm>
 
 #include "game/state/AppData.h"
-#include "game/travel/MoveSalesCustomer.h"
+#include "game/trip/MoveSalesCustomer.h"
 #include "tests/game/travel/TripRun.h"
 
 namespace sweetshop::test {
 namespace {
 
-using game::travel::MoveSalesCustomer;
+using game::trip::MoveSalesCustomer;
 using M = MoveSellOccurence;
 
 constexpr int32_t kSlotMinutes[] = {3, 4, 6, 8, 12};

@@ -4,14 +4,14 @@
 
 #include <algorithm>
 
-#include "game/travel/MoveSalesCustomer.h"
+#include "game/trip/MoveSalesCustomer.h"
 #include "game/trip/MoveSellOccurence.h"
 #include "tests/game/windows/travel/TripPlanFixture.h"
 
 namespace sweetshop::test {
 namespace {
 
-using game::travel::MoveSalesCustomer;
+using game::trip::MoveSalesCustomer;
 using game::trip::MoveSellOccurence;
 using W = game::windows::WindowKinds;
 

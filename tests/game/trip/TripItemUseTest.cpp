@@ -3,7 +3,7 @@
 #include "game/sweets/SweetMaterial.h"
 #include "game/trip/MoveItem.h"
 #include "game/trip/TripTableData.h"
-#include "tests/game/travel/TablesFixture.h"
+#include "tests/game/trip/TablesFixture.h"
 
 namespace sweetshop::test {
 namespace {

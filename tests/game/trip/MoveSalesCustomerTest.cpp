@@ -1,20 +1,20 @@
 // Trip customers: the draws a customer is built with, the drop draw and its
 // pity counters, the carried items and the place lists.
-#include "game/travel/MoveSalesCustomer.h"
+#include "game/trip/MoveSalesCustomer.h"
 
 #include <algorithm>
 
 #include "game/state/AppData.h"
 #include "game/trip/TripState.h"
 #include "game/trip/TripTableData.h"
-#include "tests/game/travel/TablesFixture.h"
+#include "tests/game/trip/TablesFixture.h"
 
 namespace sweetshop::test {
 namespace {
 
 using game::state::SaveI;
-using game::travel::MoveLikeSweets;
-using game::travel::MoveSalesCustomer;
+using game::trip::MoveLikeSweets;
+using game::trip::MoveSalesCustomer;
 using game::trip::Trip;
 using Drop = std::array<int32_t, 2>;
 

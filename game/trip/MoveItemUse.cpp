@@ -3,14 +3,12 @@
 
 #include "framework/net/TovelText.h"
 #include "game/sweets/SweetMaterial.h"
-#include "game/travel/TripLookups.h"
 #include "game/trip/MoveItem.h"
+#include "game/trip/TripLookups.h"
 #include "game/trip/TripState.h"
 #include "game/trip/TripTableData.h"
 
 namespace game::trip {
-
-using travel::TripLookups;
 
 namespace {
 

@@ -5,14 +5,12 @@
 
 #include "framework/net/TovelText.h"
 #include "game/state/WorldState.h"
-#include "game/travel/MoveSalesCustomer.h"
 #include "game/trip/MoveItem.h"
+#include "game/trip/MoveSalesCustomer.h"
 #include "game/trip/MoveSellOccurence.h"
 #include "game/trip/TripTableData.h"
 
 namespace game::trip {
-
-using travel::MoveSalesCustomer;
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include "framework/core/String.h"
 
-namespace game::travel {
+namespace game::trip {
 
 // The liked-sweet profile: the fields of a sweet that carry meaning for a
 // trip customer, with a newly built sweet's values elsewhere (so building a
@@ -75,4 +75,4 @@ class MoveSalesCustomer {
     int32_t buyMinAmount_ = 0;
 };
 
-}  // namespace game::travel
+}  // namespace game::trip

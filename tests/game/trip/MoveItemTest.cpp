@@ -4,7 +4,7 @@
 
 #include "game/data/TalkString.h"
 #include "game/trip/TripTableData.h"
-#include "tests/game/travel/TablesFixture.h"
+#include "tests/game/trip/TablesFixture.h"
 
 namespace sweetshop::test {
 namespace {

@@ -4,12 +4,10 @@
 #include <limits>
 
 #include "game/save/SaveParts.h"
-#include "game/travel/TripLookups.h"
+#include "game/trip/TripLookups.h"
 #include "game/trip/TripTableData.h"
 
 namespace game::trip {
-
-using travel::TripLookups;
 
 namespace {
 

@@ -2,7 +2,7 @@
 // reward names.
 #include "game/trip/MoveSellOccurence.h"
 
-#include "tests/game/travel/TablesFixture.h"
+#include "tests/game/trip/TablesFixture.h"
 
 namespace sweetshop::test {
 namespace {
