@@ -4,6 +4,8 @@
 // the kinds' effects, the reveal, the stored form, and the texts of the trip
 // log, the places and the reward events. A timeline holds counted references,
 // so a reveal seen through one list is seen through every list holding it.
+// The stored form and the texts are defined here; the set-up, effects and
+// reveal, which read the window class's travel part, in game/travel.
 
 #include <array>
 #include <cstdint>

@@ -8,7 +8,9 @@
 // world's travelling-sales group (WorldState), the equipment slots of
 // save::HeldWorld and the window class's travel part (SubFormShared); these
 // operations are the only rules over it. Trip is the shop screen's
-// (GameForm) half, Equip the window class's (SubForm).
+// (GameForm) half, Equip the window class's (SubForm). The members that
+// draw, touch the screen or reach the window class's part are defined in
+// game/travel, beside what they use.
 
 #include <array>
 #include <cstdint>
