@@ -26,7 +26,7 @@
 #include "game/making/MakingForm.h"
 #include "game/state/MakingState.h"
 #include "game/sweets/Sweets.h"
-#include "game/travel/TripState.h"
+#include "game/trip/TripState.h"
 #include "game/windows/SubForm.h"
 #include "tests/game/main/GameRun.h"
 #include "tests/game/main/RunWindows.h"
@@ -84,8 +84,8 @@ bool Taken(GameRun& run) {
     WorldState& w = WorldState::Get();
     w.SetFlag(game::state::Flag::FLAG_DENDOU_APPEAR);
     w.SetFlag(game::state::Flag::FLAG_FIRST_DENDOU);
-    game::travel::Trip::SetMakePointLimit(19);
-    game::travel::Trip::SetMakePointNow(19);
+    game::trip::Trip::SetMakePointLimit(19);
+    game::trip::Trip::SetMakePointNow(19);
     game::data::Dendou d;
     d.endTerm_ = AppData::GetNowRealTime() + 50000;
     d.judgeAmount_ = 5;

@@ -8,13 +8,13 @@
 #include "bench/WindowRig.h"
 #include "framework/core/ByteArrayOutputStream.h"
 #include "framework/core/ClockTime.h"
-#include "game/promotion/InstallApp.h"
+#include "game/data/InstallApp.h"
 #include "game/promotion/InstallBonusForm.h"
 #include "game/save/BlobTable.h"
 
 namespace {
 
-using game::promotion::Install;
+using game::data::Install;
 
 core::String Line(int32_t i) {
     const std::string n = std::to_string(i);
@@ -26,7 +26,7 @@ core::String Line(int32_t i) {
 void BM_InstallBlobFor20Apps(benchmark::State& state) {
     core::JArray<core::Ref<core::Object>> list(20);
     for (int32_t i = 0; i < 20; ++i) {
-        auto app = game::promotion::ReadInstallLine(Line(i));
+        auto app = game::data::ReadInstallLine(Line(i));
         app->getTime_.Set(int64_t(1700000000) + i);
         list[i] = app;
     }
@@ -55,7 +55,7 @@ void BM_InstallListOf50Lines(benchmark::State& state) {
     for (auto _ : state) {
         core::JArray<core::Ref<core::Object>> list(50);
         for (int32_t i = 0; i < 50; ++i)
-            list[i] = game::promotion::ReadInstallLine(lines[size_t(i)]);
+            list[i] = game::data::ReadInstallLine(lines[size_t(i)]);
         benchmark::DoNotOptimize(list);
     }
     state.counters["target_us"] = 500;
@@ -67,7 +67,7 @@ void BM_InstallBonusFrame(benchmark::State& state) {
     tovel::vanta::util::ClockTime::SetTime(int64_t(1804204800) * 1000, 0);
     w.app->installList_ = core::JArray<core::Ref<core::Object>>(3);
     for (int32_t i = 0; i < 3; ++i)
-        w.app->installList_[i] = game::promotion::ReadInstallLine(Line(i));
+        w.app->installList_[i] = game::data::ReadInstallLine(Line(i));
     auto form = core::New<game::promotion::InstallBonusForm>();
     w.manager->Push(form);
     for (int i = 0; i < 3; ++i)

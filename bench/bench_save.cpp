@@ -16,6 +16,7 @@
 #include "framework/resource/RecordStore.h"
 #include "framework/resource/ResourceSettings.h"
 #include "game/save/GameSave.h"
+#include "game/windows/SubFormShared.h"
 #include "host/headless/AtomicFile.h"
 #include "tests/game/save/PlayedWorld.h"
 
@@ -48,6 +49,7 @@ struct World {
     core::Ref<EncodedMemory> store = core::New<EncodedMemory>();
     core::Ref<AppData> app;
     explicit World(int32_t coins) {
+        game::windows::InstallSaveHooks();
         game::state::AppDataSetup setup;
         setup.store = store;
         app = AppData::Create(setup);

@@ -8,12 +8,12 @@
 #include "bench/WindowRig.h"
 #include "game/boot/GameView.h"
 #include "game/save/SaveParts.h"
-#include "game/travel/MoveSellOccurence.h"
 #include "game/travel/TripWindows.h"
+#include "game/trip/MoveSellOccurence.h"
 
 namespace {
 
-using game::travel::MoveSellOccurence;
+using game::trip::MoveSellOccurence;
 using M = MoveSellOccurence;
 
 void FillTrip() {

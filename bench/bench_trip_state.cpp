@@ -13,15 +13,15 @@
 #include "game/save/SaveParts.h"
 #include "game/state/AppData.h"
 #include "game/state/WorldState.h"
-#include "game/travel/TripState.h"
+#include "game/trip/TripState.h"
 #include "tests/game/NoSaveStore.h"
 
 namespace {
 
 using game::state::AppData;
 using game::state::WorldState;
-using game::travel::Equip;
-using game::travel::Trip;
+using game::trip::Equip;
+using game::trip::Trip;
 
 core::Ref<AppData> Game() {
     static core::Ref<AppData> app = [] {

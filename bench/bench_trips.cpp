@@ -13,18 +13,18 @@
 #include "game/state/AppData.h"
 #include "game/state/WorldState.h"
 #include "game/sweets/WorldSweets.h"
-#include "game/travel/MoveSellOccurence.h"
-#include "game/travel/TripItemValues.h"
-#include "game/travel/TripState.h"
+#include "game/trip/MoveSellOccurence.h"
+#include "game/trip/TripItemValues.h"
+#include "game/trip/TripState.h"
 #include "game/windows/SubFormShared.h"
 #include "tests/game/NoSaveStore.h"
 
 namespace {
 
 using game::state::AppData;
-using game::travel::MoveSellOccurence;
-using game::travel::Timeline;
-using game::travel::Trip;
+using game::trip::MoveSellOccurence;
+using game::trip::Timeline;
+using game::trip::Trip;
 
 int64_t g_now = 1'700'000'000;
 
@@ -127,7 +127,7 @@ void BM_SaveFiveTimelines(benchmark::State& state) {
     for (auto _ : state) {
         auto out = core::New<java::io::ByteArrayOutputStream>();
         for (int32_t t = 0; t < 5; ++t)
-            game::travel::WriteTimeline(*out, Running());
+            game::trip::WriteTimeline(*out, Running());
         benchmark::DoNotOptimize(out->Size());
     }
 }
@@ -137,13 +137,13 @@ void BM_LoadFiveTimelines(benchmark::State& state) {
     core::Ref<AppData> app = TripGame();
     FourHundred();
     auto out = core::New<java::io::ByteArrayOutputStream>();
-    game::travel::WriteTimeline(*out, Running());
+    game::trip::WriteTimeline(*out, Running());
     const core::ByteArray bytes = out->ToByteArray();
     Timeline lists[5];
     for (auto _ : state) {
         for (auto& list : lists) {
             auto in = core::New<java::io::ByteArrayInputStream>(bytes);
-            game::travel::ReadTimeline(*in, list);
+            game::trip::ReadTimeline(*in, list);
         }
         benchmark::DoNotOptimize(lists[4].size());
     }

@@ -17,7 +17,7 @@ import sys
 
 # Lowest first; a folder not here is refused until it is given its place.
 TIERS = [
-    ("records and rules", ["util", "state", "data/effect", "sweets", "data", "persons", "save"]),
+    ("records and rules", ["util", "state", "data/effect", "sweets", "data", "persons", "trip", "save"]),
     ("features", ["boot", "screen", "windows", "windows/manage", "travel", "promotion", "making",
                   "floor", "contest", "debug", "halloffame", "windows/recipe", "windows/travel",
                   "online"]),
@@ -31,7 +31,7 @@ RANK = {f: i for i, f in enumerate(ORDER)}
 # Feature folders that include each other both ways: (lower, higher), the lower
 # one's includes of the higher allowed. The list only shrinks.
 TWO_WAY = {
-    ("boot", "making"), ("boot", "online"), ("boot", "promotion"), ("boot", "travel"),
+    ("boot", "making"), ("boot", "online"), ("boot", "promotion"),
     ("boot", "windows"), ("contest", "windows/recipe"), ("floor", "contest"),
     ("making", "contest"), ("making", "halloffame"),
     ("making", "windows/recipe"), ("promotion", "online"), ("screen", "debug"),
@@ -42,24 +42,8 @@ TWO_WAY = {
     ("windows", "online"), ("windows", "promotion"), ("windows", "travel"),
     ("windows", "windows/recipe"), ("windows", "windows/travel"),
     ("windows/manage", "floor"), ("windows/manage", "making"),
-    ("windows/manage", "travel"), ("windows/manage", "windows/recipe"),
+    ("windows/manage", "windows/recipe"),
     ("windows/recipe", "online"),
-}
-
-# Includes from the records and rules up into the features that are still to
-# be taken out: (file, included header). The list only shrinks.
-TIER_EXCEPTIONS = {
-    ("game/data/Dendou.cpp", "game/travel/TripState.h"),
-    ("game/data/GatyaItem.cpp", "game/travel/MoveItem.h"),
-    ("game/data/GatyaItem.cpp", "game/travel/TripState.h"),
-    ("game/data/GatyaItem.cpp", "game/windows/manage/Lottery.h"),
-    ("game/save/GameSave.cpp", "game/boot/HostSettings.h"),
-    ("game/save/GameSave.cpp", "game/promotion/InstallApp.h"),
-    ("game/save/GameSave.cpp", "game/travel/TripState.h"),
-    ("game/save/GameSave.cpp", "game/windows/SubFormShared.h"),
-    ("game/save/SaveParts.h", "game/travel/MoveSellOccurence.h"),
-    ("game/state/AppDataClock.cpp", "game/travel/TripState.h"),
-    ("game/sweets/ItemData.cpp", "game/travel/MoveItem.h"),
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]((?:host|framework|game)/[^">]+)[">]')
@@ -89,7 +73,7 @@ def includes(root, top):
 
 
 def problems(root):
-    out, used_pairs, used_exceptions = [], set(), set()
+    out, used_pairs = [], set()
     for top, refused in (("host", ("framework", "game")), ("framework", ("game",))):
         for path, n, inc in includes(root, top):
             if inc.split("/")[0] in refused:
@@ -106,19 +90,14 @@ def problems(root):
         if src == dst or src not in RANK or dst not in RANK:
             continue
         if TIER_OF[dst] > TIER_OF[src]:
-            if (path, inc) in TIER_EXCEPTIONS:
-                used_exceptions.add((path, inc))
-            else:
-                out.append(f"{path}:{n}: includes {inc}: game/{src} ({TIERS[TIER_OF[src]][0]}) "
-                           f"sits below game/{dst} ({TIERS[TIER_OF[dst]][0]})")
+            out.append(f"{path}:{n}: includes {inc}: game/{src} ({TIERS[TIER_OF[src]][0]}) "
+                       f"sits below game/{dst} ({TIERS[TIER_OF[dst]][0]})")
         elif TIER_OF[dst] == TIER_OF[src] and TIER_OF[src] > 0 and RANK[dst] > RANK[src]:
             if (src, dst) in TWO_WAY:
                 used_pairs.add((src, dst))
             else:
                 out.append(f"{path}:{n}: includes {inc}: game/{src} comes before game/{dst} "
                            "in the folder order")
-    for path, inc in sorted(TIER_EXCEPTIONS - used_exceptions):
-        out.append(f"{path}: no longer includes {inc}: take it out of TIER_EXCEPTIONS")
     for a, b in sorted(TWO_WAY - used_pairs):
         out.append(f"game/{a} no longer includes game/{b}: take the pair out of TWO_WAY "
                    "(and docs/architecture.md)")

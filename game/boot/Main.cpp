@@ -1,5 +1,5 @@
 #include "game/boot/Main.h"
-#include "game/travel/TripState.h"
+#include "game/trip/TripState.h"
 
 #include "framework/app/Dialog.h"
 #include "framework/app/FormManagerAppLink.h"
@@ -160,8 +160,8 @@ void Main::OnUpdate() {
         manager->Execute();
         manager->SetTargetFps(fps30 ? 30 : 20);
         // Trips run whatever form is on top.
-        travel::Trip::UpdateMoveTrack();
-        travel::Trip::UpdateMoveSaleAll();
+        trip::Trip::UpdateMoveTrack();
+        trip::Trip::UpdateMoveSaleAll();
         JinglePause();
         if (Config::FPS_UNLIMITED)
             manager->SetTargetFps(120);

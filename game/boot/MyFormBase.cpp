@@ -2,7 +2,6 @@
 // touch commands.
 
 #include "game/boot/MyFormBase.h"
-#include "game/boot/HostSettings.h"
 
 #include <array>
 #include <mutex>
@@ -22,6 +21,7 @@
 #include "game/boot/SubFormBase.h"
 #include "game/boot/TouchEffect.h"
 #include "game/state/AppData.h"
+#include "game/state/HostSettings.h"
 #include "game/state/WorldState.h"
 #include "game/windows/SubForm.h"
 
@@ -156,7 +156,7 @@ void MyFormBase::SetTouchValue(int32_t type, int32_t value) {
         if (app->GetSysInt(slot) == value)
             return;
         app->SetSysInt(slot, value);
-        SetSoundLevel(soundType, value * 51, value == 0);
+        state::SetSoundLevel(soundType, value * 51, value == 0);
     };
     switch (type) {
         case GameView::VALUE_KEY:
@@ -166,7 +166,7 @@ void MyFormBase::SetTouchValue(int32_t type, int32_t value) {
         case GameView::VALUE_QUALITY:
             if (app->HasSaveData())
                 app->SetSaveInt(state::AppData::SAVEI_QUALITY, value);
-            SetLinearFilter(value == 1);
+            state::SetLinearFilter(value == 1);
             redraw();
             return;
         case GameView::VALUE_GAMESPEED:

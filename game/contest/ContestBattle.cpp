@@ -17,7 +17,7 @@
 #include "game/state/AppData.h"
 #include "game/state/WorldState.h"
 #include "game/sweets/WorldSweets.h"
-#include "game/travel/TripState.h"
+#include "game/trip/TripState.h"
 #include "game/windows/KindRegistry.h"
 #include "game/windows/SubFormUpdate.h"
 #include "game/windows/manage/ItemWindowsShared.h"
@@ -278,7 +278,7 @@ void ApplyWin(windows::SubForm& w) {
         App().SetSaveInt(state::AppData::SAVEI_FLAG_OVER_LIMIT_99999, 1);
     if (ExtraPrize(id, lv)) {
         w.Push(windows::SubForm::MakeEventForm(LT(u"副賞で創作ﾎﾟｲﾝﾄ限界ｱｯﾌﾟ<br>をもらいました!!")));
-        travel::Trip::AddHaveMakeMaxUp();
+        trip::Trip::AddHaveMakeMaxUp();
     }
     W().SetDelay(state::Delay::DELAY_CONCOUR_WIN, 100);
     const int32_t wins = App().GetSaveInt(state::AppData::SAVEI_WIN_CONTEST_AMOUNT) + 1;

@@ -12,8 +12,8 @@
 #include "game/state/DrawingSets.h"
 #include "game/state/GameContext.h"
 #include "game/state/StateTables.h"
-#include "game/travel/MoveItem.h"
-#include "game/travel/TripState.h"
+#include "game/trip/MoveItem.h"
+#include "game/trip/TripState.h"
 #include "game/windows/KindRegistry.h"
 #include "game/windows/SubFormUpdate.h"
 #include "game/windows/manage/ItemWindowsShared.h"
@@ -57,7 +57,7 @@ bool UpdatePrize(windows::SubForm& w) {
     if (windows::update::Pulse(w, CanvasInput::KEY_SELECT) || windows::update::Back(w)) {
         for (const int32_t id : windows::SubForm::Shared().contest.nowGetConcourItem)
             if (id != -1)
-                travel::Trip::AddNewMoveItem(id);
+                trip::Trip::AddNewMoveItem(id);
         w.Pop();
         return true;
     }
@@ -95,11 +95,11 @@ void DrawPrize(windows::SubForm& w, Graphics* graphics) {
         if (id == -1)
             continue;
         const int32_t dx = 109 * (n % 2), dy = 30 * (n / 2);
-        const int32_t rare = travel::MoveItem::GetRare(id);
+        const int32_t rare = trip::MoveItem::GetRare(id);
         state::drawing::DrawSet(*g, com, float(39 + dx), float(65 + dy), SEB_SLOT, 0);
         state::drawing::DrawSet(*g, eff, float(41 + dx), float(71 + dy), EFF_ICON, 0);
         state::drawing::DrawSet(*g, eff, float(12 + dx), float(65 + dy), EFF_BOX, BoxFrame(rare));
-        parts::Text(g, travel::MoveItem::GetName(id), 58 + dx, 75 + dy, Graphics::ANCHOR_LEFT,
+        parts::Text(g, trip::MoveItem::GetName(id), 58 + dx, 75 + dy, Graphics::ANCHOR_LEFT,
                     state::AppData::COLOR_TEXT_BLACK);
         windows::SubForm::DrawRareGauge(g, rare, 57 + dx, 67 + dy);
         ++n;

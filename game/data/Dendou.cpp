@@ -12,7 +12,7 @@
 #include "game/state/MakingState.h"
 #include "game/state/WorldState.h"
 #include "game/sweets/HeldItems.h"
-#include "game/travel/TripState.h"
+#include "game/trip/TripState.h"
 
 namespace game::data {
 
@@ -233,7 +233,7 @@ void Dendou::DoGetFeatureItem(int32_t id) {
     else if (id == 201)
         sweets::AddHaveItem(53, 1);
     else if (id >= 202 && id <= 205)
-        travel::Trip::AddNewMoveItem(59 + id - 202, 1);
+        trip::Trip::AddNewMoveItem(59 + id - 202, 1);
     else if (id >= 206 && id <= 227)
         sweets::AddHaveItem(kFeatureItems[size_t(id - 206)], 1);
     else if (id == 228) {

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "framework/net/TovelText.h"
+#include "game/data/LotterySquares.h"
 #include "game/state/AppData.h"
 #include "game/state/GameContext.h"
 #include "game/state/WorldState.h"
 #include "game/sweets/HeldItems.h"
-#include "game/travel/MoveItem.h"
-#include "game/travel/TripState.h"
-#include "game/windows/manage/Lottery.h"
+#include "game/trip/MoveItem.h"
+#include "game/trip/TripState.h"
 
 namespace game::data {
 
@@ -96,7 +96,7 @@ core::String Medals(int32_t n) {
 }
 
 core::String TripItemName(int32_t item) {
-    return travel::MoveItem::GetName(item);
+    return trip::MoveItem::GetName(item);
 }
 
 int32_t MedalsOf(int32_t id) {
@@ -167,7 +167,7 @@ std::array<int32_t, 2> GatyaItem::GetAction(int32_t masuID) {
     } else if (MedalsOf(id_)) {
         AppData::GetInstance()->AddGetMedalEstimate(MedalsOf(id_));
     } else if (id_ >= 45 && id_ <= 48) {
-        travel::Trip::AddNewMoveItem(59 + id_ - 45, 1);
+        trip::Trip::AddNewMoveItem(59 + id_ - 45, 1);
     } else if (id_ >= 49 && id_ <= 53) {
         // An exhausted list enables the entry left from before, as the game does.
         const auto entry = GetNotGetInterior(id_ - 48);
@@ -178,7 +178,7 @@ std::array<int32_t, 2> GatyaItem::GetAction(int32_t masuID) {
         app->SetFlagGatyaGetSousakuPointUp(true);
         app->AddGatyaGetSousakuAmount();
     } else if (id_ >= 60 && id_ <= 63) {
-        travel::Trip::AddNewMoveItem(59 + id_ - 60, 3);
+        trip::Trip::AddNewMoveItem(59 + id_ - 60, 3);
     }
     Campaign& c = CampaignState();
     if (AppData::CheckGatyaCampaignNow() && masuID == c.addedCampaignRareMasuID_) {
@@ -194,17 +194,18 @@ int32_t GatyaItem::GetNowAppearItemNormal(int32_t rank, int32_t box) {
     return Pick(kNormalTables[size_t(rank)][size_t(box)]);
 }
 
-int32_t GatyaItem::GetNowAppearItemRare(int32_t rank, int32_t box, int32_t masuID) {
+int32_t GatyaItem::GetNowAppearItemRare(int32_t rank, int32_t box, int32_t masuID,
+                                        const LotterySquares& squares) {
     const bool ranked = rank >= 0 && rank <= 9;
     int32_t a = 0;
     if (box == 2) {
         a = ranked ? Pick(kRareTables[size_t(rank)][2]) : 0;
-        if (windows::manage::CheckAddSlotInterior() && AppData::Random(3) == 1 && ranked) {
+        if (squares.CheckAddSlotInterior() && AppData::Random(3) == 1 && ranked) {
             const int32_t level = rank / 2 + 1;
             if (RestInterior(level))
                 a = 48 + level;
         }
-        if (windows::manage::CheckAddSlotSousakuMaxUp() &&
+        if (squares.CheckAddSlotSousakuMaxUp() &&
             AppData::GetInstance()->GetGatyaGetSousakuAmount() < 5 && AppData::Random(3) == 0)
             a = G_ID_SOUSAKU_MAX_UP;
     } else if (box == 0 || box == 1) {

@@ -13,6 +13,8 @@
 
 namespace game::data {
 
+struct LotterySquares;
+
 class GatyaItem final : public core::Object {
   public:
     using String = core::String;
@@ -149,7 +151,10 @@ class GatyaItem final : public core::Object {
     // Grants the prize, then frees the campaign's place when it stood here.
     std::array<int32_t, 2> GetAction(int32_t masuID);
     static int32_t GetNowAppearItemNormal(int32_t rank, int32_t box);
-    static int32_t GetNowAppearItemRare(int32_t rank, int32_t box, int32_t masuID);
+    // A gold square holds no second interior or creation-limit prize of
+    // the reel's squares.
+    static int32_t GetNowAppearItemRare(int32_t rank, int32_t box, int32_t masuID,
+                                        const LotterySquares& squares);
     // An entry of list rank (1..5) not owned yet; notGet as it was when
     // every entry is owned or rank is outside.
     std::array<int32_t, 2> GetNotGetInterior(int32_t rank);

@@ -24,8 +24,8 @@
 #include "game/state/AppData.h"
 #include "game/state/WorldState.h"
 #include "game/sweets/SweetMaterial.h"
-#include "game/travel/TripState.h"
 #include "game/travel/TripWindows.h"
+#include "game/trip/TripState.h"
 #include "game/windows/SubForm.h"
 #include "game/windows/WindowKinds.h"
 #include "game/windows/manage/ClearPoints.h"
@@ -39,7 +39,7 @@ using core::String;
 using screen::GameForm;
 using state::AppData;
 using state::WorldState;
-using travel::Trip;
+using trip::Trip;
 using windows::SubForm;
 using windows::WindowKinds;
 using F = DebugForm;

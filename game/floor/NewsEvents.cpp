@@ -18,7 +18,7 @@
 #include "game/state/WorldState.h"
 #include "game/sweets/ItemData.h"
 #include "game/sweets/SweetMaterial.h"
-#include "game/travel/TripState.h"
+#include "game/trip/TripState.h"
 
 namespace game::floor {
 
@@ -281,7 +281,7 @@ bool Flag_(Flag f) {
     return W().GetFlag(f);
 }
 int32_t TripLv() {
-    return travel::Trip::GetMoveSaleLv();
+    return trip::Trip::GetMoveSaleLv();
 }
 
 bool AnyoneAboveLevel2(const Call&) {

@@ -18,7 +18,7 @@
 #include "game/state/WorldState.h"
 #include "game/sweets/ItemData.h"
 #include "game/sweets/SweetMaterial.h"
-#include "game/travel/TripState.h"
+#include "game/trip/TripState.h"
 
 namespace game::floor {
 
@@ -211,7 +211,7 @@ void Grant(const Reward& r, int32_t times) {
             making::AddAvailMaterial(v);
             Open(making::MakeGetNewMaterialForm(sweets::Material(v)),
                  windows::WindowKinds::TYPE_GET_NEW_MATERIAL, String(u""));
-            travel::Trip::HealMakePoint(1, S(kNewMaterialPopup));
+            trip::Trip::HealMakePoint(1, S(kNewMaterialPopup));
             if (times == 1 && !w.GetFlag(Flag::FLAG_LARGE_GET)) {
                 if (IsLargeDecoration(v))
                     Talk(S(kLargeTopping));

@@ -10,7 +10,7 @@
 #include "game/screen/GameForm.h"
 #include "game/state/AppData.h"
 #include "game/state/WorldState.h"
-#include "game/travel/TripState.h"
+#include "game/trip/TripState.h"
 
 namespace game::halloffame {
 
@@ -57,7 +57,7 @@ int32_t TargetSize(int32_t limit) {
 }
 
 void CheckAndAddNewDendou() {
-    if (int32_t(List().size()) < TargetSize(travel::Trip::GetMakePointLimit()))
+    if (int32_t(List().size()) < TargetSize(trip::Trip::GetMakePointLimit()))
         AddNewDendou();
     if ((AppData::TodayIsSunday() || AppData::TodayIsWednesday()) && !CheckDendouWeeklyExist())
         AddNewDendouSpecialNothing();
@@ -105,7 +105,7 @@ void AddNewDendou() {
         end = now + 1800 + R(50);
     }
     // One challenge above the maximum at a time.
-    if (need > travel::Trip::GetMakePointLimit() && CountCantSelectDendou() >= 1)
+    if (need > trip::Trip::GetMakePointLimit() && CountCantSelectDendou() >= 1)
         return;
     List().reserve(kListRoom);
     List().emplace_back(id, end, judges, diff, need);
@@ -143,7 +143,7 @@ bool CheckDendouWeeklyExist() {
 }
 
 int32_t CountCantSelectDendou() {
-    const int32_t limit = travel::Trip::GetMakePointLimit();
+    const int32_t limit = trip::Trip::GetMakePointLimit();
     int32_t n = 0;
     for (const Dendou& d : List())
         if (d.needMakeP_ > limit)

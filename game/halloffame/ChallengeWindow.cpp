@@ -24,7 +24,7 @@
 #include "game/state/MakingState.h"
 #include "game/state/StateTables.h"
 #include "game/state/WorldState.h"
-#include "game/travel/TripState.h"
+#include "game/trip/TripState.h"
 #include "game/windows/KindRegistry.h"
 #include "game/windows/OwnedWindows.h"
 #include "game/windows/SubForm.h"
@@ -148,7 +148,7 @@ bool Answer(SubForm& w) {
 }
 
 void Select(SubForm& w, const Dendou& c) {
-    if (travel::Trip::GetMakePointNow() < c.needMakeP_) {
+    if (trip::Trip::GetMakePointNow() < c.needMakeP_) {
         String text = Lt(String(kTooFewPoints));
         if (!tovel::vanta::util::Language::Japanese())
             text = AppData::ReplaceRate(text, AppData::TicketRate(1));
@@ -245,7 +245,7 @@ void StartChallenge(SubForm& w) {
     const Dendou c = list[size_t(w.select_)];
     using making::MakingForm;
     MakingForm::ChangeMakingMode(MakingForm::MODE_DENDOU);
-    travel::Trip::SubMakePoint(c.needMakeP_);
+    trip::Trip::SubMakePoint(c.needMakeP_);
     MakingForm::SetDendouRestJudge(c.judgeAmount_);
     MakingForm::SetDendouDiff(c.diff_);
     MakingForm::SetDendouType(c.id_);
@@ -383,7 +383,7 @@ void DrawDendouWindow(SubForm& w, Graphics* g) {
     }
 
     // A challenge above the maximum can never be paid: grey, and no touch.
-    if (travel::Trip::GetMakePointLimit() < c.needMakeP_) {
+    if (trip::Trip::GetMakePointLimit() < c.needMakeP_) {
         p->SetColor(tables::ColorOfRGB(190, 190, 190));
         p->FillRect(45, 201, 150, 15);
     } else {

@@ -16,8 +16,8 @@
 #include "game/state/MakingState.h"
 #include "game/state/StateTables.h"
 #include "game/state/WorldState.h"
-#include "game/travel/MoveItem.h"
-#include "game/travel/TripState.h"
+#include "game/trip/MoveItem.h"
+#include "game/trip/TripState.h"
 #include "game/windows/SubForm.h"
 #include "game/windows/SubFormUpdate.h"
 #include "game/windows/manage/ItemWindowsShared.h"
@@ -116,7 +116,7 @@ void Close(SubForm& w) {
                 c.eraseTillGet_ = false;
             }
         } else {
-            travel::Trip::AddNewMoveItem(id);
+            trip::Trip::AddNewMoveItem(id);
         }
     }
     SetDendouSuspend(false);
@@ -237,14 +237,14 @@ void DrawGetDendouTresureResult(SubForm& w, Graphics* g) {
         Sprite(p, windows::manage::parts::EFFECT, 12 + dx, 65 + dy, EFF_BOX,
                kind >= 0 && kind <= 3 ? kBoxFrame[size_t(kind)] : 18);
         const bool feature = id >= Dendou::ITEM_FEATURE_1;
-        const String name = feature ? Dendou::GetFeatureName(id) : travel::MoveItem::GetName(id);
+        const String name = feature ? Dendou::GetFeatureName(id) : trip::MoveItem::GetName(id);
         const int32_t colour = feature ? flash : tables::COLOR_TEXT_BLACK;
         if (tovel::vanta::util::Language::Japanese())
             Text(p, name, 58 + dx, 75 + dy, Graphics::ANCHOR_LEFT, colour);
         else
             p->DrawTextBox(name, float(58 + dx), float(75 + dy), 50, 25, colour, 0,
                            Graphics::ANCHOR_LEFT);
-        SubForm::DrawRareGauge(p, feature ? 6 : travel::MoveItem::GetRare(id), 57 + dx, 67 + dy);
+        SubForm::DrawRareGauge(p, feature ? 6 : trip::MoveItem::GetRare(id), 57 + dx, 67 + dy);
     }
     p->SetColor(tables::COLOR_SELECT_FILL);
     p->FillRect(100, 221, 40, 15);

@@ -8,13 +8,13 @@
 #include "framework/core/Hooks.h"
 #include "framework/core/Log.h"
 #include "framework/net/TovelBase.h"
-#include "game/boot/HostSettings.h"
 #include "game/data/ShopObjects.h"
 #include "game/making/RecipeBox.h"
 #include "game/online/FriendData.h"
 #include "game/save/GameStartParts.h"
 #include "game/screen/LabBoard.h"
 #include "game/state/AppData.h"
+#include "game/state/HostSettings.h"
 #include "game/state/WorldStartValues.h"
 #include "game/windows/SubForm.h"
 #include "game/windows/SubFormShared.h"
@@ -87,7 +87,7 @@ void AppData::NewGame(const String& name) {
     }
     if (width < 481 || height <= 480)
         SetSaveInt(SAVEI_QUALITY, 1);
-    boot::SetLinearFilter(GetSaveInt(SAVEI_QUALITY) == 1);
+    state::SetLinearFilter(GetSaveInt(SAVEI_QUALITY) == 1);
 }
 
 void AppData::ResetGame() {

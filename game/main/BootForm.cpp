@@ -1,6 +1,6 @@
 #include "game/main/BootForm.h"
 #include "framework/core/HostContext.h"
-#include "game/boot/HostSettings.h"
+#include "game/state/HostSettings.h"
 
 #include <iterator>
 #include <mutex>
@@ -32,12 +32,12 @@
 #include "framework/ui/Ads.h"
 #include "game/boot/FormManager.h"
 #include "game/boot/GameMainPanel.h"
+#include "game/data/InstallApp.h"
+#include "game/data/StringArrayStream.h"
 #include "game/online/NewsForm.h"
 #include "game/online/ShownErrorText.h"
 #include "game/online/TovelService.h"
 #include "game/persons/Human.h"
-#include "game/promotion/InstallApp.h"
-#include "game/promotion/StringArrayStream.h"
 #include "game/save/SaveFaults.h"
 #include "game/state/AppData.h"
 #include "game/state/StateTables.h"
@@ -216,7 +216,7 @@ bool BootForm::Init() {
     bowWait_ = 0;
     ChangeState(STATE_BOOT);
     auto& hooks = tovel::vanta::form::FormHooks::Get();
-    boot::SetLinearFilter(hooks.GetGameWidth() <= 480 || hooks.GetGameHeight() <= 480);
+    state::SetLinearFilter(hooks.GetGameWidth() <= 480 || hooks.GetGameHeight() <= 480);
     error_ = String();
     regist_ = ByteArray();
     gotoTitle_ = false;
@@ -589,9 +589,9 @@ void BootForm::Load() {
             if (!lines.IsNull()) {
                 JArray<Ref<core::Object>> list(lines.Length());
                 for (int32_t i = 0; i < lines.Length(); ++i) {
-                    promotion::StringArrayStream cells(
+                    data::StringArrayStream cells(
                         StringUtil::Split(lines[i], String(u"\t"), false, false, false));
-                    auto entry = core::New<promotion::Install>();
+                    auto entry = core::New<data::Install>();
                     entry->DataLoad(cells);
                     list[i] = entry;
                 }

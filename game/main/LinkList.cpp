@@ -18,6 +18,7 @@
 #include "framework/text/Balloon.h"
 #include "framework/text/TextDrawing.h"
 #include "framework/text/TextLayout.h"
+#include "game/save/SaveHooks.h"
 #include "game/windows/KindPlan.h"
 #include "game/windows/KindRegistry.h"
 
@@ -245,6 +246,13 @@ void AddFramework(core::LinkList& list) {
     list.AddObject<tovel::vanta::form::FormHooks>("FormHooks.object");
 }
 
+void AddGame(core::LinkList& list) {
+    {
+        auto& t = list.AddResettable<save::SaveHooks>("SaveHooks");
+        LINK(resetWindowState);
+    }
+}
+
 #undef GROUP_LINK
 #undef LINK
 
@@ -254,6 +262,7 @@ const core::LinkList& Links() {
     static const core::LinkList list = [] {
         core::LinkList l;
         AddFramework(l);
+        AddGame(l);
         return l;
     }();
     return list;

@@ -27,7 +27,7 @@
 #include "game/sweets/ItemData.h"
 #include "game/sweets/SweetMaterial.h"
 #include "game/sweets/WorldSweets.h"
-#include "game/travel/TripState.h"
+#include "game/trip/TripState.h"
 #include "game/windows/SubForm.h"
 #include "game/windows/SubFormShared.h"
 
@@ -64,7 +64,7 @@ void SetMoveSalesSucret(int32_t slot, int32_t recipe) {
                   : slot == 2 ? w.moveSucret2_recipeId
                               : w.moveSucret3_recipeId;
     id = recipe;
-    travel::Trip::SetMoveSalesSucret(slot, *sweets.allRecipe_.at(size_t(recipe)));
+    trip::Trip::SetMoveSalesSucret(slot, *sweets.allRecipe_.at(size_t(recipe)));
 }
 
 struct ShelfStart {
@@ -254,7 +254,7 @@ void TitleForm::BuildNewWorld() {
     state::GameContext& context = state::AppData::Context();
     context.allAwardResult_.fill(1000);
     context.allAwardResultScore_.fill(0);
-    travel::Trip::InitTresureEvent();
+    trip::Trip::InitTresureEvent();
     for (int32_t slot = 1; slot <= 3; ++slot)
         SetMoveSalesSucret(slot, 0);
     shop.shelf_[1].goods_.SetTrendBoostYear();

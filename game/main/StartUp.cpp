@@ -72,12 +72,13 @@
 #include "game/state/AppData.h"
 #include "game/state/WorldState.h"
 #include "game/sweets/WorldSweets.h"
-#include "game/travel/MoveItem.h"
-#include "game/travel/MoveSellOccurence.h"
-#include "game/travel/TripItemValues.h"
-#include "game/travel/TripState.h"
-#include "game/travel/TripTableData.h"
+#include "game/trip/MoveItem.h"
+#include "game/trip/MoveSellOccurence.h"
+#include "game/trip/TripItemValues.h"
+#include "game/trip/TripState.h"
+#include "game/trip/TripTableData.h"
 #include "game/windows/SubForm.h"
+#include "game/windows/SubFormShared.h"
 #include "game/windows/manage/Awards.h"
 #include "game/windows/manage/ClerkWindows.h"
 #include "game/windows/manage/ItemWindows.h"
@@ -156,6 +157,7 @@ void InstallGame() {
     halloffame::RegisterChallengeKinds();
     contest::InstallContestWindowKinds();
     floor::InstallFloor();
+    windows::InstallSaveHooks();
 
     InstallPlugInAnswers();
 }

@@ -1,7 +1,7 @@
 // The title screen's life cycle, menu, friend download and continue.
 
 #include "game/main/TitleForm.h"
-#include "game/boot/HostSettings.h"
+#include "game/state/HostSettings.h"
 
 #include <memory>
 
@@ -128,14 +128,14 @@ bool TitleForm::Init() {
 
     const int32_t bgm = apdat_->GetSysInt(state::SYSSAVEI_BGM_LEVEL);
     const int32_t se = apdat_->GetSysInt(state::SYSSAVEI_SE_LEVEL);
-    boot::SetSoundLevel(0, bgm * 51, bgm == 0);
-    boot::SetSoundLevel(1, se * 51, se == 0);
+    state::SetSoundLevel(0, bgm * 51, bgm == 0);
+    state::SetSoundLevel(1, se * 51, se == 0);
     apdat_->PlayBgm(0);
 
     titleFrame_ = 0;
     titleFrame2_ = 0;
     if (canvas_->GetWidth() <= 480 || canvas_->GetHeight() <= 480)
-        boot::SetLinearFilter(true);
+        state::SetLinearFilter(true);
     return true;
 }
 

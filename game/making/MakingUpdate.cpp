@@ -18,7 +18,7 @@
 #include "game/state/WorldState.h"
 #include "game/sweets/Sweets.h"
 #include "game/sweets/WorldSweets.h"
-#include "game/travel/TripState.h"
+#include "game/trip/TripState.h"
 #include "game/windows/SubForm.h"
 #include "game/windows/WindowKinds.h"
 #include "game/windows/manage/ClerkWindows.h"
@@ -321,7 +321,7 @@ bool MakingForm::_update() {
     if (s.dendouSaitenFrame_ == -1)
         s.frameSkipMakingForm_ = 1;
     // 2.
-    travel::Trip::UpdateShowMakePointTime();
+    trip::Trip::UpdateShowMakePointTime();
     SetListShowAmount();
     if (!CantSelectNowIs()) {
         persons::FloorShared::Get().sousouCount_ = 0;

@@ -8,7 +8,7 @@
 #include "game/state/AppData.h"
 #include "game/state/WorldState.h"
 #include "game/sweets/ItemData.h"
-#include "game/travel/TripState.h"
+#include "game/trip/TripState.h"
 #include "game/windows/SubForm.h"
 #include "game/windows/WindowKinds.h"
 
@@ -51,7 +51,7 @@ bool PurchaseItem(int32_t id) {
         if (app.GetMedal() < price)
             return false;
         app.SubMedal(price);
-        travel::Trip::AddNewMoveItem(ItemData::GetItemEquipKind(id), 1);
+        trip::Trip::AddNewMoveItem(ItemData::GetItemEquipKind(id), 1);
         return true;
     }
     if (id == ItemData::SPECIAL_URSIN_REFORM)
@@ -146,7 +146,7 @@ void EnableUseItemMenu() {
     OpenProductionWindow(windows::SubForm::MakeTalkForm(String(kItemMenuTalk)),
                          windows::WindowKinds::TYPE_TALK, String(kItemMenuTalk));
     for (int32_t kind : {0, 5, 10})
-        travel::Trip::AddNewMoveItem(kind, 1);
+        trip::Trip::AddNewMoveItem(kind, 1);
     AppData::GetInstance()->AddPopup(String(kItemMenuPopup), 50);
     w.SetFlag(state::Flag::FLAG_USE_ITEM_AVAILABLE);
 }

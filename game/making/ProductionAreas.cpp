@@ -10,7 +10,7 @@
 #include "game/state/AppData.h"
 #include "game/state/WorldState.h"
 #include "game/sweets/SweetMaterial.h"
-#include "game/travel/TripState.h"
+#include "game/trip/TripState.h"
 #include "game/windows/SubForm.h"
 #include "game/windows/WindowKinds.h"
 
@@ -251,7 +251,7 @@ void CheckNewProduction() {
         Talk(kFirstPlate);
     Talk(m + 100, kLimitItem);
     Event(kLimitUp);
-    travel::Trip::AddHaveMakeMaxUp();
+    trip::Trip::AddHaveMakeMaxUp();
     Talk(m + 100, kRestored);
     w.newProductionMakePointInfo = m;
 }

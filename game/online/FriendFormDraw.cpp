@@ -19,7 +19,7 @@
 #include "game/boot/HttpForm.h"
 #include "game/online/FriendForm.h"
 #include "game/state/AppData.h"
-#include "game/travel/TripState.h"
+#include "game/trip/TripState.h"
 
 namespace game::online {
 
@@ -210,7 +210,7 @@ void FriendForm::Draw(Graphics* g) {
                                            core::ExceptionText(e));
     }
     g->SetOrigin(0, 0);
-    travel::Trip::DrawMakePoint(g, 4, 3);
+    trip::Trip::DrawMakePoint(g, 4, 3);
 }
 
 void FriendForm::DrawBody(Graphics* g) {

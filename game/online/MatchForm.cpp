@@ -31,7 +31,7 @@
 #include "game/state/WorldState.h"
 #include "game/sweets/Sweets.h"
 #include "game/sweets/WorldSweets.h"
-#include "game/travel/TripState.h"
+#include "game/trip/TripState.h"
 #include "game/windows/SubForm.h"
 #include "game/windows/recipe/SweetPanels.h"
 
@@ -465,7 +465,7 @@ void MatchForm::Draw(Graphics* g) {
 }
 
 void MatchForm::_draw(Graphics* g) {
-    travel::Trip::DrawMakePoint(g, 4, 3);
+    trip::Trip::DrawMakePoint(g, 4, 3);
     if (untilActiveHide_ || !AppData::IsTopForm(this) || !Active())
         return;
     const bool idle = threadState_.load(std::memory_order_acquire) == THSTATE_NONE;

@@ -15,8 +15,8 @@
 #include "game/screen/LabBoard.h"
 #include "game/state/AppData.h"
 #include "game/state/WorldState.h"
-#include "game/travel/TripState.h"
 #include "game/travel/TripWindows.h"
+#include "game/trip/TripState.h"
 #include "game/windows/SubForm.h"
 
 namespace game::program {
@@ -139,7 +139,7 @@ constexpr std::array kValues = {
         "trip_events", "events of the running trip's timeline", 0,
         [](int32_t) { return int64_t(save::HeldWorld::Get().allMoveSellOccurenece_.size()); }},
     WorldValue{"trip_shown", "events of the running trip revealed", 0,
-               [](int32_t) { return int64_t(travel::Trip::GetReleasedEvent()); }},
+               [](int32_t) { return int64_t(trip::Trip::GetReleasedEvent()); }},
     WorldValue{"trip_ended", "1 once the running trip's timeline has its closing event", 0,
                [](int32_t) {
                    const auto& run = save::HeldWorld::Get().allMoveSellOccurenece_;
@@ -170,15 +170,15 @@ constexpr std::array kValues = {
     WorldValue{"trip_stamina", "the running trip's stamina at its newest revealed event", 0,
                [](int32_t) {
                    const auto& run = save::HeldWorld::Get().allMoveSellOccurenece_;
-                   const int32_t shown = travel::Trip::GetReleasedEvent();
+                   const int32_t shown = trip::Trip::GetReleasedEvent();
                    return shown > 0 && size_t(shown) <= run.size()
                               ? int64_t(run[size_t(shown) - 1]->nowStamina_)
                               : int64_t(-1);
                }},
     WorldValue{"trip_takings", "the running trip's takings not yet paid out", 0,
-               [](int32_t) { return int64_t(travel::Trip::GetMoveSalesUriageSum()); }},
+               [](int32_t) { return int64_t(trip::Trip::GetMoveSalesUriageSum()); }},
     WorldValue{"trip_exp", "the stored sales experience", 0,
-               [](int32_t) { return int64_t(travel::Trip::GetMoveSaleExp()); }},
+               [](int32_t) { return int64_t(trip::Trip::GetMoveSaleExp()); }},
     WorldValue{"trips", "successful trips counted", 0,
                [](int32_t) { return int64_t(App().GetGyousyouAmount()); }},
     WorldValue{"medals", "satisfaction medals held", 0,
@@ -186,7 +186,7 @@ constexpr std::array kValues = {
     WorldValue{"tickets", "premium tickets held", 0,
                [](int32_t) { return int64_t(App().GetPlatinumMedal()); }},
     WorldValue{"trip_level", "the stored sales level", 0,
-               [](int32_t) { return int64_t(travel::Trip::GetMoveSaleLv()); }},
+               [](int32_t) { return int64_t(trip::Trip::GetMoveSaleLv()); }},
     WorldValue{"recipes", "recipes in the recipe box", 0,
                [](int32_t) { return int64_t(making::GetHaveRecipeAmount()); }},
     WorldValue{"sp", "the player's sugar points", 0,

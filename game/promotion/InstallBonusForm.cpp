@@ -24,10 +24,12 @@
 namespace game::promotion {
 
 using core::String;
+using data::Install;
 using state::AppData;
 using tovel::vanta::ui::Canvas;
 using tovel::vanta::ui::Graphics;
 using Lib = util::install::Lib;
+namespace bonusday = data::bonusday;
 
 namespace {
 

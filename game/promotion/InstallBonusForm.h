@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/boot/MyFormBase.h"
-#include "game/promotion/InstallApp.h"
+#include "game/data/InstallApp.h"
 
 namespace game::promotion {
 
@@ -36,13 +36,13 @@ class InstallBonusForm final : public boot::MyFormBase {
     // The store page of an app, with the game's own referrer.
     static core::String StoreAddress(const core::String& appId);
 
-    const std::vector<core::Ref<Install>>& Shown() const { return ary1_; }
+    const std::vector<core::Ref<data::Install>>& Shown() const { return ary1_; }
     int32_t Focus() const { return focus_; }
     int32_t Select() const { return select_; }
 
   private:
     void InitInstallBonus();
-    Install* Focused() const;
+    data::Install* Focused() const;
     void DrawBox(Graphics* g, int32_t x, int32_t y, int32_t w, int32_t h, int32_t outer,
                  int32_t inner, int32_t top, int32_t bottom, int32_t alpha = 255);
     void DrawNotice(Graphics* g);
@@ -59,7 +59,7 @@ class InstallBonusForm final : public boot::MyFormBase {
     int64_t dateMinute_ = -1;
     bool dateOpen_ = false;
     int32_t textFocus_ = -2, textState_ = -2;
-    std::vector<core::Ref<Install>> ary1_;
+    std::vector<core::Ref<data::Install>> ary1_;
 };
 
 }  // namespace game::promotion

@@ -299,8 +299,8 @@ constexpr BlobEntry Timelines(int32_t slot, int32_t step, std::string_view binds
                      step,
                      Codec::Timeline,
                      binds,
-                     [](const Target& t, OutputStream& os) { travel::WriteTimeline(os, F{}(t)); },
-                     [](Target& t, InputStream& is) { travel::ReadTimeline(is, F{}(t)); }};
+                     [](const Target& t, OutputStream& os) { trip::WriteTimeline(os, F{}(t)); },
+                     [](Target& t, InputStream& is) { trip::ReadTimeline(is, F{}(t)); }};
 }
 
 template <class F>

@@ -1,8 +1,8 @@
 #include "game/save/GameSave.h"
-#include "game/boot/HostSettings.h"
 
 #include <ctime>
 #include <mutex>
+#include <stdexcept>
 
 #include "framework/app/IApplication.h"
 #include "framework/core/ByteArrayInputStream.h"
@@ -15,17 +15,18 @@
 #include "framework/core/TimeUtil.h"
 #include "framework/net/TovelBase.h"
 #include "game/data/Character.h"
+#include "game/data/InstallApp.h"
 #include "game/data/PersonTables.h"
 #include "game/data/ShopObjects.h"
 #include "game/persons/Roster.h"
-#include "game/promotion/InstallApp.h"
 #include "game/save/GameStartParts.h"
+#include "game/save/SaveHooks.h"
 #include "game/save/SaveNotices.h"
 #include "game/save/SaveParts.h"
+#include "game/state/HostSettings.h"
 #include "game/sweets/SweetMaterial.h"
 #include "game/sweets/WorldSweets.h"
-#include "game/travel/TripState.h"
-#include "game/windows/SubFormShared.h"
+#include "game/trip/TripState.h"
 
 namespace game::save {
 
@@ -396,7 +397,7 @@ void Apply(AppData& app, LoadedGame& game) {
         try {
             app.SetTodayWeek();
             // A clock set back gives nothing back.
-            travel::Trip::CheckHealMakePointTimeOffLineTime(
+            trip::Trip::CheckHealMakePointTimeOffLineTime(
                 std::max<int64_t>(game.offlineAppliTime, 0));
         } catch (const std::exception& e) {
             if (Config::DEBUG)
@@ -406,7 +407,7 @@ void Apply(AppData& app, LoadedGame& game) {
     }
     for (data::Shelf& s : data::ShopObjects::Get().shelf_)
         s.CulcTrendBoost();
-    boot::SetLinearFilter(app.GetSaveInt(state::SAVEI_QUALITY) == 1);
+    state::SetLinearFilter(app.GetSaveInt(state::SAVEI_QUALITY) == 1);
     if (ctx.useReadStringError > 0) {
         Log::Info(String(u"LoadGame[ERROR]"), nullptr);
         // The first save keeps the generation these texts came from.
@@ -454,7 +455,10 @@ LoadReport GameSave::LoadGame(AppData& app, int32_t /*slot*/) {
         // The windows' shared fields start afresh too (the steps may fill
         // some): a grant the last game's event window left pending is not
         // the loaded game's.
-        windows::SubFormShared::ResetToDefaults();
+        const auto& resetWindows = SaveHooks::Get().resetWindowState;
+        if (!resetWindows)
+            throw std::logic_error("unset link: SaveHooks.resetWindowState");
+        resetWindows();
         announce(1);
         RebuildPools(WorldState::Get().Part<HeldWorld>());
         announce(1);
@@ -466,9 +470,9 @@ LoadReport GameSave::LoadGame(AppData& app, int32_t /*slot*/) {
         const auto& listed = app.installList_;
         game->installs = core::JArray<Ref<core::Object>>(listed.IsNull() ? 0 : listed.Length());
         for (int32_t i = 0; i < game->installs.Length(); ++i) {
-            const Ref<promotion::Install> listedApp = core::As<promotion::Install>(listed[i]);
+            const Ref<data::Install> listedApp = core::As<data::Install>(listed[i]);
             game->installs[i] = listedApp ? Ref<core::Object>(listedApp->Fresh())
-                                          : Ref<core::Object>(core::New<promotion::Install>());
+                                          : Ref<core::Object>(core::New<data::Install>());
         }
         try {
             RunSteps(*game, read.data, announce);

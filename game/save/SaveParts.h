@@ -16,7 +16,7 @@
 #include "game/state/WorldState.h"
 #include "game/sweets/ItemData.h"
 #include "game/sweets/Sweets.h"
-#include "game/travel/MoveSellOccurence.h"
+#include "game/trip/MoveSellOccurence.h"
 
 namespace game::save {
 
@@ -43,7 +43,7 @@ struct HeldWorld {
     // are sweets::WorldSweets).
     sweets::Sweets tempKyoukaSweets;
     // The running (or last) trip and the four before it, newest first.
-    travel::Timeline allMoveSellOccurenece_, movePastLog1_, movePastLog2_, movePastLog3_,
+    trip::Timeline allMoveSellOccurenece_, movePastLog1_, movePastLog2_, movePastLog3_,
         movePastLog4_;
     // One entry per owned unit (the record's form). The count per id is
     // asked per conveyor sweet per tick, so it is kept beside the list: the

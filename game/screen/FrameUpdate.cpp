@@ -21,7 +21,7 @@
 #include "game/persons/Roster.h"
 #include "game/screen/FrameTexts.h"
 #include "game/screen/GameForm.h"
-#include "game/travel/TripState.h"
+#include "game/trip/TripState.h"
 #include "game/windows/SubForm.h"
 
 namespace game::screen {
@@ -61,7 +61,7 @@ void GameForm::AddSlotEstimateMedal() {
 void GameForm::AddSlotEstimateSousakuPointUp() {
     if (!apdat_->GetFlagGatyaGetSousakuPointUp())
         return;
-    travel::Trip::ExtendMakePointLimit(1);
+    trip::Trip::ExtendMakePointLimit(1);
     apdat_->SetFlagGatyaGetSousakuPointUp(false);
 }
 
@@ -163,7 +163,7 @@ bool GameForm::FrameUpdate() {
     AddSlotEstimateSousakuPointUp();
     making::CheckMakingSuspend();
     halloffame::CheckDendouSuspend(*this);
-    travel::Trip::CheckMakePointLimit();
+    trip::Trip::CheckMakePointLimit();
     // The weekday and date follow the device clock's second: within one
     // second they cannot change, and reading the calendar allocates.
     const int64_t second = state::AppData::GetNowTime();
@@ -213,9 +213,9 @@ bool GameForm::FrameUpdate() {
     if (making::GetAvailProductAmount() == 11 &&
         app.GetSaveInt(state::AppData::SAVEI_FLAG_DISH_EXPAND) == 0)
         app.SetSaveInt(state::AppData::SAVEI_FLAG_DISH_EXPAND, 1);
-    travel::Trip::DoTresureMedal();
+    trip::Trip::DoTresureMedal();
     halloffame::DoDendouMedal();
-    travel::Trip::AutoHealMakePoint(*this);
+    trip::Trip::AutoHealMakePoint(*this);
 
     // 14. Eat-in tables bought: one item opens table 0, two tables 0 and 3.
     const int32_t tables = making::GetKindItem(6);

@@ -20,7 +20,7 @@
 #include "game/screen/ScreenWorld.h"
 #include "game/state/DrawingSets.h"
 #include "game/state/StateTables.h"
-#include "game/travel/TripState.h"
+#include "game/trip/TripState.h"
 #include "game/windows/SubForm.h"
 
 namespace game::screen {
@@ -149,7 +149,7 @@ bool GameForm::Init() {
         w.materialInterest_.fill(100);
         w.chargeAvailableShelf_.fill(true);
         persons::CheckAndDestroyMissFriendAll();
-        travel::Trip::CheckEquipAmountLimit();
+        trip::Trip::CheckEquipAmountLimit();
         w.firstInit_ = true;
     }
 

@@ -18,8 +18,8 @@
 #include "game/screen/GameForm.h"
 #include "game/screen/ScheduleTexts.h"
 #include "game/sweets/WorldSweets.h"
-#include "game/travel/TripState.h"
 #include "game/travel/TripWindows.h"
+#include "game/trip/TripState.h"
 #include "game/windows/SubForm.h"
 #include "game/windows/manage/Awards.h"
 
@@ -276,8 +276,7 @@ void GameForm::HourlySchedule(int32_t y, int32_t m, int32_t H) {
     floor::CheckActEvent(y + 1, m + 1, H);
     UpdateMaterialInterest();
     // 23
-    if (H == 10 && !w.GetFlag(state::Flag::FLAG_ADD_KOKOROE) &&
-        travel::Trip::GetMoveSaleLv() >= 19) {
+    if (H == 10 && !w.GetFlag(state::Flag::FLAG_ADD_KOKOROE) && trip::Trip::GetMoveSaleLv() >= 19) {
         characterTalk(kTraderCharacter, schedule_texts::kKokoroeTalk);
         making::AddItemStock(39, 1);
         w.SetFlag(state::Flag::FLAG_ADD_KOKOROE);

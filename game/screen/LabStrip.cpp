@@ -14,7 +14,7 @@
 #include "game/state/Painter.h"
 #include "game/state/StateTables.h"
 #include "game/state/WorldState.h"
-#include "game/travel/TripState.h"
+#include "game/trip/TripState.h"
 #include "game/windows/SubForm.h"
 
 namespace game::screen {
@@ -363,7 +363,7 @@ void DrawSugorokuMap(const state::Paint& g) {
         return;
     boot::GameView* view = boot::GameView::GetInstance();
     const int32_t h = view ? view->GetGameHeight() : 300;
-    const int32_t offset = travel::Trip::PopupOffset();
+    const int32_t offset = trip::Trip::PopupOffset();
     g->PushOrigin(float(g->GetOriginX()), float(h - 119 + offset + g->GetOriginY()));
     DrawStripAt(g, w.frame_);
     g->PopOrigin();

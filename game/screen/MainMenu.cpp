@@ -17,7 +17,7 @@
 #include "game/state/DrawingSets.h"
 #include "game/state/FormattedText.h"
 #include "game/state/StateTables.h"
-#include "game/travel/TripState.h"
+#include "game/trip/TripState.h"
 
 namespace game::screen {
 
@@ -59,7 +59,7 @@ std::span<const bool> GameForm::GetNowMenuList(int32_t page) {
             nowMenu2_List = {true, true, true, w.GetFlag(state::Flag::FLAG_LABO_AVAILABLE), false};
             return {nowMenu2_List.data(), 4};
         case 2: {
-            const bool avail = travel::Trip::CheckMoveSaleAvail();
+            const bool avail = trip::Trip::CheckMoveSaleAvail();
             nowMenu3_List = {avail, !avail, true};
             return {nowMenu3_List.data(), 3};
         }
@@ -161,7 +161,7 @@ void GameForm::DrawMainMenuPage(const state::Paint& g, int32_t page) {
     g->PushOrigin(0, 0);
     boot::GameView::AddTouch(gr, boot::GameView::ID_KEYCLICK, 0, 0, 240, gameH - kBottomBarH, 22,
                              TouchOption::Create(TouchOption::FLAG_MAX_PRIORITY));
-    travel::Trip::SetTouchHealMakePoint(gr);
+    trip::Trip::SetTouchHealMakePoint(gr);
     g->PopOrigin();
 
     const std::span<const bool> list = GetNowMenuList(page);

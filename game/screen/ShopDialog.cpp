@@ -16,7 +16,7 @@
 #include "game/screen/LabBoard.h"
 #include "game/screen/TickTexts.h"
 #include "game/sweets/WorldSweets.h"
-#include "game/travel/TripState.h"
+#include "game/trip/TripState.h"
 #include "game/windows/SubForm.h"
 #include "game/windows/recipe/Lab.h"
 
@@ -189,8 +189,8 @@ bool GameForm::UpdateDialog() {
         }
         if (w.moveSalesFailed_) {
             auto drop = [&] {
-                travel::Trip::ClearTimeline();
-                travel::Trip::InitTresureEvent();
+                trip::Trip::ClearTimeline();
+                trip::Trip::InitTresureEvent();
                 InitDiscoverTempItem();
             };
             if (!yes) {
@@ -232,13 +232,13 @@ bool GameForm::UpdateDialog() {
         if (!yes) {
             w.sugorokuGameOverCheck_ = true;
             ask(Text(dialog_texts::kGiveUp), Text(dialog_texts::kGiveUp));
-        } else if (travel::Trip::GetMakePointNow() < w.continueMakePoint) {
+        } else if (trip::Trip::GetMakePointNow() < w.continueMakePoint) {
             Talk(Text(dialog_texts::kPointsShort));
             askHeal();
             w.sugorokuHealNow_ = true;
         } else {
             w.sugorokuHealNow_ = false;
-            travel::Trip::SubMakePoint(w.continueMakePoint);
+            trip::Trip::SubMakePoint(w.continueMakePoint);
             w.continueMakePoint = 0;
             w.sugorokuDialog = false;
             w.dialogNow_ = false;

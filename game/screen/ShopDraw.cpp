@@ -24,8 +24,8 @@
 #include "game/screen/NoticeTexts.h"
 #include "game/screen/ScreenWorld.h"
 #include "game/state/GameContext.h"
-#include "game/travel/TripState.h"
 #include "game/travel/TripWindows.h"
+#include "game/trip/TripState.h"
 #include "game/windows/SubForm.h"
 
 namespace game::screen {
@@ -154,7 +154,7 @@ void GameForm::_draw(Graphics* g) {
     if (w.showMakePoint_ > 0 && !w.nowReformMode_) {
         if (g)
             g->SetOrigin(0, 0);
-        travel::Trip::SetTouchHealMakePoint(g);
+        trip::Trip::SetTouchHealMakePoint(g);
     }
 }
 
@@ -203,8 +203,8 @@ void GameForm::_drawGame(Graphics* g) {
             app.DrawMedal(g, 10, 50);
             app.DrawPlatinumMedal(g, 10, 72);
         }
-        travel::Trip::DrawMakePoint(g, 4, 6);
-        travel::Trip::DrawHealMakePointEffect(g);
+        trip::Trip::DrawMakePoint(g, 4, 6);
+        trip::Trip::DrawHealMakePointEffect(g);
     }
     Probe();
     if (reform) {
@@ -229,21 +229,21 @@ void GameForm::_drawGame(Graphics* g) {
     if (top) {
         if (g)
             g->SetOrigin(0, float(gameH - 293));
-        travel::Trip::DrawTresureEventBottom(g);
+        trip::Trip::DrawTresureEventBottom(g);
         if (g)
             g->SetOrigin(0, 0);
     }
     Probe();
     if (top && !reform && w.showMoveSellInfo_ && app.CheckGetServerTimeIs() &&
-        travel::Trip::CheckMoveFirstActDone()) {
+        trip::Trip::CheckMoveFirstActDone()) {
         int32_t y = w.popY + gameH - w.command_off_y - 69;
         if (w.sugorokuNow_)
             y -= 30;
         AddTripLineTouch(g, y);
     }
     if (w.nowAndroidMenuSelect_ != -1) {
-        travel::Trip::SetShowMakePointTime(1);
-        travel::Trip::DrawMakePoint(g, 4, 6);
+        trip::Trip::SetShowMakePointTime(1);
+        trip::Trip::DrawMakePoint(g, 4, 6);
         if (g) {
             app.DrawMedal2(g, 10, 50);
             app.DrawPlatinumMedal2(g, 10, 72);

@@ -23,8 +23,8 @@
 #include "game/screen/LabBoard.h"
 #include "game/state/GameContext.h"
 #include "game/state/ScenePictures.h"
-#include "game/travel/TripState.h"
 #include "game/travel/TripWindows.h"
+#include "game/trip/TripState.h"
 #include "game/windows/SubForm.h"
 
 namespace game::screen {
@@ -304,10 +304,10 @@ bool GameForm::RenderGameScreen(Graphics* g, tovel::vanta::ui::Offscreen*) {
 
     if (IsTopForm()) {
         if (w.showMoveSellInfo_)
-            travel::Trip::DrawMiniMoveSalesParam(g, H - 16, false);
-        if (travel::Trip::GetMoveSalesEndTime() < app.GetAppliTime())
-            travel::Trip::DrawMiniMoveSalesParam(g, H - 16, true);
-        travel::Trip::DrawMailOrderProgress(g, H);
+            trip::Trip::DrawMiniMoveSalesParam(g, H - 16, false);
+        if (trip::Trip::GetMoveSalesEndTime() < app.GetAppliTime())
+            trip::Trip::DrawMiniMoveSalesParam(g, H - 16, true);
+        trip::Trip::DrawMailOrderProgress(g, H);
     }
 
     DrawMonthlyNews(g, true);

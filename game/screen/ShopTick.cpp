@@ -32,8 +32,8 @@
 #include "game/screen/NewsTexts.h"
 #include "game/screen/TickTexts.h"
 #include "game/screen/TicketValue.h"
-#include "game/travel/TripState.h"
 #include "game/travel/TripWindows.h"
+#include "game/trip/TripState.h"
 #include "game/windows/SubForm.h"
 
 namespace game::screen {
@@ -102,10 +102,10 @@ bool GameForm::Tick(int32_t frameCount) {
     }
     // 2, 3, 4.
     if (w.frame_ % 18000 == 0)
-        travel::Trip::CheckEquipAmountLimit();
+        trip::Trip::CheckEquipAmountLimit();
     if (w.frame_ % 100 == 40)
         UpdateNotifyValue();
-    travel::Trip::UpdateShowMakePointTime();
+    trip::Trip::UpdateShowMakePointTime();
     if (w.beforeMakeSantiInfo_) {
         w.beforeMakeSantiInfo_ = false;
         making::OpenMakingScreen();
@@ -222,7 +222,7 @@ bool GameForm::Tick(int32_t frameCount) {
     }
     if (canvas_->CheckKeyPulse(Canvas::KEY_POUND)) {
         CloseMainAndSubMenu();
-        if (travel::Trip::GetMakePointNow() == travel::Trip::GetMakePointLimit()) {
+        if (trip::Trip::GetMakePointNow() == trip::Trip::GetMakePointLimit()) {
             talk(tick_texts::kMakePointFull);
             return true;
         }
@@ -284,10 +284,10 @@ bool GameForm::Tick(int32_t frameCount) {
     if (w.frame_ % 5 == 0)
         persons::Human::CheckRegiWait0();
     floor::ShopAddFriendUse();
-    const int64_t end = travel::Trip::GetMoveSalesEndTime();
+    const int64_t end = trip::Trip::GetMoveSalesEndTime();
     const int64_t device = app.GetAppliTime();
     w.showMoveSellInfo_ =
-        travel::Trip::GetMoveSalesStamina() >= 1 && end >= device + 1 && (end != 0 || device != -1);
+        trip::Trip::GetMoveSalesStamina() >= 1 && end >= device + 1 && (end != 0 || device != -1);
     if (w.availConcours_[0] < 100)
         w.availConcours_[0] = 100;
 
@@ -310,7 +310,7 @@ bool GameForm::Tick(int32_t frameCount) {
     if (w.selectChelfFlag_)
         cursorHideWait_ = 30;
     app.UpdatePopupBuffer();
-    if (w.now_mail_order > 99 && travel::Trip::CheckMoveFirstActDone()) {
+    if (w.now_mail_order > 99 && trip::Trip::CheckMoveFirstActDone()) {
         w.now_mail_order = -1;
         talk(tick_texts::kMailOrderDone);
         other(windows::WindowKinds::TYPE_MAILORDER_RESULT);

@@ -20,7 +20,7 @@
 #include "game/screen/GameForm.h"
 #include "game/screen/MedalRoutines.h"
 #include "game/screen/MenuTexts.h"
-#include "game/travel/TripState.h"
+#include "game/trip/TripState.h"
 #include "game/windows/SubForm.h"
 
 namespace game::screen {
@@ -212,10 +212,10 @@ void GameForm::UpdateSubMenuTouch() {
             talk(menu_texts::kServerTimeFailed);
         else if (making::GetHaveRecipeAmount() < 3)
             talk(menu_texts::kTripRecipes);
-        else if (travel::Trip::CheckMoveSaleAvail())
+        else if (trip::Trip::CheckMoveSaleAvail())
             window(windows::WindowKinds::TYPE_MOVEORDER_SELECT);
     } else if (is(menu_texts::kPages[2][1])) {
-        if (travel::Trip::TripUnderWay()) {
+        if (trip::Trip::TripUnderWay()) {
             if (serverTime)
                 window(windows::WindowKinds::TYPE_MOVE_SALES_LOG);
             else

@@ -16,7 +16,7 @@
 #include "game/persons/Roster.h"
 #include "game/state/AppData.h"
 #include "game/state/Weather.h"
-#include "game/travel/TripState.h"
+#include "game/trip/TripState.h"
 
 namespace game::state {
 
@@ -166,7 +166,7 @@ void AppData::RealTimeProcess() {
                 }
             }
         }
-        travel::Trip::CheckHealMakePointTime(sec);
+        trip::Trip::CheckHealMakePointTime(sec);
         realTime_ = now;
     } catch (const std::exception& e) {
         tovel::vanta::util::Log::Info(&e);

@@ -8,7 +8,7 @@
 #include "game/state/AppData.h"
 #include "game/sweets/HeldItems.h"
 #include "game/sweets/ItemMaster.h"
-#include "game/travel/MoveItem.h"
+#include "game/trip/MoveItem.h"
 
 namespace game::sweets {
 
@@ -82,8 +82,8 @@ bool ItemData::MasterTexts(int32_t id, String& name, String& explain) {
     }
     if (Equip(id)) {
         const int32_t kind = GetItemEquipKind(id);
-        name = travel::MoveItem::GetName(kind);
-        explain = travel::MoveItem::GetCaption(kind);
+        name = trip::MoveItem::GetName(kind);
+        explain = trip::MoveItem::GetCaption(kind);
         return true;
     }
     return false;

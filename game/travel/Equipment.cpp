@@ -9,10 +9,10 @@
 #include "game/sweets/SweetRules.h"
 #include "game/sweets/Sweets.h"
 #include "game/sweets/WorldSweets.h"
-#include "game/travel/TripState.h"
+#include "game/trip/TripState.h"
 #include "game/windows/SubFormShared.h"
 
-namespace game::travel {
+namespace game::trip {
 
 using state::WorldState;
 
@@ -141,4 +141,4 @@ int32_t Equip::GetDropBoost() {
     return windows::SubFormShared::Get().travel.itemDropBoost_;
 }
 
-}  // namespace game::travel
+}  // namespace game::trip

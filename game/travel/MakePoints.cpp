@@ -13,11 +13,11 @@
 #include "game/state/DrawingSets.h"
 #include "game/state/Painter.h"
 #include "game/state/WorldState.h"
-#include "game/travel/TripState.h"
+#include "game/trip/TripState.h"
 #include "game/windows/SubForm.h"
 #include "game/windows/WindowKinds.h"
 
-namespace game::travel {
+namespace game::trip {
 
 using core::String;
 using state::AppData;
@@ -298,4 +298,4 @@ void Trip::DrawHealMakePointEffect(Graphics* g) {
                             RESEFFECT_ANIM_HEAL_MAKE_POINT, frame);
 }
 
-}  // namespace game::travel
+}  // namespace game::trip

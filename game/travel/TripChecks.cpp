@@ -12,11 +12,11 @@
 #include "game/screen/GameForm.h"
 #include "game/state/AppData.h"
 #include "game/state/WorldState.h"
-#include "game/travel/MoveSalesCustomer.h"
-#include "game/travel/MoveSellOccurence.h"
 #include "game/travel/TripSimulation.h"
-#include "game/travel/TripState.h"
 #include "game/travel/TripWindows.h"
+#include "game/trip/MoveSalesCustomer.h"
+#include "game/trip/MoveSellOccurence.h"
+#include "game/trip/TripState.h"
 #include "game/windows/SubForm.h"
 
 namespace game::travel {
@@ -26,6 +26,10 @@ using screen::GameForm;
 using state::AppData;
 using state::Flag;
 using state::WorldState;
+using trip::MoveSalesCustomer;
+using trip::MoveSellOccurence;
+using trip::Timeline;
+using trip::Trip;
 using windows::SubForm;
 using windows::WindowKinds;
 using M = MoveSellOccurence;

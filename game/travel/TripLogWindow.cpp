@@ -20,11 +20,11 @@
 #include "game/state/Painter.h"
 #include "game/state/StateTables.h"
 #include "game/state/WorldState.h"
-#include "game/travel/MoveSalesCustomer.h"
-#include "game/travel/MoveSellOccurence.h"
 #include "game/travel/TripSimulation.h"
-#include "game/travel/TripState.h"
 #include "game/travel/TripWindows.h"
+#include "game/trip/MoveSalesCustomer.h"
+#include "game/trip/MoveSellOccurence.h"
+#include "game/trip/TripState.h"
 #include "game/windows/KindRegistry.h"
 #include "game/windows/SubForm.h"
 #include "game/windows/SubFormUpdate.h"
@@ -40,6 +40,10 @@ using state::WorldState;
 using tovel::vanta::ui::CanvasInput;
 using tovel::vanta::ui::Graphics;
 using tovel::vanta::ui::TouchOption;
+using trip::MoveSalesCustomer;
+using trip::MoveSellOccurence;
+using trip::Timeline;
+using trip::Trip;
 using windows::SubForm;
 using windows::WindowKinds;
 using M = MoveSellOccurence;

@@ -26,6 +26,7 @@ using state::Paint;
 using state::tables::ColorOfRGB;
 using tovel::vanta::ui::CanvasInput;
 using tovel::vanta::ui::Graphics;
+using trip::Timeline;
 using windows::SubForm;
 using windows::WindowKinds;
 namespace parts = windows::manage::parts;

@@ -9,15 +9,16 @@
 #include "game/state/WorldState.h"
 #include "game/sweets/Sweets.h"
 #include "game/sweets/WorldSweets.h"
-#include "game/travel/MoveSellOccurence.h"
 #include "game/travel/TripSimulation.h"
-#include "game/travel/TripState.h"
+#include "game/trip/MoveSellOccurence.h"
+#include "game/trip/TripState.h"
 #include "game/windows/SubFormShared.h"
 
-namespace game::travel {
+namespace game::trip {
 
 using state::AppData;
 using state::WorldState;
+using travel::TripClock;
 using M = MoveSellOccurence;
 
 namespace {
@@ -255,4 +256,4 @@ void Trip::RepeatMakeRareMochi(int32_t repeat) {
         screen::GameForm::DoCommandAddRareMochi();
 }
 
-}  // namespace game::travel
+}  // namespace game::trip

@@ -23,10 +23,10 @@
 #include "game/state/WorldState.h"
 #include "game/sweets/Sweets.h"
 #include "game/sweets/WorldSweets.h"
-#include "game/travel/MoveItem.h"
-#include "game/travel/MoveSellOccurence.h"
-#include "game/travel/TripState.h"
 #include "game/travel/TripWindows.h"
+#include "game/trip/MoveItem.h"
+#include "game/trip/MoveSellOccurence.h"
+#include "game/trip/TripState.h"
 #include "game/windows/KindRegistry.h"
 #include "game/windows/SubForm.h"
 #include "game/windows/SubFormUpdate.h"
@@ -43,6 +43,11 @@ using state::WorldState;
 using tovel::vanta::ui::CanvasInput;
 using tovel::vanta::ui::Graphics;
 using tovel::vanta::ui::TouchOption;
+using trip::MoveItem;
+using trip::MoveSellOccurence;
+using trip::Timeline;
+using trip::TimelineEntry;
+using trip::Trip;
 using windows::SubForm;
 using windows::WindowKinds;
 using M = MoveSellOccurence;

@@ -11,15 +11,16 @@
 #include "game/state/WorldState.h"
 #include "game/sweets/Sweets.h"
 #include "game/sweets/WorldSweets.h"
-#include "game/travel/MoveSalesCustomer.h"
-#include "game/travel/MoveSellOccurence.h"
-#include "game/travel/TripState.h"
+#include "game/trip/MoveSalesCustomer.h"
+#include "game/trip/MoveSellOccurence.h"
+#include "game/trip/TripState.h"
 #include "game/windows/SubFormShared.h"
 
-namespace game::travel {
+namespace game::trip {
 
 using state::AppData;
 using state::WorldState;
+using travel::TripClock;
 using M = MoveSellOccurence;
 
 namespace {
@@ -312,4 +313,4 @@ void Trip::CulcMoveSaleAll() {
 
 void Trip::CulcMoveSaleAllCustomerId() {}
 
-}  // namespace game::travel
+}  // namespace game::trip

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "game/state/AppData.h"
-#include "game/travel/TripItemValues.h"
+#include "game/trip/TripItemValues.h"
 
 namespace game::travel {
 

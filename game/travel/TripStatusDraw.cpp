@@ -10,18 +10,19 @@
 #include "game/state/DrawingSets.h"
 #include "game/state/Painter.h"
 #include "game/state/WorldState.h"
-#include "game/travel/MoveItem.h"
-#include "game/travel/MoveSellOccurence.h"
 #include "game/travel/TripSimulation.h"
-#include "game/travel/TripState.h"
+#include "game/trip/MoveItem.h"
+#include "game/trip/MoveSellOccurence.h"
+#include "game/trip/TripState.h"
 #include "game/windows/SubForm.h"
 
-namespace game::travel {
+namespace game::trip {
 
 using state::AppData;
 using state::Paint;
 using state::WorldState;
 using tovel::vanta::ui::Graphics;
+using travel::TripClock;
 
 namespace {
 
@@ -278,4 +279,4 @@ void Trip::DrawTresureEventBottom(Graphics* g) {
         DrawTreasures(g);
 }
 
-}  // namespace game::travel
+}  // namespace game::trip

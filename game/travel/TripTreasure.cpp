@@ -7,11 +7,11 @@
 #include "game/save/SaveParts.h"
 #include "game/state/AppData.h"
 #include "game/state/WorldState.h"
-#include "game/travel/MoveItem.h"
-#include "game/travel/TripState.h"
+#include "game/trip/MoveItem.h"
+#include "game/trip/TripState.h"
 #include "game/windows/SubFormShared.h"
 
-namespace game::travel {
+namespace game::trip {
 
 using state::AppData;
 using state::Flag;
@@ -404,4 +404,4 @@ void Trip::InitCountNotTresureUncommon() {
     App().SetSaveInt(AppData::SAVEI_COUNT_NOT_TRESURE_UNCOMMON, 0);
 }
 
-}  // namespace game::travel
+}  // namespace game::trip

@@ -9,7 +9,7 @@
 
 #include "framework/core/Object.h"
 #include "framework/core/String.h"
-#include "game/travel/MoveSellOccurence.h"
+#include "game/trip/MoveSellOccurence.h"
 
 namespace tovel::vanta::ui {
 class Graphics;
@@ -78,10 +78,10 @@ class TripLog {
     static constexpr int32_t LOG_CHANGE_STAMINA = 0, LOG_CHANGE_CHARM = 1, LOG_CHANGE_KUTIKOMI = 2;
     static constexpr int32_t HEAL_TICKET_STAMINA = 500;
 
-    static core::Ref<windows::SubForm> MakeMoveSalesLogForm(const Timeline& src);
+    static core::Ref<windows::SubForm> MakeMoveSalesLogForm(const trip::Timeline& src);
     // The running trip's log.
     static core::Ref<windows::SubForm> MakeRunningLogForm();
-    static bool CheckNowLogEnd(const Timeline& log);
+    static bool CheckNowLogEnd(const trip::Timeline& log);
     // The event candidate `at` shows (a visit reads in time order), with
     // the change table's copy the rule makes; at itself outside the list's
     // reach.
@@ -103,7 +103,7 @@ class TripLog {
     // The rows, the texts and, for a past log, its top bar: what shows under
     // the talks while the trip menu is open too.
     static void DrawLog(const state::Paint& g, windows::SubForm& w, bool topBar);
-    static void DrawMoveSaleTopBar(const state::Paint& g, const Timeline& log);
+    static void DrawMoveSaleTopBar(const state::Paint& g, const trip::Timeline& log);
     // The game screen's height the log lays out on.
     static int32_t ScreenHeight();
 };
@@ -130,9 +130,9 @@ class TripResult {
     // The base experience of a place and planned minutes (0 outside the table).
     static int32_t BaseExp(int32_t placeId, int32_t minutes);
     // The trip's completion in percent, 0..100.
-    static int32_t Completion(const Timeline& log);
+    static int32_t Completion(const trip::Timeline& log);
     // The experience a trip brings: the base, the failure factor, completion.
-    static int32_t TripExp(const Timeline& log, bool success);
+    static int32_t TripExp(const trip::Timeline& log, bool success);
     static bool CheckMakeTresureResultWindow(windows::SubForm& w);
     static void CheckGyousyouGetPointToMedalFirst(windows::SubForm& w);
     static void SetTresureFukidashi(int32_t id, int32_t frame);
@@ -143,7 +143,7 @@ class TripPastLogs {
   public:
     static core::Ref<windows::SubForm> MakeMoveSalesPastLogForm();
     static void DrawMoveSalesPastLog(const state::Paint& g);
-    static const Timeline& PastLog(int32_t index);
+    static const trip::Timeline& PastLog(int32_t index);
 };
 
 // The four kinds' steps, registered with the travelling-sales windows.

@@ -4,7 +4,7 @@
 
 #include "game/boot/FormManager.h"
 #include "game/state/WorldState.h"
-#include "game/travel/TripState.h"
+#include "game/trip/TripState.h"
 #include "game/windows/SubForm.h"
 
 namespace game::windows {
@@ -175,7 +175,7 @@ void SubForm::CheckGetAutoItem() {
         return;
     bool owned = false;
     for (int32_t item : {32, 33, 34, 28, 29, 30})
-        if (game::travel::Trip::CheckEquipItemHave(item)) {
+        if (game::trip::Trip::CheckEquipItemHave(item)) {
             owned = true;
             break;
         }

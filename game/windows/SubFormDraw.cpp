@@ -13,7 +13,7 @@
 #include "game/boot/HttpForm.h"
 #include "game/state/AppData.h"
 #include "game/state/WorldState.h"
-#include "game/travel/TripState.h"
+#include "game/trip/TripState.h"
 #include "game/windows/KindRegistry.h"
 #include "game/windows/SubForm.h"
 #include "game/windows/WindowDrawSettings.h"
@@ -154,27 +154,27 @@ void SubForm::_draw(Graphics* g) {
     state::WorldState& world = state::WorldState::Get();
     const bool salesLog = Shared().travel.salesLogNow_;
     if ((type_ == TYPE_TALK || type_ == TYPE_DIALOG) && world.drawRealTimeData_ && !salesLog)
-        game::travel::Trip::DrawMakePoint(g, 4, 3, false);
+        game::trip::Trip::DrawMakePoint(g, 4, 3, false);
     if (type_ == TYPE_SET_DISH) {
         boot::GameView* view = boot::GameView::GetInstance();
         const int32_t H = view ? view->GetGameHeight() : 300;
         if (H >= 280)
-            game::travel::Trip::DrawMakePoint(g, 4, 3, false);
+            game::trip::Trip::DrawMakePoint(g, 4, 3, false);
         else
-            game::travel::Trip::DrawMakePoint(g, 4, std::max((H - 280) / 2, -23), true);
+            game::trip::Trip::DrawMakePoint(g, 4, std::max((H - 280) / 2, -23), true);
     }
     g->SetOrigin(0, 0);
     if (world.continueMakePoint > 0) {
-        game::travel::Trip::SetShowMakePointTime(1);
+        game::trip::Trip::SetShowMakePointTime(1);
         DrawMedalInfo(g, 0, 0);
     }
     if (!SkipsCounters(type_) && !salesLog) {
-        game::travel::Trip::SetShowMakePointTime(1);
-        game::travel::Trip::DrawMakePoint(g, 4, 3, false);
+        game::trip::Trip::SetShowMakePointTime(1);
+        game::trip::Trip::DrawMakePoint(g, 4, 3, false);
         DrawMedalInfo(g, 0, 0);
     }
     if (world.useTicketToHealMakePoint_) {
-        game::travel::Trip::DrawMakePoint(g, 4, 3, false);
+        game::trip::Trip::DrawMakePoint(g, 4, 3, false);
         DrawMedalInfo(g, 0, 0);
     }
     if (tovel::common::cfg::Config::DEBUG && world.debugFPS_) {

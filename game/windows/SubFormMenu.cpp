@@ -23,7 +23,7 @@
 #include "game/state/WorldState.h"
 #include "game/sweets/Sweets.h"
 #include "game/sweets/WorldSweets.h"
-#include "game/travel/TripState.h"
+#include "game/trip/TripState.h"
 #include "game/windows/KindRegistry.h"
 #include "game/windows/SubFormUpdate.h"
 #include "game/windows/recipe/Lab.h"
@@ -382,14 +382,14 @@ bool UpdateHomeMenu(SubForm& w) {
             core::String(u"これは行商の計画画面です。まずは販売場所を選んでみましょう。")));
         world.SetFlag(state::Flag::FLAG_FIRST_MOVE_SELL_MENU);
     }
-    game::travel::Trip::SetShowMakePointTime(0);
+    game::trip::Trip::SetShowMakePointTime(0);
     const core::JArray<int32_t> row = w.FrameMenu();
     if (row.IsNull()) {
         if (Back(w))
             CloseAllMenusAndSelection(w);
         return true;
     }
-    const bool underWay = game::travel::Trip::TripUnderWay();
+    const bool underWay = game::trip::Trip::TripUnderWay();
     switch (Id(row)) {
         case MENU_MOVE_ORDER:
             return underWay ? CloseMenuAndAll(w) : Replace(w, Owned(W::TYPE_MOVEORDER_SELECT));

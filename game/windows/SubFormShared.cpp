@@ -3,6 +3,7 @@
 #include "game/boot/SubFormBase.h"
 #include "game/data/Character.h"
 #include "game/persons/Human.h"
+#include "game/save/SaveHooks.h"
 #include "game/state/GameContext.h"
 #include "game/sweets/SweetMaterial.h"
 #include "game/sweets/Sweets.h"
@@ -63,6 +64,10 @@ void SubFormShared::ResetToDefaults() {
     state::GameContext& context = state::GameContext::Current();
     context.gaugeMag_.fill(1.0);
     context.gaugeEnd_.fill(0);
+}
+
+void InstallSaveHooks() {
+    save::SaveHooks::Get().resetWindowState = &SubFormShared::ResetToDefaults;
 }
 
 }  // namespace game::windows

@@ -18,7 +18,8 @@
 #include "framework/core/Object.h"
 #include "framework/core/String.h"
 #include "framework/core/Vector.h"
-#include "game/travel/MoveSellOccurence.h"
+#include "game/data/LotterySquares.h"
+#include "game/trip/MoveSellOccurence.h"
 
 namespace game::data {
 class Character;
@@ -163,7 +164,7 @@ struct Manage {
     std::array<double, 30> effExplodeY_{};
     std::array<int32_t, 30> effExplodeDir_{};
     // The lottery slot.
-    std::array<int32_t, 4> slotItem1_{}, slotItem2_{}, slotItem3_{}, slotItem4_{}, slotItem5_{};
+    data::LotterySquares slotSquares_;
     bool slotStop_ = false;
     int32_t slotStartFrame_ = 0, slotStopFrame_ = 0;
     bool slotStopAvailbale_ = false;
@@ -298,7 +299,7 @@ struct Travel {
     bool salesLogNow_ = false;
     // The open log window's list; the running trip's events when
     // thisLogIsNowMove_.
-    game::travel::Timeline nowLogVector_;
+    game::trip::Timeline nowLogVector_;
     int32_t scrollMax_ = 0;
     int32_t oldScrollLog_ = 0;
     int32_t allLogCount_ = 0;
@@ -347,5 +348,8 @@ struct SubFormShared {
   private:
     static std::unique_ptr<SubFormShared>& Slot();
 };
+
+// A load's reset of these fields (save::SaveHooks), as the start-up installs it.
+void InstallSaveHooks();
 
 }  // namespace game::windows

@@ -4,7 +4,7 @@
 // SubFormMenu.cpp, the server windows' in WorkerWindows.cpp.
 
 #include "game/windows/SubFormUpdate.h"
-#include "game/boot/HostSettings.h"
+#include "game/state/HostSettings.h"
 
 #include <exception>
 
@@ -23,7 +23,7 @@
 #include "game/state/WorldState.h"
 #include "game/sweets/Sweets.h"
 #include "game/sweets/WorldSweets.h"
-#include "game/travel/TripState.h"
+#include "game/trip/TripState.h"
 #include "game/windows/KindRegistry.h"
 
 namespace game::windows {
@@ -206,11 +206,11 @@ bool UpdateConfig(SubForm& w) {
     if (value != stored[row]) {
         if (row == CONFIG_SE) {
             app.SetSysInt(state::AppData::SYSSAVEI_SE_LEVEL, value);
-            boot::SetSoundLevel(1, value * 51, value == 0);
+            state::SetSoundLevel(1, value * 51, value == 0);
             app.PlaySe(SOUND_SAMPLE);
         } else if (row == CONFIG_BGM) {
             app.SetSysInt(state::AppData::SYSSAVEI_BGM_LEVEL, value);
-            boot::SetSoundLevel(0, value * 51, value == 0);
+            state::SetSoundLevel(0, value * 51, value == 0);
         } else if (app.HasSaveData()) {
             app.SetSaveInt(state::AppData::SAVEI_QUALITY, value);
         }
@@ -342,7 +342,7 @@ bool UpdateSort(SubForm& w) {
 bool UpdateNotice(SubForm& w) {
     using namespace windows;
     if (w.type_ == SubForm::TYPE_SPECIAL_MINI_MAKE_HEAL && w.frame_ == 0) {
-        game::travel::Trip::FullHealMakePoint();
+        game::trip::Trip::FullHealMakePoint();
         w.SaveOrTell();
     }
     w.frame_ = Next(w.frame_);

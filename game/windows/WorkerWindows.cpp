@@ -27,7 +27,7 @@
 #include "game/state/AppData.h"
 #include "game/state/GameContext.h"
 #include "game/state/WorldState.h"
-#include "game/travel/TripState.h"
+#include "game/trip/TripState.h"
 #include "game/windows/SubFormUpdate.h"
 
 namespace game::windows {
@@ -57,7 +57,7 @@ void SettleTime(int64_t now) {
     const int64_t offline = last == -1 ? 0 : now - last;
     state::GameContext::Current().offlineAppliTime = offline;
     app.SetTodayWeek();
-    game::travel::Trip::CheckHealMakePointTimeOffLineTime(offline);
+    game::trip::Trip::CheckHealMakePointTimeOffLineTime(offline);
     if (Config::DEBUG) {
         auto* manager = tovel::vanta::form::FormManagerBase::GetInstance();
         if (!manager || !manager->IsCapturing())

@@ -19,6 +19,7 @@
 #include "game/making/RecipeBox.h"
 #include "game/save/GameSave.h"
 #include "game/state/AppData.h"
+#include "game/windows/SubFormShared.h"
 #include "tests/game/NoSaveStore.h"
 #include "tests/game/save/PlayedWorld.h"
 
@@ -74,6 +75,7 @@ inline void RunGameLoader(const uint8_t* data, size_t size) {
         return;
     static core::Ref<OneGameRecord> store = core::New<OneGameRecord>();
     static core::Ref<AppData> app = [] {
+        game::windows::InstallSaveHooks();
         game::state::AppDataSetup setup;
         setup.store = store;
         auto a = AppData::Create(setup);

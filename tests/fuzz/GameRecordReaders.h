@@ -35,8 +35,8 @@
 #include "game/sweets/ItemData.h"
 #include "game/sweets/SweetMaterial.h"
 #include "game/sweets/Sweets.h"
-#include "game/travel/MoveSellOccurence.h"
-#include "game/travel/TripState.h"
+#include "game/trip/MoveSellOccurence.h"
+#include "game/trip/TripState.h"
 #include "game/util/Lib.h"
 #include "tests/fuzz/RecordReaders.h"
 
@@ -200,11 +200,11 @@ inline void ReadTripList(java::io::InputStream& in, java::io::OutputStream& out)
         for (const auto& ev : *list) {
             ev->DoAffectReleaseTime();
             (void)ev->GetTextFromTextId(ev->textId_, list->front().get());
-            (void)game::travel::MoveSellOccurence::GetLogIconIdFromKind(ev->kind_);
+            (void)game::trip::MoveSellOccurence::GetLogIconIdFromKind(ev->kind_);
         }
     }
-    (void)game::travel::Trip::GetMoveSellSucret2Amount();
-    (void)game::travel::Trip::GetNowTresureAmount();
+    (void)game::trip::Trip::GetMoveSellSucret2Amount();
+    (void)game::trip::Trip::GetNowTresureAmount();
     e->write(t, out);
 }
 

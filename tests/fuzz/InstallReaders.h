@@ -13,9 +13,9 @@
 
 #include "framework/core/ByteArrayInputStream.h"
 #include "framework/core/Exception.h"
-#include "game/promotion/InstallApp.h"
+#include "game/data/InstallApp.h"
+#include "game/data/StringArrayStream.h"
 #include "game/promotion/InstallManager.h"
-#include "game/promotion/StringArrayStream.h"
 #include "game/save/BlobTable.h"
 
 namespace fuzz {
@@ -23,6 +23,7 @@ namespace fuzz {
 inline void RunInstallReaders(const uint8_t* data, size_t size) {
     using core::ByteArray;
     using core::String;
+    namespace install = game::data;
     namespace promotion = game::promotion;
     if (size == 0)
         return;
@@ -34,10 +35,10 @@ inline void RunInstallReaders(const uint8_t* data, size_t size) {
         switch (kind) {
             case 0: {
                 try {
-                    promotion::ReadInstallLine(text)->IsCurrentLanguageApp();
+                    install::ReadInstallLine(text)->IsCurrentLanguageApp();
                 } catch (const core::Exception&) {
                 }
-                promotion::StringArrayStream sa(text);
+                install::StringArrayStream sa(text);
                 for (int32_t getter = 0; sa.IsRead(); getter = (getter + 1) % 10) {
                     try {
                         switch (getter) {
@@ -87,7 +88,7 @@ inline void RunInstallReaders(const uint8_t* data, size_t size) {
             case 3: {
                 core::JArray<core::Ref<core::Object>> list(3);
                 for (auto& r : list)
-                    r = core::New<promotion::Install>();
+                    r = core::New<install::Install>();
                 game::save::Target t;
                 t.installs = &list;
                 auto in = core::New<java::io::ByteArrayInputStream>(bytes);

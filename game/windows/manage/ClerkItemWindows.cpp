@@ -13,7 +13,7 @@
 #include "game/state/GameContext.h"
 #include "game/state/StateTables.h"
 #include "game/state/WorldState.h"
-#include "game/travel/MoveItem.h"
+#include "game/trip/MoveItem.h"
 #include "game/windows/SubFormUpdate.h"
 #include "game/windows/WindowTables.h"
 #include "game/windows/manage/ItemWindows.h"
@@ -24,7 +24,7 @@
 namespace game::windows::manage {
 
 using boot::GameView;
-using game::travel::MoveItem;
+using game::trip::MoveItem;
 using persons::Human;
 using state::AppData;
 using state::Paint;

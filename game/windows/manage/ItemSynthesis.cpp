@@ -9,8 +9,8 @@
 #include "game/state/AppData.h"
 #include "game/state/StateTables.h"
 #include "game/state/WorldState.h"
-#include "game/travel/MoveItem.h"
-#include "game/travel/TripState.h"
+#include "game/trip/MoveItem.h"
+#include "game/trip/TripState.h"
 #include "game/windows/SubFormUpdate.h"
 #include "game/windows/manage/ItemWindows.h"
 #include "game/windows/manage/ItemWindowsKinds.h"
@@ -18,7 +18,7 @@
 
 namespace game::windows::manage {
 
-using game::travel::MoveItem;
+using game::trip::MoveItem;
 using state::AppData;
 using state::Paint;
 using state::WorldState;
@@ -214,7 +214,7 @@ void DrawCompositionList(SubForm& w, Graphics* g) {
         }
         Values(p, id, 163, y - 7);
         Sprite(p, parts::COM, 113, y - 6, SEB_BATU, 0);
-        AppData::DrawNumImage(p, SEB_NUMBER00, game::travel::Equip::GetEquipHaveAmount(id), 129,
+        AppData::DrawNumImage(p, SEB_NUMBER00, game::trip::Equip::GetEquipHaveAmount(id), 129,
                               y - 7, Graphics::ANCHOR_CENTER);
         SubForm::DrawRareGauge(p, MoveItem::GetRare(id), 28, y - 11);
         Text(p, MoveItem::GetCompName(id), 28, y - 5, Graphics::ANCHOR_LEFT,
@@ -256,7 +256,7 @@ void DrawCompositionInfo(SubForm& w, Graphics* g) {
         if (!Filled(r, 2 * k))
             continue;
         const int32_t item = r[2 * k], need = r[2 * k + 1];
-        const int32_t have = game::travel::Equip::GetEquipHaveAmount(item);
+        const int32_t have = game::trip::Equip::GetEquipHaveAmount(item);
         const int32_t y = kRows[k];
         Sprite(p, parts::COM, 25, y, SEB_PARTS, have >= need ? 1 : 2);
         Text(p, MoveItem::GetName(item), 73, y + 5, Graphics::ANCHOR_CENTER, kBlack);

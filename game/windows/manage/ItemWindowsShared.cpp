@@ -15,8 +15,8 @@
 #include "game/state/DrawingSets.h"
 #include "game/state/GameContext.h"
 #include "game/state/StateTables.h"
-#include "game/travel/MoveItem.h"
-#include "game/travel/TripState.h"
+#include "game/trip/MoveItem.h"
+#include "game/trip/TripState.h"
 #include "game/windows/SubFormUpdate.h"
 #include "game/windows/manage/ItemWindows.h"
 
@@ -199,11 +199,11 @@ void DrawSelectEquipWindow(SubForm& w, const Paint& g, int32_t offY, bool notDra
             g->SetColor(tables::COLOR_SELECT_FILL);
             g->FillRect(24, float(y), 192, 18);
         }
-        if (game::travel::Equip::CheckItemEquip(e.id))
+        if (game::trip::Equip::CheckItemEquip(e.id))
             Sprite(g, EFFECT, 10, y + 3, EFF_REWARD_ICON, 0);
-        Text(g, game::travel::MoveItem::GetName(e.id), 28, y + 6, Graphics::ANCHOR_LEFT,
+        Text(g, game::trip::MoveItem::GetName(e.id), 28, y + 6, Graphics::ANCHOR_LEFT,
              tables::ColorOfRGB(0, 0, 0));
-        SubForm::DrawRareGauge(g, game::travel::MoveItem::GetRare(e.id), 28, y);
+        SubForm::DrawRareGauge(g, game::trip::MoveItem::GetRare(e.id), 28, y);
         Sprite(g, COM, 113, y + 5, SEB_BATU, 0);
         AppData::DrawNumImage(g, SEB_NUMBER00, e.amount, 129, y + 4, Graphics::ANCHOR_CENTER);
         const auto& item = ItemValuesOf(e.id, e.amount);
@@ -211,10 +211,10 @@ void DrawSelectEquipWindow(SubForm& w, const Paint& g, int32_t offY, bool notDra
         ItemValue(g, item[1], 188, y + 4);
         ItemValue(g, item[2], 213, y + 4);
         if (i == travel.equipSelect_) {
-            MarkedText(g, game::travel::MoveItem::GetCaption(e.id), 130, 204,
-                       Graphics::ANCHOR_CENTER, tables::ColorOfRGB(0, 0, 0));
+            MarkedText(g, game::trip::MoveItem::GetCaption(e.id), 130, 204, Graphics::ANCHOR_CENTER,
+                       tables::ColorOfRGB(0, 0, 0));
             DecideMarker(g, 221, y + 11);
-            ItemWeight(g, game::travel::MoveItem::GetWeight(e.id));
+            ItemWeight(g, game::trip::MoveItem::GetWeight(e.id));
         }
         MarkedRow(g, GameView::ID_SLIST, 25, y, 190, 17, SubForm::VALUE_SELECT_EQUIP_ITEM + i);
     }

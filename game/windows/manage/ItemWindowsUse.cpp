@@ -16,8 +16,8 @@
 #include "game/sweets/SweetMaterial.h"
 #include "game/sweets/Sweets.h"
 #include "game/sweets/WorldSweets.h"
-#include "game/travel/MoveItem.h"
-#include "game/travel/TripState.h"
+#include "game/trip/MoveItem.h"
+#include "game/trip/TripState.h"
 #include "game/windows/OwnedWindows.h"
 #include "game/windows/SubFormUpdate.h"
 #include "game/windows/WindowTables.h"
@@ -28,7 +28,7 @@
 namespace game::windows::manage {
 
 using boot::GameView;
-using game::travel::MoveItem;
+using game::trip::MoveItem;
 using state::AppData;
 using state::Paint;
 using state::WorldState;

@@ -11,6 +11,7 @@
 
 #include "framework/core/Object.h"
 #include "framework/core/String.h"
+#include "game/data/LotterySquares.h"
 
 namespace tovel::vanta::ui {
 class Graphics;
@@ -29,7 +30,8 @@ namespace game::windows::manage {
 using windows::SubForm;
 
 inline constexpr int32_t GATYA_MODE_SP = 0, GATYA_MODE_RARE = 1;
-inline constexpr int32_t SLOT_SQUARES = 5, SLOT_RANK_MAX = 9;
+inline constexpr int32_t SLOT_RANK_MAX = 9;
+using data::SLOT_SQUARES;
 inline constexpr int32_t SP_PLAY_COST = 200, RARE_PLAY_TICKETS = 3;
 // The cell offset and height the marker reads, and the one resting offset.
 inline constexpr int32_t SLOT_MARKER_OFFSET = 8, SLOT_REST_MOD = 21;
@@ -38,9 +40,8 @@ inline constexpr std::array<double, 20> SLOT_DECELERATION{0.1,  0.2,  0.3,  0.08
                                                           0.12, 0.17, 0.22, 0.25, 0.24, 0.23, 0.21,
                                                           0.14, 0.08, 0.09, 0.1,  0.4,  0.31};
 
-// One prize square: type, kind, box (0 bronze, 1 silver, 2 gold), prize id.
-using SlotItem = std::array<int32_t, 4>;
-std::array<int32_t, 4>& SlotItemOf(int32_t square);
+using data::SlotItem;
+SlotItem& SlotItemOf(int32_t square);
 
 core::Ref<SubForm> MakeGatyaMenuForm();
 core::Ref<SubForm> MakeGatyaForm(int32_t mode);

@@ -9,7 +9,7 @@
 #include "game/state/AppData.h"
 #include "game/state/CampaignEnd.h"
 #include "game/state/WorldState.h"
-#include "game/travel/TripState.h"
+#include "game/trip/TripState.h"
 #include "game/windows/OwnedWindows.h"
 #include "game/windows/SubForm.h"
 #include "game/windows/SubFormUpdate.h"
@@ -96,18 +96,6 @@ bool Mark(subform::ManageParts& parts, int32_t s) {
     return true;
 }
 
-std::array<SlotItem*, SLOT_SQUARES> Squares() {
-    auto& m = M();
-    return {&m.slotItem1_, &m.slotItem2_, &m.slotItem3_, &m.slotItem4_, &m.slotItem5_};
-}
-
-bool AnySquareHolds(bool (*test)(int32_t id)) {
-    for (const SlotItem* item : Squares())
-        if (test((*item)[3]))
-            return true;
-    return false;
-}
-
 void Event(SubForm& w, const String& text) {
     w.Push(SubForm::MakeEventForm(text));
 }
@@ -142,7 +130,7 @@ void ResultStep(SubForm& w, int32_t frame) {
             } else if (prize.CheckGetInteriorItem()) {
                 Event(w, boot::MyFormBase::LT(String(kInteriorGot), m.thisSlotGetInteriorName_));
             } else if (prize.CheckGetSousakuPointUp() && app.GetFlagGatyaGetSousakuPointUp()) {
-                game::travel::Trip::ExtendMakePointLimit(1);
+                game::trip::Trip::ExtendMakePointLimit(1);
                 Event(w, boot::MyFormBase::LT(String(kLimitUp)));
                 app.SetFlagGatyaGetSousakuPointUp(false);
             }
@@ -164,7 +152,7 @@ void ResultStep(SubForm& w, int32_t frame) {
 }  // namespace
 
 SlotItem& SlotItemOf(int32_t square) {
-    return *Squares()[size_t(SquareIndex(square))];
+    return M().slotSquares_.items[size_t(SquareIndex(square))];
 }
 
 core::Ref<SubForm> MakeGatyaMenuForm() {
@@ -181,9 +169,9 @@ core::Ref<SubForm> MakeGatyaForm(int32_t mode) {
 }
 
 void InitSlotItem() {
-    for (SlotItem* item : Squares())
+    for (SlotItem& item : M().slotSquares_.items)
         for (size_t i = 0; i < 3; ++i)
-            (*item)[i] = -1;
+            item[i] = -1;
 }
 
 void InitSlotEffect(SubForm& w) {
@@ -230,19 +218,20 @@ void SetAllSlotItem() {
 SlotItem GetNewSlotItem(int32_t masuID) {
     auto& m = M();
     const int32_t box = AppData::Random(3);
-    const int32_t id = m.gatyaMode_ == GATYA_MODE_RARE
-                           ? GatyaItem::GetNowAppearItemRare(m.slotRank_, box, masuID)
-                           : GatyaItem::GetNowAppearItemNormal(m.slotRank_, box);
+    const int32_t id =
+        m.gatyaMode_ == GATYA_MODE_RARE
+            ? GatyaItem::GetNowAppearItemRare(m.slotRank_, box, masuID, m.slotSquares_)
+            : GatyaItem::GetNowAppearItemNormal(m.slotRank_, box);
     GatyaItem prize(id);
     return {prize.type_, prize.kind_, box, id};
 }
 
 bool CheckAddSlotInterior() {
-    return !AnySquareHolds([](int32_t id) { return id >= 49 && id <= 53; });
+    return M().slotSquares_.CheckAddSlotInterior();
 }
 
 bool CheckAddSlotSousakuMaxUp() {
-    return !AnySquareHolds([](int32_t id) { return id == GatyaItem::G_ID_SOUSAKU_MAX_UP; });
+    return M().slotSquares_.CheckAddSlotSousakuMaxUp();
 }
 
 int32_t SquareAt(int32_t scroll) {

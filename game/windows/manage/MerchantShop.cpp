@@ -16,8 +16,8 @@
 #include "game/state/WorldState.h"
 #include "game/sweets/ItemData.h"
 #include "game/sweets/SweetMaterial.h"
-#include "game/travel/MoveItem.h"
-#include "game/travel/TripState.h"
+#include "game/trip/MoveItem.h"
+#include "game/trip/TripState.h"
 #include "game/windows/SubFormUpdate.h"
 #include "game/windows/manage/ItemWindows.h"
 #include "game/windows/manage/ItemWindowsKinds.h"
@@ -232,8 +232,7 @@ void Buy(SubForm& w, int32_t id) {
     if (id == ID_REFILL) {
         if (a.GetPlatinumMedal() < AppData::TicketRate(1)) {
             Tell(w, kNoTickets);
-        } else if (game::travel::Trip::GetMakePointNow() ==
-                   game::travel::Trip::GetMakePointLimit()) {
+        } else if (game::trip::Trip::GetMakePointNow() == game::trip::Trip::GetMakePointLimit()) {
             w.Push(SubForm::MakeTalkForm(S(kFull)));
         } else {
             String text = Lt(S(kRefillAsk));
@@ -267,8 +266,8 @@ void Buy(SubForm& w, int32_t id) {
     }
     BookSale(w, id);
     if (id == ID_LIMIT_UP) {
-        game::travel::Trip::ExtendMakePointLimit(1);
-        game::travel::Trip::AddMakePoint(1);
+        game::trip::Trip::ExtendMakePointLimit(1);
+        game::trip::Trip::AddMakePoint(1);
     }
     const char16_t* unlock = UnlockText(id);
     AfterSale(w, id, unlock ? Lt(S(unlock)) : String());
@@ -472,10 +471,9 @@ void DrawShop(SubForm& w, Graphics* g) {
                 Sprite(p, parts::EFFECT, 22, c + 88, EFF_REWARD_ICON, 0);
                 Text(p, name, 40, c + 91, Graphics::ANCHOR_LEFT, kBlack);
                 SubForm::DrawRareGauge(
-                    p, game::travel::MoveItem::GetRare(ItemData::GetItemEquipKind(id)), 40, c + 86);
+                    p, game::trip::MoveItem::GetRare(ItemData::GetItemEquipKind(id)), 40, c + 86);
                 if (chosen)
-                    ItemWeight(p,
-                               game::travel::MoveItem::GetWeight(ItemData::GetItemEquipKind(id)));
+                    ItemWeight(p, game::trip::MoveItem::GetWeight(ItemData::GetItemEquipKind(id)));
                 break;
         }
         if (id == ID_REFILL)

@@ -22,7 +22,7 @@
 #include "game/screen/MonthlyReport.h"
 #include "game/state/AppData.h"
 #include "game/state/StateTables.h"
-#include "game/travel/TripState.h"
+#include "game/trip/TripState.h"
 #include "game/windows/KindRegistry.h"
 #include "game/windows/SubFormUpdate.h"
 #include "game/windows/WindowTables.h"
@@ -236,7 +236,7 @@ ShopFigures ShopFiguresOf(const AppData& app) {
     f.creations = app.GetSaveInt(state::SAVEI_ALL_COOK_AMOUNT);
     f.clerks = persons::GetNowDiscoverClerk();
     f.customers = FoundCustomers();
-    f.tripLevel = game::travel::Trip::GetMoveSaleLv() + 1;
+    f.tripLevel = game::trip::Trip::GetMoveSaleLv() + 1;
     f.materials = making::GetHaveMaterialAmount();
     f.areas = making::GetAvailProductAmount();
     f.contestWins = app.GetSaveInt(state::SAVEI_WIN_CONTEST_AMOUNT);

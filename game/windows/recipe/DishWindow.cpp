@@ -23,7 +23,7 @@
 #include "game/state/WorldState.h"
 #include "game/sweets/SweetMaterial.h"
 #include "game/sweets/WorldSweets.h"
-#include "game/travel/TripState.h"
+#include "game/trip/TripState.h"
 #include "game/windows/KindRegistry.h"
 #include "game/windows/SubFormUpdate.h"
 #include "game/windows/manage/ItemWindowsShared.h"
@@ -132,14 +132,14 @@ void Choose(SubForm& w, const Material& plate) {
     AppData& app = update::App(w);
     const int32_t points = Material::GetDishMakePoint(plate.id_);
     const int32_t price = Material::GetDishPrice(plate.id_);
-    if (points > game::travel::Trip::GetMakePointLimit())
+    if (points > game::trip::Trip::GetMakePointLimit())
         return;
     if (price != 0 && app.GetNowMoney() < price) {
         w.dialog_ = SubForm::MakeDialog(Lt(u"お金が足りません"), Lt(u"了解"));
         w.Push(w.dialog_);
         return;
     }
-    if (game::travel::Trip::GetMakePointNow() < points) {
+    if (game::trip::Trip::GetMakePointNow() < points) {
         String text = Lt(u"<co=ff0000>創作ﾎﾟｲﾝﾄが足りません。</co><br>ﾌﾟﾚﾐｱﾁｹｯﾄ1枚で全回復します");
         if (!boot::MyFormBase::Jp())
             text = AppData::ReplaceRate(text, 1);
@@ -186,7 +186,7 @@ bool UpdateDish(SubForm& w) {
         const Material* plate = Shown();
         const int32_t step = DishStep(plate ? Material::GetDishMakePoint(plate->id_) : 1);
         if (v > 5 && (v - 5) % step == 0)
-            game::travel::Trip::SubMakePoint(1);
+            game::trip::Trip::SubMakePoint(1);
         if (--v == 0)
             Place(w);
         return true;
@@ -288,7 +288,7 @@ void DrawSetDish(SubForm& w, const Paint& g) {
     } else if (plate) {
         static const String use = Lit(u"使用する");
         const bool reachable =
-            Material::GetDishMakePoint(plate->id_) <= game::travel::Trip::GetMakePointLimit();
+            Material::GetDishMakePoint(plate->id_) <= game::trip::Trip::GetMakePointLimit();
         if (!reachable) {
             parts::Text(g, Lt(u"使用する"), 120, 203, Graphics::ANCHOR_CENTER,
                         tables::COLOR_TEXT_GRAY);
@@ -298,7 +298,7 @@ void DrawSetDish(SubForm& w, const Paint& g) {
             parts::DecideMarker(g, 155, 208);
         }
     }
-    game::travel::Trip::SetShowMakePointTime(1);
+    game::trip::Trip::SetShowMakePointTime(1);
     parts::CommandArea(g, 80, 194, 80, 30);
     if (AppData::WeeklyBonusNow(4)) {
         const bool warm = (w.frame_ / 14) % 2 == 0;

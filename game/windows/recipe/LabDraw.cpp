@@ -12,7 +12,7 @@
 #include "game/state/Painter.h"
 #include "game/state/StateTables.h"
 #include "game/sweets/Sweets.h"
-#include "game/travel/TripState.h"
+#include "game/trip/TripState.h"
 #include "game/windows/manage/BurstPool.h"
 #include "game/windows/recipe/Lab.h"
 #include "game/windows/recipe/LabDraw.h"
@@ -138,11 +138,11 @@ void DrawCourse(SubForm& w, Graphics* graphics) {
         Com(g, RESCOM_SEB_RECIPE_LABO_MENU, w.select_ + 1, 0, 82);
     for (int32_t i = 0; i < 3; ++i) {
         const int32_t y = 170 - 44 * i;
-        AppData::DrawNumImage(g, game::travel::Trip::RESCOM_SEB_MOVE_SALE_NUM_MONEY,
+        AppData::DrawNumImage(g, game::trip::Trip::RESCOM_SEB_MOVE_SALE_NUM_MONEY,
                               r.needPoint[size_t(i)], 125, y + 24, Graphics::ANCHOR_CENTER);
-        AppData::DrawNumImage(g, game::travel::Trip::RESCOM_SEB_MOVE_SALE_NUM_MONEY,
+        AppData::DrawNumImage(g, game::trip::Trip::RESCOM_SEB_MOVE_SALE_NUM_MONEY,
                               r.needMakePoint[size_t(i)], 203, y + 24, Graphics::ANCHOR_CENTER);
-        if (r.needMakePoint[size_t(i)] > game::travel::Trip::GetMakePointLimit()) {
+        if (r.needMakePoint[size_t(i)] > game::trip::Trip::GetMakePointLimit()) {
             g->SetColor(int32_t(0x80000000u));
             g->FillRect(18, float(y), 204, 41);
         }

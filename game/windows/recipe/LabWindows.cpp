@@ -20,7 +20,7 @@
 #include "game/state/StateTables.h"
 #include "game/state/WorldState.h"
 #include "game/sweets/Sweets.h"
-#include "game/travel/TripState.h"
+#include "game/trip/TripState.h"
 #include "game/windows/KindRegistry.h"
 #include "game/windows/SubFormUpdate.h"
 #include "game/windows/WindowTables.h"
@@ -73,7 +73,7 @@ void Ask(SubForm& w, const String& question) {
 }
 
 bool Greyed(int32_t step) {
-    return RecipeState().needMakePoint[size_t(step)] > game::travel::Trip::GetMakePointLimit();
+    return RecipeState().needMakePoint[size_t(step)] > game::trip::Trip::GetMakePointLimit();
 }
 
 void OfferHeal(SubForm& w) {
@@ -89,7 +89,7 @@ void StartCourse(SubForm& w, int32_t step) {
     auto& r = RecipeState();
     WorldState& world = WorldState::Get();
     const size_t i = size_t(step);
-    game::travel::Trip::SubMakePoint(r.needMakePoint[i]);
+    game::trip::Trip::SubMakePoint(r.needMakePoint[i]);
     world.tiyokoPointNorma_ = r.needPoint[i];
     SubForm::Shared().manage.tempPop_ = 1;
     world.sugorokuNeedMakePoint_ = r.needMakePoint[i];
@@ -132,7 +132,7 @@ bool UpdateCourse(SubForm& w) {
             return true;
         }
         if (yes && w.select_ >= 0 && w.select_ <= 2) {
-            if (game::travel::Trip::GetMakePointNow() < r.needMakePoint[size_t(w.select_)])
+            if (game::trip::Trip::GetMakePointNow() < r.needMakePoint[size_t(w.select_)])
                 OfferHeal(w);
             else
                 StartCourse(w, w.select_);
@@ -142,7 +142,7 @@ bool UpdateCourse(SubForm& w) {
     if (update::Pulse(w, CanvasInput::KEY_SELECT) && w.select_ >= 0 && w.select_ <= 2 &&
         !Greyed(w.select_)) {
         const int32_t need = r.needMakePoint[size_t(w.select_)];
-        if (game::travel::Trip::GetMakePointNow() >= need) {
+        if (game::trip::Trip::GetMakePointNow() >= need) {
             w.Push(SubForm::MakeTalkForm(
                 130,
                 Lt(u"ご利用ありがとうございます。<br>レアメタルを一定数集めればロボの発動に成功し"

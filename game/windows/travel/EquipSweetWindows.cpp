@@ -16,8 +16,8 @@
 #include "game/state/StateTables.h"
 #include "game/sweets/Sweets.h"
 #include "game/sweets/WorldSweets.h"
-#include "game/travel/MoveItem.h"
-#include "game/travel/TripState.h"
+#include "game/trip/MoveItem.h"
+#include "game/trip/TripState.h"
 #include "game/windows/SubFormUpdate.h"
 #include "game/windows/WindowTables.h"
 #include "game/windows/manage/ItemWindows.h"
@@ -172,13 +172,13 @@ bool UpdateEquip(SubForm& w) {
     if (t.equipSelect_ < 0 || t.equipSelect_ >= list.count)
         return true;
     const int32_t id = list.entries[size_t(t.equipSelect_)].id;
-    if (game::travel::Equip::CheckItemEquip(id)) {
+    if (game::trip::Equip::CheckItemEquip(id)) {
         t.drawMoveSaleWindow_ = true;
         w.Push(SubForm::MakeDialog(MyFormBase::LT(Lit(u"そのアイテムは装備されています")),
                                    MyFormBase::LT(Lit(u"了解"))));
         return true;
     }
-    game::travel::MoveItem(id).EquipTargetSlot(t.equipItemSelect_);
+    game::trip::MoveItem(id).EquipTargetSlot(t.equipItemSelect_);
     w.Pop();
     return true;
 }

@@ -22,9 +22,9 @@
 #include "game/state/WorldState.h"
 #include "game/sweets/Sweets.h"
 #include "game/sweets/WorldSweets.h"
-#include "game/travel/MoveItem.h"
-#include "game/travel/MoveSellOccurence.h"
-#include "game/travel/TripState.h"
+#include "game/trip/MoveItem.h"
+#include "game/trip/MoveSellOccurence.h"
+#include "game/trip/TripState.h"
 #include "game/windows/SubFormUpdate.h"
 #include "game/windows/WindowTables.h"
 #include "game/windows/manage/ItemWindowsShared.h"
@@ -74,8 +74,8 @@ sweets::Sweets& TripSweet(int32_t slot) {
 }
 
 int32_t Slots() {
-    return std::clamp(game::travel::Trip::GetNowItemSlotAmount(), 1,
-                      game::travel::Trip::EQUIP_SLOT_ALL);
+    return std::clamp(game::trip::Trip::GetNowItemSlotAmount(), 1,
+                      game::trip::Trip::EQUIP_SLOT_ALL);
 }
 
 void Hasen(const Paint& g, int32_t x, int32_t y, int32_t width) {
@@ -206,7 +206,7 @@ void SlotsAndSweets(SubForm& drawing, const Paint& g) {
             continue;
         parts::Sprite(g, parts::EFFECT, x, 118, EFF_SLOT, 1);
         parts::Sprite(g, parts::COM, x + 2, 129, SEB_HAKARI, 0);
-        const int32_t weight = game::travel::MoveItem::GetWeight(id);
+        const int32_t weight = game::trip::MoveItem::GetWeight(id);
         Digits(g, weight >= 1 ? SEB_NUMBER_RED : SEB_NUMBER_GOLD, std::abs(int64_t(weight)), x + 10,
                119, Graphics::ANCHOR_CENTER);
     }
@@ -225,20 +225,19 @@ void StatusStrip(const Paint& g) {
     parts::Sprite(g, parts::EFFECT, 28, 204, EFF_STATUS, 0);
     parts::Sprite(g, parts::COM, 28, 206, SEB_STATUS_LABEL, 0);
     const int32_t stamina =
-        game::travel::Trip::GetNowDefaultHp() + game::travel::Equip::GetEquipStamina();
-    const int32_t charm =
-        game::travel::Equip::GetEquipCharm() + game::travel::Equip::GetBonusCharm();
+        game::trip::Trip::GetNowDefaultHp() + game::trip::Equip::GetEquipStamina();
+    const int32_t charm = game::trip::Equip::GetEquipCharm() + game::trip::Equip::GetBonusCharm();
     const int32_t kutikomi =
-        game::travel::Equip::GetEquipKutikomi() + game::travel::Equip::GetBonusKutikomi();
+        game::trip::Equip::GetEquipKutikomi() + game::trip::Equip::GetBonusKutikomi();
     Digits(g, SEB_NUMBER00, std::max(0, stamina), 77, 210, Graphics::ANCHOR_CENTER);
     Digits(g, SEB_NUMBER00, std::max(0, charm), jp ? 135 : 138, 210, Graphics::ANCHOR_CENTER);
     Digits(g, SEB_NUMBER00, std::max(0, kutikomi), jp ? 196 : 199, 210, Graphics::ANCHOR_CENTER);
-    Digits(g, SEB_NUMBER_GREEN, game::travel::Trip::GetNowTresureAmount(), 92, 222,
+    Digits(g, SEB_NUMBER_GREEN, game::trip::Trip::GetNowTresureAmount(), 92, 222,
            Graphics::ANCHOR_RIGHT);
     const Headroom h =
-        CargoHeadroom(game::travel::Trip::GetNowMaxCargo(), game::travel::Equip::GetEquipWeight());
+        CargoHeadroom(game::trip::Trip::GetNowMaxCargo(), game::trip::Equip::GetEquipWeight());
     Digits(g, h.digits, h.value, 115, 222, Graphics::ANCHOR_RIGHT);
-    Digits(g, SEB_NUMBER_RED, game::travel::Equip::GetEquipWeight(), 196, 222,
+    Digits(g, SEB_NUMBER_RED, game::trip::Equip::GetEquipWeight(), 196, 222,
            Graphics::ANCHOR_RIGHT);
 }
 
@@ -331,7 +330,7 @@ String TimeText(int32_t minutes) {
 String PlaceText(int32_t place) {
     if (place == 10)
         return MyFormBase::LT(Lit(u"宇宙ｽﾃｰｼｮﾝ"));
-    return game::travel::MoveSellOccurence::GetPlaceName(place);
+    return game::trip::MoveSellOccurence::GetPlaceName(place);
 }
 
 bool OffersRemove(const SubForm& drawing) {
@@ -420,7 +419,7 @@ void DrawMoveOrderSelect(SubForm& w, const Paint& g, bool setTouch) {
     parts::Text(g, Lit(u"出発する"), 120, 179, Graphics::ANCHOR_CENTER,
                 lit ? tables::COLOR_TEXT_WHITE : AppData::COLOR_TEXT_BLACK);
     parts::Sprite(g, parts::COM, 1, 203, SEB_TRIP_LEVEL, 0);
-    Digits(g, SEB_NUMBER00, game::travel::Trip::GetMoveSaleLv() + 1, 14, 210,
+    Digits(g, SEB_NUMBER00, game::trip::Trip::GetMoveSaleLv() + 1, 14, 210,
            Graphics::ANCHOR_CENTER);
     if (AppData::WeeklyBonusNow(BONUS_FRIDAY)) {
         const bool jp = MyFormBase::Jp();
@@ -432,8 +431,8 @@ void DrawMoveOrderSelect(SubForm& w, const Paint& g, bool setTouch) {
     if (w.type_ == W::TYPE_MOVEORDER_SELECT && !t.drawMoveSaleWindow_ &&
         !t.drawMoveSaleWindow_noitem_)
         Cursor(g, w);
-    if (OverweightMarkShown(game::travel::Trip::GetNowMaxCargo(),
-                            game::travel::Equip::GetEquipWeight(), frame))
+    if (OverweightMarkShown(game::trip::Trip::GetNowMaxCargo(), game::trip::Equip::GetEquipWeight(),
+                            frame))
         parts::Sprite(g, parts::COM, 154, 122, SEB_OVERWEIGHT, 0);
     if (setTouch)
         TouchAreas(g);
@@ -445,9 +444,9 @@ void Depart(SubForm& w) {
     world.trackX = 10;
     AppData* app = AppData::GetInstance();
     const int64_t now = app ? app->GetAppliTime() : 0;
-    game::travel::Trip::SetMoveSalesEndTime(now + TripSeconds());
-    game::travel::Trip::InitAllMovaSalesParam();
-    game::travel::Trip::CulcMoveSaleAll();
+    game::trip::Trip::SetMoveSalesEndTime(now + TripSeconds());
+    game::trip::Trip::InitAllMovaSalesParam();
+    game::trip::Trip::CulcMoveSaleAll();
     world.showMoveSellInfo_ = true;
     auto& timeline = Held().allMoveSellOccurenece_;
     if (!timeline.empty() && timeline.front())
@@ -478,7 +477,7 @@ namespace steps {
 bool SetupOrder(SubForm& w) {
     auto& held = Held();
     for (auto& id : held.equipItemNow_)
-        if (id != -1 && !game::travel::Trip::CheckEquipItemHave(id))
+        if (id != -1 && !game::trip::Trip::CheckEquipItemHave(id))
             id = -1;
     auto& t = T();
     t.thisPlaceIdSelect_ = held.thisPlaceId_;
@@ -504,7 +503,7 @@ bool SetupOrder(SubForm& w) {
         SlotListIndex(k) = index;
     }
     WorldState& world = WorldState::Get();
-    world.moveEquipItemStaminaSum_ = game::travel::Trip::GetNowDefaultHp();
+    world.moveEquipItemStaminaSum_ = game::trip::Trip::GetNowDefaultHp();
     world.moveEquipItemCharmSum_ = 0;
     world.moveEquipItemKutikomiSum_ = 0;
     w.select_ = 0;

@@ -14,10 +14,10 @@
 #include "game/state/StateTables.h"
 #include "game/state/WorldState.h"
 #include "game/sweets/Sweets.h"
-#include "game/travel/MoveItem.h"
-#include "game/travel/MoveSalesCustomer.h"
-#include "game/travel/MoveSellOccurence.h"
-#include "game/travel/TripState.h"
+#include "game/trip/MoveItem.h"
+#include "game/trip/MoveSalesCustomer.h"
+#include "game/trip/MoveSellOccurence.h"
+#include "game/trip/TripState.h"
 #include "game/windows/manage/ItemWindowsShared.h"
 #include "game/windows/manage/ShopWindows.h"
 #include "game/windows/travel/TripPlanWindows.h"
@@ -36,9 +36,9 @@ namespace tables = state::tables;
 constexpr int32_t SEB_CUSTOMER = 233, SEB_RANK = 218, SEB_FOUND = 221, SEB_LIKE = 361;
 constexpr int32_t EFF_STAGES = 76, EFF_REWARD_ICON = 52;
 constexpr int32_t kBlack = AppData::COLOR_TEXT_BLACK;
-constexpr int32_t kRankKinds[3] = {game::travel::MoveSellOccurence::KIND_GET_ITEM_NORMAL,
-                                   game::travel::MoveSellOccurence::KIND_GET_ITEM_UNCOMMON,
-                                   game::travel::MoveSellOccurence::KIND_GET_ITEM_RARE};
+constexpr int32_t kRankKinds[3] = {game::trip::MoveSellOccurence::KIND_GET_ITEM_NORMAL,
+                                   game::trip::MoveSellOccurence::KIND_GET_ITEM_UNCOMMON,
+                                   game::trip::MoveSellOccurence::KIND_GET_ITEM_RARE};
 
 String Lit(std::u16string_view s) {
     return String::Static(s.data(), int32_t(s.size()));
@@ -58,7 +58,7 @@ bool Discovered(int32_t chara, int32_t rank) {
 
 void StageStrip(const Paint& g, int32_t place, int32_t chara) {
     parts::Sprite(g, parts::EFFECT, 33, 100, EFF_STAGES, 0);
-    const auto comes = game::travel::MoveSalesCustomer::GetAppearKutikomiLevel(place, chara);
+    const auto comes = game::trip::MoveSalesCustomer::GetAppearKutikomiLevel(place, chara);
     for (int32_t L = 1; L <= 5; ++L)
         if (!comes[size_t(L - 1)])
             parts::Sprite(g, parts::EFFECT, 93 + 22 * (L - 1), 101, EFF_STAGES, L);
@@ -67,8 +67,8 @@ void StageStrip(const Paint& g, int32_t place, int32_t chara) {
 void LikedSweet(const Paint& g, int32_t chara) {
     state::drawing::DrawSetRunning(*g, state::GameContext::Current().resCom_.get(), 0, 165,
                                    SEB_LIKE);
-    const game::travel::MoveLikeSweets s = game::travel::MoveSalesCustomer::GetLikeSweets(chara);
-    const int32_t kind = game::travel::MoveSalesCustomer::GetCharaLikeType(chara);
+    const game::trip::MoveLikeSweets s = game::trip::MoveSalesCustomer::GetLikeSweets(chara);
+    const int32_t kind = game::trip::MoveSalesCustomer::GetCharaLikeType(chara);
     const int32_t kept = g->FontSize();
     g->SetColor(tables::COLOR_TEXT_BLUE);
     if (Graphics* gr = g->GetGraphics()) {
@@ -108,18 +108,18 @@ void Treasures(const Paint& g, int32_t chara) {
         if (row.genre != -1) {
             const String& text = texts[rank].Get(int64_t(row.genre) * 100000 + row.value, [&] {
                 switch (row.genre) {
-                    case game::travel::MoveSellOccurence::TRESURE_GENRE_ITEM:
-                        return game::travel::MoveItem::GetName(row.value);
-                    case game::travel::MoveSellOccurence::TRESURE_GENRE_MEDAL:
+                    case game::trip::MoveSellOccurence::TRESURE_GENRE_ITEM:
+                        return game::trip::MoveItem::GetName(row.value);
+                    case game::trip::MoveSellOccurence::TRESURE_GENRE_MEDAL:
                         return MyFormBase::LT(Lit(u"満足ﾒﾀﾞﾙ<0>枚"), int64_t(row.value));
                     default:
-                        return game::travel::MoveSellOccurence::GetEventName(row.value);
+                        return game::trip::MoveSellOccurence::GetEventName(row.value);
                 }
             });
-            const int32_t icon =
-                row.genre == game::travel::MoveSellOccurence::TRESURE_GENRE_ITEM    ? 0
-                : row.genre == game::travel::MoveSellOccurence::TRESURE_GENRE_MEDAL ? 2
-                                                                                    : 1;
+            const int32_t icon = row.genre == game::trip::MoveSellOccurence::TRESURE_GENRE_ITEM ? 0
+                                 : row.genre == game::trip::MoveSellOccurence::TRESURE_GENRE_MEDAL
+                                     ? 2
+                                     : 1;
             parts::Sprite(g, parts::EFFECT, 78, y, EFF_REWARD_ICON, icon);
             parts::Text(g, text, 132, y + 2, Graphics::ANCHOR_CENTER, kBlack);
         }
@@ -135,7 +135,7 @@ void Treasures(const Paint& g, int32_t chara) {
 void SetNowAppearCustomer() {
     auto& t = SubForm::Shared().travel;
     t.nowPlaceAppearCustomer_.fill(-1);
-    const auto table = game::travel::MoveSalesCustomer::GetPlaceCustomerAll(t.thisPlaceIdSelect_);
+    const auto table = game::trip::MoveSalesCustomer::GetPlaceCustomerAll(t.thisPlaceIdSelect_);
     int32_t n = 0;
     for (size_t j = 0; j < table.size() && n < int32_t(t.nowPlaceAppearCustomer_.size()); ++j)
         if (table[j] != 0)
@@ -147,15 +147,15 @@ void SetNowAppearCustomer() {
 
 TreasureRow CustomerTreasure(int32_t charaId, int32_t rank) {
     const int32_t kind = kRankKinds[std::clamp(rank, 0, 2)];
-    if (const int32_t m = game::travel::MoveSellOccurence::CheckRewardMedalEvent(kind, charaId);
+    if (const int32_t m = game::trip::MoveSellOccurence::CheckRewardMedalEvent(kind, charaId);
         m > 0)
-        return {game::travel::MoveSellOccurence::TRESURE_GENRE_MEDAL, m};
-    if (const int32_t e = game::travel::MoveSellOccurence::CheckRewardTresureEvent(kind, charaId);
+        return {game::trip::MoveSellOccurence::TRESURE_GENRE_MEDAL, m};
+    if (const int32_t e = game::trip::MoveSellOccurence::CheckRewardTresureEvent(kind, charaId);
         e >= 0)
-        return {game::travel::MoveSellOccurence::TRESURE_GENRE_EVENT, e};
-    const auto items = game::travel::MoveSalesCustomer::GetHaveItem(charaId);
+        return {game::trip::MoveSellOccurence::TRESURE_GENRE_EVENT, e};
+    const auto items = game::trip::MoveSalesCustomer::GetHaveItem(charaId);
     if (const int32_t item = items[size_t(std::clamp(rank, 0, 2))]; item != -1)
-        return {game::travel::MoveSellOccurence::TRESURE_GENRE_ITEM, item};
+        return {game::trip::MoveSellOccurence::TRESURE_GENRE_ITEM, item};
     return {-1, -1};
 }
 
@@ -167,15 +167,14 @@ void DrawAppearCustomerInfo(const Paint& g, int32_t placeId, int32_t charaId) {
         parts::Text(
             g,
             nameCache.Get(charaId,
-                          [charaId] { return game::travel::MoveSalesCustomer::GetName(charaId); }),
+                          [charaId] { return game::trip::MoveSalesCustomer::GetName(charaId); }),
             122, 85, Graphics::ANCHOR_CENTER, kBlack);
         StageStrip(g, placeId, charaId);
         parts::Sprite(g, parts::COM, 57, 78, SEB_CUSTOMER, charaId);
         parts::FormattedText(
             g, u"10",
             captionCache.Get(
-                charaId,
-                [charaId] { return game::travel::MoveSalesCustomer::GetCaption(charaId); }),
+                charaId, [charaId] { return game::trip::MoveSalesCustomer::GetCaption(charaId); }),
             120, 203, Graphics::ANCHOR_CENTER, kBlack);
     } else {
         parts::FormattedText(g, u"10", Lit(u"？？？？"), 122, 85, Graphics::ANCHOR_CENTER, kBlack);

@@ -15,8 +15,8 @@
 #include "game/state/DrawingSets.h"
 #include "game/state/GameContext.h"
 #include "game/state/StateTables.h"
-#include "game/travel/MoveSellOccurence.h"
-#include "game/travel/TripState.h"
+#include "game/trip/MoveSellOccurence.h"
+#include "game/trip/TripState.h"
 #include "game/windows/SubFormUpdate.h"
 #include "game/windows/WindowTables.h"
 #include "game/windows/manage/ItemWindowsShared.h"
@@ -67,7 +67,7 @@ auto& T() {
 }
 
 int32_t TripLevel() {
-    return game::travel::Trip::GetMoveSaleLv() + 1;
+    return game::trip::Trip::GetMoveSaleLv() + 1;
 }
 
 void Hasen(const Paint& g, int32_t x, int32_t y, int32_t width) {
@@ -98,13 +98,13 @@ const String& LockedText(manage::CachedText& cache, std::u16string_view pattern,
 // ---- place
 
 int32_t PlaceCount() {
-    return game::travel::Trip::GetMoveAvailPlaceAmount(TripLevel());
+    return game::trip::Trip::GetMoveAvailPlaceAmount(TripLevel());
 }
 
 void DrawPlaceDetails(SubForm& w, const Paint& g, int32_t place) {
     static manage::CachedText nameCache;
     const String& name = nameCache.Get(
-        place, [place] { return game::travel::MoveSellOccurence::GetPlaceName(place); });
+        place, [place] { return game::trip::MoveSellOccurence::GetPlaceName(place); });
     parts::Text(g, name, 120, 63, Graphics::ANCHOR_CENTER, kBlack);
     SubForm::FillRect(g, 98, 86, 95, 22, tables::ColorOfRGB(174, 148, 86));
     SubForm::FillRect(g, 99, 87, 93, 20, tables::ColorOfRGB(241, 226, 188));
@@ -130,7 +130,7 @@ void DrawPlaceDetails(SubForm& w, const Paint& g, int32_t place) {
     SubForm::FillRect(g, 28, 164, 183, 29, tables::ColorOfRGB(254, 249, 237));
     static manage::CachedText captionCache;
     const String& caption = captionCache.Get(
-        place, [place] { return game::travel::MoveSellOccurence::GetPlaceCaption(place); });
+        place, [place] { return game::trip::MoveSellOccurence::GetPlaceCaption(place); });
     const int32_t kept = g->FontSize();
     if (!jp)
         g->SetFontSize(10);
@@ -139,7 +139,7 @@ void DrawPlaceDetails(SubForm& w, const Paint& g, int32_t place) {
     if (!jp)
         g->SetFontSize(kept);
     parts::Sprite(g, parts::EFFECT, 83, 116, EFF_STAGE_STRIP, 0);
-    const auto& need = game::travel::MoveSellOccurence::GetStageNeed(place);
+    const auto& need = game::trip::MoveSellOccurence::GetStageNeed(place);
     for (int32_t k = 0; k < 5; ++k)
         AppData::DrawNumImage(g, SEB_NUMBER_STAGE, need[size_t(k)], 97 + 24 * k, 145,
                               Graphics::ANCHOR_CENTER);
@@ -151,7 +151,7 @@ void DrawPlaceCustomer(const Paint& g, int32_t place, int32_t page) {
     const int32_t count = T().scrollMax_;
     const String& title = cache.Get((int64_t(place) * 100 + page) * 100 + count, [&] {
         return MyFormBase::LT(Lit(u"<0>の客層 <1>/<2>"),
-                              game::travel::MoveSellOccurence::GetPlaceName(place) + String(u"\t") +
+                              game::trip::MoveSellOccurence::GetPlaceName(place) + String(u"\t") +
                                   Args({page, count}));
     });
     parts::Text(g, title, 120, 63, Graphics::ANCHOR_CENTER, kBlack);
@@ -163,7 +163,7 @@ void DrawPlaceCustomer(const Paint& g, int32_t place, int32_t page) {
 // ---- time
 
 bool TimeUnlocked(int32_t id) {
-    return id < game::travel::Trip::GetMoveAvailTimeAmount(TripLevel());
+    return id < game::trip::Trip::GetMoveAvailTimeAmount(TripLevel());
 }
 
 // ---- plan
@@ -301,7 +301,7 @@ void DrawPlace(SubForm& w, Graphics* gr) {
         static manage::CachedText lockCache;
         parts::MarkedText(g,
                           LockedText(lockCache, u"行商LV<0>で出現",
-                                     game::travel::Trip::MOVE_PLACE_AVAIL_LV[size_t(place)]),
+                                     game::trip::Trip::MOVE_PLACE_AVAIL_LV[size_t(place)]),
                           120, 134, Graphics::ANCHOR_CENTER, kBlack);
         parts::Text(g, Lit(u"決定する"), 120, 203, Graphics::ANCHOR_CENTER,
                     tables::COLOR_TEXT_GRAY);
@@ -361,7 +361,7 @@ void DrawTime(SubForm& w, Graphics* gr) {
         static manage::CachedText lockCache;
         parts::MarkedText(g,
                           LockedText(lockCache, u"行商LV<0>で習得",
-                                     game::travel::Trip::MOVE_TIME_AVAIL_LV[size_t(id)]),
+                                     game::trip::Trip::MOVE_TIME_AVAIL_LV[size_t(id)]),
                           120, 116, Graphics::ANCHOR_CENTER, kBlack);
     }
     for (int32_t i = 0; i < TIME_ALL; ++i) {
@@ -387,7 +387,7 @@ bool UpdatePlan(SubForm& w) {
         if (update::Repeat(w, key))
             plan = PlanAfterKey(plan, key);
     if (update::Pulse(w, CanvasInput::KEY_SELECT) && plan >= 0 &&
-        plan < game::travel::Trip::GetMoveAvailPlanAmount(TripLevel())) {
+        plan < game::trip::Trip::GetMoveAvailPlanAmount(TripLevel())) {
         Held().planNow_[0] = plan;
         w.Pop();
     }
@@ -398,7 +398,7 @@ void DrawPlan(SubForm& w, Graphics* gr) {
     const Paint g(gr);
     DrawMoveOrderSelect(w, g, false);
     const int32_t plan = std::clamp(T().planSelect_, 0, PLAN_ALL - 1);
-    const int32_t avail = game::travel::Trip::GetMoveAvailPlanAmount(TripLevel());
+    const int32_t avail = game::trip::Trip::GetMoveAvailPlanAmount(TripLevel());
     const bool unlocked = plan < avail;
     AppData::DrawWindow(g, 220, 180, 10, Lit(u"戦略選択"));
     AppData::DrawBox(g, 13, 60, 225, 216);
@@ -446,7 +446,7 @@ void DrawPlan(SubForm& w, Graphics* gr) {
         static manage::CachedText lockCache;
         parts::MarkedText(g,
                           LockedText(lockCache, u"行商LV<0>で習得",
-                                     game::travel::Trip::MOVE_PLAN_AVAIL_LV[size_t(plan)]),
+                                     game::trip::Trip::MOVE_PLAN_AVAIL_LV[size_t(plan)]),
                           120, 106, Graphics::ANCHOR_CENTER, kBlack);
     }
     Hasen(g, 19, 162, 201);

@@ -10,8 +10,8 @@
 #include "game/state/WorldState.h"
 #include "game/sweets/Sweets.h"
 #include "game/sweets/WorldSweets.h"
-#include "game/travel/MoveSalesCustomer.h"
-#include "game/travel/TripState.h"
+#include "game/trip/MoveSalesCustomer.h"
+#include "game/trip/TripState.h"
 #include "game/windows/travel/TripPlanWindows.h"
 
 namespace game::windows::travel {
@@ -83,8 +83,7 @@ int32_t MoveSellAdviceRatio() {
     const int32_t place = Held().thisPlaceId_;
     const int64_t f = place >= 0 && place < PLACE_ALL ? kAdviceFactor[size_t(place)] : 0;
     const int64_t s =
-        (int64_t(game::travel::Trip::GetNowDefaultHp()) + game::travel::Equip::GetEquipStamina()) *
-        100;
+        (int64_t(game::trip::Trip::GetNowDefaultHp()) + game::trip::Equip::GetEquipStamina()) * 100;
     const int64_t d = int64_t(Held().thisPlanTime_) * f / 30;
     return d == 0 ? 0 : int32_t(s / d);
 }
@@ -188,7 +187,7 @@ int32_t CulcTargetPlaceAchievement(const std::array<int32_t, 97>& thisPlaceCusto
 }
 
 int32_t CulcMoveSellPlaceAchievement(int32_t placeId) {
-    const auto table = game::travel::MoveSalesCustomer::GetPlaceCustomerAll(placeId);
+    const auto table = game::trip::MoveSalesCustomer::GetPlaceCustomerAll(placeId);
     const int32_t a =
         int32_t(std::count_if(table.begin(), table.end(), [](int32_t v) { return v != 0; }));
     if (a == 0)

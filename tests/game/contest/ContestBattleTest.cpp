@@ -14,7 +14,7 @@
 #include "game/state/GameContext.h"
 #include "game/state/WorldState.h"
 #include "game/sweets/WorldSweets.h"
-#include "game/travel/TripState.h"
+#include "game/trip/TripState.h"
 #include "game/windows/SubForm.h"
 #include "tests/game/contest/ContestFixture.h"
 #include "tests/game/state/DrawingFixture.h"
@@ -278,7 +278,7 @@ TEST_F(BattleTest, AWinsWindowsAndCountersFollowTheContestAndTheCount) {
         app.SetSaveInt(AppData::SAVEI_WIN_CONTEST_AMOUNT, r.winsBefore);
         hiring[4] = -5;
         hiring[11] = -12;
-        game::travel::Trip::SetMakePointLimit(10);
+        game::trip::Trip::SetMakePointLimit(10);
         Enter(r.id, r.lv, 5000);
         ASSERT_NE(Battle(), nullptr);
         C().winnerIs_ = 3;  // the points are another test's
@@ -287,7 +287,7 @@ TEST_F(BattleTest, AWinsWindowsAndCountersFollowTheContestAndTheCount) {
         EXPECT_EQ(app.GetSaveInt(AppData::SAVEI_FLAG_OVER_LIMIT), r.overLimit);
         EXPECT_EQ(app.GetSaveInt(AppData::SAVEI_FLAG_OVER_LIMIT_99999), r.overLimit99999);
         EXPECT_EQ(app.GetSaveInt(AppData::SAVEI_WIN_CONTEST_AMOUNT), r.winsBefore + 1);
-        EXPECT_EQ(game::travel::Trip::GetMakePointLimit(), r.extraPrize ? 11 : 10);
+        EXPECT_EQ(game::trip::Trip::GetMakePointLimit(), r.extraPrize ? 11 : 10);
         EXPECT_EQ(hiring[4] > 0, r.clerkOffered == 4);
         EXPECT_EQ(hiring[11] > 0, r.clerkOffered == 11);
         EXPECT_EQ(WorldState::Get().availConcours_[size_t(r.id)], r.lv + 1);

@@ -11,7 +11,7 @@
 #include "game/state/GameContext.h"
 #include "game/state/WorldState.h"
 #include "game/sweets/WorldSweets.h"
-#include "game/travel/TripState.h"
+#include "game/trip/TripState.h"
 #include "tests/game/windows/UpdateFixture.h"
 
 namespace sweetshop::test {
@@ -248,11 +248,11 @@ TEST_F(ContestListTest, ThePrizeWindowGrantsEveryItemWhenClosed) {
     EXPECT_EQ(w->page_, 1);
     Step({Canvas::KEY_RIGHT});
     EXPECT_EQ(w->page_, 0);
-    EXPECT_FALSE(game::travel::Trip::CheckEquipItemHave(10)) << "nothing before closing";
+    EXPECT_FALSE(game::trip::Trip::CheckEquipItemHave(10)) << "nothing before closing";
     Decide();
     EXPECT_NE(TopKind(), WindowKinds::TYPE_GET_CONCOUR_TRESURE_RESULT);
     for (int32_t k = 0; k < 11; ++k)
-        EXPECT_TRUE(game::travel::Trip::CheckEquipItemHave(10 + k)) << 10 + k;
+        EXPECT_TRUE(game::trip::Trip::CheckEquipItemHave(10 + k)) << 10 + k;
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 // Lottery prizes: square draws, names and types, grants, the interior lists
 // and the campaign prize.
 #include "game/data/GatyaItem.h"
-#include "game/travel/MoveItem.h"
+#include "game/trip/MoveItem.h"
 
-#include "game/windows/manage/Lottery.h"
+#include "game/data/LotterySquares.h"
 #include "tests/game/data/MasterFixture.h"
 
 namespace sweetshop::test {
@@ -24,6 +24,7 @@ class GatyaTest : public MasterTest {
         for (const auto& e : list)
             game::state::AppData::EnableInterior(e[0], e[1]);
     }
+    game::data::LotterySquares squares_;
 };
 
 TEST_F(GatyaTest, NormalSquaresDrawFromTheirTable) {
@@ -46,25 +47,25 @@ TEST_F(GatyaTest, NormalSquaresDrawFromTheirTable) {
 TEST_F(GatyaTest, RareGoldSquareStepsInOrder) {
     // Prize, interior chance (not 1), limit-up chance (not 0).
     Script({11, 0, 2});
-    EXPECT_EQ(GatyaItem::GetNowAppearItemRare(0, 2, 0), 5);
+    EXPECT_EQ(GatyaItem::GetNowAppearItemRare(0, 2, 0, squares_), 5);
     EXPECT_EQ(bounds_, (std::vector<int32_t>{12, 3, 3}));
     // The interior chance met: level 3 for rank 4.
     Script({0, 1, 2});
-    EXPECT_EQ(GatyaItem::GetNowAppearItemRare(4, 2, 0), 51);
+    EXPECT_EQ(GatyaItem::GetNowAppearItemRare(4, 2, 0, squares_), 51);
     // Limit-up replaces it.
     Script({0, 1, 0});
-    EXPECT_EQ(GatyaItem::GetNowAppearItemRare(4, 2, 0), 54);
+    EXPECT_EQ(GatyaItem::GetNowAppearItemRare(4, 2, 0, squares_), 54);
     // Five limit-ups won, or one on the reel: no more.
-    game::windows::manage::SlotItemOf(1)[3] = GatyaItem::G_ID_SOUSAKU_MAX_UP;
-    game::windows::manage::SlotItemOf(3)[3] = GatyaItem::G_ID_INTERIOR_RARE_2;
+    squares_.items[1][3] = GatyaItem::G_ID_SOUSAKU_MAX_UP;
+    squares_.items[3][3] = GatyaItem::G_ID_INTERIOR_RARE_2;
     Script({0});
-    EXPECT_EQ(GatyaItem::GetNowAppearItemRare(4, 2, 0), 16);
+    EXPECT_EQ(GatyaItem::GetNowAppearItemRare(4, 2, 0, squares_), 16);
     // An exhausted list gives no interior prize.
-    game::windows::manage::SlotItemOf(1)[3] = -1;
-    game::windows::manage::SlotItemOf(3)[3] = -1;
+    squares_.items[1][3] = -1;
+    squares_.items[3][3] = -1;
     Own(GatyaItem::itemInteriorList_3);
     Script({0, 1, 1});
-    EXPECT_EQ(GatyaItem::GetNowAppearItemRare(4, 2, 0), 16);
+    EXPECT_EQ(GatyaItem::GetNowAppearItemRare(4, 2, 0, squares_), 16);
 }
 
 TEST_F(GatyaTest, FewProductionAreasTurnSetsIntoMedals) {
@@ -75,11 +76,11 @@ TEST_F(GatyaTest, FewProductionAreasTurnSetsIntoMedals) {
     // Table rank 4 (rank 3) holds set 18 at element 11; rank 0's set 5 too.
     for (const Case& c : {Case{3, 11, 55}, Case{0, 11, 44}, Case{7, 0, 56}, Case{3, 0, 14}}) {
         Script({c.draw, 0, 2});
-        EXPECT_EQ(GatyaItem::GetNowAppearItemRare(c.rank, 2, 0), c.want) << c.rank;
+        EXPECT_EQ(GatyaItem::GetNowAppearItemRare(c.rank, 2, 0, squares_), c.want) << c.rank;
     }
     WorldState::Get().prouctionAvailable_[3] = true;
     Script({11, 0, 2});
-    EXPECT_EQ(GatyaItem::GetNowAppearItemRare(3, 2, 0), 18);
+    EXPECT_EQ(GatyaItem::GetNowAppearItemRare(3, 2, 0, squares_), 18);
 }
 
 TEST_F(GatyaTest, OneCampaignPrizeStandsOnTheReelAtATime) {
@@ -87,12 +88,13 @@ TEST_F(GatyaTest, OneCampaignPrizeStandsOnTheReelAtATime) {
     auto& c = GatyaItem::CampaignState();
     // First gold square: the usual steps, then rank 9's table (k = 1).
     Script({0, 0, 2, 1, 4});
-    EXPECT_EQ(GatyaItem::GetNowAppearItemRare(0, 2, 3), GatyaItem::rare_rank_9_item_gold[4]);
+    EXPECT_EQ(GatyaItem::GetNowAppearItemRare(0, 2, 3, squares_),
+              GatyaItem::rare_rank_9_item_gold[4]);
     EXPECT_TRUE(c.addedCampaignRare_);
     EXPECT_EQ(c.addedCampaignRareMasuID_, 3);
     // The next gold square gets none.
     Script({0, 0, 2});
-    EXPECT_EQ(GatyaItem::GetNowAppearItemRare(0, 2, 4), 6);
+    EXPECT_EQ(GatyaItem::GetNowAppearItemRare(0, 2, 4, squares_), 6);
     // The reel stops elsewhere: still held; on square 3: released.
     GatyaItem(31).GetAction(4);
     EXPECT_TRUE(c.addedCampaignRare_);
@@ -100,7 +102,8 @@ TEST_F(GatyaTest, OneCampaignPrizeStandsOnTheReelAtATime) {
     EXPECT_FALSE(c.addedCampaignRare_);
     EXPECT_EQ(c.addedCampaignRareMasuID_, -1);
     Script({0, 0, 2, 2, 0});
-    EXPECT_EQ(GatyaItem::GetNowAppearItemRare(0, 2, 1), GatyaItem::rare_rank_10_item_gold[0]);
+    EXPECT_EQ(GatyaItem::GetNowAppearItemRare(0, 2, 1, squares_),
+              GatyaItem::rare_rank_10_item_gold[0]);
 }
 
 TEST_F(GatyaTest, GrantsGoWhereThePrizeSays) {
@@ -121,9 +124,6 @@ TEST_F(GatyaTest, GrantsGoWhereThePrizeSays) {
 }
 
 TEST_F(GatyaTest, InteriorPrizesGiveAPartNotOwned) {
-    // An empty reel.
-    for (int32_t i = 0; i < game::windows::manage::SLOT_SQUARES; ++i)
-        game::windows::manage::SlotItemOf(i)[3] = -1;
     // Start at entry 5 of list 2; 5 and 6 owned: entry 7 is given.
     game::state::AppData::EnableInterior(4, 2);
     game::state::AppData::EnableInterior(6, 1);
@@ -153,8 +153,8 @@ TEST_F(GatyaTest, ExhaustedInteriorListEnablesTheEntryLeftFromBefore) {
 }
 
 TEST_F(GatyaTest, NamesAndTypes) {
-    const std::string item60 = U8(game::travel::MoveItem::GetName(60));
-    const std::string item62 = U8(game::travel::MoveItem::GetName(62));
+    const std::string item60 = U8(game::trip::MoveItem::GetName(60));
+    const std::string item62 = U8(game::trip::MoveItem::GetName(62));
     ASSERT_FALSE(item60.empty() || item62.empty());
     struct Case {
         int32_t id, type;

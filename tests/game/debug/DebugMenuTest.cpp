@@ -14,7 +14,7 @@
 #include "game/data/TalkString.h"
 #include "game/debug/DebugForm.h"
 #include "game/persons/Roster.h"
-#include "game/travel/TripState.h"
+#include "game/trip/TripState.h"
 #include "tests/game/screen/ScreenFixture.h"
 
 namespace sweetshop::test {
@@ -296,7 +296,7 @@ struct RowCase {
 };
 
 TEST_F(DebugMenu, EachRowDoesWhatItsLabelSays) {
-    using game::travel::Trip;
+    using game::trip::Trip;
     int64_t clock = 0;
     const RowCase cases[] = {
         {"money may go below zero", 0, 4, L, [](DebugMenu& t) { t.Counter(0, 10000); },

@@ -9,7 +9,7 @@
 #include "game/making/OwnedItems.h"
 #include "game/save/SaveParts.h"
 #include "game/screen/GameForm.h"
-#include "game/travel/TripState.h"
+#include "game/trip/TripState.h"
 #include "tests/game/floor/VisitFixture.h"
 #include "tests/game/screen/ScreenFloorFixture.h"
 
@@ -48,8 +48,8 @@ class ProgressTest : public VisitTest {
         auto& held = game::save::HeldWorld::Get();
         held.haveItem_.clear();
         held.ItemsChanged();
-        game::travel::Trip::SetMakePointLimit(10);
-        game::travel::Trip::SetMakePointNow(0);
+        game::trip::Trip::SetMakePointLimit(10);
+        game::trip::Trip::SetMakePointNow(0);
     }
     // The materials made new, the items owned and the creation points healed
     // since Forget.
@@ -67,7 +67,7 @@ class ProgressTest : public VisitTest {
                 out.push_back(item->id_);
         return out;
     }
-    static int32_t Healed() { return game::travel::Trip::GetMakePointNow(); }
+    static int32_t Healed() { return game::trip::Trip::GetMakePointNow(); }
     GameForm& Screen() { return *screen_; }
 
     // The windows pushed so far as "kind:speaker:text" (taken).

@@ -11,7 +11,7 @@
 #include "game/making/MakingForm.h"
 #include "game/making/OwnedItems.h"
 #include "game/state/MakingState.h"
-#include "game/travel/TripState.h"
+#include "game/trip/TripState.h"
 #include "tests/game/windows/UpdateFixture.h"
 
 namespace sweetshop::test {
@@ -21,7 +21,7 @@ namespace hof = game::halloffame;
 using game::data::Dendou;
 using game::state::Flag;
 using game::state::MakingState;
-using game::travel::Trip;
+using game::trip::Trip;
 
 class ChallengeWindow : public UpdateTest {
   protected:

@@ -14,7 +14,7 @@
 #include "game/persons/Human.h"
 #include "game/state/MakingState.h"
 #include "game/sweets/Sweets.h"
-#include "game/travel/TripState.h"
+#include "game/trip/TripState.h"
 #include "tests/game/main/ManageRun.h"
 
 namespace sweetshop::test {
@@ -76,8 +76,8 @@ TEST_F(HallOfFameRun, TheListFillsTheWindowStartsAChallengeAndThePrizesLeadBackT
     ASSERT_EQ(AppData::GetNowYoubi(), AppData::WEEK_SUNDAY);
     WorldState::Get().SetFlag(Flag::FLAG_DENDOU_APPEAR);
     WorldState::Get().SetFlag(Flag::FLAG_FIRST_DENDOU);
-    game::travel::Trip::SetMakePointLimit(19);
-    game::travel::Trip::SetMakePointNow(19);
+    game::trip::Trip::SetMakePointLimit(19);
+    game::trip::Trip::SetMakePointNow(19);
 
     // One challenge a frame to the target of 7, the weekly special among them.
     ASSERT_TRUE(run.RunUntil([] { return Offers().size() >= 7; }, 200));
@@ -110,10 +110,10 @@ TEST_F(HallOfFameRun, TheListFillsTheWindowStartsAChallengeAndThePrizesLeadBackT
     EXPECT_EQ(
         std::make_tuple(s.dendouJudgeMax_, s.nowDendouDiff_, s.nowDendouType_, s.nowDendouFeature_),
         std::make_tuple(taken.judgeAmount_, taken.diff_, taken.id_, taken.feature_));
-    EXPECT_EQ(game::travel::Trip::GetMakePointNow(), 19 - taken.needMakeP_);
+    EXPECT_EQ(game::trip::Trip::GetMakePointNow(), 19 - taken.needMakeP_);
     EXPECT_TRUE(WorldState::Get().GetFlag(Flag::FLAG_DENDOU_SUSPEND));
     // A full gauge: the real-time heal's notice would otherwise cover the prizes.
-    game::travel::Trip::SetMakePointNow(19);
+    game::trip::Trip::SetMakePointNow(19);
 
     // The challenge's end, by hand: three boxes won.
     auto& m = game::state::MakingState::Get();
@@ -146,8 +146,8 @@ TEST_F(HallOfFameRun, AThreeJudgeChallengeIsPlayedToSuccessAndItsMedalsReachTheS
     NewGameAtShop(run);
     WorldState::Get().SetFlag(Flag::FLAG_DENDOU_APPEAR);
     WorldState::Get().SetFlag(Flag::FLAG_FIRST_DENDOU);
-    game::travel::Trip::SetMakePointLimit(19);
-    game::travel::Trip::SetMakePointNow(19);
+    game::trip::Trip::SetMakePointLimit(19);
+    game::trip::Trip::SetMakePointNow(19);
     M().DENDOU_BORDER_DIFF_1 = {5, 5, 5, 5, 5};
     Take(run, 3, 1);
     EXPECT_EQ(M().dendouJudgeNowStage_, 1);
@@ -235,8 +235,8 @@ TEST_F(HallOfFameRun, AJudgesTastingIsDrawnToAGreatSatisfaction) {
     NewGameAtShop(run);
     WorldState::Get().SetFlag(Flag::FLAG_DENDOU_APPEAR);
     WorldState::Get().SetFlag(Flag::FLAG_FIRST_DENDOU);
-    game::travel::Trip::SetMakePointLimit(19);
-    game::travel::Trip::SetMakePointNow(19);
+    game::trip::Trip::SetMakePointLimit(19);
+    game::trip::Trip::SetMakePointNow(19);
     Take(run, 3, 1);
     game::persons::Human& judge = MakingForm::O().D_Chara_1;
     int32_t frame = 0, balloons = 0;
@@ -284,8 +284,8 @@ TEST_F(HallOfFameRun, AFailedChallengeIsRescuedWithATicket) {
     NewGameAtShop(run);
     WorldState::Get().SetFlag(Flag::FLAG_DENDOU_APPEAR);
     WorldState::Get().SetFlag(Flag::FLAG_FIRST_DENDOU);
-    game::travel::Trip::SetMakePointLimit(19);
-    game::travel::Trip::SetMakePointNow(19);
+    game::trip::Trip::SetMakePointLimit(19);
+    game::trip::Trip::SetMakePointNow(19);
     run.State().AddPlatinumMedal(game::state::AppData::TicketRate(1), 0);
     const int32_t tickets = run.State().GetPlatinumMedal();
     M().DENDOU_BORDER_DIFF_1 = {5, 395, 395, 395, 395};

@@ -9,7 +9,7 @@
 
 #include "game/sweets/SweetMaterial.h"
 #include "game/sweets/WorldSweets.h"
-#include "game/travel/MoveItem.h"
+#include "game/trip/MoveItem.h"
 #include "game/windows/manage/ItemWindows.h"
 #include "tests/game/main/ManageRun.h"
 

@@ -18,6 +18,7 @@
 #include "framework/render/Image.h"
 #include "game/main/LinkList.h"
 #include "game/main/StartUp.h"
+#include "game/save/SaveHooks.h"
 
 namespace sweetshop::test {
 namespace {
@@ -62,6 +63,8 @@ TEST(LinkCheck, AMissingInstallIsNamedAndRefusesTheStart) {
          }},
         {"Image::TaskHooks.replayTouch",
          [] { tovel::vanta::ui::Image::TaskHooks::Get().replayTouch = nullptr; }},
+        {"SaveHooks.resetWindowState",
+         [] { game::save::SaveHooks::Get().resetWindowState = nullptr; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.link);

@@ -17,7 +17,7 @@
 #include "game/sweets/SweetMaterial.h"
 #include "game/sweets/Sweets.h"
 #include "game/sweets/WorldSweets.h"
-#include "game/travel/TripState.h"
+#include "game/trip/TripState.h"
 #include "game/windows/KindRegistry.h"
 #include "game/windows/SubForm.h"
 #include "game/windows/SubFormUpdate.h"
@@ -95,7 +95,7 @@ TEST_F(MakingRun, FromTheShopEntryToAPlacedPlateThenTheInterruptedNotice) {
         NewGameAtShop(run);
         AppData& app = run.State();
         const int64_t money = app.GetNowMoney();
-        const int32_t points = game::travel::Trip::GetMakePointNow();
+        const int32_t points = game::trip::Trip::GetMakePointNow();
         // The shop's menu asks for a creation; its next tick opens the screen.
         WorldState::Get().beforeMakeSantiInfo_ = true;
         ASSERT_TRUE(run.RunUntil([&] { return OnStack(AppData::FORMID_MAKING); }));
@@ -114,13 +114,13 @@ TEST_F(MakingRun, FromTheShopEntryToAPlacedPlateThenTheInterruptedNotice) {
         EXPECT_EQ(game::sweets::Sweets::GetInstance().haveMaterial_.Size(), 1);
         // No plate has a money price; the first plate costs three points.
         EXPECT_EQ(app.GetNowMoney(), money);
-        EXPECT_EQ(game::travel::Trip::GetMakePointNow(), points - 3);
+        EXPECT_EQ(game::trip::Trip::GetMakePointNow(), points - 3);
         EXPECT_TRUE(WorldState::Get().GetFlag(game::state::Flag::FLAG_MAKING_SUSPEND));
         EXPECT_EQ(MakingForm::S().selectCategory_, MakingForm::CATEGORY_MAIN);
         run.host->Run(40);
         run.SavePng("making_building.png");
         moneyAfter = app.GetNowMoney();
-        pointsAfter = game::travel::Trip::GetMakePointNow();
+        pointsAfter = game::trip::Trip::GetMakePointNow();
         // The game ends here, in the middle of the creation.
     }
     GameRun again(assets, data.path);
@@ -132,7 +132,7 @@ TEST_F(MakingRun, FromTheShopEntryToAPlacedPlateThenTheInterruptedNotice) {
     again.host->Run(20);
     again.SavePng("making_interrupted_notice.png");
     EXPECT_EQ(again.State().GetNowMoney(), moneyAfter);
-    EXPECT_EQ(game::travel::Trip::GetMakePointNow(), pointsAfter);
+    EXPECT_EQ(game::trip::Trip::GetMakePointNow(), pointsAfter);
     // Once only.
     for (int i = 0; i < 30 && TopKind() == WindowKinds::TYPE_TALK; ++i)
         again.Press(host::KeyCode::Return);

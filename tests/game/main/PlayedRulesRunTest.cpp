@@ -16,7 +16,7 @@
 #include "game/persons/Roster.h"
 #include "game/state/CoinLog.h"
 #include "game/state/WorldState.h"
-#include "game/travel/TripState.h"
+#include "game/trip/TripState.h"
 #include "tests/game/main/GameRun.h"
 #include "tests/game/main/RunWindows.h"
 
@@ -99,8 +99,8 @@ TEST_F(PlayedRules, TheHealKeyAsksByTheRealGauge) {
     GameRun run(assets);
     ASSERT_NO_FATAL_FAILURE(NewGamePlaying(run));
     AppData& app = run.State();
-    app.SetMakePNow(game::travel::Trip::GetMakePointLimit() - 1);
-    ASSERT_LT(game::travel::Trip::GetMakePointNow(), game::travel::Trip::GetMakePointLimit());
+    app.SetMakePNow(game::trip::Trip::GetMakePointLimit() - 1);
+    ASSERT_LT(game::trip::Trip::GetMakePointNow(), game::trip::Trip::GetMakePointLimit());
     run.Press(host::KeyCode::Hash);
     run.host->Run(10);
     EXPECT_NE(TopText().find("創作ﾎﾟｲﾝﾄを全回復しますか"), std::string::npos) << TopText();
@@ -109,7 +109,7 @@ TEST_F(PlayedRules, TheHealKeyAsksByTheRealGauge) {
         run, [&] { return ShopOnTop(run); }, 600));
     run.host->Run(30);
 
-    app.SetMakePNow(game::travel::Trip::GetMakePointLimit());
+    app.SetMakePNow(game::trip::Trip::GetMakePointLimit());
     run.Press(host::KeyCode::Hash);
     run.host->Run(10);
     EXPECT_NE(TopText().find("創作ﾎﾟｲﾝﾄは満タンです"), std::string::npos)

@@ -14,7 +14,7 @@
 #include "game/making/RecipeBox.h"
 #include "game/save/SaveParts.h"
 #include "game/sweets/WorldSweets.h"
-#include "game/travel/TripState.h"
+#include "game/trip/TripState.h"
 #include "game/windows/travel/TripPlanWindows.h"
 #include "tests/game/main/ManageRun.h"
 #include "tests/game/sweets/RecipeBuilder.h"
@@ -23,7 +23,7 @@ namespace sweetshop::test {
 namespace {
 
 using game::save::HeldWorld;
-using game::travel::Trip;
+using game::trip::Trip;
 using W = game::windows::WindowKinds;
 
 class TripPlanningRun : public ManageRun {

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "game/save/SaveParts.h"
-#include "game/travel/MoveSellOccurence.h"
-#include "game/travel/TripState.h"
+#include "game/trip/MoveSellOccurence.h"
+#include "game/trip/TripState.h"
 #include "game/windows/SubFormShared.h"
 #include "tests/game/main/GameRun.h"
 
@@ -18,10 +18,10 @@ namespace sweetshop::test {
 namespace {
 
 using game::state::WorldState;
-using game::travel::Trip;
+using game::trip::Trip;
 
 // What a trip decided: each event's time, kind, customer, sale and values.
-std::vector<std::array<int64_t, 6>> Decided(const game::travel::Timeline& list) {
+std::vector<std::array<int64_t, 6>> Decided(const game::trip::Timeline& list) {
     std::vector<std::array<int64_t, 6>> out;
     for (const auto& e : list)
         out.push_back({e->releaseTime_, e->kind_, e->comeCustomerId_, e->buySweetsAmount_,
@@ -29,7 +29,7 @@ std::vector<std::array<int64_t, 6>> Decided(const game::travel::Timeline& list) 
     return out;
 }
 
-game::travel::Timeline& Running() {
+game::trip::Timeline& Running() {
     return game::save::HeldWorld::Get().allMoveSellOccurenece_;
 }
 

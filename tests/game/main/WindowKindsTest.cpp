@@ -13,7 +13,7 @@
 #include "game/main/StartUp.h"
 #include "game/making/MakingForm.h"
 #include "game/sweets/Sweets.h"
-#include "game/travel/TripState.h"
+#include "game/trip/TripState.h"
 #include "game/windows/KindPlan.h"
 #include "game/windows/KindRegistry.h"
 #include "game/windows/SubForm.h"
@@ -145,13 +145,13 @@ TEST_F(ManageRun, ACreationGoesThroughThePlateWindowToTheMakingScreen) {
     for (int i = 0; i < 20 && TopKind() == WindowKinds::TYPE_TALK; ++i)
         Press(run, K::Return);
     ASSERT_EQ(TopKind(), WindowKinds::TYPE_SET_DISH) << Stack();
-    const int32_t points = game::travel::Trip::GetMakePointNow();
+    const int32_t points = game::trip::Trip::GetMakePointNow();
     // The first plate's three points are spent over 14 updates, then it is
     // placed and the making screen is on top.
     Press(run, K::Return, 6);
     EXPECT_EQ(TopKind(), WindowKinds::TYPE_SET_DISH) << Stack();
     ASSERT_TRUE(run.RunUntil([&] { return run.TopId() == AppData::FORMID_MAKING; }, 60));
-    EXPECT_EQ(game::travel::Trip::GetMakePointNow(), points - 3);
+    EXPECT_EQ(game::trip::Trip::GetMakePointNow(), points - 3);
     EXPECT_EQ(game::sweets::Sweets::GetInstance().haveMaterial_.Size(), 1);
     EXPECT_EQ(game::making::MakingForm::S().selectCategory_,
               game::making::MakingForm::CATEGORY_MAIN);

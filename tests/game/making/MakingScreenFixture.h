@@ -17,7 +17,7 @@
 #include "game/state/AppData.h"
 #include "game/sweets/Sweets.h"
 #include "game/sweets/WorldSweets.h"
-#include "game/travel/TripState.h"
+#include "game/trip/TripState.h"
 #include "game/windows/SubFormUpdate.h"
 #include "game/windows/manage/ClerkWindows.h"
 #include "tests/game/ContentSets.h"
@@ -108,8 +108,8 @@ class MakingScreenTest : public UpdateTest {
         // The row as the right key reaches it, and points for any plate.
         M().select_ = std::min(plateRow, 4);
         M().listDishNow_ = plateRow - M().select_;
-        game::travel::Trip::SetMakePointLimit(30);
-        game::travel::Trip::SetMakePointNow(30);
+        game::trip::Trip::SetMakePointLimit(30);
+        game::trip::Trip::SetMakePointNow(30);
         Decide();
         ASSERT_TRUE(Until([&] { return TopKind() == -1 || Top() == nullptr; }) ||
                     manager->GetTopForm().get() == screen_.get());

@@ -4,7 +4,7 @@
 #include "game/making/ProductionAreas.h"
 
 #include "game/making/MaterialLists.h"
-#include "game/travel/TripState.h"
+#include "game/trip/TripState.h"
 #include "tests/game/making/MakingFixture.h"
 
 namespace sweetshop::test {
@@ -16,7 +16,7 @@ namespace mk = game::making;
 class ProductionAreasTest : public MakingTest {
   protected:
     ProductionAreasTest() {
-        limit_ = game::travel::Trip::GetMakePointLimit();
+        limit_ = game::trip::Trip::GetMakePointLimit();
         Current(0);
     }
     static void Current(int32_t area) {
@@ -34,7 +34,7 @@ class ProductionAreasTest : public MakingTest {
         return k;
     }
     // The creation-point maximum's rises since the case began.
-    int32_t MaxUps() const { return game::travel::Trip::GetMakePointLimit() - limit_; }
+    int32_t MaxUps() const { return game::trip::Trip::GetMakePointLimit() - limit_; }
     int32_t limit_ = 0;
 };
 

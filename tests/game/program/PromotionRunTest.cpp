@@ -12,7 +12,7 @@
 #include "framework/render/Image.h"
 #include "framework/resource/JarInflater.h"
 #include "framework/resource/RecordStore.h"
-#include "game/promotion/InstallApp.h"
+#include "game/data/InstallApp.h"
 #include "game/promotion/InstallBonusForm.h"
 #include "game/promotion/InstallManager.h"
 #include "game/promotion/Tapjoy.h"
@@ -115,7 +115,7 @@ TEST_F(PromotionRun, EveryListedGameHasItsIconsAndEnglishTakesTheEnglishOne) {
     ASSERT_EQ(app.installList_.Length(), 3);
     std::vector<core::JArray<int32_t>> pixels;
     for (const auto& entry : app.installList_) {
-        auto install = core::As<game::promotion::Install>(entry);
+        auto install = core::As<game::data::Install>(entry);
         ASSERT_TRUE(install);
         const std::string id = std::to_string(install->gid_);
         for (const std::string& name : {"zq" + id + ".png", "zq" + id + "_en.png"}) {
@@ -151,7 +151,7 @@ TEST_F(PromotionRun, EveryListedGameHasItsIconsAndEnglishTakesTheEnglishOne) {
 TEST_F(PromotionRun, WithNoGameOfTheLanguageOnlyBackDoesAnything) {
     ASSERT_TRUE(started_);
     AppData& app = *AppData::GetInstance();
-    auto only = game::promotion::ReadInstallLine(
+    auto only = game::data::ReadInstallLine(
         core::String(u"0\t30\t1001\t0\t1\tにほんだけ\t1\tjp.example.only"));
     app.installList_ = core::JArray<core::Ref<core::Object>>{only};
     tovel::vanta::util::Language::ResetForTest();

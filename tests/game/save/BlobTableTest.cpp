@@ -270,7 +270,7 @@ TEST_F(BlobTableTest, TimelinesGoThroughTheTripsOwnForm) {
     auto& list = HeldWorld::Get().allMoveSellOccurenece_;
     EXPECT_EQ(Blob(37), Golden().I(0).b);
     for (int32_t i = 0; i < 3; ++i) {
-        auto e = core::New<game::travel::MoveSellOccurence>();
+        auto e = core::New<game::trip::MoveSellOccurence>();
         e->releaseTime_ = 5'000'000'000 + 300 * i;
         e->placeID_ = 7;
         e->kind_ = i == 0 ? 34 : 32;

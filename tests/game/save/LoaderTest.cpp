@@ -5,6 +5,8 @@
 #include "framework/core/ClockTime.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/resource/RecordStore.h"
+#include "game/save/SaveHooks.h"
+#include "game/windows/SubFormShared.h"
 #include "tests/game/save/SaveFixture.h"
 
 namespace sweetshop::test {
@@ -164,7 +166,7 @@ TEST_F(LoaderTest, TheRecordsOwnEdgeCases) {
          0,
          [](AppData& a, const LoadReport&) {
              ASSERT_EQ(a.installList_.Length(), 4);
-             EXPECT_EQ(core::Cast<game::promotion::Install>(a.installList_[0])->getTime_.Get(), 0);
+             EXPECT_EQ(core::Cast<game::data::Install>(a.installList_[0])->getTime_.Get(), 0);
          }},
         {"an empty blob 1",
          [](Property& p) { p.bins[game::state::SAVEB_MATERIAL_AVAIL_LIST] = ByteArray(0); },
@@ -657,6 +659,25 @@ TEST_F(LoaderTest, EveryDamagedBlobFailsAtItsStepAndChangesNothing) {
     }
     EXPECT_GT(cases, 300);
     (void)previous;
+}
+
+// The windows' reset is the start-up's link: a load without it fails naming
+// it, before anything is read, and the running game and both files stay.
+TEST_F(LoaderTest, ALoadWithoutTheWindowsResetFailsAndChangesNothing) {
+    Reference(5);
+    AppData& a = Fresh();
+    ASSERT_EQ(GameSave::LoadGame(a, 0).result, LoadResult::Loaded);
+    const auto running = WorldBlobs(a);
+    const std::vector<uint8_t> current = FileBytes("0001"), prev = FileBytes("0001.prev");
+    game::save::SaveHooks::Reset();
+    const LoadReport r = GameSave::LoadGame(a, 0);
+    game::windows::InstallSaveHooks();
+    EXPECT_EQ(r.result, LoadResult::Failed);
+    EXPECT_NE(r.error.ToUtf8().find("SaveHooks.resetWindowState"), std::string::npos);
+    EXPECT_EQ(FirstDifference(running, WorldBlobs(a)), "") << "the running game moved";
+    EXPECT_EQ(FileBytes("0001"), current);
+    EXPECT_EQ(FileBytes("0001.prev"), prev);
+    EXPECT_EQ(GameSave::LoadGame(a, 0).result, LoadResult::Loaded);
 }
 
 TEST_F(LoaderTest, DamageAndVersions) {

@@ -7,7 +7,7 @@
 #include "game/data/Character.h"
 #include "game/save/GameStartParts.h"
 #include "game/sweets/SweetMaterial.h"
-#include "game/travel/TripState.h"
+#include "game/trip/TripState.h"
 #include "game/windows/SubFormShared.h"
 #include "tests/game/save/SaveFixture.h"
 
@@ -77,8 +77,7 @@ TEST_F(NewGameRoundTripTest, NewGameSavedLoadedAndSavedAgainIsByteIdentical) {
     // A new game's gauge is full, and the load's heal for the time away puts
     // a full gauge's countdown at the whole period; the rest is as saved.
     ASSERT_EQ(b.GetMakePNow(), b.GetMakePLimit());
-    EXPECT_EQ(b.GetSaveInt(AppData::SAVEI_HEAL_WAIT_TIME),
-              game::travel::Trip::HEAL_MAKE_POINT_TIME);
+    EXPECT_EQ(b.GetSaveInt(AppData::SAVEI_HEAL_WAIT_TIME), game::trip::Trip::HEAL_MAKE_POINT_TIME);
     b.SetSaveInt(AppData::SAVEI_HEAL_WAIT_TIME, wait);
     GameSave::SaveGame(b, false);
     EXPECT_EQ(RecordDifference(game, Record(1)), "");

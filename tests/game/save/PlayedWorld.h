@@ -7,10 +7,11 @@
 #include <random>
 
 #include "game/data/Dendou.h"
+#include "game/data/InstallApp.h"
 #include "game/data/ShopObjects.h"
+#include "game/data/InstallApp.h"
 #include "game/persons/Human.h"
 #include "game/persons/Roster.h"
-#include "game/promotion/InstallApp.h"
 #include "game/save/SaveParts.h"
 #include "game/state/AppData.h"
 #include "game/sweets/SweetMaterial.h"
@@ -26,7 +27,7 @@ template <class App>
 void ListInstalls(App& app) {
     app.installList_ = core::JArray<core::Ref<core::Object>>(kInstallRecords);
     for (auto& r : app.installList_)
-        r = core::New<game::promotion::Install>();
+        r = core::New<game::data::Install>();
 }
 
 // The person pools as a load rebuilds them: 85 customers, 20 clerks.
@@ -115,11 +116,11 @@ inline void LongPlayed(game::state::AppData& app, uint32_t seed, const WorldSize
     }
     // Real trip events with every stored field drawn in its range; the
     // boosts only where the stored form keeps them.
-    auto timeline = [&](game::travel::Timeline& list) {
+    auto timeline = [&](game::trip::Timeline& list) {
         list.clear();
         const int64_t start = int64_t(pick(0, INT32_MAX)) * 1000;
         for (int32_t i = 0; i < size.events; ++i) {
-            auto e = core::New<game::travel::MoveSellOccurence>();
+            auto e = core::New<game::trip::MoveSellOccurence>();
             e->releaseTime_ = start + i * 300;
             e->placeID_ = list.empty() ? pick(0, 10) : list[0]->placeID_;
             e->kind_ = pick(0, 106);
@@ -293,7 +294,7 @@ inline void LongPlayed(game::state::AppData& app, uint32_t seed, const WorldSize
     flags(ctx.interiorAvailInnerShop_);
     // A taken bonus reads back as seen.
     for (auto& r : app.installList_) {
-        auto& listed = *core::Cast<game::promotion::Install>(r);
+        auto& listed = *core::Cast<game::data::Install>(r);
         listed.getTime_.Set(int64_t(pick(0, INT32_MAX)));
         listed.new_ = listed.IsGet() ? 1 : 0;
     }

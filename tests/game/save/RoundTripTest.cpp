@@ -8,7 +8,7 @@
 
 #include "framework/core/ClockTime.h"
 #include "framework/resource/RecordStore.h"
-#include "game/travel/TripState.h"
+#include "game/trip/TripState.h"
 #include "tests/game/save/SaveFixture.h"
 
 namespace sweetshop::test {
@@ -54,7 +54,7 @@ TEST_F(RoundTripTest, FiftyLongPlayedWorldsComeBackByteForByte) {
         // period. The rest is as saved.
         EXPECT_EQ(b.GetMakePNow(), std::min(points, limit));
         EXPECT_EQ(b.GetSaveInt(AppData::SAVEI_HEAL_WAIT_TIME),
-                  points >= limit ? game::travel::Trip::HEAL_MAKE_POINT_TIME : wait);
+                  points >= limit ? game::trip::Trip::HEAL_MAKE_POINT_TIME : wait);
         b.SetMakePNow(points);
         b.SetSaveInt(AppData::SAVEI_HEAL_WAIT_TIME, wait);
         EXPECT_EQ(FirstDifference(world, WorldBlobs(b)), "");

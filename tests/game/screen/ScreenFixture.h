@@ -20,7 +20,7 @@
 #include "game/save/SaveParts.h"
 #include "game/screen/GameForm.h"
 #include "game/sweets/WorldSweets.h"
-#include "game/travel/TripState.h"
+#include "game/trip/TripState.h"
 #include "game/windows/SubForm.h"
 #include "tests/game/HeardSounds.h"
 #include "tests/game/screen/OpenedWindows.h"
@@ -178,8 +178,8 @@ class ScreenTest : public WindowsTest {
             game::making::SubHaveItem(item);
     }
     static void MakePoints(int32_t now, int32_t limit = 10) {
-        game::travel::Trip::SetMakePointLimit(limit);
-        game::travel::Trip::SetMakePointNow(now);
+        game::trip::Trip::SetMakePointLimit(limit);
+        game::trip::Trip::SetMakePointNow(now);
     }
     // The first n places of the recipe box hold a recipe.
     static void Recipes(int32_t n) {
@@ -196,7 +196,7 @@ class ScreenTest : public WindowsTest {
         auto& events = game::save::HeldWorld::Get().allMoveSellOccurenece_;
         events.clear();
         if (on)
-            events.push_back(core::New<game::travel::MoveSellOccurence>());
+            events.push_back(core::New<game::trip::MoveSellOccurence>());
     }
     static Human& Person(int32_t id) { return PoolEntry(id); }
     // Clerk list entry i, the twenty clerks made on first use, none present.

@@ -108,7 +108,7 @@ TEST_F(ShopDialog, AFailedTripsThreeAnswersAllBringTheTruckHome) {
         EXPECT_EQ(Windows(), std::vector<std::string>{c.talk});
         EXPECT_EQ(bool(w.moveSellDiscoverItem_[4][1]), c.kept);
         EXPECT_FALSE(w.moveSellDiscoverItemTemp_[4][1]);
-        EXPECT_EQ(game::travel::Trip::TripUnderWay(), c.kept);
+        EXPECT_EQ(game::trip::Trip::TripUnderWay(), c.kept);
         EXPECT_EQ(w.nowMoveEndFrame_, 1);  // on its way home in every case
         EXPECT_EQ(w.trackX, 242);
         EXPECT_EQ(A().GetPlatinumMedal(), c.kept ? c.tickets - 1 : c.tickets);
@@ -224,7 +224,7 @@ TEST_F(ShopDialog, TheBoardGameLoopFollowsItsAnswers) {
     EXPECT_EQ(A().GetPlatinumMedal(), 0);
     MakePoints(4);  // the heal notice fills them up
     Answer(YES);
-    EXPECT_EQ(game::travel::Trip::GetMakePointNow(), 0);
+    EXPECT_EQ(game::trip::Trip::GetMakePointNow(), 0);
     EXPECT_EQ(w.continueMakePoint, 0);
     EXPECT_FALSE(w.dialogNow_);
     EXPECT_EQ(w.sugorokuTimeEla_, 0);
@@ -280,7 +280,7 @@ TEST_F(ShopDialog, ExactlyTheNeededPointsAreAccepted) {
     World().continueMakePoint = 6;
     MakePoints(6);
     Answer(YES);
-    EXPECT_EQ(game::travel::Trip::GetMakePointNow(), 0);
+    EXPECT_EQ(game::trip::Trip::GetMakePointNow(), 0);
     EXPECT_EQ(World().continueMakePoint, 0);
 }
 

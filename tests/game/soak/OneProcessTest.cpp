@@ -22,6 +22,7 @@
 
 #include "game/data/GatyaItem.h"
 #include "game/state/GameContext.h"
+#include "game/windows/SubFormShared.h"
 #include "host/desktop/GameEntry.h"
 #include "tests/game/soak/SoakRun.h"
 
@@ -292,7 +293,8 @@ TEST(OneProcess, AContinueAfterTheTitlesReturnIsAFreshOne) {
     fresh.Send(saved.path.string());
     // Left with the lottery's board laid out in the campaign, its rare
     // square not yet won.
-    game::data::GatyaItem::GetNowAppearItemRare(0, 2, 5);
+    game::data::GatyaItem::GetNowAppearItemRare(
+        0, 2, 5, game::windows::SubFormShared::Get().manage.slotSquares_);
     ASSERT_TRUE(game::data::GatyaItem::CampaignState().addedCampaignRare_);
     run.Options() = after;
     ASSERT_TRUE(run.BackToTitle());

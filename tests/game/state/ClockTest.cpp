@@ -8,7 +8,7 @@
 #include "game/persons/Human.h"
 #include "game/save/SaveParts.h"
 #include "game/state/Weather.h"
-#include "game/travel/TripState.h"
+#include "game/trip/TripState.h"
 #include "game/util/Lib.h"
 #include "tests/game/boot/FormsFixture.h"
 #include "tests/game/state/ClockFixture.h"
@@ -227,10 +227,10 @@ class RealTimeTest : public ClockTest {
         AppData& app = ClockTest::GameAt(ms);
         app.SetMakePLimit(20);
         app.SetMakePNow(0);
-        game::travel::Trip::SetHealWaitTime(kWait);
+        game::trip::Trip::SetHealWaitTime(kWait);
         return app;
     }
-    static int32_t Healed() { return kWait - game::travel::Trip::GetHealWaitTime(); }
+    static int32_t Healed() { return kWait - game::trip::Trip::GetHealWaitTime(); }
     static constexpr int32_t kWait = 100;
     void Clock(int64_t h, int64_t m, int64_t s) {
         auto& c = AppData::Context();

@@ -4,7 +4,7 @@
 
 #include "framework/core/Exception.h"
 #include "game/state/AppData.h"
-#include "game/travel/MoveItem.h"
+#include "game/trip/MoveItem.h"
 #include "tests/game/OwnedItemsSetup.h"
 #include "tests/game/sweets/SweetsFixture.h"
 
@@ -51,8 +51,8 @@ TEST_F(ItemTest, NamesExplanationsAndClassLookups) {
     auto equip = core::New<ItemData>(76);
     EXPECT_EQ(ItemData::GetItemEquipKind(76), 7);
     // An equipment piece is named and explained as its trip item kind.
-    EXPECT_EQ(equip->name_, game::travel::MoveItem::GetName(7));
-    EXPECT_EQ(equip->explain_, game::travel::MoveItem::GetCaption(7));
+    EXPECT_EQ(equip->name_, game::trip::MoveItem::GetName(7));
+    EXPECT_EQ(equip->explain_, game::trip::MoveItem::GetCaption(7));
     EXPECT_GT(equip->name_.Length(), 0);
     EXPECT_GT(equip->explain_.Length(), 0);
     EXPECT_EQ(ItemData::GetItemEquipPrice(74), 0);

@@ -3,18 +3,18 @@
 // reads outside a table.
 #include <set>
 
-#include "game/travel/MoveItem.h"
-#include "game/travel/MoveSalesCustomer.h"
-#include "game/travel/MoveSellOccurence.h"
-#include "tests/game/travel/TablesFixture.h"
+#include "game/trip/MoveItem.h"
+#include "game/trip/MoveSalesCustomer.h"
+#include "game/trip/MoveSellOccurence.h"
+#include "tests/game/trip/TablesFixture.h"
 
 namespace sweetshop::test {
 namespace {
 
-using game::travel::MoveItem;
-using game::travel::MoveLikeSweets;
-using game::travel::MoveSalesCustomer;
-using game::travel::MoveSellOccurence;
+using game::trip::MoveItem;
+using game::trip::MoveLikeSweets;
+using game::trip::MoveSalesCustomer;
+using game::trip::MoveSellOccurence;
 
 std::vector<int32_t> Ids() {
     std::set<int32_t> ids = {INT32_MIN, -1000, 0, 63, 96, 97, 98, 1000, INT32_MAX};

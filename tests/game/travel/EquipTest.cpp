@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/sweets/WorldSweets.h"
-#include "game/travel/MoveItem.h"
+#include "game/trip/MoveItem.h"
 #include "tests/game/travel/TripFixture.h"
 
 namespace sweetshop::test {
@@ -19,8 +19,8 @@ class Equipment : public TripTest {
         std::array<int32_t, 4> sum{};
         for (int32_t id : ids) {
             ItemValues at, base;
-            game::travel::ItemValuesAt(id, Equip::GetEquipHaveAmount(id), at);
-            game::travel::ItemBaseValues(id, base);
+            game::trip::ItemValuesAt(id, Equip::GetEquipHaveAmount(id), at);
+            game::trip::ItemBaseValues(id, base);
             sum[0] += at.stamina, sum[1] += at.charm, sum[2] += at.kutikomi, sum[3] += base.weight;
         }
         return sum;
@@ -29,7 +29,7 @@ class Equipment : public TripTest {
         std::array<double, 6> sum{};
         for (int32_t id : ids) {
             ItemValues base;
-            game::travel::ItemBaseValues(id, base);
+            game::trip::ItemBaseValues(id, base);
             for (size_t i = 0; i < 3; ++i)
                 sum[i] += base.upMag[i], sum[3 + i] += base.reduceMag[i];
         }
@@ -85,26 +85,26 @@ TEST_F(Equipment, SumsOverTheOpenSlots) {
 
 TEST_F(Equipment, ValuesAtTheOwnedAmountAndMagnificationsWithout) {
     ItemValues one, seven;
-    game::travel::ItemValuesAt(4, 1, one);
-    game::travel::ItemValuesAt(4, 7, seven);
+    game::trip::ItemValuesAt(4, 1, one);
+    game::trip::ItemValuesAt(4, 7, seven);
     ASSERT_NE(one.stamina, seven.stamina) << "the owned amount's level shows";
     Owned(4) = 7;
     Slots() = {4, 4, -1, -1, -1};
     EXPECT_EQ(Equip::GetEquipStamina(), 2 * seven.stamina);
-    EXPECT_EQ(Equip::GetEquipWeight(), 2 * game::travel::MoveItem::GetWeight(4));
+    EXPECT_EQ(Equip::GetEquipWeight(), 2 * game::trip::MoveItem::GetWeight(4));
     EXPECT_EQ(Equip::GetEquipHaveAmount(4), 7);
     EXPECT_EQ(Equip::GetEquipHaveAmount(63), 0);
 }
 
 // The sums' fast reader of the item table gives what a built item holds.
 TEST_F(Equipment, TableRowsAgreeWithBuiltItems) {
-    for (int32_t id = 0; id < game::travel::MoveItem::ID_ITEM_ALL; ++id) {
+    for (int32_t id = 0; id < game::trip::MoveItem::ID_ITEM_ALL; ++id) {
         SCOPED_TRACE(id);
-        const game::travel::MoveItem item(id);
+        const game::trip::MoveItem item(id);
         ItemValues base, built;
-        game::travel::ItemBaseValues(id, base);
-        game::travel::ItemValuesAt(id, 1, built);
-        EXPECT_EQ(base.weight, game::travel::MoveItem::GetWeight(id));
+        game::trip::ItemBaseValues(id, base);
+        game::trip::ItemValuesAt(id, 1, built);
+        EXPECT_EQ(base.weight, game::trip::MoveItem::GetWeight(id));
         EXPECT_EQ(base.weight, built.weight);
         EXPECT_EQ(base.stamina, item.DefStamina_);
         EXPECT_EQ(base.upMag, built.upMag);
@@ -114,7 +114,7 @@ TEST_F(Equipment, TableRowsAgreeWithBuiltItems) {
     }
     ItemValues outside;
     outside.weight = 5;
-    game::travel::ItemBaseValues(63, outside);
+    game::trip::ItemBaseValues(63, outside);
     EXPECT_EQ(outside.weight, 0);
 }
 

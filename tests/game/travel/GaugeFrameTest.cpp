@@ -16,7 +16,7 @@
 #include "framework/resource/ResourceManager.h"
 #include "framework/resource/ResourceSettings.h"
 #include "game/state/AppData.h"
-#include "game/travel/TripState.h"
+#include "game/trip/TripState.h"
 #include "tests/framework/render/RenderRig.h"
 #include "tests/game/drawing/BuiltSets.h"
 
@@ -26,7 +26,7 @@ namespace {
 using game::state::AppData;
 using game::state::GameContext;
 using game::state::WorldState;
-using game::travel::Trip;
+using game::trip::Trip;
 using tovel::vanta::ui::Canvas;
 using tovel::vanta::ui::Graphics;
 using tovel::vanta::ui::ResourceManager;

@@ -5,14 +5,14 @@
 #include <vector>
 
 #include "game/save/SaveParts.h"
-#include "game/travel/MoveSellOccurence.h"
-#include "game/travel/TripItemValues.h"
+#include "game/trip/MoveSellOccurence.h"
+#include "game/trip/TripItemValues.h"
 
 namespace sweetshop::test {
 
 class TimelineEntries {
   public:
-    using Entry = game::travel::TimelineEntry;
+    using Entry = game::trip::TimelineEntry;
 
     TimelineEntries& operator=(const std::vector<Entry>& entries) {
         List().clear();
@@ -21,7 +21,7 @@ class TimelineEntries {
         return *this;
     }
     void push_back(const Entry& e) {
-        auto m = core::New<game::travel::MoveSellOccurence>();
+        auto m = core::New<game::trip::MoveSellOccurence>();
         m->releaseTime_ = e.releaseTime;
         m->kind_ = e.kind;
         m->nowHaveAmount_ = e.nowHaveAmount;
@@ -46,7 +46,7 @@ class TimelineEntries {
     size_t size() const { return List().size(); }
 
   private:
-    static game::travel::Timeline& List() {
+    static game::trip::Timeline& List() {
         return game::save::HeldWorld::Get().allMoveSellOccurenece_;
     }
 };

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/travel/MoveSellOccurence.h"
+#include "game/trip/MoveSellOccurence.h"
 #include "tests/game/travel/TripFixture.h"
 
 namespace sweetshop::test {
@@ -73,9 +73,9 @@ TEST_F(TripCareer, SeveralLevelsInOneCallEachCheckUnlocks) {
     Career(1, 59);
     Trip::AddMoveSaleExp(1);
     EXPECT_EQ(Event(), (std::array<int32_t, 2>{0, 2}));
-    EXPECT_EQ(Trip::LastNewEventNotice().ToUtf8(),
-              game::travel::MoveSellOccurence::GetPlaceName(1).ToUtf8() +
-                  "に販売でいけるようになりました");
+    EXPECT_EQ(
+        Trip::LastNewEventNotice().ToUtf8(),
+        game::trip::MoveSellOccurence::GetPlaceName(1).ToUtf8() + "に販売でいけるようになりました");
 }
 
 TEST_F(TripCareer, CapsOfExperienceAndLevel) {

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "game/data/GatyaItem.h"
-#include "game/travel/MoveSalesCustomer.h"
 #include "game/travel/TripWindows.h"
+#include "game/trip/MoveSalesCustomer.h"
 #include "game/windows/SubForm.h"
 #include "tests/game/travel/TripRun.h"
 
@@ -179,7 +179,7 @@ TEST_F(TripChecksTest, TheSalesLevelGrantsOneInteriorAnHourInTheTablesOrder) {
 
 TEST_F(TripChecksTest, APlaceMetInFullPaysOneTicketThenThreeOneAwardAnHour) {
     WorldState& w = World();
-    const auto comes = game::travel::MoveSalesCustomer::GetPlaceCustomerAll(0);
+    const auto comes = game::trip::MoveSalesCustomer::GetPlaceCustomerAll(0);
     for (size_t i = 0; i < comes.size(); ++i) {
         if (comes[i] == 0)
             continue;

@@ -8,17 +8,17 @@
 
 #include "framework/core/JSystem.h"
 #include "game/save/SaveParts.h"
-#include "game/travel/TripItemValues.h"
-#include "game/travel/TripState.h"
+#include "game/trip/TripItemValues.h"
+#include "game/trip/TripState.h"
 #include "tests/game/screen/ScreenFixture.h"
 #include "tests/game/travel/TimelineEntries.h"
 
 namespace sweetshop::test {
 
-using game::travel::Equip;
-using game::travel::ItemValues;
-using game::travel::TimelineEntry;
-using game::travel::Trip;
+using game::trip::Equip;
+using game::trip::ItemValues;
+using game::trip::TimelineEntry;
+using game::trip::Trip;
 
 struct TripWorld {
     static TimelineEntries& Events() {

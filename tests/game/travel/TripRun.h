@@ -10,14 +10,14 @@
 #include "game/save/SaveParts.h"
 #include "game/sweets/Sweets.h"
 #include "game/sweets/WorldSweets.h"
-#include "game/travel/MoveSellOccurence.h"
+#include "game/trip/MoveSellOccurence.h"
 #include "game/windows/SubFormShared.h"
 #include "tests/game/travel/TripFixture.h"
 
 namespace sweetshop::test {
 
-using game::travel::MoveSellOccurence;
-using game::travel::Timeline;
+using game::trip::MoveSellOccurence;
+using game::trip::Timeline;
 
 constexpr int32_t kTripMinutes[] = {30, 60, 120, 240, 480};
 
@@ -42,7 +42,7 @@ struct Rec {
 
 inline std::vector<uint8_t> Stored(const Timeline& list) {
     auto out = core::New<java::io::ByteArrayOutputStream>();
-    game::travel::WriteTimeline(*out, list);
+    game::trip::WriteTimeline(*out, list);
     const core::ByteArray a = out->ToByteArray();
     return std::vector<uint8_t>(a.begin(), a.end());
 }

@@ -7,16 +7,16 @@
 #include "framework/core/ByteArrayInputStream.h"
 #include "framework/core/Exception.h"
 #include "game/save/BlobTable.h"
-#include "game/travel/TripItemValues.h"
-#include "game/travel/TripState.h"
+#include "game/trip/TripItemValues.h"
+#include "game/trip/TripState.h"
 #include "tests/game/save/SaveFixture.h"
 #include "tests/game/travel/TimelineEntries.h"
 
 namespace sweetshop::test {
 namespace {
 
-using game::travel::TimelineEntry;
-using game::travel::Trip;
+using game::trip::TimelineEntry;
+using game::trip::Trip;
 
 TimelineEntries& Events() {
     static TimelineEntries events;

@@ -6,13 +6,13 @@
 #include <algorithm>
 
 #include "game/state/AppData.h"
-#include "game/travel/MoveSalesCustomer.h"
+#include "game/trip/MoveSalesCustomer.h"
 #include "tests/game/travel/TripRun.h"
 
 namespace sweetshop::test {
 namespace {
 
-using game::travel::MoveSalesCustomer;
+using game::trip::MoveSalesCustomer;
 using M = MoveSellOccurence;
 
 constexpr int32_t kSlotMinutes[] = {3, 4, 6, 8, 12};
@@ -334,7 +334,7 @@ TEST_F(TripTables, PurchaseRowsAndTheirBounds) {
         auto in = core::New<java::io::ByteArrayInputStream>(
             core::ByteArray::CopyOf(bytes.data(), int32_t(bytes.size())));
         Timeline l;
-        game::travel::ReadTimeline(*in, l);
+        game::trip::ReadTimeline(*in, l);
         return l;
     }();
     EXPECT_EQ(back[2]->buySweetsAmount_, 127);

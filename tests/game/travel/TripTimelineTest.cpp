@@ -47,7 +47,7 @@ Timeline Read(const std::vector<uint8_t>& bytes) {
     auto in = core::New<java::io::ByteArrayInputStream>(
         core::ByteArray::CopyOf(bytes.data(), int32_t(bytes.size())));
     Timeline list;
-    game::travel::ReadTimeline(*in, list);
+    game::trip::ReadTimeline(*in, list);
     return list;
 }
 
@@ -116,7 +116,7 @@ TEST_F(TripTimeline, DamagedBlobsFailAndKeepTheList) {
             core::ByteArray::CopyOf(bytes.data(), int32_t(bytes.size())));
         Timeline list = {core::New<M>()};
         list[0]->kind_ = 35;
-        EXPECT_THROW(game::travel::ReadTimeline(*in, list), core::IOException);
+        EXPECT_THROW(game::trip::ReadTimeline(*in, list), core::IOException);
         ASSERT_EQ(list.size(), 1u);
         EXPECT_EQ(list[0]->kind_, 35) << "no half-read timeline is kept";
     }

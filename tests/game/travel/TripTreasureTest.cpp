@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/data/ShopObjects.h"
-#include "game/travel/MoveItem.h"
+#include "game/trip/MoveItem.h"
 #include "game/windows/SubFormShared.h"
 #include "tests/game/travel/TripFixture.h"
 
@@ -180,7 +180,7 @@ TEST_F(TripStock, ItemsHeldAtNinetyNineWithTheMessageOnce) {
     Trip::GetItemEvent(2, 4);
     EXPECT_EQ(Owned(4), 99);
     EXPECT_TRUE(core.showEquipAmountLimit_);
-    EXPECT_EQ(core.showEquipAmountLimitName_, game::travel::MoveItem::GetName(4));
+    EXPECT_EQ(core.showEquipAmountLimitName_, game::trip::MoveItem::GetName(4));
     EXPECT_GT(core.showEquipAmountLimitName_.Length(), 0);
     core.showEquipAmountLimit_ = false;
     Trip::AddNewMoveItem(4, 5);

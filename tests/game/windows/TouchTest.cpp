@@ -4,7 +4,7 @@
 #include "game/boot/GameView.h"
 #include "game/save/SaveParts.h"
 #include "game/state/WorldState.h"
-#include "game/travel/MoveSellOccurence.h"
+#include "game/trip/MoveSellOccurence.h"
 #include "tests/game/windows/WindowsFixture.h"
 
 namespace sweetshop::test {
@@ -86,7 +86,7 @@ TEST_F(WindowsTest, DragScrollsTheLogAboveTheBottomBand) {
     auto& running = game::save::HeldWorld::Get().allMoveSellOccurenece_;
     running.clear();
     for (int32_t i = 0; i < 20; ++i) {
-        running.push_back(core::New<game::travel::MoveSellOccurence>());
+        running.push_back(core::New<game::trip::MoveSellOccurence>());
         running.back()->acted_ = true;
     }
     auto log = SubForm::MakeOwnedWindow(W::TYPE_MOVE_SALES_LOG);

@@ -84,18 +84,6 @@ try:
         with open(os.path.join(root, path), "w", encoding="utf-8") as fh:
             fh.writelines(kept)
     expect("a two-way pair no longer used", run(root), True, [f"game/{low} no longer includes game/{high}"])
-    shutil.rmtree(root)
-    root = scratch()
-
-    # So is an exception of the records and rules whose include is gone.
-    if layers.TIER_EXCEPTIONS:
-        path, header = sorted(layers.TIER_EXCEPTIONS)[0]
-        with open(os.path.join(root, path), encoding="utf-8") as fh:
-            kept = [l for l in fh if f'"{header}"' not in l]
-        with open(os.path.join(root, path), "w", encoding="utf-8") as fh:
-            fh.writelines(kept)
-        expect("an exception no longer used", run(root), True,
-               [path, f"no longer includes {header}", "TIER_EXCEPTIONS"])
 finally:
     shutil.rmtree(root)
 

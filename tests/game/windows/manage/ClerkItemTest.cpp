@@ -2,7 +2,7 @@
 // batch's frames, confirming (items taken, list rebuilt), the clerk keys
 // and the picker.
 #include "game/making/OwnedItems.h"
-#include "game/travel/MoveItem.h"
+#include "game/trip/MoveItem.h"
 #include "game/windows/manage/ItemWindows.h"
 #include "tests/game/windows/manage/StaffFixture.h"
 
@@ -10,7 +10,7 @@ namespace sweetshop::test {
 namespace {
 
 namespace ci = game::windows::manage::clerkitem;
-using game::travel::MoveItem;
+using game::trip::MoveItem;
 using tovel::vanta::ui::Canvas;
 
 TEST(ClerkItemRules, PreviewUnderTheLimit) {

@@ -2,13 +2,13 @@
 // slots, stepping and the page the list returns to, and the 99 limit.
 #include <gtest/gtest.h>
 
-#include "game/travel/MoveItem.h"
+#include "game/trip/MoveItem.h"
 #include "tests/game/windows/manage/ItemWindowsFixture.h"
 
 namespace sweetshop::test {
 namespace {
 
-using game::travel::MoveItem;
+using game::trip::MoveItem;
 
 class ItemSynthesisTest : public ItemWindowsTest {
   protected:

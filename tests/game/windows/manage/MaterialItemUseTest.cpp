@@ -2,14 +2,14 @@
 // effect's timeline, confirming on the real material, and the list after.
 #include <gtest/gtest.h>
 
-#include "game/travel/MoveItem.h"
+#include "game/trip/MoveItem.h"
 #include "tests/game/windows/manage/ItemWindowsFixture.h"
 
 namespace sweetshop::test {
 namespace {
 
 namespace iu = game::windows::manage::itemuse;
-using game::travel::MoveItem;
+using game::trip::MoveItem;
 
 constexpr int32_t kNoChangeItem = 59;  // experience 50, changes nothing
 constexpr int32_t kAllFiveItem = 35;   // sweet, texture, temperature, price, calories

@@ -8,7 +8,7 @@
 
 #include "game/making/OwnedItems.h"
 #include "game/sweets/ItemData.h"
-#include "game/travel/TripState.h"
+#include "game/trip/TripState.h"
 #include "tests/game/windows/manage/ItemWindowsFixture.h"
 
 namespace sweetshop::test {
@@ -270,8 +270,8 @@ TEST_F(MerchantShopTest, LimitRaiseAddsOneToLimitAndPoints) {
     App().SetMakePNow(4);
     OpenShop();
     BuyWare(37);
-    EXPECT_EQ(game::travel::Trip::GetMakePointLimit(), 11);
-    EXPECT_EQ(game::travel::Trip::GetMakePointNow(), 5);
+    EXPECT_EQ(game::trip::Trip::GetMakePointLimit(), 11);
+    EXPECT_EQ(game::trip::Trip::GetMakePointNow(), 5);
     EXPECT_NE(Above(WindowKinds::TYPE_BUY).back().find("１ﾎﾟｲﾝﾄ上がりました"), std::string::npos);
 }
 

@@ -7,7 +7,7 @@
 #include "game/state/RecordSlots.h"
 #include "game/sweets/SweetMaterial.h"
 #include "game/sweets/WorldSweets.h"
-#include "game/travel/TripState.h"
+#include "game/trip/TripState.h"
 #include "game/windows/recipe/DishChoice.h"
 #include "game/windows/recipe/RecipeLists.h"
 #include "tests/game/HeardSounds.h"
@@ -19,7 +19,7 @@ namespace {
 namespace recipe = game::windows::recipe;
 using game::state::MakingState;
 using game::sweets::Material;
-using game::travel::Trip;
+using game::trip::Trip;
 using W = WindowKinds;
 
 constexpr int32_t kSorted[10] = {3, 19, 90, 12, 15, 74, 91, 55, 77, 89};

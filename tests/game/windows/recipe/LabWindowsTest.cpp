@@ -7,7 +7,7 @@
 #include "framework/render/Canvas.h"
 #include "game/screen/LabBoard.h"
 #include "game/sweets/WorldSweets.h"
-#include "game/travel/TripState.h"
+#include "game/trip/TripState.h"
 #include "game/windows/manage/BurstPool.h"
 #include "game/windows/recipe/Lab.h"
 #include "tests/game/windows/recipe/RecipeFixture.h"
@@ -48,7 +48,7 @@ class LabWindows : public RecipeTest {
         }
         Recipe(1).name_ = String(u"ロールケーキ");
         game::screen::SugorokuInit();
-        game::travel::Trip::SetMakePointLimit(20);
+        game::trip::Trip::SetMakePointLimit(20);
     }
     static Sweets& Recipe(int32_t i) {
         return *game::sweets::WorldSweets::Get().allRecipe_[size_t(i)];
@@ -79,7 +79,7 @@ class LabWindows : public RecipeTest {
 };
 
 TEST_F(LabWindows, ExactPointsStartTheRunInTheCoursesOrder) {
-    game::travel::Trip::SetMakePointNow(4);
+    game::trip::Trip::SetMakePointNow(4);
     SubForm* list = Course();
     list->select_ = 0;
     Decide();
@@ -89,7 +89,7 @@ TEST_F(LabWindows, ExactPointsStartTheRunInTheCoursesOrder) {
     ASSERT_EQ(TopKind(), WindowKinds::TYPE_DIALOG);
     EXPECT_EQ(TopText(), "創作Pが<co=0000ff>4ﾎﾟｲﾝﾄ</co>必要です。<br>よろしいですか？");
     Answer(0);
-    EXPECT_EQ(game::travel::Trip::GetMakePointNow(), 0);
+    EXPECT_EQ(game::trip::Trip::GetMakePointNow(), 0);
     EXPECT_TRUE(W().sugorokuNow_);
     EXPECT_EQ(W().tiyokoPointNorma_, 50);
     EXPECT_EQ(W().sugorokuNeedMakePoint_, 4);
@@ -105,7 +105,7 @@ TEST_F(LabWindows, ExactPointsStartTheRunInTheCoursesOrder) {
 
 TEST_F(LabWindows, AWednesdayStartRunsTheThirdLapFromItsFirstLanding) {
     GameContext::Current().nowWeek_ = game::state::AppData::WEEK_WEDNESDAY;
-    game::travel::Trip::SetMakePointNow(10);
+    game::trip::Trip::SetMakePointNow(10);
     Course()->select_ = 0;
     Decide();
     CloseTalks();
@@ -125,13 +125,13 @@ TEST_F(LabWindows, AWednesdayStartRunsTheThirdLapFromItsFirstLanding) {
 }
 
 TEST_F(LabWindows, AGreyedStepIsIgnoredAndAShortfallOffersTheHeal) {
-    game::travel::Trip::SetMakePointLimit(8);
-    game::travel::Trip::SetMakePointNow(8);
+    game::trip::Trip::SetMakePointLimit(8);
+    game::trip::Trip::SetMakePointNow(8);
     SubForm* list = Course();
     list->select_ = 2;  // 10 points, above the limit of 8
     Decide();
     EXPECT_EQ(TopKind(), WindowKinds::TYPE_SELECT_KYOUKA_COURSE);
-    game::travel::Trip::SetMakePointNow(3);
+    game::trip::Trip::SetMakePointNow(3);
     list->select_ = 0;
     Decide();
     ASSERT_EQ(TopKind(), WindowKinds::TYPE_DIALOG);

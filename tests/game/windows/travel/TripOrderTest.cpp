@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "game/state/StateTables.h"
-#include "game/travel/TripState.h"
+#include "game/trip/TripState.h"
 #include "tests/game/windows/travel/TripPlanFixture.h"
 
 namespace sweetshop::test {
 namespace {
 
-using game::travel::Trip;
+using game::trip::Trip;
 using W = game::windows::WindowKinds;
 
 TEST(TripOrderRules, SlotPlacesAndTheCursorCoupling) {
@@ -52,7 +52,7 @@ TEST_F(TripPlanTest, RowTextsOfTimeAndPlace) {
     EXPECT_EQ(game::windows::travel::TimeText(480).ToUtf8(), "8時間");
     EXPECT_EQ(game::windows::travel::TimeText(-1).ToUtf8(), "");
     EXPECT_EQ(game::windows::travel::PlaceText(10).ToUtf8(), "宇宙ｽﾃｰｼｮﾝ");
-    EXPECT_NE(game::travel::MoveSellOccurence::GetPlaceName(10).ToUtf8(), "宇宙ｽﾃｰｼｮﾝ");
+    EXPECT_NE(game::trip::MoveSellOccurence::GetPlaceName(10).ToUtf8(), "宇宙ｽﾃｰｼｮﾝ");
 }
 
 TEST_F(TripPlanTest, StaminaAdviceByItsRatio) {

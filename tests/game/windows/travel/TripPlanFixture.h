@@ -17,7 +17,7 @@ namespace sweetshop::test {
 
 using game::save::HeldWorld;
 using game::state::Flag;
-namespace trip = game::travel;
+namespace trip = game::trip;
 
 class TripPlanTest : public RecipeTest {
   protected:

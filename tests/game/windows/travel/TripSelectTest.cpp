@@ -4,15 +4,15 @@
 
 #include <algorithm>
 
-#include "game/travel/MoveSalesCustomer.h"
-#include "game/travel/MoveSellOccurence.h"
+#include "game/trip/MoveSalesCustomer.h"
+#include "game/trip/MoveSellOccurence.h"
 #include "tests/game/windows/travel/TripPlanFixture.h"
 
 namespace sweetshop::test {
 namespace {
 
-using game::travel::MoveSalesCustomer;
-using game::travel::MoveSellOccurence;
+using game::trip::MoveSalesCustomer;
+using game::trip::MoveSellOccurence;
 using W = game::windows::WindowKinds;
 
 TEST(TripSelectRules, PlaceEntriesPlanGridAndEndTime) {

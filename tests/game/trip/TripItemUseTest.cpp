@@ -1,14 +1,14 @@
 // Using trip items on materials and clerks, and combining them: the effect
 // tables, the cap rule and the synthesis step.
 #include "game/sweets/SweetMaterial.h"
-#include "game/travel/MoveItem.h"
-#include "game/travel/TripTableData.h"
-#include "tests/game/travel/TablesFixture.h"
+#include "game/trip/MoveItem.h"
+#include "game/trip/TripTableData.h"
+#include "tests/game/trip/TablesFixture.h"
 
 namespace sweetshop::test {
 namespace {
 
-using game::travel::MoveItem;
+using game::trip::MoveItem;
 using Effect = std::array<int32_t, 10>;
 
 class ItemUseTest : public TablesTest {
@@ -142,7 +142,7 @@ TEST_F(ItemUseTest, ProductsBeyondTheItems) {
 }
 
 TEST_F(ItemUseTest, RecipesNameRealItems) {
-    using game::travel::tables::kRecipes;
+    using game::trip::tables::kRecipes;
     for (size_t p = 0; p < kRecipes.size(); ++p)
         for (size_t k = 0; k < 6; k += 2) {
             const int32_t item = kRecipes[p].slots[k], amount = kRecipes[p].slots[k + 1];

@@ -7,7 +7,7 @@
 
 #include "framework/core/String.h"
 
-namespace game::travel {
+namespace game::trip {
 
 // One trip item's values as MoveItem gives them: stamina, charm and word of
 // mouth at the level the owned amount reaches; weight and the up and reduce
@@ -31,4 +31,4 @@ void ItemValuesAt(int32_t id, int32_t amount, ItemValues& out);
 // the item table): what the weight and magnification sums read.
 void ItemBaseValues(int32_t id, ItemValues& out);
 
-}  // namespace game::travel
+}  // namespace game::trip

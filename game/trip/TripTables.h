@@ -12,7 +12,7 @@
 #include "framework/core/String.h"
 #include "game/data/TalkString.h"
 
-namespace game::travel::tables {
+namespace game::trip::tables {
 
 struct CustomerRow {
     std::u16string_view name, caption;
@@ -86,4 +86,4 @@ inline core::String Text(std::u16string_view v) {
     return core::String::Static(v.data(), int32_t(v.size()));
 }
 
-}  // namespace game::travel::tables
+}  // namespace game::trip::tables

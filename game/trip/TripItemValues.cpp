@@ -1,12 +1,12 @@
 // The trip state's readers of the trip tables (the tables themselves).
 
 #include "game/state/AppData.h"
-#include "game/travel/MoveItem.h"
-#include "game/travel/MoveSellOccurence.h"
-#include "game/travel/TripState.h"
-#include "game/travel/TripTableData.h"
+#include "game/trip/MoveItem.h"
+#include "game/trip/MoveSellOccurence.h"
+#include "game/trip/TripState.h"
+#include "game/trip/TripTableData.h"
 
-namespace game::travel {
+namespace game::trip {
 
 void ItemValuesAt(int32_t id, int32_t amount, ItemValues& out) {
     MoveItem item(id);
@@ -33,4 +33,4 @@ void ItemBaseValues(int32_t id, ItemValues& out) {
     out.reduceMag = {r.reduce, r.reduce, r.reduce};
 }
 
-}  // namespace game::travel
+}  // namespace game::trip

@@ -11,8 +11,8 @@
 #include "framework/core/ByteArrayOutputStream.h"
 #include "framework/core/ClockTime.h"
 #include "framework/serial/StreamUtil.h"
-#include "game/promotion/InstallApp.h"
-#include "game/promotion/StringArrayStream.h"
+#include "game/data/InstallApp.h"
+#include "game/data/StringArrayStream.h"
 #include "game/save/BlobTable.h"
 #include "tests/fuzz/Corpus.h"
 #include "tests/fuzz/InstallReaders.h"
@@ -24,10 +24,10 @@ namespace {
 using core::ByteArray;
 using core::JArray;
 using core::String;
-using game::promotion::Install;
-using game::promotion::ReadInstallLine;
-using game::promotion::StringArrayStream;
-namespace bonusday = game::promotion::bonusday;
+using game::data::Install;
+using game::data::ReadInstallLine;
+using game::data::StringArrayStream;
+namespace bonusday = game::data::bonusday;
 
 std::string U8(const String& s) {
     return s.IsNull() ? "<null>" : s.ToUtf8();

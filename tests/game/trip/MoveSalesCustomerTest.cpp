@@ -1,21 +1,21 @@
 // Trip customers: the draws a customer is built with, the drop draw and its
 // pity counters, the carried items and the place lists.
-#include "game/travel/MoveSalesCustomer.h"
+#include "game/trip/MoveSalesCustomer.h"
 
 #include <algorithm>
 
 #include "game/state/AppData.h"
-#include "game/travel/TripState.h"
-#include "game/travel/TripTableData.h"
-#include "tests/game/travel/TablesFixture.h"
+#include "game/trip/TripState.h"
+#include "game/trip/TripTableData.h"
+#include "tests/game/trip/TablesFixture.h"
 
 namespace sweetshop::test {
 namespace {
 
 using game::state::SaveI;
-using game::travel::MoveLikeSweets;
-using game::travel::MoveSalesCustomer;
-using game::travel::Trip;
+using game::trip::MoveLikeSweets;
+using game::trip::MoveSalesCustomer;
+using game::trip::Trip;
 using Drop = std::array<int32_t, 2>;
 
 class CustomerTest : public TablesTest {
@@ -222,8 +222,8 @@ TEST_F(CustomerTest, NamesCaptionsAndMoods) {
 }
 
 TEST_F(CustomerTest, GeneratedTablesHoldEveryCustomerAndTheGivenRows) {
-    using game::travel::tables::kCustomers;
-    using game::travel::tables::kPlaceLists;
+    using game::trip::tables::kCustomers;
+    using game::trip::tables::kPlaceLists;
     std::array<bool, 97> listed{};
     for (const auto& place : kPlaceLists)
         for (const auto& list : place) {
@@ -249,7 +249,7 @@ TEST_F(CustomerTest, GeneratedTablesHoldEveryCustomerAndTheGivenRows) {
     };
     for (const Row& r : rows) {
         const auto& c = kCustomers[size_t(r.id)];
-        EXPECT_EQ(U8(game::travel::tables::Text(c.name)), r.name);
+        EXPECT_EQ(U8(game::trip::tables::Text(c.name)), r.name);
         EXPECT_EQ(
             (std::array<int32_t, 11>{c.money, c.genre, c.appearance, c.taste, c.flavor, c.sweet,
                                      c.tex, c.buyBase, c.damageBase, c.kutikomi, c.charm}),

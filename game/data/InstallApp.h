@@ -22,7 +22,7 @@ namespace tovel::vanta::ui {
 class Image;
 }
 
-namespace game::promotion {
+namespace game::data {
 
 class StringArrayStream;
 
@@ -92,4 +92,4 @@ int64_t GetNextDay4HourSec(int64_t t);
 bool IsPassOneDay(const std::vector<core::Ref<Install>>& shown);
 }  // namespace bonusday
 
-}  // namespace game::promotion
+}  // namespace game::data

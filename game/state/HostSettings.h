@@ -4,10 +4,10 @@
 
 #include <cstdint>
 
-namespace game::boot {
+namespace game::state {
 
 void SetLinearFilter(bool on);
 // Volume 0..255 and mute of a sound type (0 music, 1 effects), reflected at once.
 void SetSoundLevel(int32_t type, int32_t volume, bool mute);
 
-}  // namespace game::boot
+}  // namespace game::state

@@ -1,13 +1,13 @@
-#include "game/travel/MoveSalesCustomer.h"
+#include "game/trip/MoveSalesCustomer.h"
 
 #include <algorithm>
 
 #include "game/state/AppData.h"
-#include "game/travel/TripLookups.h"
-#include "game/travel/TripState.h"
-#include "game/travel/TripTableData.h"
+#include "game/trip/TripLookups.h"
+#include "game/trip/TripState.h"
+#include "game/trip/TripTableData.h"
 
-namespace game::travel {
+namespace game::trip {
 
 namespace {
 
@@ -208,4 +208,4 @@ std::array<bool, MoveSalesCustomer::LEVELS> MoveSalesCustomer::GetAppearKutikomi
     return levels;
 }
 
-}  // namespace game::travel
+}  // namespace game::trip

@@ -7,9 +7,9 @@
 #include <cstdint>
 
 #include "game/state/WorldState.h"
-#include "game/travel/MoveSalesCustomer.h"
+#include "game/trip/MoveSalesCustomer.h"
 
-namespace game::travel {
+namespace game::trip {
 
 struct TripLookups {
     MoveLikeSweets likeSweets;
@@ -23,4 +23,4 @@ struct TripLookups {
     static TripLookups& Get() { return state::WorldState::Get().Part<TripLookups>(); }
 };
 
-}  // namespace game::travel
+}  // namespace game::trip

@@ -4,6 +4,8 @@
 // the kinds' effects, the reveal, the stored form, and the texts of the trip
 // log, the places and the reward events. A timeline holds counted references,
 // so a reveal seen through one list is seen through every list holding it.
+// The stored form and the texts are defined here; the set-up, effects and
+// reveal, which read the window class's travel part, in game/travel.
 
 #include <array>
 #include <cstdint>
@@ -15,7 +17,7 @@
 #include "framework/core/OutputStream.h"
 #include "framework/core/String.h"
 
-namespace game::travel {
+namespace game::trip {
 
 class MoveSellOccurence : public core::Object {
   public:
@@ -97,7 +99,7 @@ class MoveSellOccurence : public core::Object {
     // before it, or the trip's starting values for event 0).
     void Deserialize(java::io::InputStream& is, int32_t at, int64_t firstReleaseTime);
 
-#include "game/travel/OccurenceConstants.inc"
+#include "game/trip/OccurenceConstants.inc"
     static constexpr int32_t PLACE_ALL = 11;
     static constexpr int32_t KIND_GET_ITEM_NORMAL = 36, KIND_GET_ITEM_UNCOMMON = 39,
                              KIND_GET_ITEM_RARE = 40;
@@ -184,4 +186,4 @@ using Timeline = std::vector<core::Ref<MoveSellOccurence>>;
 void WriteTimeline(java::io::OutputStream& os, const Timeline& list);
 void ReadTimeline(java::io::InputStream& is, Timeline& list);
 
-}  // namespace game::travel
+}  // namespace game::trip

@@ -3,7 +3,7 @@
 // a short-lived view of one item with the player's owned count and its
 // level, and the tables and rules of using items on materials and clerks and
 // of combining them. Lookups answer by value; those that keep their last
-// answer for an id outside the table keep it in the world (TripLookups).
+// answer for an id outside the table keep it in the world (trip::TripLookups).
 
 #include <array>
 #include <cstdint>
@@ -17,13 +17,13 @@ namespace game::sweets {
 class Material;
 }
 
-namespace game::travel {
+namespace game::trip {
 
 class MoveItem {
   public:
     using String = core::String;
 
-#include "game/travel/ItemConstants.inc"
+#include "game/trip/ItemConstants.inc"
     static constexpr int32_t ID_ITEM_ALL = 63, NOTHING = -1;
     static constexpr int32_t LEVEL_MAX = 25;
     static constexpr int32_t COMP_KIND_ITEM = 0, COMP_KIND_MEDAL = 1, COMP_KIND_EVENT = 2;
@@ -125,4 +125,4 @@ class MoveEquip {
     MoveEquip() = default;
 };
 
-}  // namespace game::travel
+}  // namespace game::trip

@@ -8,14 +8,16 @@
 // world's travelling-sales group (WorldState), the equipment slots of
 // save::HeldWorld and the window class's travel part (SubFormShared); these
 // operations are the only rules over it. Trip is the shop screen's
-// (GameForm) half, Equip the window class's (SubForm).
+// (GameForm) half, Equip the window class's (SubForm). The members that
+// draw, touch the screen or reach the window class's part are defined in
+// game/travel, beside what they use.
 
 #include <array>
 #include <cstdint>
 
 #include "framework/core/String.h"
-#include "game/travel/MoveSellOccurence.h"
-#include "game/travel/TripItemValues.h"
+#include "game/trip/MoveSellOccurence.h"
+#include "game/trip/TripItemValues.h"
 
 namespace tovel::vanta::ui {
 class Graphics;
@@ -33,7 +35,7 @@ namespace game::sweets {
 class Sweets;
 }
 
-namespace game::travel {
+namespace game::trip {
 
 class Trip {
   public:
@@ -286,4 +288,4 @@ class Equip {
 // balloon comes at the offset + 47, the payout at + 40.
 int32_t RevealOffset(int32_t rarity);
 
-}  // namespace game::travel
+}  // namespace game::trip

@@ -1,4 +1,4 @@
-#include "game/promotion/InstallApp.h"
+#include "game/data/InstallApp.h"
 
 #include "framework/core/ClockTime.h"
 #include "framework/core/JCalendar.h"
@@ -7,10 +7,10 @@
 #include "framework/render/Image.h"
 #include "framework/resource/JarInflater.h"
 #include "framework/serial/StreamUtil.h"
-#include "game/promotion/StringArrayStream.h"
+#include "game/data/StringArrayStream.h"
 #include "game/state/AppData.h"
 
-namespace game::promotion {
+namespace game::data {
 
 using core::JArray;
 using core::String;
@@ -169,4 +169,4 @@ bool IsPassOneDay(const std::vector<core::Ref<Install>>& shown) {
 
 }  // namespace bonusday
 
-}  // namespace game::promotion
+}  // namespace game::data

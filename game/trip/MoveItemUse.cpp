@@ -3,12 +3,12 @@
 
 #include "framework/net/TovelText.h"
 #include "game/sweets/SweetMaterial.h"
-#include "game/travel/MoveItem.h"
-#include "game/travel/TripLookups.h"
-#include "game/travel/TripState.h"
-#include "game/travel/TripTableData.h"
+#include "game/trip/MoveItem.h"
+#include "game/trip/TripLookups.h"
+#include "game/trip/TripState.h"
+#include "game/trip/TripTableData.h"
 
-namespace game::travel {
+namespace game::trip {
 
 namespace {
 
@@ -191,4 +191,4 @@ MoveItem::SynthesisResult MoveItem::Synthesize(int32_t id) {
     return {Synthesis::Made, Lt(String(u"<0><br>を合成しました！"), name)};
 }
 
-}  // namespace game::travel
+}  // namespace game::trip

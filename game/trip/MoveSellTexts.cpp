@@ -5,12 +5,12 @@
 
 #include "framework/net/TovelText.h"
 #include "game/state/WorldState.h"
-#include "game/travel/MoveItem.h"
-#include "game/travel/MoveSalesCustomer.h"
-#include "game/travel/MoveSellOccurence.h"
-#include "game/travel/TripTableData.h"
+#include "game/trip/MoveItem.h"
+#include "game/trip/MoveSalesCustomer.h"
+#include "game/trip/MoveSellOccurence.h"
+#include "game/trip/TripTableData.h"
 
-namespace game::travel {
+namespace game::trip {
 
 namespace {
 
@@ -255,4 +255,4 @@ core::String MoveSellOccurence::GetTextFromTextId(int32_t textId,
     return Fallback(textId);
 }
 
-}  // namespace game::travel
+}  // namespace game::trip

@@ -1,4 +1,4 @@
-#include "game/promotion/StringArrayStream.h"
+#include "game/data/StringArrayStream.h"
 
 #include "framework/core/Config.h"
 #include "framework/core/Exception.h"
@@ -6,7 +6,7 @@
 #include "framework/core/StringUtil.h"
 #include "game/util/Lib.h"
 
-namespace game::promotion {
+namespace game::data {
 
 using core::JArray;
 using core::String;
@@ -162,4 +162,4 @@ void StringArrayStream::Show() const {
     Lib::LogPrint();
 }
 
-}  // namespace game::promotion
+}  // namespace game::data

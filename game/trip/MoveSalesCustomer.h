@@ -11,7 +11,7 @@
 
 #include "framework/core/String.h"
 
-namespace game::travel {
+namespace game::trip {
 
 // The liked-sweet profile: the fields of a sweet that carry meaning for a
 // trip customer, with a newly built sweet's values elsewhere (so building a
@@ -28,7 +28,7 @@ class MoveSalesCustomer {
   public:
     using String = core::String;
 
-#include "game/travel/CustomerConstants.inc"
+#include "game/trip/CustomerConstants.inc"
     static constexpr int32_t ID_MOVE_CHARACTER_ALL = 97;
     static constexpr int32_t TYPE_NORMAL = 0, TYPE_ALL = 18;
     static constexpr int32_t ITEM_RARE_1 = 0, ITEM_RARE_2 = 1, ITEM_RARE_3 = 2;
@@ -75,4 +75,4 @@ class MoveSalesCustomer {
     int32_t buyMinAmount_ = 0;
 };
 
-}  // namespace game::travel
+}  // namespace game::trip

@@ -1,15 +1,15 @@
 // Trip items: levels from the owned count and the values they scale, the
 // table's rows, and the equipment slot an item is put into.
-#include "game/travel/MoveItem.h"
+#include "game/trip/MoveItem.h"
 
 #include "game/data/TalkString.h"
-#include "game/travel/TripTableData.h"
-#include "tests/game/travel/TablesFixture.h"
+#include "game/trip/TripTableData.h"
+#include "tests/game/trip/TablesFixture.h"
 
 namespace sweetshop::test {
 namespace {
 
-using game::travel::MoveItem;
+using game::trip::MoveItem;
 using Values = std::array<int32_t, 3>;
 
 class ItemTest : public TablesTest {

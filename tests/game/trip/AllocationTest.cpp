@@ -4,16 +4,16 @@
 #include <gtest/gtest.h>
 
 #include "game/state/GameContext.h"
-#include "game/travel/MoveItem.h"
-#include "game/travel/MoveSalesCustomer.h"
+#include "game/trip/MoveItem.h"
+#include "game/trip/MoveSalesCustomer.h"
 #include "tests/CountingNew.h"
-#include "tests/game/travel/TablesFixture.h"
+#include "tests/game/trip/TablesFixture.h"
 
 namespace sweetshop::test {
 namespace {
 
-using game::travel::MoveItem;
-using game::travel::MoveSalesCustomer;
+using game::trip::MoveItem;
+using game::trip::MoveSalesCustomer;
 
 class TripAllocationTest : public TablesTest {};
 

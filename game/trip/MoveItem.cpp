@@ -1,13 +1,13 @@
-#include "game/travel/MoveItem.h"
+#include "game/trip/MoveItem.h"
 
 #include <algorithm>
 #include <limits>
 
 #include "game/save/SaveParts.h"
-#include "game/travel/TripLookups.h"
-#include "game/travel/TripTableData.h"
+#include "game/trip/TripLookups.h"
+#include "game/trip/TripTableData.h"
 
-namespace game::travel {
+namespace game::trip {
 
 namespace {
 
@@ -157,4 +157,4 @@ int32_t MoveItem::GetEventRewardRare(int32_t) {
     return 1;
 }
 
-}  // namespace game::travel
+}  // namespace game::trip

@@ -4,10 +4,10 @@
 #include "game/save/SaveParts.h"
 #include "game/state/AppData.h"
 #include "game/state/WorldState.h"
-#include "game/travel/MoveSellOccurence.h"
-#include "game/travel/TripState.h"
+#include "game/trip/MoveSellOccurence.h"
+#include "game/trip/TripState.h"
 
-namespace game::travel {
+namespace game::trip {
 
 using core::String;
 using state::AppData;
@@ -264,4 +264,4 @@ int32_t Trip::GetMagBuyAmountFromLike(int32_t likePoint) {
     return likePoint >= 0 && likePoint <= 8 ? table[size_t(likePoint)] : 150;
 }
 
-}  // namespace game::travel
+}  // namespace game::trip

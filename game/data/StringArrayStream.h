@@ -8,7 +8,7 @@
 #include "framework/core/JArray.h"
 #include "framework/core/String.h"
 
-namespace game::promotion {
+namespace game::data {
 
 class StringArrayStream : public core::Object {
   public:
@@ -57,4 +57,4 @@ class StringArrayStream : public core::Object {
     int32_t pos_ = 0;
 };
 
-}  // namespace game::promotion
+}  // namespace game::data

@@ -1,13 +1,13 @@
 // The trip log's lines from a small hand-built timeline, and the place and
 // reward names.
-#include "game/travel/MoveSellOccurence.h"
+#include "game/trip/MoveSellOccurence.h"
 
-#include "tests/game/travel/TablesFixture.h"
+#include "tests/game/trip/TablesFixture.h"
 
 namespace sweetshop::test {
 namespace {
 
-using game::travel::MoveSellOccurence;
+using game::trip::MoveSellOccurence;
 
 class TripTextTest : public TablesTest {
   protected:

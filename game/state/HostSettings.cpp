@@ -1,9 +1,9 @@
-#include "game/boot/HostSettings.h"
+#include "game/state/HostSettings.h"
 
 #include "framework/render/Canvas.h"
 #include "framework/resource/SoundPlayer.h"
 
-namespace game::boot {
+namespace game::state {
 
 void SetLinearFilter(bool on) {
     // Before the canvas exists there is nothing to filter yet.
@@ -18,4 +18,4 @@ void SetSoundLevel(int32_t type, int32_t volume, bool mute) {
     player->ReflectVolumeAndMute();
 }
 
-}  // namespace game::boot
+}  // namespace game::state
