@@ -399,6 +399,16 @@ bool Script::Parse(const std::string& text, std::vector<Line>& steps, std::strin
             l.kind = Line::Kind::Tickets;
             if (w.size() != 2 || !Int(w[1], l.a, 1, 100))
                 return bad("tickets wants a count from 1 to 100");
+        } else if (verb == "interior") {
+            // A shop style handed over, as a lottery prize hands one.
+            using state::AppData;
+            l.kind = Line::Kind::Interior;
+            const bool part = w.size() == 3 && Int(w[1], l.a, 0, AppData::INTERIOR_KIND_ALL - 1);
+            const int32_t styles = l.a == AppData::INTERIOR_KIND_INNER_SHOP
+                                       ? AppData::INTERIOR_INNER_SHOP_ALL
+                                       : AppData::INTERIOR_STYLE_ALL;
+            if (!part || !Int(w[2], l.b, 0, styles - 1))
+                return bad("interior wants a part 0 to 7 and one of its styles");
         } else if (verb == "close") {
             // The window's close button: the game asks before it ends.
             l.kind = Line::Kind::Close;
@@ -721,6 +731,10 @@ bool Script::Advance(host::headless::HeadlessHost& host) {
                 break;
             case Line::Kind::Tickets:
                 state::AppData::GetInstance()->AddPlatinumMedal(l.a, 0);
+                ++next_;
+                break;
+            case Line::Kind::Interior:
+                state::AppData::GetInstance()->EnableInterior(l.a, l.b);
                 ++next_;
                 break;
             case Line::Kind::ClockAdvance:

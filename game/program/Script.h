@@ -50,6 +50,9 @@
 //                                makes one)
 //   dice FACE                   (a die handed to the board game, as a
 //                                customer paying at the register hands one)
+//   interior PART STYLE         (a shop style handed over, as a lottery prize
+//                                hands one: PART 0 to 7, STYLE 0 to 7, 8 for
+//                                the inner shop's last)
 //   quit
 // A failed wait or check ends the run with its line number and what was
 // found instead.
@@ -100,6 +103,7 @@ class Script {
             TalksUntilWindow,
             SelectUntilWorld,
             Tickets,
+            Interior,
             Close,
             Quit
         };

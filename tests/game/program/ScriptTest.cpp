@@ -65,7 +65,8 @@ TEST(Script, EachVerbReadsItsArguments) {
                       "select until world lab_laps >= 1 800\n"
                       "seed 7\n"
                       "language -1 http://127.0.0.1:8/lang/english.csv\n"
-                      "language 1\n",
+                      "language 1\n"
+                      "interior 4 8\n",
                       lines, error))
         << error;
     struct Want {
@@ -111,6 +112,7 @@ TEST(Script, EachVerbReadsItsArguments) {
         {Kind::Seed, 36, 7, 0, "", false},
         {Kind::Language, 37, -1, 0, "http://127.0.0.1:8/lang/english.csv", false},
         {Kind::Language, 38, 1, 0, "", false},
+        {Kind::Interior, 39, 4, 8, "", false},
     };
     ASSERT_EQ(lines.size(), want.size());
     for (size_t i = 0; i < want.size(); ++i) {
@@ -216,6 +218,10 @@ TEST(Script, ABadLineIsNamedByItsNumber) {
         {"close now\n", "1: close takes nothing after it"},
         {"jackpot 6\n", "1: jackpot wants points from 1 to 5"},
         {"seed -1\n", "1: seed wants a number"},
+        // Only the inner shop has a ninth style.
+        {"interior 3 8\n", "1: interior wants a part 0 to 7 and one of its styles"},
+        {"interior 8 0\n", "1: interior wants a part 0 to 7 and one of its styles"},
+        {"interior 4\n", "1: interior wants a part 0 to 7 and one of its styles"},
         {"select until world lab_laps >= soon\n",
          "1: select until world wants NAME OP VALUE and a number of frames"},
     };
