@@ -127,10 +127,6 @@ class ResourceManager : public util::IResourceSet, public SebOwner {
     // --- Object makers ---
     static core::Ref<Image> LoadImage(const core::ByteArray& src, Image::Format format,
                                       Image::Filter filterMode);
-    // From pixels decoded off the UI thread (core::Hooks decodeImage); null: as above.
-    static core::Ref<Image> LoadImage(const core::ByteArray& src,
-                                      const core::Ref<core::Object>& decoded, Image::Format format,
-                                      Image::Filter filterMode);
     static core::Ref<Image> LoadImage(const core::Ref<java::io::InputStream>& stream,
                                       Image::Format format, Image::Filter filterMode);
     static core::Ref<Seb> LoadSeb(const core::ByteArray& src);
@@ -206,7 +202,6 @@ class ResourceManager : public util::IResourceSet, public SebOwner {
 
   private:
     struct Pass;
-    class Prefetch;
     static std::mutex& AllLock();
     static std::vector<core::Ref<ResourceManager>>& AllList();
     void Init(bool keepFileList);
