@@ -217,8 +217,10 @@ void JarInflater::_load(const Ref<InputStream>& stream) {
     entries_.clear();
     index_.clear();
     index_.reserve(infos.size());
+    flat_ = true;
     for (FileInfo& info : infos) {
         const String key = Lower(info.Name);
+        flat_ = flat_ && key.IndexOf(u'/') < 0;
         auto [it, fresh] = index_.try_emplace(std::u16string(key.view()), entries_.size());
         if (fresh)
             entries_.push_back(std::move(info));
@@ -253,6 +255,15 @@ const JarInflater::FileInfo* JarInflater::_search(const String& name) const {
     if (name.IsNull() || !hasTable_)
         return nullptr;
     const String key = Lower(ConvertExtension(name.Trim()));
+    if (flat_ && key.IndexOf(u'/') < 0) {
+        // Every variant but the plain name lies in a folder, and no entry
+        // does: the plain name, the last variant tried, is the answer.
+        const String plain = Config::ConvertExtension(key);
+        if (plain.IsNull())
+            return nullptr;
+        auto it = index_.find(std::u16string_view(Lower(plain.Trim()).view()));
+        return it == index_.end() ? nullptr : &entries_[it->second];
+    }
     const FileInfo* found = nullptr;
     std::u16string lower;
     AssetReader::ForEachAccessFile(key, [&](std::u16string_view candidate) {
@@ -413,6 +424,7 @@ void JarInflater::Close() {
     directory_ = String();
     entries_.clear();
     index_.clear();
+    flat_ = true;
     hasTable_ = false;
 }
 

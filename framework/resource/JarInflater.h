@@ -114,6 +114,7 @@ class JarInflater : public core::Object {
     // lower-cased name -> entry; found by view, so lookups build no strings
     std::unordered_map<std::u16string, size_t, NameHash, std::equal_to<>> index_;
     core::ByteArray data_;
+    bool flat_ = true;  // no entry in a folder
     core::String directory_;
     core::String customFolder_;
     bool useLanguagePack_ = true;
