@@ -59,7 +59,7 @@ TEST(JarInflaterTable, EntriesAreFoundThroughDensityVariants) {
     AssetFixture f(1.5f);
     ArchiveWriter w;
     w.Add("img/drawable-mdpi/a.png", "mdpi").Add("img/a.png", "plain");
-    w.Add("drawable-mdpi/b.png", "mdpi b").Add("b.png", "plain b");
+    w.Add("Drawable-MDPI/b.png", "mdpi b").Add("b.png", "plain b");
     auto jar = Open(w);
     EXPECT_EQ(Text(jar->GetData(u"img/a.png")), "mdpi");
     EXPECT_EQ(Text(jar->GetData(u"b.png")), "mdpi b");
