@@ -370,12 +370,21 @@ struct Image::Deferred {
 Ref<Image> Image::LoadDeferred(const ByteArray& data, Format format, Filter filterMode) {
     // Only what the textures decode has a header that says what Load gives.
     const String kind = GetFileFormat(data);
-    if (kind != u"png" && kind != u"jpg")
+    int32_t w = 0, h = 0;
+    try {
+        if (kind == u"png" || kind == u"jpg") {
+            const auto& size = GetAreaSize(data);
+            w = size[0];
+            h = size[1];
+        }
+    } catch (const std::exception&) {
+        w = h = 0;  // a damaged header: as Load leaves it
+    }
+    if (w <= 0 || h <= 0)
         return Load(data, format, filterMode);
     auto out = core::New<Image>();
-    const auto& size = GetAreaSize(data);
-    out->width_ = size[0];
-    out->height_ = size[1];
+    out->width_ = w;
+    out->height_ = h;
     const int32_t t = GetAlphaType(data);
     if (t != -1)
         out->alphaType_ = t;
@@ -417,6 +426,21 @@ void Image::RealizeOnUiThread() {
         Config::createImageArea_ += width_ * height_;
     deferredState_.reset();
     deferred_.store(false, std::memory_order_release);
+}
+
+void Image::RealizeAll() {
+    core::Hooks::RunOnUiThread([] {
+        // The UI thread's images stay while it works: only it lets them go.
+        std::vector<Ref<Image>> waiting;
+        {
+            std::lock_guard lock(AllLock());
+            for (Image* image : AllList())
+                if (image->IsDeferred() && image->RefCount() > 0)
+                    waiting.emplace_back(image);
+        }
+        for (const Ref<Image>& image : waiting)
+            image->RealizeOnUiThread();
+    });
 }
 
 void Image::DropDeferred() {

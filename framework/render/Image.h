@@ -183,6 +183,8 @@ class Image : public core::Object {
         if (IsDeferred())
             RealizeDeferred();
     }
+    // Makes every deferred texture now: from here on no first use decodes.
+    static void RealizeAll();
 
     // --- Headers (any thread) ---
     static core::String GetFileFormat(const core::ByteArray& data);

@@ -32,6 +32,7 @@ using util::JarInflater;
 using util::Log;
 
 std::atomic<int32_t> ResourceManager::yieldTime_{150};
+std::atomic<bool> ResourceManager::picturesDeferred_{true};
 
 namespace {
 
@@ -534,8 +535,10 @@ bool ResourceManager::MakeImage(Pass& pass, JarInflater& jar, int32_t pos) {
             }
             // Decoded at its first use: a set is read in full, but a start
             // decodes only the pictures it shows.
-            if (!image)
+            if (!image && picturesDeferred_.load())
                 image = Image::LoadDeferred(WithPalette(bytes, jar, o.palette), o.format, o.filter);
+            else if (!image)
+                image = LoadImage(WithPalette(bytes, jar, o.palette), o.format, o.filter);
         }
         image->Resource = link_;
         image->SetStandardResolution(o.w, o.h);

@@ -123,6 +123,10 @@ class ResourceManager : public util::IResourceSet, public SebOwner {
 
     static int32_t YieldTime() { return yieldTime_.load(); }
     static void YieldTime(int32_t ms) { yieldTime_.store(ms); }
+    // Whether a set's plain pictures wait for their first use
+    // (Image::LoadDeferred) or are made while the set loads (on at start).
+    static bool PicturesDeferred() { return picturesDeferred_.load(); }
+    static void SetPicturesDeferred(bool on) { picturesDeferred_.store(on); }
 
     // --- Object makers ---
     static core::Ref<Image> LoadImage(const core::ByteArray& src, Image::Format format,
@@ -241,6 +245,7 @@ class ResourceManager : public util::IResourceSet, public SebOwner {
     core::Ref<ResourceLink> link_;
 
     static std::atomic<int32_t> yieldTime_;
+    static std::atomic<bool> picturesDeferred_;
 };
 
 }  // namespace tovel::vanta::ui

@@ -402,4 +402,29 @@ TEST(ImageDeferred, LettingGoBeforeTheFirstDrawDecodesNothing) {
     EXPECT_EQ(decoded, 1);
 }
 
+TEST(ImageDeferred, RealizeAllLeavesNoFirstUseToDecode) {
+    ImageRig rig;
+    int decoded = 0;
+    auto& hooks = core::Hooks::Get();
+    auto load = hooks.loadImage;
+    hooks.loadImage = [&, load](const Ref<core::Object>& t, const core::ByteArray& d) {
+        ++decoded;
+        return load(t, d);
+    };
+    const auto png = imagetest::Png(3, 3, PNG_FORMAT_RGB, std::vector<uint8_t>(27, 90));
+    const Ref<Image> a = Image::LoadDeferred(png, Image::Format::Default, Image::Filter::Point);
+    const Ref<Image> b = Image::LoadDeferred(png, Image::Format::RGB565, Image::Filter::Point);
+    const Ref<Image> gone = Image::LoadDeferred(png, Image::Format::Default, Image::Filter::Point);
+    gone->Dispose();
+    Image::RealizeAll();
+    EXPECT_EQ(decoded, 2);
+    EXPECT_FALSE(a->IsDeferred());
+    EXPECT_FALSE(b->IsDeferred());
+    hooks.loadImage = load;
+    EXPECT_NE(a->GetImage(), nullptr);
+    EXPECT_EQ(b->GetFormat(), Image::Format::RGB565);
+    EXPECT_EQ(gone->GetImage(), nullptr);
+    EXPECT_EQ(decoded, 2);
+}
+
 }  // namespace
