@@ -4,7 +4,8 @@
 // runs the loading steps between its frames; timed against its peers in the
 // same iteration: libpng alone decoding the same pictures plus the animation
 // loader alone on the same files. The medians and their ratio are printed as
-// counters.
+// counters. /0 makes every picture while loading; /1 is the boot's load,
+// the pictures kept encoded until their first use.
 
 #include <benchmark/benchmark.h>
 #include <png.h>
@@ -170,6 +171,8 @@ void BM_LoadResourceSet(benchmark::State& state) {
     tovel::vanta::ui::Image::InstallHooks();
     tovel::vanta::ui::ImageAtlasManager::InstallHooks();
     ResourceManager::InstallHooks();
+    const bool deferred = state.range(0) == 1;
+    ResourceManager::SetPicturesDeferred(deferred);
     std::vector<double> load, peer;
     for (auto _ : state) {
         peer.push_back(Peers(s));
@@ -181,10 +184,11 @@ void BM_LoadResourceSet(benchmark::State& state) {
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
                 .count());
         state.PauseTiming();
-        // Every picture decoded, every animation and sound made.
+        // Every picture decoded (or waiting to be), every animation and sound made.
         int made = 0;
         for (int32_t i = 0; i < set->img.size(); ++i)
-            made += set->img[i] && set->img[i]->GetWidth() == 16 + (i * 37) % 81;
+            made += set->img[i] && set->img[i]->GetWidth() == 16 + (i * 37) % 81 &&
+                    set->img[i]->IsDeferred() == deferred;
         for (int32_t i = 0; i < set->seb.size(); ++i)
             made += bool(set->seb[i]);
         for (int32_t i = 0; i < set->sound.size(); ++i)
@@ -206,6 +210,6 @@ void BM_LoadResourceSet(benchmark::State& state) {
     ResourceManager::ResetStatics();
     tovel::vanta::util::SoundPlayer::ResetForTest();
 }
-BENCHMARK(BM_LoadResourceSet)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_LoadResourceSet)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "framework/core/Hooks.h"
 #include "framework/core/HostContext.h"
 #include "framework/core/InputStream.h"
+#include "framework/core/Log.h"
 #include "framework/core/VantaUtil.h"
 #include "framework/render/Graphics.h"
 #include "host/api/Host.h"
@@ -281,6 +282,11 @@ void Image::SyncFormat() {
 }
 
 void Image::SetTexture(std::shared_ptr<host::Texture> texture) {
+    DropDeferred();
+    AdoptTexture(std::move(texture));
+}
+
+void Image::AdoptTexture(std::shared_ptr<host::Texture> texture) {
     texture_ = std::move(texture);
     if (texture_) {
         width_ = texture_->Width();
@@ -290,6 +296,7 @@ void Image::SetTexture(std::shared_ptr<host::Texture> texture) {
 }
 
 host::Texture* Image::GetTexture2D() const {
+    Realize();
     if (!texture_)
         return nullptr;
     if (texture_->IsRenderTexture())
@@ -354,6 +361,95 @@ Ref<Image> Image::Load(const ByteArray& data, const Ref<core::Object>& decoded, 
     return out;
 }
 
+struct Image::Deferred {
+    ByteArray bytes;
+    Format format;
+    Filter filter;
+};
+
+Ref<Image> Image::LoadDeferred(const ByteArray& data, Format format, Filter filterMode) {
+    // Only what the textures decode has a header that says what Load gives.
+    const String kind = GetFileFormat(data);
+    int32_t w = 0, h = 0;
+    try {
+        if (kind == u"png" || kind == u"jpg") {
+            const auto& size = GetAreaSize(data);
+            w = size[0];
+            h = size[1];
+        }
+    } catch (const std::exception&) {
+        w = h = 0;  // a damaged header: as Load leaves it
+    }
+    if (w <= 0 || h <= 0)
+        return Load(data, format, filterMode);
+    auto out = core::New<Image>();
+    out->width_ = w;
+    out->height_ = h;
+    const int32_t t = GetAlphaType(data);
+    if (t != -1)
+        out->alphaType_ = t;
+    out->deferredState_ = std::make_shared<Deferred>(Deferred{data, format, filterMode});
+    out->deferred_.store(true, std::memory_order_release);
+    return out;
+}
+
+void Image::RealizeDeferred() const {
+    // Realizing keeps every answer a loaded picture gives: the object only
+    // looks constant from outside.
+    auto* self = const_cast<Image*>(this);
+    core::Hooks::RunOnUiThread([self] { self->RealizeOnUiThread(); });
+}
+
+void Image::RealizeOnUiThread() {
+    if (!deferred_.load(std::memory_order_relaxed) || !deferredState_)
+        return;
+    const Deferred d = *deferredState_;
+    std::shared_ptr<host::Texture> texture;
+    try {
+        for (int attempt = 1;; ++attempt) {
+            try {
+                texture = DecodeByteArray(d.bytes, d.format, d.filter);
+                break;
+            } catch (const std::bad_alloc&) {
+                if (attempt >= kDecodeAttempts)
+                    throw;
+            }
+        }
+    } catch (const std::exception& e) {
+        // As a load that failed: nothing to draw, and no retry at every draw.
+        util::Log::Error(String(u"deferred picture not decoded"), &e);
+        DropDeferred();
+        return;
+    }
+    AdoptTexture(std::move(texture));
+    if (Config::COUNT_ENABLE)
+        Config::createImageArea_ += width_ * height_;
+    deferredState_.reset();
+    deferred_.store(false, std::memory_order_release);
+}
+
+void Image::RealizeAll() {
+    core::Hooks::RunOnUiThread([] {
+        // The UI thread's images stay while it works: only it lets them go.
+        std::vector<Ref<Image>> waiting;
+        {
+            std::lock_guard lock(AllLock());
+            for (Image* image : AllList())
+                if (image->IsDeferred() && image->RefCount() > 0)
+                    waiting.emplace_back(image);
+        }
+        for (const Ref<Image>& image : waiting)
+            image->RealizeOnUiThread();
+    });
+}
+
+void Image::DropDeferred() {
+    if (!deferred_.load(std::memory_order_relaxed))
+        return;
+    deferredState_.reset();
+    deferred_.store(false, std::memory_order_release);
+}
+
 Ref<Image> Image::Load(const Ref<java::io::InputStream>& stream, Format format, Filter filterMode) {
     std::vector<uint8_t> bytes;
     const auto chunk = ByteArray(4096);
@@ -393,6 +489,7 @@ int32_t Image::FindAlphaType() const {
         return ALPHATYPE_TRANSPARENT;
     if (alphaType_ != -1)
         return alphaType_;
+    Realize();
     alphaType_ = ALPHATYPE_OPAQUE;
     if (!texture_)
         return alphaType_;

@@ -170,6 +170,21 @@ class Image : public core::Object {
     static std::shared_ptr<host::Texture> DecodeByteArray(
         const core::ByteArray& data, Format format, Filter filter,
         const core::Ref<core::Object>& decoded = {});
+    // The picture Load makes of data, its texture made only when first asked
+    // for (a draw, a pixel, the texture itself): a start decodes only what it
+    // shows. Until then it answers size and alpha type from the header; the
+    // texture, when made, is Load's to the texel. Any thread.
+    static core::Ref<Image> LoadDeferred(const core::ByteArray& data, Format format,
+                                         Filter filterMode);
+    // The texture is still to be made.
+    bool IsDeferred() const { return deferred_.load(std::memory_order_acquire); }
+    // Makes a deferred texture now (any thread; the work runs on the UI thread).
+    void Realize() const {
+        if (IsDeferred())
+            RealizeDeferred();
+    }
+    // Makes every deferred texture now: from here on no first use decodes.
+    static void RealizeAll();
 
     // --- Headers (any thread) ---
     static core::String GetFileFormat(const core::ByteArray& data);
@@ -185,8 +200,14 @@ class Image : public core::Object {
     static core::String GetOptionFile(const core::String& file);
 
     // --- Fields as properties ---
-    host::Texture* GetImage() const { return texture_.get(); }
-    const std::shared_ptr<host::Texture>& Texture() const { return texture_; }
+    host::Texture* GetImage() const {
+        Realize();
+        return texture_.get();
+    }
+    const std::shared_ptr<host::Texture>& Texture() const {
+        Realize();
+        return texture_;
+    }
     // The texture as a plain 2D texture; null without one; fails for a render texture.
     host::Texture* GetTexture2D() const;
     void SetTexture(std::shared_ptr<host::Texture> texture);
@@ -223,8 +244,14 @@ class Image : public core::Object {
     void SetRenderQueue(int32_t q) { renderQueue_ = q; }
     void SetTransparentColor(int32_t color) { transparentColor_ = color; }
     void SetTransparentEnabled(bool enabled);
-    Format GetFormat() const { return format_; }
-    Filter GetFilter() const { return filter_; }
+    Format GetFormat() const {
+        Realize();
+        return format_;
+    }
+    Filter GetFilter() const {
+        Realize();
+        return filter_;
+    }
     Format RequestFormat() const { return requestFormat_; }
     Filter RequestFilter() const { return requestFilter_; }
     const AtlasRegion& GetAtlasRegion() const { return atlasRegion_; }
@@ -400,6 +427,12 @@ class Image : public core::Object {
     friend class Offscreen;
     int32_t FindAlphaType() const;
     void UseChecked();
+    struct Deferred;
+    void RealizeDeferred() const;
+    void RealizeOnUiThread();
+    // The texture of SetTexture, the deferred state left as it is.
+    void AdoptTexture(std::shared_ptr<host::Texture> texture);
+    void DropDeferred();
     void Register();
     void Unregister();
     void TakeOver(const core::Ref<Image>& from);
@@ -451,6 +484,10 @@ class Image : public core::Object {
     std::vector<TouchTask> touchTasks_;
     int32_t touchTasksNum_ = 0;
     bool listed_ = false;
+    // A deferred picture's bytes and early pixels: the UI thread's; the
+    // flag is read anywhere and falls only once the texture is in place.
+    std::shared_ptr<Deferred> deferredState_;
+    std::atomic<bool> deferred_{false};
 
     static inline std::vector<core::Ref<Image>> sourceImageList_;
     static inline int64_t sourceImagePixels_ = 0;

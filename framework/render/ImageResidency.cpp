@@ -52,6 +52,10 @@ void Image::RemoveFromSourceList() {
 }
 
 void Image::Use() {
+    if (IsDeferred()) {
+        RealizeDeferred();
+        return;
+    }
     if (texture_ || (src_.IsNull() && file_.IsNull()) || isDisposed_)
         return;
     core::Hooks::RunOnUiThread([this] { UseOnUiThread(); });
@@ -202,9 +206,12 @@ Image::Result Image::SetImageAtlasId(int32_t id) {
 }
 
 void Image::ReleaseTexture() {
-    if (!texture_)
+    if (!texture_ && !IsDeferred())
         return;
     core::Hooks::RunOnUiThread([this] {
+        // A loaded picture's texture has no source to come back from, made
+        // or not.
+        DropDeferred();
         // A loaded atlas's texture is shared: only forgotten here.
         texture_.reset();
     });
@@ -245,6 +252,7 @@ void Image::Dispose() {
 }
 
 void Image::SetExpiration(bool yes, int32_t validateFrames) {
+    Realize();  // a loaded picture's texture joins the source list
     if (src_.IsNull() && file_.IsNull() && !isCreateImage_) {
         isForceExpiration_ = true;
         const bool listed = std::any_of(sourceImageList_.begin(), sourceImageList_.end(),
@@ -367,6 +375,8 @@ void Image::TakeOver(const Ref<Image>& from) {
     // The texture changes hands: two owners would destroy it twice. The
     // returned image's place in the source list passes to this one.
     texture_ = std::move(s.texture_);
+    deferredState_ = std::move(s.deferredState_);
+    deferred_.store(s.deferred_.exchange(false), std::memory_order_release);
     for (auto& entry : sourceImageList_)
         if (entry.get() == &s)
             entry = Ref<Image>(this);
@@ -387,6 +397,7 @@ void Image::JoinAsyncImages() {
 
 Ref<Graphics> Image::GetGraphics() {
     Ref<Graphics> g;
+    Realize();
     core::Hooks::RunOnUiThread([&] {
         if (texture_)
             g = core::New<Graphics>(this, nullptr);

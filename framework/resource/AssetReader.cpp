@@ -213,7 +213,8 @@ int32_t AssetReader::Dpi() {
 }
 
 void AssetReader::ForEachAccessFile(const String& file,
-                                    const std::function<bool(std::u16string_view)>& visit) {
+                                    const std::function<bool(std::u16string_view)>& visit,
+                                    const std::function<bool(std::u16string_view)>& holds) {
     const int32_t dpi = Dpi();
     const String name = Config::ConvertExtension(file);
     if (name.IsNull())
@@ -250,6 +251,11 @@ void AssetReader::ForEachAccessFile(const String& file,
         if (!String::IsNullOrEmpty(f))
             folders.push_back(f + u"/");
     }
+    if (holds)
+        std::erase_if(folders, [&](const String& f) {
+            const std::u16string_view v = f.view();
+            return !holds(v.substr(0, v.find(u'/')));
+        });
     folders.push_back(String::Empty());
 
     std::u16string buffer;
@@ -262,6 +268,8 @@ void AssetReader::ForEachAccessFile(const String& file,
         return visit(buffer);
     };
     auto densities = [&](int32_t j) {
+        if (holds && !holds(DPI_FOLDERS[j]))
+            return false;
         for (const String& f : folders)
             if (emit(DPI_FOLDERS[j], f))
                 return true;

@@ -58,9 +58,12 @@ class AssetReader {
     // The variant names in the order they are tried, the plain name last.
     static core::JArray<core::String> GetAccessFilesList(const core::String& file);
     // The same names, one at a time in a reused buffer, until `visit` says
-    // true: lookups by name need not build the whole list.
-    static void ForEachAccessFile(const core::String& file,
-                                  const std::function<bool(std::u16string_view)>& visit);
+    // true: lookups by name need not build the whole list. `holds`, when
+    // given, says whether a folder of that name is there at all: names
+    // through a density or language folder it lacks are not offered.
+    static void ForEachAccessFile(
+        const core::String& file, const std::function<bool(std::u16string_view)>& visit,
+        const std::function<bool(std::u16string_view folder)>& holds = nullptr);
     // Stores the check table (nothing consults it) and the unscramble switch.
     static void SetSecurity(const core::JArray<int64_t>& crcTable, bool encrypt);
 

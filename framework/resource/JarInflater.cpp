@@ -217,8 +217,12 @@ void JarInflater::_load(const Ref<InputStream>& stream) {
     entries_.clear();
     index_.clear();
     index_.reserve(infos.size());
+    folders_.clear();
     for (FileInfo& info : infos) {
         const String key = Lower(info.Name);
+        const std::u16string_view path = key.view();
+        for (size_t at = 0, slash; (slash = path.find(u'/', at)) != path.npos; at = slash + 1)
+            folders_.emplace(path.substr(at, slash - at));
         auto [it, fresh] = index_.try_emplace(std::u16string(key.view()), entries_.size());
         if (fresh)
             entries_.push_back(std::move(info));
@@ -249,30 +253,44 @@ String JarInflater::ConvertExtension(const String& file) const {
     return f;
 }
 
+namespace {
+
+// ASCII names are lower-cased in place; others take the full mapping.
+void LowerInto(std::u16string& out, std::u16string_view name) {
+    out.assign(name);
+    bool ascii = true;
+    for (char16_t& c : out) {
+        if (c >= u'A' && c <= u'Z')
+            c = char16_t(c + 32);
+        else if (c >= 0x80)
+            ascii = false;
+    }
+    if (!ascii)
+        out.assign(Lower(String(name)).view());
+}
+
+}  // namespace
+
 const JarInflater::FileInfo* JarInflater::_search(const String& name) const {
     if (name.IsNull() || !hasTable_)
         return nullptr;
     const String key = Lower(ConvertExtension(name.Trim()));
     const FileInfo* found = nullptr;
     std::u16string lower;
-    AssetReader::ForEachAccessFile(key, [&](std::u16string_view candidate) {
-        // ASCII names are lower-cased in place; others take the full mapping.
-        lower.assign(candidate);
-        bool ascii = true;
-        for (char16_t& c : lower) {
-            if (c >= u'A' && c <= u'Z')
-                c = char16_t(c + 32);
-            else if (c >= 0x80)
-                ascii = false;
-        }
-        if (!ascii)
-            lower.assign(Lower(String(candidate)).view());
-        auto it = index_.find(std::u16string_view(lower));
-        if (it == index_.end())
-            return false;
-        found = &entries_[it->second];
-        return true;
-    });
+    AssetReader::ForEachAccessFile(
+        key,
+        [&](std::u16string_view candidate) {
+            LowerInto(lower, candidate);
+            auto it = index_.find(std::u16string_view(lower));
+            if (it == index_.end())
+                return false;
+            found = &entries_[it->second];
+            return true;
+        },
+        [&](std::u16string_view folder) {
+            LowerInto(lower, folder);
+            return folders_.find(std::u16string_view(lower)) != folders_.end();
+        });
     return found;
 }
 
@@ -413,6 +431,7 @@ void JarInflater::Close() {
     directory_ = String();
     entries_.clear();
     index_.clear();
+    folders_.clear();
     hasTable_ = false;
 }
 

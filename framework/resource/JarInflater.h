@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "framework/core/Exception.h"
@@ -113,6 +114,9 @@ class JarInflater : public core::Object {
     };
     // lower-cased name -> entry; found by view, so lookups build no strings
     std::unordered_map<std::u16string, size_t, NameHash, std::equal_to<>> index_;
+    // every folder name in the entries' paths, lower-cased: a variant through
+    // another folder cannot be there
+    std::unordered_set<std::u16string, NameHash, std::equal_to<>> folders_;
     core::ByteArray data_;
     core::String directory_;
     core::String customFolder_;

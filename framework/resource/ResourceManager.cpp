@@ -1,10 +1,8 @@
 #include "framework/resource/ResourceManager.h"
 
 #include <algorithm>
-#include <condition_variable>
 #include <exception>
 #include <mutex>
-#include <thread>
 
 #include "framework/app/AppHooks.h"
 #include "framework/core/ByteArrayInputStream.h"
@@ -34,6 +32,7 @@ using util::JarInflater;
 using util::Log;
 
 std::atomic<int32_t> ResourceManager::yieldTime_{150};
+std::atomic<bool> ResourceManager::picturesDeferred_{true};
 
 namespace {
 
@@ -147,174 +146,12 @@ void DisposeReplaced(const Ref<T>& old, const Ref<T>& now) {
 
 }  // namespace
 
-// Reads the pass's archive pictures ahead of the steps and decodes the plain
-// ones on threads of its own, so a step only makes their textures: the UI
-// thread makes one picture's texture while the next ones are decoded. It
-// stays a few pictures ahead (memory); while pictures remain it is the
-// archive's only reader (the steps read nothing else before the pictures are
-// done), and its threads take turns at the archive.
-class ResourceManager::Prefetch {
-  public:
-    struct Item {
-        ByteArray bytes;    // null: no such entry
-        ByteArray palette;  // the ".pal" entry's bytes, not yet applied
-        bool paletted = false;
-        Ref<core::Object> decoded;  // null: the texture decodes the bytes itself
-        std::exception_ptr error;   // reading failed: raised in the step
-    };
-
-    Prefetch(ResourceManager& set, JarInflater& jar) : jar_(jar) {
-        const auto& list = set.list_[RES_IMAGE];
-        slotOf_.assign(list.size(), -1);
-        if (set.rsId_ != -1)
-            return;
-        const bool decode = !ImageAtlasManager::GetInstance().IsLoadAtlas();
-        for (size_t pos = 0; pos < list.size(); ++pos) {
-            if (!set.CheckFileEffective(list[pos]))
-                continue;
-            ImageOptions o;
-            try {
-                o = ParseImageEntry(GetFileName(list[pos]), false);
-            } catch (const std::exception&) {
-                continue;  // the step's own parse raises it
-            }
-            if (o.res)
-                continue;
-            slotOf_[pos] = int32_t(wanted_.size());
-            wanted_.push_back({o.file, o.palette, decode && !o.bin});
-        }
-        items_.resize(wanted_.size());
-        done_.assign(wanted_.size(), false);
-        if (wanted_.size() <= 1) {
-            Work();  // nothing to overlap
-            return;
-        }
-        const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
-        const size_t workers = std::min<size_t>({kWorkers, cores - 1, wanted_.size()});
-        for (size_t i = 0; i < workers; ++i)
-            workers_.emplace_back([this] { Work(); });
-    }
-    ~Prefetch() {
-        {
-            std::lock_guard lock(mu_);
-            stop_ = true;
-        }
-        space_.notify_all();
-        for (auto& t : workers_)
-            t.join();
-    }
-    Prefetch(const Prefetch&) = delete;
-    Prefetch& operator=(const Prefetch&) = delete;
-
-    // The picture read for pos, waiting for it; false when pos was not read ahead.
-    bool Take(int32_t pos, Item& out) {
-        const int32_t at = pos >= 0 && size_t(pos) < slotOf_.size() ? slotOf_[size_t(pos)] : -1;
-        if (at < 0)
-            return false;
-        std::unique_lock lock(mu_);
-        if (!done_[size_t(at)]) {
-            awaited_ = at;
-            ready_.wait(lock, [&] { return bool(done_[size_t(at)]); });
-            awaited_ = -1;
-        }
-        out = std::move(items_[size_t(at)]);
-        const int32_t freed = at + 1 - taken_;
-        taken_ = std::max(taken_, at + 1);
-        // Wake only as many idle workers as there are new places in the window:
-        // each wake is a switch of threads, and a boot takes a thousand pictures.
-        const bool wake = freed > 0 && idle_ > 0;
-        lock.unlock();
-        if (wake && freed == 1)
-            space_.notify_one();
-        else if (wake)
-            space_.notify_all();
-        return true;
-    }
-
-  private:
-    static constexpr size_t kWorkers = 3;
-    static constexpr int32_t kAhead = 8;
-    struct Wanted {
-        String file, palette;
-        bool decode;
-    };
-
-    void Work() {
-        const int32_t n = int32_t(wanted_.size());
-        for (;;) {
-            int32_t i;
-            {
-                std::unique_lock lock(mu_);
-                const auto go = [&] { return stop_ || next_ >= n || next_ < taken_ + kAhead; };
-                if (!go()) {
-                    ++idle_;
-                    space_.wait(lock, go);
-                    --idle_;
-                }
-                if (stop_ || next_ >= n)
-                    return;
-                i = next_++;
-            }
-            Item item = Read(wanted_[size_t(i)]);
-            bool awaited;
-            {
-                std::lock_guard lock(mu_);
-                items_[size_t(i)] = std::move(item);
-                done_[size_t(i)] = true;
-                awaited = awaited_ == i;
-            }
-            if (awaited)
-                ready_.notify_one();
-        }
-    }
-
-    Item Read(const Wanted& w) {
-        Item item;
-        try {
-            std::lock_guard lock(jarMu_);
-            item.bytes = jar_.GetData(w.file);
-            if (!item.bytes.IsNull() && !w.palette.IsNull())
-                item.palette = jar_.GetData(w.palette);
-        } catch (...) {
-            item.error = std::current_exception();
-            return item;
-        }
-        if (!w.decode || item.bytes.IsNull())
-            return item;
-        try {
-            if (!item.palette.IsNull()) {
-                Image::OverwritePaletteData(item.bytes, item.palette);
-                item.paletted = true;
-            }
-            item.decoded = core::Hooks::Get().decodeImage(item.bytes);
-        } catch (const std::exception&) {
-            item.decoded = nullptr;  // the step decodes it and reports what fails
-        }
-        return item;
-    }
-
-    JarInflater& jar_;
-    std::mutex jarMu_;
-    std::vector<Wanted> wanted_;
-    std::vector<int32_t> slotOf_;  // by position: index in wanted_, or -1
-    std::vector<Item> items_;
-    std::vector<bool> done_;
-    std::mutex mu_;
-    std::condition_variable ready_, space_;  // an item done; room in the window
-    int32_t next_ = 0, taken_ = 0;
-    int32_t awaited_ = -1;  // the item Take waits for
-    int32_t idle_ = 0;      // workers waiting for room
-    bool stop_ = false;
-    std::vector<std::thread> workers_;
-};
-
-// The state of one LoadStart: the three tasks' positions, the Seb file of each
-// position, for sharing, and the pictures read ahead.
+// The state of one LoadStart: the three tasks' positions and the Seb file of
+// each position, for sharing.
 struct ResourceManager::Pass {
     bool first = true;
     std::array<int32_t, 3> pos{0, 0, 0};
     std::vector<String> sebFiles;
-    std::unique_ptr<Prefetch> prefetch;
 };
 
 const std::array<String, 7>& ResourceManager::SOUND_EXT() {
@@ -421,11 +258,6 @@ int32_t ResourceManager::GetProgLevel() const {
 Ref<Image> ResourceManager::LoadImage(const ByteArray& src, Image::Format format,
                                       Image::Filter filterMode) {
     return Image::Load(src, format, filterMode);
-}
-
-Ref<Image> ResourceManager::LoadImage(const ByteArray& src, const Ref<core::Object>& decoded,
-                                      Image::Format format, Image::Filter filterMode) {
-    return Image::Load(src, decoded, format, filterMode);
 }
 
 Ref<Image> ResourceManager::LoadImage(const Ref<java::io::InputStream>& stream,
@@ -641,10 +473,8 @@ void ResourceManager::LoadStart(const Ref<JarInflater>& jar, int32_t) {
         sound = SoundArray(int32_t(list_[RES_SOUND].size()));
     }
     pass.sebFiles.assign(list_[RES_SEB].size(), String());
-    pass.prefetch = std::make_unique<Prefetch>(*this, *jar);
     for (bool done = false; !done;)
         core::Hooks::RunOnUiThread([&] { done = Step(pass, *jar); });
-    pass.prefetch.reset();
     if (pass.first)
         AssignSlots(index);
     ApplyOptionFiles(*jar);
@@ -682,26 +512,7 @@ bool ResourceManager::MakeImage(Pass& pass, JarInflater& jar, int32_t pos) {
     const ImageOptions o = ParseImageEntry(GetFileName(list_[RES_IMAGE][size_t(pos)]));
     try {
         Ref<Image> image;
-        Prefetch::Item ahead;
-        if (pass.prefetch && pass.prefetch->Take(pos, ahead)) {
-            if (ahead.error)
-                std::rethrow_exception(ahead.error);
-            if (ahead.bytes.IsNull())
-                throw core::IOException(String::Concat({u"no such entry: ", o.file.view()}));
-            if (!ahead.paletted && !o.bin && ImageAtlasManager::GetInstance().IsLoadAtlas()) {
-                auto& atlas = ImageAtlasManager::GetInstance();
-                if (folderName_.Length() > 0)
-                    image = atlas.LoadImageFromAtlas(folderName_ + u"/" + o.file, ahead.bytes);
-                if (!image)
-                    image = atlas.LoadImageFromAtlas(o.file, ahead.bytes);
-            }
-            if (!image) {
-                if (!ahead.paletted)
-                    Image::OverwritePaletteData(ahead.bytes, ahead.palette);
-                image = o.bin ? core::New<Image>(ahead.bytes, o.format, o.filter)
-                              : LoadImage(ahead.bytes, ahead.decoded, o.format, o.filter);
-            }
-        } else if (!pass.first && rsId_ == -1 && !o.res && !jar.Exist(o.file)) {
+        if (!pass.first && rsId_ == -1 && !o.res && !jar.Exist(o.file)) {
             throw core::IOException(String::Concat({u"no such entry: ", o.file.view()}));
         } else if (rsId_ != -1) {
             image = core::New<Image>(rsId_, rcId_, o.file, o.palette, o.format, o.filter);
@@ -722,7 +533,11 @@ bool ResourceManager::MakeImage(Pass& pass, JarInflater& jar, int32_t pos) {
                 if (!image)
                     image = atlas.LoadImageFromAtlas(o.file, bytes);
             }
-            if (!image)
+            // Decoded at its first use: a set is read in full, but a start
+            // decodes only the pictures it shows.
+            if (!image && picturesDeferred_.load())
+                image = Image::LoadDeferred(WithPalette(bytes, jar, o.palette), o.format, o.filter);
+            else if (!image)
                 image = LoadImage(WithPalette(bytes, jar, o.palette), o.format, o.filter);
         }
         image->Resource = link_;

@@ -123,13 +123,13 @@ class ResourceManager : public util::IResourceSet, public SebOwner {
 
     static int32_t YieldTime() { return yieldTime_.load(); }
     static void YieldTime(int32_t ms) { yieldTime_.store(ms); }
+    // Whether a set's plain pictures wait for their first use
+    // (Image::LoadDeferred) or are made while the set loads (on at start).
+    static bool PicturesDeferred() { return picturesDeferred_.load(); }
+    static void SetPicturesDeferred(bool on) { picturesDeferred_.store(on); }
 
     // --- Object makers ---
     static core::Ref<Image> LoadImage(const core::ByteArray& src, Image::Format format,
-                                      Image::Filter filterMode);
-    // From pixels decoded off the UI thread (core::Hooks decodeImage); null: as above.
-    static core::Ref<Image> LoadImage(const core::ByteArray& src,
-                                      const core::Ref<core::Object>& decoded, Image::Format format,
                                       Image::Filter filterMode);
     static core::Ref<Image> LoadImage(const core::Ref<java::io::InputStream>& stream,
                                       Image::Format format, Image::Filter filterMode);
@@ -206,7 +206,6 @@ class ResourceManager : public util::IResourceSet, public SebOwner {
 
   private:
     struct Pass;
-    class Prefetch;
     static std::mutex& AllLock();
     static std::vector<core::Ref<ResourceManager>>& AllList();
     void Init(bool keepFileList);
@@ -246,6 +245,7 @@ class ResourceManager : public util::IResourceSet, public SebOwner {
     core::Ref<ResourceLink> link_;
 
     static std::atomic<int32_t> yieldTime_;
+    static std::atomic<bool> picturesDeferred_;
 };
 
 }  // namespace tovel::vanta::ui

@@ -335,6 +335,7 @@ void ResourceManager::ResetStatics() {
         all.swap(AllList());
     }
     yieldTime_ = 150;
+    picturesDeferred_ = true;
 }
 
 }  // namespace tovel::vanta::ui

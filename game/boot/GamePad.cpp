@@ -157,8 +157,8 @@ void GamePad::Load(tovel::vanta::util::JarInflater& jar) {
         for (size_t i = 0; i < FILENAMES.size(); ++i) {
             const core::String name{std::u16string_view(FILENAMES[i])};
             if (jar.GetSize(name) != -1)
-                images[i] =
-                    Image::Load(jar.GetData(name), Image::Format::Default, Image::Filter::Default);
+                images[i] = Image::LoadDeferred(jar.GetData(name), Image::Format::Default,
+                                                Image::Filter::Default);
         }
         if (images[0]) {
             const int32_t w = images[0]->GetWidth();

@@ -1,5 +1,8 @@
 #include "game/main/GameSession.h"
 
+#include "framework/render/Image.h"
+#include "framework/resource/ResourceManager.h"
+
 #include "game/boot/FormManager.h"
 #include "game/boot/GamePad.h"
 #include "game/boot/GameSurfaceManager.h"
@@ -64,6 +67,10 @@ void GameSession::Begin() {
         RemakeScreens();
     }
     running = true;
+    // Pictures wait for their first draw only until a game begins: the
+    // title shows sooner, and the game's frames decode none.
+    tovel::vanta::ui::ResourceManager::SetPicturesDeferred(false);
+    tovel::vanta::ui::Image::RealizeAll();
 }
 
 void GameSession::Leave() {
@@ -77,6 +84,7 @@ void GameSession::Leave() {
 void GameSession::End() {
     ResetGame();
     running = false;
+    tovel::vanta::ui::ResourceManager::SetPicturesDeferred(true);
     // Let go rather than remade: the next use makes them.
     state::WorldState::Swap(nullptr);
     state::GameContext::Drop();

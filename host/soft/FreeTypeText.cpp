@@ -4,12 +4,16 @@
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <numbers>
 #include <stdexcept>
@@ -31,28 +35,55 @@ int ClampSize(int s) {
 // file: it is held to that, so the pictures stay in proportion to the text.
 constexpr int kMaxEms = 4;
 
-// Font files are large and every host of a test run loads the same one: the bytes are
-// read once per process and shared.
-std::shared_ptr<const std::vector<uint8_t>> FontFileBytes(const std::string& file) {
+// A font's bytes, read in place by FreeType: a file mapped (a face touches
+// only the tables and glyphs it uses; the file is not read whole at start),
+// or bytes given.
+struct FontBytes {
+    std::vector<uint8_t> owned;
+    const uint8_t* data = nullptr;
+    size_t size = 0;
+    void* map = nullptr;
+    FontBytes() = default;
+    explicit FontBytes(std::vector<uint8_t> b) : owned(std::move(b)) {
+        data = owned.data();
+        size = owned.size();
+    }
+    FontBytes(const FontBytes&) = delete;
+    FontBytes& operator=(const FontBytes&) = delete;
+    ~FontBytes() {
+        if (map) {
+            ::munmap(map, size);
+        }
+    }
+};
+
+// Every host of a test run loads the same font files: each is mapped once per
+// process and shared.
+std::shared_ptr<const FontBytes> FontFileBytes(const std::string& file) {
     static std::mutex mu;
-    static std::map<std::string, std::weak_ptr<const std::vector<uint8_t>>> cache;
+    static std::map<std::string, std::weak_ptr<const FontBytes>> cache;
     std::lock_guard lock(mu);
     if (auto hit = cache[file].lock()) {
         return hit;
     }
-    std::ifstream in(file, std::ios::binary | std::ios::ate);
-    if (!in) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
         return nullptr;
     }
-    const std::streamoff size = in.tellg();
-    if (size <= 0 || size > (std::streamoff(1) << 28)) {
+    struct stat st {};
+    void* map = MAP_FAILED;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 &&
+        st.st_size <= (off_t(1) << 28)) {
+        map = ::mmap(nullptr, size_t(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+    }
+    ::close(fd);
+    if (map == MAP_FAILED) {
         return nullptr;
     }
-    auto bytes = std::make_shared<std::vector<uint8_t>>(size_t(size));
-    in.seekg(0);
-    if (!in.read(reinterpret_cast<char*>(bytes->data()), size)) {
-        return nullptr;
-    }
+    auto bytes = std::make_shared<FontBytes>();
+    bytes->map = map;
+    bytes->data = static_cast<const uint8_t*>(map);
+    bytes->size = size_t(st.st_size);
     cache[file] = bytes;
     return bytes;
 }
@@ -138,7 +169,7 @@ char32_t NextCodePoint(std::string_view s, size_t& i) {
 struct FreeTypeText::Face final : Font {
     std::string name;
     FT_Face face = nullptr;
-    std::shared_ptr<const std::vector<uint8_t>> bytes;  // read in place by FreeType
+    std::shared_ptr<const FontBytes> bytes;
     // A face handed out may be released after the text engine is gone (a
     // framework static at exit): it keeps the library alive until then.
     std::shared_ptr<void> library;
@@ -211,13 +242,13 @@ std::shared_ptr<Font> FreeTypeText::LoadFontLocked(std::string_view path) {
     face->name = std::string(path);
     face->library = library_;
     if (!src->second.bytes.empty()) {
-        face->bytes = std::make_shared<const std::vector<uint8_t>>(src->second.bytes);
+        face->bytes = std::make_shared<const FontBytes>(src->second.bytes);
     } else {
         face->bytes = FontFileBytes(src->second.file);
     }
-    if (!face->bytes || face->bytes->empty() ||
-        FT_New_Memory_Face(static_cast<FT_Library>(library_.get()), face->bytes->data(),
-                           FT_Long(face->bytes->size()), 0, &face->face) != 0) {
+    if (!face->bytes || face->bytes->size == 0 ||
+        FT_New_Memory_Face(static_cast<FT_Library>(library_.get()), face->bytes->data,
+                           FT_Long(face->bytes->size), 0, &face->face) != 0) {
         face->face = nullptr;
         return nullptr;
     }

@@ -318,4 +318,113 @@ TEST(ImageDraw, SourceRectangleCropTableDrawsUnclippedUnderAnImageClip) {
     EXPECT_EQ(rig.Rgb(22, 2), 0u);
 }
 
+// A picture made at its first draw draws what the same picture loaded at
+// once draws, and is then the loaded picture in every answer.
+TEST(ImageDeferred, DrawsAsTheLoadedPictureFromItsFirstDraw) {
+    ImageRig rig;
+    constexpr int w = 6, h = 4;
+    std::vector<uint8_t> rgba, rgb;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const uint8_t r = uint8_t(40 * x), g = uint8_t(60 * y), b = uint8_t(200 - 30 * x);
+            rgba.insert(rgba.end(), {r, g, b, uint8_t(x == 0 ? 0 : 60 * y + 40)});
+            rgb.insert(rgb.end(), {r, g, b});
+        }
+    struct Case {
+        const char* name;
+        core::ByteArray bytes;
+        Image::Format format;
+        Image::Filter filter;
+    } cases[] = {
+        {"partly transparent PNG", imagetest::Png(w, h, PNG_FORMAT_RGBA, rgba),
+         Image::Format::Default, Image::Filter::Default},
+        {"PNG as RGB565, bilinear", imagetest::Png(w, h, PNG_FORMAT_RGB, rgb),
+         Image::Format::RGB565, Image::Filter::Bilinear},
+        {"PNG as ARGB4444", imagetest::Png(w, h, PNG_FORMAT_RGBA, rgba), Image::Format::ARGB4444,
+         Image::Filter::Point},
+        {"JPEG", imagetest::Jpeg(w, h, rgb), Image::Format::Default, Image::Filter::Trilinear},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Ref<Image> loaded = Image::Load(c.bytes, c.format, c.filter);
+        const Ref<Image> deferred = Image::LoadDeferred(c.bytes, c.format, c.filter);
+        ASSERT_TRUE(deferred->IsDeferred());
+        EXPECT_EQ(deferred->GetWidth(), w);
+        EXPECT_EQ(deferred->GetHeight(), h);
+        // Twice the size, so that the filter shows.
+        Paint(rig, false, [&](Graphics& g) {
+            g.DrawScaledImage(loaded.get(), 0, 0, 2 * w, 2 * h, 0, 0, w, h);
+            g.DrawScaledImage(deferred.get(), 0, 20, 2 * w, 2 * h, 0, 0, w, h);
+        });
+        EXPECT_FALSE(deferred->IsDeferred());
+        for (int y = 0; y < 2 * h; ++y)
+            for (int x = 0; x < 2 * w; ++x)
+                ASSERT_EQ(rig.Pixel(x, 20 + y), rig.Pixel(x, y)) << x << "," << y;
+        EXPECT_EQ(deferred->GetFormat(), loaded->GetFormat());
+        EXPECT_EQ(deferred->GetFilter(), loaded->GetFilter());
+        EXPECT_EQ(deferred->GetAlphaType(), loaded->GetAlphaType());
+        EXPECT_EQ(deferred->RequestFormat(), loaded->RequestFormat());
+        // Held for good, as a loaded picture: not a source to evict.
+        for (const auto& listed : Image::SourceImageList())
+            EXPECT_NE(listed.get(), deferred.get());
+        loaded->Dispose();
+        deferred->Dispose();
+    }
+}
+
+TEST(ImageDeferred, LettingGoBeforeTheFirstDrawDecodesNothing) {
+    ImageRig rig;
+    int decoded = 0;
+    auto& hooks = core::Hooks::Get();
+    auto load = hooks.loadImage;
+    hooks.loadImage = [&, load](const Ref<core::Object>& t, const core::ByteArray& d) {
+        ++decoded;
+        return load(t, d);
+    };
+    const auto png = imagetest::Png(3, 3, PNG_FORMAT_RGB, std::vector<uint8_t>(27, 90));
+    const Ref<Image> released =
+        Image::LoadDeferred(png, Image::Format::Default, Image::Filter::Point);
+    released->ReleaseTexture();
+    EXPECT_FALSE(released->IsDeferred());
+    EXPECT_EQ(released->GetImage(), nullptr);  // as a loaded picture let go of
+    const Ref<Image> disposed =
+        Image::LoadDeferred(png, Image::Format::Default, Image::Filter::Point);
+    disposed->Dispose();
+    EXPECT_FALSE(disposed->IsDeferred());
+    EXPECT_EQ(disposed->GetImage(), nullptr);
+    EXPECT_EQ(decoded, 0);
+    // Bytes no texture decodes are loaded at once, as Load leaves them.
+    const Ref<Image> gif =
+        Image::LoadDeferred(imagetest::Bytes({'G', 'I', 'F', '8', '9', 'a', 5, 0, 5, 0}),
+                            Image::Format::Default, Image::Filter::Point);
+    EXPECT_FALSE(gif->IsDeferred());
+    EXPECT_EQ(gif->GetWidth(), 1);
+    EXPECT_EQ(decoded, 1);
+}
+
+TEST(ImageDeferred, RealizeAllLeavesNoFirstUseToDecode) {
+    ImageRig rig;
+    int decoded = 0;
+    auto& hooks = core::Hooks::Get();
+    auto load = hooks.loadImage;
+    hooks.loadImage = [&, load](const Ref<core::Object>& t, const core::ByteArray& d) {
+        ++decoded;
+        return load(t, d);
+    };
+    const auto png = imagetest::Png(3, 3, PNG_FORMAT_RGB, std::vector<uint8_t>(27, 90));
+    const Ref<Image> a = Image::LoadDeferred(png, Image::Format::Default, Image::Filter::Point);
+    const Ref<Image> b = Image::LoadDeferred(png, Image::Format::RGB565, Image::Filter::Point);
+    const Ref<Image> gone = Image::LoadDeferred(png, Image::Format::Default, Image::Filter::Point);
+    gone->Dispose();
+    Image::RealizeAll();
+    EXPECT_EQ(decoded, 2);
+    EXPECT_FALSE(a->IsDeferred());
+    EXPECT_FALSE(b->IsDeferred());
+    hooks.loadImage = load;
+    EXPECT_NE(a->GetImage(), nullptr);
+    EXPECT_EQ(b->GetFormat(), Image::Format::RGB565);
+    EXPECT_EQ(gone->GetImage(), nullptr);
+    EXPECT_EQ(decoded, 2);
+}
+
 }  // namespace

@@ -59,8 +59,16 @@ TEST(JarInflaterTable, EntriesAreFoundThroughDensityVariants) {
     AssetFixture f(1.5f);
     ArchiveWriter w;
     w.Add("img/drawable-mdpi/a.png", "mdpi").Add("img/a.png", "plain");
+    w.Add("Drawable-MDPI/b.png", "mdpi b").Add("b.png", "plain b");
     auto jar = Open(w);
     EXPECT_EQ(Text(jar->GetData(u"img/a.png")), "mdpi");
+    EXPECT_EQ(Text(jar->GetData(u"b.png")), "mdpi b");
+    // Without folders in the archive only the name itself can answer.
+    ArchiveWriter flat;
+    flat.Add("B.png", "plain b");
+    auto flatJar = Open(flat);
+    EXPECT_EQ(Text(flatJar->GetData(u" b.PNG ")), "plain b");
+    EXPECT_FALSE(flatJar->Exist(u"a.png"));
 }
 
 TEST(JarInflaterLoad, EmptyArchiveNegativeCountAndNullInputs) {

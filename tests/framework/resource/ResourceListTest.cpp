@@ -305,29 +305,26 @@ TEST_F(ResourceList, PathsStayInsideTheDataFolder) {
 }
 
 TEST_F(ResourceList, AStepHoldsWhatTheBudgetGivesOnTheUiThread) {
-    // A fixed clock that only loading moves: 40 ms per picture made on the UI
-    // thread, whether its pixels were decoded ahead or the texture decodes them.
+    // A clock of the UI thread's that each look moves on by 40 ms: a step
+    // looks once at its start and once after each object it made. Pictures
+    // are only read: no texture is made and nothing decodes while loading.
+    std::thread::id uiId;
     std::atomic<int64_t> now{1'000'000};
-    java::lang::JSystem::SetClockSource([&] { return now.load() * 1'000'000; });
-    std::atomic<int> made{0}, decodedAhead{0}, decodedOnUi{0};
+    java::lang::JSystem::SetClockSource([&] {
+        if (std::this_thread::get_id() == uiId)
+            now += 40;
+        return now.load() * 1'000'000;
+    });
+    std::atomic<int> made{0}, decoded{0};
     auto& hooks = core::Hooks::Get();
     auto load = hooks.loadImage;
     hooks.loadImage = [&, load](const Ref<core::Object>& t, const ByteArray& d) {
-        now += 40;
         ++made;
         return load(t, d);
     };
-    auto loadDecoded = hooks.loadDecodedImage;
-    hooks.loadDecodedImage = [&, loadDecoded](const Ref<core::Object>& t,
-                                              const Ref<core::Object>& d) {
-        now += 40;
-        ++made;
-        return loadDecoded(t, d);
-    };
-    std::thread::id uiId;
     auto decode = hooks.decodeImage;
     hooks.decodeImage = [&, decode](const ByteArray& d) {
-        ++(std::this_thread::get_id() == uiId ? decodedOnUi : decodedAhead);
+        ++decoded;
         return decode(d);
     };
     Entries e;
@@ -358,17 +355,23 @@ TEST_F(ResourceList, AStepHoldsWhatTheBudgetGivesOnTheUiThread) {
     loader.join();
     ui.afterTask = nullptr;
 
-    // 4 pictures fill a step of 150 ms (160 ms with the fourth); the rest,
-    // costing nothing, goes in the third step with the last two pictures.
-    EXPECT_EQ(progress, (std::vector<int>{4, 8, 17}));
-    EXPECT_EQ(std::count(onUi.begin(), onUi.end(), true), 3);
-    EXPECT_EQ(made.load(), 10);  // every entry once
-    // Every picture decoded ahead, off the UI thread, whose steps only make textures.
-    EXPECT_EQ(decodedAhead.load(), 10);
-    EXPECT_EQ(decodedOnUi.load(), 0);
+    // 4 objects fill a step of 150 ms (160 ms with the fourth): the third
+    // ends after the last two pictures, the late and the missing one (none
+    // made) and two Sebs; the last takes the third Seb and the sounds.
+    EXPECT_EQ(progress, (std::vector<int>{4, 8, 14, 17}));
+    EXPECT_EQ(std::count(onUi.begin(), onUi.end(), true), 4);
+    EXPECT_EQ(made.load(), 0);
+    EXPECT_EQ(decoded.load(), 0);
     EXPECT_EQ(set->GetProgLevel(), 100);
-    for (int i = 0; i < 10; ++i)
-        EXPECT_EQ(set->img[i]->GetWidth(), 2 + i);
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(set->img[i]->GetWidth(), 2 + i);  // from the header
+        EXPECT_TRUE(set->img[i]->IsDeferred());
+    }
+    // The first use makes the one texture, on the UI thread.
+    ui.Run([&] { EXPECT_EQ(set->img[3]->GetImage()->Width(), 5); });
+    EXPECT_EQ(made.load(), 1);
+    EXPECT_FALSE(set->img[3]->IsDeferred());
+    EXPECT_TRUE(set->img[4]->IsDeferred());
     EXPECT_TRUE(set->seb[1]->SharesData(*set->seb[0]));
     EXPECT_EQ(set->sound.Length(), 2);
     EXPECT_EQ(Logged("loadImageに失敗:missing.png"), 1);
@@ -381,40 +384,6 @@ TEST_F(ResourceList, AStepHoldsWhatTheBudgetGivesOnTheUiThread) {
     std::thread dispose([&] { set->Dispose(); });
     dispose.join();
     EXPECT_EQ(LiveNames(), std::vector<std::string>{});
-}
-
-TEST_F(ResourceList, PicturesFarPastTheReadAheadWindowAllArriveInTheirSlots) {
-    // The steps make textures slower than the workers decode, so the workers
-    // keep running into the end of their window and must be woken for each
-    // place the steps free. Late entries, not read ahead, sit between the
-    // ones that are.
-    auto& hooks = core::Hooks::Get();
-    auto loadDecoded = hooks.loadDecodedImage;
-    hooks.loadDecodedImage = [loadDecoded](const Ref<core::Object>& t, const Ref<core::Object>& d) {
-        std::this_thread::sleep_for(std::chrono::microseconds(300));
-        return loadDecoded(t, d);
-    };
-    Entries e;
-    std::string list;
-    constexpr int kPictures = 60;
-    for (int i = 0; i < kPictures; ++i) {
-        const std::string name = "p" + std::to_string(i) + ".png";
-        list += (i % 7 == 3 ? "../" : "") + name + "\n";
-        e.push_back({name, Png(1 + i, 2)});
-    }
-    e.push_back({"img.inf", Text(list)});
-    Ref<ResourceManager> set = core::New<ResourceManager>();
-    set->Load(Archive(e), 3);
-    hooks.loadDecodedImage = loadDecoded;
-    for (int i = 0; i < kPictures; ++i) {
-        if (i % 7 == 3) {
-            EXPECT_FALSE(set->img[i]) << i;
-            continue;
-        }
-        ASSERT_TRUE(set->img[i]) << i;
-        EXPECT_EQ(set->img[i]->GetWidth(), 1 + i);
-    }
-    set->Dispose();
 }
 
 TEST_F(ResourceList, LanguagePackMergeAddsWhatTheLocalisedListLacks) {
