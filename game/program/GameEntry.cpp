@@ -113,6 +113,10 @@ class GameProgram final : public host::Application, public host::desktop::Headle
                 Say("script: no answer: " + line);
                 return;
             }
+            // Once: the run ends at this frame, and an ask repeated until then
+            // says nothing new.
+            if (unanswered_)
+                return;
             Say("script: " + line);
             unanswered_ = true;
             host.RequestQuit();

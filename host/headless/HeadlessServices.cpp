@@ -101,7 +101,9 @@ int ScriptedDevice::ShowDialog(int /*type*/, const std::string& title, const std
         }
     }
     Unanswered("message", title, message);
-    return 0;
+    // Dismissed, as a closed window is: a zero is no button, and a caller that
+    // asks until it gets one would ask for ever while the run ends.
+    return 2;
 }
 
 void ScriptedDevice::ShowToast(const std::string& text, int /*duration*/) {

@@ -369,7 +369,7 @@ TEST_F(HeadlessRun, DialogsAndPanelsAnswerFromTheScript) {
     // An ask the script does not answer names itself and gets no answer.
     std::vector<std::string> faults;
     host.Phone().SetUnansweredHandler([&](const std::string& f) { faults.push_back(f); });
-    EXPECT_EQ(d.ShowDialog(0, "again", "もう一度", {"OK"}), 0);
+    EXPECT_EQ(d.ShowDialog(0, "again", "もう一度", {"OK"}), 2);
     EXPECT_FALSE(d.AskText({"ID", "123", 0, "", "", 9}).positive);
     EXPECT_FALSE(d.AskLanguage({{"日本語"}, 0, "", 0}).choice);
     EXPECT_EQ(faults, (std::vector<std::string>{
