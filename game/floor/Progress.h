@@ -40,10 +40,12 @@ void CheckAllShelfAppearance();
 void CheckNewInvest();
 void DoInvestDevelop();
 void DevelopEndAct(int32_t id);
+// Nothing calls it.
 void SetInvestUsed_(int32_t id);
 int32_t GetAvailableInvestAmount();
 // The offered plans' ids ascending, then -1 (the world's investAvailableIdOrder_).
 const std::array<int32_t, 52>& SetAvailableInvestIdOrder();
+// Nothing calls these two.
 std::array<int32_t, 52> GetAvailInvestAmountList();
 core::String GetInvestName(int32_t id);
 int32_t GetAvailProductionAmount();
@@ -63,7 +65,7 @@ void ShopAddParamLimit();
 void CheckEnableReform();
 // Any of the eight reserved interior parts is set.
 bool CheckReformReservedNow();
-// Timed shop events and checks that nothing calls.
+// Nothing calls these six: timed shop events and checks.
 void DoEventReflesh();
 inline void DoEventTimeSale() {}
 inline void DoEventFlavor() {}

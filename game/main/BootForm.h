@@ -76,6 +76,7 @@ class BootForm : public boot::MyFormBase, public java::lang::JRunnable {
     int32_t LoadMax() const { return loadMax_.load(); }
     int32_t BowWait() const { return bowWait_.load(); }
     // The loader thread has ended (or never started).
+    // Nothing calls it: tests wait on it.
     bool LoaderDone() const;
     // What the error state shows.
     core::String Error() const;

@@ -54,6 +54,7 @@ class DrawRecorder {
     // Sprite calls of one set letter and number.
     std::vector<DrawCall> Sprites(char set, int32_t id) const;
     std::vector<DrawCall> Texts() const { return Of(DrawCall::Text); }
+    // Nothing calls it: tests read it.
     bool HasText(std::u16string_view text) const;
     void Clear() { calls.clear(); }
 };

@@ -350,6 +350,7 @@ class MakingForm : public boot::MyFormBase {
     static const std::vector<core::Ref<sweets::Material>>* CurrentList();
     static int32_t* CurrentFirstRow();
     // The highlighted material of the current list, null for none.
+    // Nothing calls it: tests read it.
     const sweets::Material* SelectedMaterial() const;
 
     bool OnTouchEvent(tovel::vanta::ui::TouchEvent& e) override;

@@ -128,6 +128,11 @@ void MakingForm::SetSucret() {
         s.before_calory = caloryBefore;
         if (s.makingMode_ != MODE_CREATE)
             listed->used_ = true;
+        // A challenge's judge answers each placed material with a balloon.
+        if (s.dendouNow_) {
+            persons::Human& judge = O().D_Chara_1;
+            judge.AddNewLikeFrame(-1, 40, judge.GetDendouTalkId(from), false, 30);
+        }
         SetDontShowTiyokoMessage(0);
         s.forceEndWait_ = FORCE_END_FRAME;
         Sweets::dendouEndFrameExtend_() = true;

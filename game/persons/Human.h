@@ -694,6 +694,7 @@ class alignas(64) Human final : public save::SavedRecord,
     int32_t GetCaloryLimit(int32_t id) const;
     int32_t GetBuyAmountFromCalory(int32_t calory) const;
     static int32_t CulcFlavorAuraBoost(int32_t flavor);
+    // Nothing calls it.
     void GetSucretFromShelf(int32_t id);
     const sweets::Sweets& GetMostLikeSucretFromRecipe();
     void EraseRootToShelf(int32_t shelfId);
@@ -730,6 +731,7 @@ class alignas(64) Human final : public save::SavedRecord,
     LikeSlot Slot(int32_t n);
     static bool& LikeAdded(int32_t n);
     int32_t CulcLikePoint(int32_t kind) const;
+    // Nothing calls it.
     int32_t CulcLikeSlot(int32_t id);
     int32_t CulcLikeSlotBeforeFulfill(int32_t slotId);
     int32_t CulcLikeFireAmount();
@@ -751,10 +753,12 @@ class alignas(64) Human final : public save::SavedRecord,
     static const char16_t* DendouString(int32_t id);
     int32_t GetDendouSaitenPoint(int32_t no, bool yuragiOn);
     int32_t GetAllDendouSaitenPoint(bool yuragiOn);
+    // Nothing calls it.
     void DendouSaitenTalk(int32_t no);
     int32_t CheckDendouMaterialLike(const sweets::Material& mate);
     int32_t GetDendouTalkId(const sweets::Material& mate);
     void SetDendouLikeComment(int32_t likeAmount);
+    // Nothing calls it.
     void SetDendouMainLikeComment(int32_t likeAmount);
     void InitDendouLike();
     void CulcDendouLike(int32_t nowLikeKind);

@@ -10,6 +10,7 @@
 #include "game/floor/Customers.h"
 #include "game/floor/Progress.h"
 #include "game/making/KitchenLine.h"
+#include "game/making/MakingForm.h"
 #include "game/making/RecipeBox.h"
 #include "game/save/SaveParts.h"
 #include "game/screen/LabBoard.h"
@@ -131,6 +132,11 @@ constexpr std::array kValues = {
                [](int32_t) { return int64_t(screen::Timers().sugorokuLoopExtendEffect); }},
     WorldValue{"lab", "the recipe staked in the lab, -1 for none", 0,
                [](int32_t) { return int64_t(windows::recipe::LabSlot().recipeId_); }},
+    WorldValue{"judge_balloon", "the text of the challenge judge's balloon, -1 for none", 0,
+               [](int32_t) -> int64_t {
+                   const persons::Human& judge = making::MakingForm::O().D_Chara_1;
+                   return judge.dendouFukidashi_ == -1 ? -1 : judge.dendouFukidashiStringId_;
+               }},
     WorldValue{"notices", "notices queued at the top of the shop", 0,
                [](int32_t) { return int64_t(App().popupBuffer_.Size()); }},
     WorldValue{"probes", "drawing-time probes the shop's last frame ran (debug builds)", 0,

@@ -137,6 +137,7 @@ class GameForm : public boot::MyFormBase {
     void DrawMedalReform(const state::Paint& g);
     static void DrawReformTopInfoLoop(const state::Paint& g);
     void DrawUrsinTalkPop(const state::Paint& g);
+    // Nothing calls it.
     static void DrawReformCost(const state::Paint& g, int32_t x, int32_t y);
     // A part's label is showing its cost instead: a pending change, odd
     // twenty-frame span.
@@ -217,7 +218,8 @@ class GameForm : public boot::MyFormBase {
     // merchant's offers (ShelfBooks.cpp)
     // The keypad cursor over the places while one is chosen or filled.
     void KeyShelfSelect();
-    // The same with the preparation phase's vertical moves; nothing calls it.
+    // The same with the preparation phase's vertical moves.
+    // Nothing calls it.
     void KeyShelfSelectPrepare();
     static void UpdateLikeScope();
     static bool CheckHaveSetAvailRecipe();
@@ -240,6 +242,7 @@ class GameForm : public boot::MyFormBase {
     static void ShelfAddTotalSumAmount(int32_t shelf_id, int32_t addAmount);
     // The place ids by this month's sales, ascending, equal sales in place
     // order; the array is reused between calls.
+    // Nothing calls it.
     static const std::array<int32_t, 7>& ArrangeShelfSales();
     // The sales campaigns running now, 0..2.
     static int32_t GetNowSales();
@@ -247,6 +250,7 @@ class GameForm : public boot::MyFormBase {
     static void ResetInterstAll();
     static void UpdateMaterialInterest();
     static void OpenAndSubInterst();
+    // Nothing calls these three.
     static void AddInterstAll(int32_t add);
     static void AddInterst(int32_t id, int32_t add);
     static int32_t CheckShelfInterest(int32_t select);
@@ -321,6 +325,7 @@ class GameForm : public boot::MyFormBase {
     // the finger over a shelf (draws nothing).
     void DrawTopBar(const state::Paint& g);
     void DrawCommandWindowOnlyString(const state::Paint& g);
+    // Nothing calls it.
     void DrawCommandWindow(const state::Paint& g);
     static void DrawYoubiInfo2(const state::Paint& g, int32_t x, int32_t y, int32_t youbi);
     // Nothing calls it.
@@ -354,6 +359,7 @@ class GameForm : public boot::MyFormBase {
     int32_t temp_loop = 0;
     static void DrawCommandWindowWithoutString(const state::Paint& g);
     static void DrawMonthlyNews(Graphics* g, bool black);
+    // Nothing calls it.
     static void DrawFillBlackAlpha(Graphics* g);
     // Nothing calls it.
     void ResetTopBar();
@@ -437,6 +443,7 @@ class GameForm : public boot::MyFormBase {
     int32_t GetHuman(int32_t x, int32_t y);
     int32_t GetHuman(int32_t x, int32_t y, int32_t px, int32_t py);
     // Debug builds: the last tested point and person rectangle outlined.
+    // Nothing calls it.
     void DrawGetHumanTouch(Graphics* g) const;
     int32_t GetTouchValue(int32_t type, int32_t index) override;
     void SetTouchValue(int32_t type, int32_t value) override;

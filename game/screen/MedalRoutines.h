@@ -13,6 +13,7 @@ void WarnNearLimitMedal();
 // rule); a particle past its drawn life leaves the list.
 void UpdateBurstMedal();
 void UpdateBurstMedalSubform();
+// Nothing calls it.
 bool ActSuddenEvent(int32_t id);
 // Business plans: one is being carried out.
 bool CheckInvestDoing();

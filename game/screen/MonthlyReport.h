@@ -28,6 +28,7 @@ inline void DrawMonthlyNews3(ReportGraphics* g) {
 }
 void DrawMonthlyNewsOnlyString(ReportGraphics* g, bool black);
 void DrawMonthlyNewsOnlyString(ReportGraphics* g, int32_t r, int32_t gr, int32_t b);
+// Nothing calls it.
 void DrawSalesAll2(ReportGraphics* g);
 inline void DrawMonthlyNews2(ReportGraphics*) {}
 inline void DrawBarGraph(ReportGraphics*) {}

@@ -553,6 +553,7 @@ class AppData : public core::Object {
     // Never dropped as duplicates.
     void AddPopupMaterialLv(const core::String& text, int32_t frameEnd,
                             const core::Ref<core::Object>& material);
+    // Nothing calls it.
     void AddPopupSales(const core::String& text, int32_t frameEnd,
                        const core::Ref<core::Object>& material);
     void AddPopup(const core::Ref<Popup>& item);

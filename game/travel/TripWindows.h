@@ -48,6 +48,7 @@ class TripChecks {
     static void CheckMoveSaleAchievement(screen::GameForm& form);
     static void DoAchieveEvent(screen::GameForm& form, int32_t lv, int32_t place);
     static bool CheckMailOrderNow();
+    // Nothing calls it.
     static void CheckNotReturnTrack();
     // Developer commands.
     static void EndAllMoveSaleLog();

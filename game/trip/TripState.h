@@ -128,6 +128,7 @@ class Trip {
     static void HealMakePoint(int32_t add);
     static void FullHealMakePoint();
     static void AddHaveMakeMaxUp();
+    // Nothing calls it.
     static void AddShopMakeMaxUp();
     static void CheckHealMakePointTime(int32_t sec);
     static void CheckHealMakePointTimeOffLineTime(int64_t offTime);
@@ -138,6 +139,7 @@ class Trip {
     // A tap on the gauge's area: the full-points talk, or the ticket question
     // (kept in the screen's dialog_). AnswerHealMakePoint takes its answer
     // (0 is "はい") when the question closes.
+    // Nothing calls these two: the shop's tick asks on the pound key itself.
     static void TouchHealMakePoint(screen::GameForm& form);
     static void AnswerHealMakePoint(screen::GameForm& form, int32_t result);
     static void SetShowMakePointTime(int32_t frame);
@@ -170,6 +172,7 @@ class Trip {
     static bool CheckEquipItemHave(int32_t id);
     static bool CheckEquipItemId(int32_t itemId);
     static int32_t GetNowItemSlotAmount();
+    // Nothing calls it.
     static void GetBackEquipItem();
     static int32_t GetNowMaxCargo();
 

@@ -28,6 +28,7 @@ struct KindPlan {
 };
 
 // One row per kind, 0 to 122.
+// Nothing calls it: tests read the plan.
 const KindPlan& PlanOf(int32_t kind);
 
 // One line per kind whose built handlers differ from its plan, naming the

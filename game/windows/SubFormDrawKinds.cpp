@@ -699,7 +699,7 @@ void DrawShare(SubForm& w, Graphics*) {
     id.Append(int64_t(tovel::vanta::net::TovelBase::GetInstance()->GetFriendIdInt()));
     tovel::vanta::native::SNSShareUtil::ShareScreenshot(
         boot::MyFormBase::LT(WindowDrawSettings::ShareTemplate(), id.ToString()), String::Empty(),
-        [] {});
+        subform::Callbacks::ShareCompleted);
     w.Pop();
 }
 

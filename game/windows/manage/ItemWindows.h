@@ -93,6 +93,7 @@ WareClass ClassOf(int32_t id);
 // The ware's price in its own currency (tickets by the language's rate).
 int32_t PriceOf(int32_t id);
 // Whether the player holds enough of the ware's currency.
+// Nothing calls it: tests read it.
 bool Affordable(int32_t id);
 // The material a recipe ware unlocks, -1 for other wares.
 int32_t RecipeMaterial(int32_t id);

@@ -73,6 +73,7 @@ int32_t SquareAt(int32_t scroll);
 int32_t GetGatyaSlotFocusId(const SubForm& w);
 int32_t GetEstimateGatyaSlotFocusId();
 // The square the last stop granted (-1 before any).
+// Nothing calls it: tests read it.
 int32_t LastGrantedSquare();
 core::String DecideGetInteriorName(int32_t kind, int32_t id);
 
@@ -83,6 +84,7 @@ int32_t GetCampEndDay();
 core::String CampaignText();
 
 // Frames left until the first-rank-up explanation (0: none pending).
+// Nothing calls it: tests read it.
 int32_t& RankUpTalkWait();
 
 void DrawGatya(SubForm& w, const state::Paint& g);
