@@ -158,6 +158,10 @@ void TouchDepth(const DrawContext& dc, const RectInt& area, bool writesAll) {
         return;
     }
     Surface& t = *dc.target;
+    if (dc.dueArea.width > 0) {
+        t.FillDueDepth(dc.dueArea, {});
+        dc.dueArea = {};
+    }
     t.StoreDepth();
     t.FillDueDepth(area, writesAll ? area : RectInt{});
     if (dc.state.depthWrite) {

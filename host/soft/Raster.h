@@ -75,6 +75,9 @@ struct DrawContext {
         int x0 = 0, x1 = -1, y0 = 0, y1 = -1;  // their bounds (none while x1 < x0)
     };
     mutable Runs runs;
+    // Where the first primitive that uses depth fills the pending depth clear (then
+    // emptied); each primitive fills under itself besides.
+    mutable RectInt dueArea{};
     SpanFn spanFlat = nullptr;  // loop for triangles of one vertex colour
     SpanFn spanVary = nullptr;  // loop for triangles whose colour varies
     RectFn rectFlat = nullptr;  // rectangles of one colour, where it beats spanFlat

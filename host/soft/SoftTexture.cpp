@@ -113,6 +113,25 @@ void Fill32(void* to, size_t n, uint32_t v) {
     }
 }
 
+bool Surface::Alphas(int& lo, int& hi) const {
+    if (!keepsAlphas) {
+        return false;
+    }
+    if (!alphasKnown) {
+        uint32_t low = 255, high = 0;
+        for (const uint32_t p : pixels) {
+            low = std::min(low, p >> 24);
+            high = std::max(high, p >> 24);
+        }
+        alphaLow = uint8_t(std::min(low, high));
+        alphaHigh = uint8_t(high);
+        alphasKnown = true;
+    }
+    lo = alphaLow;
+    hi = alphaHigh;
+    return true;
+}
+
 void Surface::FillDueDepth(const RectInt& area, const RectInt& hole) {
     Surface& s = *this;
     if (!s.depthDue) {
@@ -121,6 +140,11 @@ void Surface::FillDueDepth(const RectInt& area, const RectInt& hole) {
     const RectInt a = Intersect(area, {0, 0, s.width, s.height});
     if (a.width <= 0 || a.height <= 0) {
         return;
+    }
+    const RectInt& box = s.depthDoneBox;
+    if (a.x >= box.x && a.y >= box.y && a.x + a.width <= box.x + box.width &&
+        a.y + a.height <= box.y + box.height) {
+        return;  // filled already: most draws of a frame fall inside an earlier one
     }
     const RectInt h = Intersect(hole, a);
     float* depth = s.depth.data();
@@ -160,6 +184,9 @@ void Surface::FillDueDepth(const RectInt& area, const RectInt& hole) {
         if (lo == 0 && hi == s.width) {
             ++s.depthFullRows;
         }
+    }
+    if (int64_t(a.width) * a.height > int64_t(box.width) * box.height) {
+        s.depthDoneBox = a;
     }
     // Every row written: nothing is pending.
     s.depthDue = s.depthFullRows < s.height;
@@ -234,6 +261,8 @@ SurfaceTexture<Base>::SurfaceTexture(int w, int h, TextureFormat f) {
 template <class Base>
 void SurfaceTexture<Base>::Reallocate() {
     s_.pixels.assign(size_t(s_.width) * size_t(s_.height), 0);
+    s_.alphasKnown = true;
+    s_.alphaLow = s_.alphaHigh = 0;
 }
 
 template <class Base>
@@ -270,6 +299,7 @@ void SurfaceTexture<Base>::SetPixel(int x, int y, const Color& c) {
         return;
     }
     s_.pixels[size_t(y) * size_t(s_.width) + size_t(x)] = s_.Quantise(PackRgba(c));
+    s_.TexelWritten(s_.pixels[size_t(y) * size_t(s_.width) + size_t(x)]);
 }
 
 template <class Base>
@@ -279,6 +309,7 @@ void SurfaceTexture<Base>::SetPixels(int x, int y, int w, int h, std::span<const
         uint32_t* dst = &s_.pixels[size_t(y + row) * size_t(s_.width) + size_t(x)];
         for (int col = 0; col < w; ++col) {
             dst[col] = s_.Quantise(PackRgba(colors[size_t(row) * size_t(w) + size_t(col)]));
+            s_.TexelWritten(dst[col]);
         }
     }
 }
@@ -300,6 +331,7 @@ void SurfaceTexture<Base>::SetPixels32(int x, int y, int w, int h, std::span<con
         const uint32_t* src = in.data() + size_t(row) * size_t(w);
         for (int col = 0; col < w; ++col) {
             dst[col] = s_.Quantise(src[col]);
+            s_.TexelWritten(dst[col]);
         }
     }
 }
@@ -307,6 +339,8 @@ void SurfaceTexture<Base>::SetPixels32(int x, int y, int w, int h, std::span<con
 template <class Base>
 void SurfaceTexture<Base>::ClearToTransparent() {
     std::fill(s_.pixels.begin(), s_.pixels.end(), s_.Quantise(0));
+    s_.alphasKnown = true;
+    s_.alphaLow = s_.alphaHigh = uint8_t(s_.Quantise(0) >> 24);
 }
 
 template <class Base>
@@ -330,6 +364,7 @@ bool SurfaceTexture<Base>::LoadImage(std::span<const uint8_t> bytes) {
     for (size_t i = 0; i < img->pixels.size(); ++i) {
         s_.pixels[i] = s_.Quantise(img->pixels[i]);
     }
+    s_.TexelsReplaced();
     return true;
 }
 
@@ -345,6 +380,7 @@ void SurfaceTexture<Base>::LoadPixels(Image&& picture) {
     }
     CheckSize(picture.width, picture.height);
     s_.pixels = std::move(picture.pixels);
+    s_.TexelsReplaced();
     SetSurfaceSize(picture.width, picture.height);
 }
 
@@ -358,6 +394,7 @@ template class SurfaceTexture<RenderTexture>;
 
 SoftRenderTexture::SoftRenderTexture(int w, int h, int depthBits, TextureFormat f)
     : SurfaceTexture(w, h, f), depthBits_(depthBits >= 24 ? 24 : (depthBits >= 16 ? 16 : 0)) {
+    s_.keepsAlphas = false;
     Reallocate();
 }
 
@@ -369,6 +406,7 @@ void SoftRenderTexture::Reallocate() {
     s_.depthBits = std::bit_cast<uint32_t>(1.0f);
     s_.depthBoxes.clear();
     s_.depthDue = false;
+    s_.depthDoneBox = {};
     s_.stencil.assign(depthBits_ >= 24 ? n : 0, 0);
     s_.stencilUniform = 0;
     s_.stencilBox = {};

@@ -2,6 +2,7 @@
 // Textures and render textures of the software renderer: RGBA8 texels in memory,
 // rows bottom-up, with an optional float depth buffer and 8-bit stencil.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -42,6 +43,7 @@ struct Surface {
     uint32_t depthDueBits = 0;
     std::vector<int> depthDone;  // per row y, the written span [2y] .. [2y + 1] (exclusive)
     int depthFullRows = 0;       // rows whose span is the whole row
+    RectInt depthDoneBox{};      // an area whose every row's span covers it
     // The value every stencil entry holds, or -1 when they may differ: a test of
     // a uniform stencil is decided once per draw.
     int stencilUniform = -1;
@@ -49,6 +51,21 @@ struct Surface {
     // rectangle), so that a test of it becomes a scissor. Empty when unknown.
     RectInt stencilBox{};
     uint8_t stencilIn = 0, stencilOut = 0;
+
+    // The lowest and highest texel alpha, or a range around them, so that an alpha
+    // test every texel passes is left out: found when first asked after the texels
+    // are loaded whole, widened by later writes. Targets are written behind the
+    // texture's back and keep none.
+    bool keepsAlphas = true;
+    mutable bool alphasKnown = true;  // a new texture's texels are all zero
+    mutable uint8_t alphaLow = 0, alphaHigh = 0;
+    void TexelsReplaced() { alphasKnown = false; }
+    void TexelWritten(uint32_t rgba) {
+        const auto a = uint8_t(rgba >> 24);
+        alphaLow = std::min(alphaLow, a);
+        alphaHigh = std::max(alphaHigh, a);
+    }
+    bool Alphas(int& lo, int& hi) const;  // false: not kept
 
     uint32_t Quantise(uint32_t rgba) const;  // the value as the format stores it
     uint32_t Texel(int x, int y) const;      // addressed by the wrap mode
