@@ -84,6 +84,13 @@ struct DrawContext {
     // rectFlat without the depth test and write, for a flat depth that passes the test
     // everywhere (its write, if any, kept as a depth box); null where that cannot be.
     RectFn rectBare = nullptr;
+    // spanFlat, spanVary and rectFlat without the depth test, for a primitive nearer
+    // than every depth under it (the general loops read the state, which says so).
+    SpanFn nearFlat = nullptr;
+    SpanFn nearVary = nullptr;
+    RectFn nearRect = nullptr;
+    // The depths of the primitive being drawn lie within primNear .. primFar.
+    float primNear = 0, primFar = 0;
     int alphaLo = 0, alphaHi = 255;  // 8-bit alphas passing the alpha test (fast loops)
     // Per triangle: steps of the interpolated values along x (set by the setup).
     Attribs dx{};

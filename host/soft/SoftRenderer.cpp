@@ -157,10 +157,6 @@ bool DueThroughout(const Surface& s, const RectInt& area) {
 // at once.
 constexpr size_t kManyVertices = 64;
 
-// Depths this far inside a test's bounds pass it whatever the rounding of
-// the interpolation or of a 16-bit buffer.
-constexpr float kDepthMargin = 1.0f / 1024;
-
 // Whether each primitive of a draw lies at one depth, at or nearer than the one
 // before it; far is the first one's. A primitive of such a draw passes a LessEqual
 // test over whatever an earlier one wrote. Primitives are runs of `group` vertices
@@ -211,9 +207,11 @@ bool StepsNearer(std::span<const ScreenVertex> v, std::span<const uint32_t> idx,
 // LessEqual, primitives each at or nearer than the one before) over entries that
 // hold one value, nearer by more than any rounding.
 bool DepthTestPasses(const Surface& t, const RenderState& s, std::span<const ScreenVertex> v,
-                     std::span<const uint32_t> idx, int group, const RectInt& scissor) {
+                     std::span<const uint32_t> idx, int group, const RectInt& area, bool finite) {
+    // Under Less, primitives of one depth that write it hide each other where they meet.
     if (t.depth.empty() || v.empty() ||
-        (s.depthTest != CompareFunc::LessEqual && s.depthTest != CompareFunc::Less)) {
+        (s.depthTest != CompareFunc::LessEqual &&
+         (s.depthTest != CompareFunc::Less || s.depthWrite))) {
         return false;
     }
     float z = v[0].z, near = z;
@@ -235,9 +233,11 @@ bool DepthTestPasses(const Surface& t, const RenderState& s, std::span<const Scr
             t.depthBoxes.empty() ? std::bit_cast<float>(t.depthBits) : t.depthBoxes.back().z;
         return z <= nearest - kDepthMargin;
     }
-    bool finite;
-    return z <= std::bit_cast<float>(t.depthDueBits) - kDepthMargin && t.depthDue &&
-           DueThroughout(t, AreaUnder(v, scissor, finite));
+    if (z <= std::bit_cast<float>(t.depthDueBits) - kDepthMargin && t.depthDue &&
+        DueThroughout(t, area)) {
+        return true;
+    }
+    return finite && t.NearerThanAll(area, z);
 }
 
 bool Passes(CompareFunc f, float a, float ref) {
@@ -370,6 +370,7 @@ void SoftRenderer::Clear(uint8_t bits, const Color& color, float depth, uint8_t 
             s.depthBits = bitsOf;
         }
         s.depthBoxes.clear();
+        s.ResetDepthNear(depth);
     }
     if ((bits & ClearStencil) && s.stencilUniform != stencil) {
         const RectInt& box = s.stencilBox;
@@ -432,7 +433,9 @@ bool SoftRenderer::Prepare(const Material& m, DrawContext& dc, std::span<const S
     }
     dc.texture = m.mainTexture ? &SurfaceOf(*m.mainTexture) : nullptr;
     dc.state = m.state;
-    if (DepthTestPasses(*dc.target, dc.state, v, indices, group, dc.scissor)) {
+    bool finite = false;
+    const RectInt area = dc.target->depth.empty() ? RectInt{} : AreaUnder(v, dc.scissor, finite);
+    if (DepthTestPasses(*dc.target, dc.state, v, indices, group, area, finite)) {
         // Passes at every pixel: the loops need not read the buffer, nor a
         // pending clear be written for it.
         dc.state.depthTest = CompareFunc::Always;
@@ -447,8 +450,7 @@ bool SoftRenderer::Prepare(const Material& m, DrawContext& dc, std::span<const S
     if (dc.useDepth && dc.target->depthDue && v.size() >= kManyVertices) {
         // Filled at once when a primitive first needs it: primitives of one
         // draw mostly share rows, and each of them finding its rows is slower.
-        bool finite;
-        dc.dueArea = AreaUnder(v, dc.scissor, finite);
+        dc.dueArea = area;
     }
     return true;
 }

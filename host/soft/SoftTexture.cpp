@@ -192,6 +192,76 @@ void Surface::FillDueDepth(const RectInt& area, const RectInt& hole) {
     s.depthDue = s.depthFullRows < s.height;
 }
 
+void Surface::ResetDepthNear(float z) {
+    if (depth.empty()) {
+        depthNear.clear();
+        return;
+    }
+    const int tx = (width + kDepthTile - 1) / kDepthTile;
+    const size_t n = size_t(tx) * size_t((height + kDepthTile - 1) / kDepthTile);
+    if (depthNearFlat && depthNearZ == z && depthTilesX == tx && depthNear.size() == n) {
+        return;  // nothing written since
+    }
+    depthTilesX = tx;
+    depthNear.assign(n, z);
+    depthNearFlat = true;
+    depthNearZ = z;
+}
+
+namespace {
+
+// The tiles under an area of the surface, inclusive; false: none.
+bool TilesUnder(const Surface& s, const RectInt& area, int& tx0, int& ty0, int& tx1, int& ty1) {
+    const RectInt a = Intersect(area, {0, 0, s.width, s.height});
+    if (a.width <= 0 || a.height <= 0 || s.depthNear.empty()) {
+        return false;
+    }
+    tx0 = a.x / Surface::kDepthTile;
+    ty0 = a.y / Surface::kDepthTile;
+    tx1 = (a.x + a.width - 1) / Surface::kDepthTile;
+    ty1 = (a.y + a.height - 1) / Surface::kDepthTile;
+    return true;
+}
+
+}  // namespace
+
+void Surface::NoteDepthWrite(const RectInt& area, float z) {
+    int tx0, ty0, tx1, ty1;
+    if (!TilesUnder(*this, area, tx0, ty0, tx1, ty1)) {
+        return;
+    }
+    if (std::isnan(z)) {
+        z = -INFINITY;  // no bound known
+    }
+    depthNearFlat = false;
+    for (int ty = ty0; ty <= ty1; ++ty) {
+        float* row = depthNear.data() + size_t(ty) * size_t(depthTilesX);
+        for (int tx = tx0; tx <= tx1; ++tx) {
+            row[tx] = std::min(row[tx], z);
+        }
+    }
+}
+
+bool Surface::NearerThanAll(const RectInt& area, float z) const {
+    int tx0, ty0, tx1, ty1;
+    if (!TilesUnder(*this, area, tx0, ty0, tx1, ty1)) {
+        return false;
+    }
+    // Boxes not stored yet are noted when they are; the last is the nearest.
+    if (!depthBoxes.empty() && !(z <= depthBoxes.back().z - kDepthMargin)) {
+        return false;
+    }
+    for (int ty = ty0; ty <= ty1; ++ty) {
+        const float* row = depthNear.data() + size_t(ty) * size_t(depthTilesX);
+        for (int tx = tx0; tx <= tx1; ++tx) {
+            if (!(z <= row[tx] - kDepthMargin)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 void Surface::FillDueDepth() {
     FillDueDepth({0, 0, width, height}, {});
 }
@@ -205,6 +275,7 @@ void Surface::StoreDepth() {
             float* row = depth.data() + size_t(y) * size_t(width);
             std::fill(row + b.x0, row + b.x1 + 1, b.z);
         }
+        NoteDepthWrite(area, b.z);
     }
     if (!depthBoxes.empty()) {
         depthUniform = false;
@@ -407,6 +478,7 @@ void SoftRenderTexture::Reallocate() {
     s_.depthBoxes.clear();
     s_.depthDue = false;
     s_.depthDoneBox = {};
+    s_.ResetDepthNear(1.0f);
     s_.stencil.assign(depthBits_ >= 24 ? n : 0, 0);
     s_.stencilUniform = 0;
     s_.stencilBox = {};

@@ -12,6 +12,10 @@
 
 namespace host::soft {
 
+// Depths this far inside a test's bounds pass it whatever the rounding of the
+// interpolation or of a 16-bit buffer.
+inline constexpr float kDepthMargin = 1.0f / 1024;
+
 // The storage behind every software texture.
 struct Surface {
     int width = 0;                                 // texels per row
@@ -44,6 +48,19 @@ struct Surface {
     std::vector<int> depthDone;  // per row y, the written span [2y] .. [2y + 1] (exclusive)
     int depthFullRows = 0;       // rows whose span is the whole row
     RectInt depthDoneBox{};      // an area whose every row's span covers it
+    // Per tile of kDepthTile x kDepthTile entries, a depth at or nearer than every
+    // entry there (a pending clear counted, kept boxes once stored): a primitive
+    // nearer than that under all of it, and than the boxes, passes a LessEqual test
+    // without reading the buffer.
+    static constexpr int kDepthTile = 16;
+    std::vector<float> depthNear;
+    int depthTilesX = 0;
+    bool depthNearFlat = false;  // every tile holds the last reset's depth
+    float depthNearZ = 0;
+    void ResetDepthNear(float z);                       // after a clear of depth to z
+    void NoteDepthWrite(const RectInt& area, float z);  // depths at or farther than z
+    // Whether z lies nearer than every entry of area by more than any rounding.
+    bool NearerThanAll(const RectInt& area, float z) const;
     // The value every stencil entry holds, or -1 when they may differ: a test of
     // a uniform stencil is decided once per draw.
     int stencilUniform = -1;
