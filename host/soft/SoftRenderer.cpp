@@ -440,6 +440,10 @@ bool SoftRenderer::Prepare(const Material& m, DrawContext& dc, std::span<const S
         // pending clear be written for it.
         dc.state.depthTest = CompareFunc::Always;
     }
+    if (m.depthUnread && dc.state.depthTest == CompareFunc::Always) {
+        // Read neither by its own primitives nor by a later draw.
+        dc.state.depthWrite = false;
+    }
     if (AlphaTestPasses(dc.state, dc.texture, v)) {
         // Neither the loops nor a depth write need it: the write has no holes.
         dc.state.alphaTest = CompareFunc::Always;
