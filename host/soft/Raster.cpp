@@ -150,6 +150,8 @@ struct Planes {
     return !(v.z >= 0.0f && v.z <= 1.0f);
 }
 
+bool shortcuts = true;
+
 // Before a primitive's loop that reads or writes depth over area: the boxes kept for
 // it are stored, the pending clear under it written (less the area itself when the
 // loop writes every entry there untested), and a write leaves the buffer no longer
@@ -161,8 +163,8 @@ bool TouchDepth(const DrawContext& dc, const RectInt& area, bool writesAll,
         return false;
     }
     Surface& t = *dc.target;
-    const bool near =
-        dc.state.depthTest == CompareFunc::LessEqual && t.NearerThanAll(area, dc.primFar);
+    const bool near = dc.state.depthTest == CompareFunc::LessEqual && shortcuts &&
+                      t.NearerThanAll(area, dc.primFar);
     if (near && !dc.state.depthWrite) {
         return true;
     }
@@ -377,6 +379,14 @@ void ClipAndSetup(DrawContext& dc, const ScreenVertex& a, const ScreenVertex& b,
 }
 
 }  // namespace
+
+void AllowTestShortcuts(bool allow) {
+    shortcuts = allow;
+}
+
+bool TestShortcutsAllowed() {
+    return shortcuts;
+}
 
 void RasterTriangle(DrawContext& dc, const ScreenVertex& a, const ScreenVertex& b,
                     const ScreenVertex& c) {

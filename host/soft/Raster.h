@@ -119,6 +119,11 @@ struct RasterStats {
 };
 RasterStats& Stats();
 
+// Whether draws may leave out depth and alpha tests they pass everywhere and depth
+// writes nothing reads (on by default); off, every test and write is made. For tests.
+void AllowTestShortcuts(bool allow);
+bool TestShortcutsAllowed();
+
 // Whether the sprite loops may use AVX-512 where the processor has it (on by default);
 // off, they take the AVX2 rows, as on processors without it. For tests.
 void AllowAvx512(bool allow);

@@ -435,16 +435,17 @@ bool SoftRenderer::Prepare(const Material& m, DrawContext& dc, std::span<const S
     dc.state = m.state;
     bool finite = false;
     const RectInt area = dc.target->depth.empty() ? RectInt{} : AreaUnder(v, dc.scissor, finite);
-    if (DepthTestPasses(*dc.target, dc.state, v, indices, group, area, finite)) {
+    const bool shortcuts = TestShortcutsAllowed();
+    if (shortcuts && DepthTestPasses(*dc.target, dc.state, v, indices, group, area, finite)) {
         // Passes at every pixel: the loops need not read the buffer, nor a
         // pending clear be written for it.
         dc.state.depthTest = CompareFunc::Always;
     }
-    if (m.depthUnread && dc.state.depthTest == CompareFunc::Always) {
+    if (shortcuts && m.depthUnread && dc.state.depthTest == CompareFunc::Always) {
         // Read neither by its own primitives nor by a later draw.
         dc.state.depthWrite = false;
     }
-    if (AlphaTestPasses(dc.state, dc.texture, v)) {
+    if (shortcuts && AlphaTestPasses(dc.state, dc.texture, v)) {
         // Neither the loops nor a depth write need it: the write has no holes.
         dc.state.alphaTest = CompareFunc::Always;
     }
