@@ -169,7 +169,12 @@ bool TouchDepth(const DrawContext& dc, const RectInt& area, bool writesAll,
         return true;
     }
     if (dc.dueArea.width > 0) {
-        t.FillDueDepth(dc.dueArea, {});
+        // Most of the width: whole rows, which fill as one block.
+        RectInt a = dc.dueArea;
+        if (a.width * 4 >= t.width * 3) {
+            a = {0, a.y, t.width, a.height};
+        }
+        t.FillDueDepth(a, {});
         dc.dueArea = {};
     }
     t.StoreDepth();

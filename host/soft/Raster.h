@@ -120,7 +120,8 @@ struct RasterStats {
 RasterStats& Stats();
 
 // Whether draws may leave out depth and alpha tests they pass everywhere and depth
-// writes nothing reads (on by default); off, every test and write is made. For tests.
+// writes nothing reads, and fill a pending depth clear ahead (on by default); off,
+// every test and write is made, each where it falls. For tests.
 void AllowTestShortcuts(bool allow);
 bool TestShortcutsAllowed();
 

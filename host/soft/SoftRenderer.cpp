@@ -452,7 +452,7 @@ bool SoftRenderer::Prepare(const Material& m, DrawContext& dc, std::span<const S
     dc.blendColor = m.blendColor;
     dc.blendAlpha = m.blendAlpha;
     ChooseSpan(dc);
-    if (dc.useDepth && dc.target->depthDue && v.size() >= kManyVertices) {
+    if (shortcuts && dc.useDepth && dc.target->depthDue && v.size() >= kManyVertices) {
         // Filled at once when a primitive first needs it: primitives of one
         // draw mostly share rows, and each of them finding its rows is slower.
         dc.dueArea = area;

@@ -151,6 +151,23 @@ void Surface::FillDueDepth(const RectInt& area, const RectInt& hole) {
     int* done = s.depthDone.data();
     const int ax0 = a.x, ax1 = a.x + a.width;
     for (int y = a.y; y < a.y + a.height; ++y) {
+        if (ax0 == 0 && ax1 == s.width && h.width <= 0 && done[2 * y] >= done[2 * y + 1]) {
+            // Whole rows nothing wrote yet, one store: past the second-level cache
+            // Fill32 writes whole lines.
+            int end = y + 1;
+            while (end < a.y + a.height && done[2 * end] >= done[2 * end + 1]) {
+                ++end;
+            }
+            Fill32(depth + size_t(y) * size_t(s.width), size_t(end - y) * size_t(s.width),
+                   s.depthDueBits);
+            for (; y < end; ++y) {
+                done[2 * y] = 0;
+                done[2 * y + 1] = s.width;
+                ++s.depthFullRows;
+            }
+            --y;
+            continue;
+        }
         auto fill = [&](int x0, int x1) {
             if (x1 > x0) {
                 Fill32(depth + size_t(y) * size_t(s.width) + size_t(x0), size_t(x1 - x0),

@@ -57,7 +57,7 @@ class TestShortcuts : public ::testing::Test {
         return out;
     }
 
-    // A random scene: draws of several primitives each (sprites, turned quads,
+    // A random scene: draws of one to 24 primitives (sprites, turned quads,
     // triangles) at depths stepping nearer, all one or in any order, under random
     // depth, alpha and blend states, with depth clears between; a draw marked
     // unread is always followed by a clear.
@@ -96,7 +96,8 @@ class TestShortcuts : public ::testing::Test {
             const int order = pick(3);  // stepping nearer, one depth, any
             float z = uniform(-80, -40);
             std::vector<Vertex> quads, triangles;
-            for (int k = 0, n = 1 + pick(8); k < n; ++k) {
+            // Sometimes enough to fill a pending clear at once.
+            for (int k = 0, n = pick(4) ? 1 + pick(8) : 24; k < n; ++k) {
                 z = order == 0 ? z + uniform(0, 5) : (order == 1 ? z : uniform(-80, -5));
                 const float x = float(pick(kW)) - 8, y = float(pick(kH)) - 8;
                 const float s = pick(3) ? 16 : uniform(6, 24), turn = pick(3) ? 0 : uniform(1, 6);
