@@ -150,8 +150,6 @@ struct Planes {
     return !(v.z >= 0.0f && v.z <= 1.0f);
 }
 
-bool shortcuts = true;
-
 // Before a primitive's loop that reads or writes depth over area: the boxes kept for
 // it are stored, the pending clear under it written (less the area itself when the
 // loop writes every entry there untested), and a write leaves the buffer no longer
@@ -163,7 +161,7 @@ bool TouchDepth(const DrawContext& dc, const RectInt& area, bool writesAll,
         return false;
     }
     Surface& t = *dc.target;
-    const bool near = dc.state.depthTest == CompareFunc::LessEqual && shortcuts &&
+    const bool near = dc.state.depthTest == CompareFunc::LessEqual && testShortcuts &&
                       t.NearerThanAll(area, dc.primFar);
     if (near && !dc.state.depthWrite) {
         return true;
@@ -385,12 +383,10 @@ void ClipAndSetup(DrawContext& dc, const ScreenVertex& a, const ScreenVertex& b,
 
 }  // namespace
 
-void AllowTestShortcuts(bool allow) {
-    shortcuts = allow;
-}
+bool testShortcuts = true;
 
-bool TestShortcutsAllowed() {
-    return shortcuts;
+void AllowTestShortcuts(bool allow) {
+    testShortcuts = allow;
 }
 
 void RasterTriangle(DrawContext& dc, const ScreenVertex& a, const ScreenVertex& b,
@@ -533,9 +529,8 @@ void RasterQuad(DrawContext& dc, const ScreenVertex& a, const ScreenVertex& b,
         return;
     }
     ++Stats().rects;
-    dc.primNear = std::min({a.z, b.z, c.z, d.z});
-    dc.primFar = std::max({a.z, b.z, c.z, d.z});
     if (sprite) {
+        dc.primNear = dc.primFar = a.z;  // one depth
         // MakePlanes' sums for u and v; the flat values' steps are zeros.
         const double e1x = double(b.x) - a.x, e1y = double(b.y) - a.y;
         const double e2x = double(c.x) - a.x, e2y = double(c.y) - a.y;
@@ -563,6 +558,8 @@ void RasterQuad(DrawContext& dc, const ScreenVertex& a, const ScreenVertex& b,
                  true);
         return;
     }
+    dc.primNear = std::min({a.z, b.z, c.z, d.z});
+    dc.primFar = std::max({a.z, b.z, c.z, d.z});
     const Planes pl = MakePlanes(a, b, c);
     dc.dx = pl.dx;
     const bool zClip = OutsideDepth(a) || OutsideDepth(b) || OutsideDepth(c) || OutsideDepth(d);

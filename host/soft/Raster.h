@@ -123,7 +123,7 @@ RasterStats& Stats();
 // writes nothing reads, and fill a pending depth clear ahead (on by default); off,
 // every test and write is made, each where it falls. For tests.
 void AllowTestShortcuts(bool allow);
-bool TestShortcutsAllowed();
+extern bool testShortcuts;  // AllowTestShortcuts' switch, read by every draw
 
 // Whether the sprite loops may use AVX-512 where the processor has it (on by default);
 // off, they take the AVX2 rows, as on processors without it. For tests.

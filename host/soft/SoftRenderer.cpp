@@ -433,9 +433,13 @@ bool SoftRenderer::Prepare(const Material& m, DrawContext& dc, std::span<const S
     }
     dc.texture = m.mainTexture ? &SurfaceOf(*m.mainTexture) : nullptr;
     dc.state = m.state;
+    // The area is needed over a buffer of more than one value, or to fill ahead.
+    const Surface& t = *dc.target;
     bool finite = false;
-    const RectInt area = dc.target->depth.empty() ? RectInt{} : AreaUnder(v, dc.scissor, finite);
-    const bool shortcuts = TestShortcutsAllowed();
+    const RectInt area = !t.depth.empty() && (!t.depthUniform || v.size() >= kManyVertices)
+                             ? AreaUnder(v, dc.scissor, finite)
+                             : RectInt{};
+    const bool shortcuts = testShortcuts;
     if (shortcuts && DepthTestPasses(*dc.target, dc.state, v, indices, group, area, finite)) {
         // Passes at every pixel: the loops need not read the buffer, nor a
         // pending clear be written for it.
@@ -445,7 +449,8 @@ bool SoftRenderer::Prepare(const Material& m, DrawContext& dc, std::span<const S
         // Read neither by its own primitives nor by a later draw.
         dc.state.depthWrite = false;
     }
-    if (shortcuts && AlphaTestPasses(dc.state, dc.texture, v)) {
+    if (shortcuts && dc.state.alphaTest != CompareFunc::Always &&
+        AlphaTestPasses(dc.state, dc.texture, v)) {
         // Neither the loops nor a depth write need it: the write has no holes.
         dc.state.alphaTest = CompareFunc::Always;
     }

@@ -1871,7 +1871,7 @@ SpanFn GeneralSpan() {
 
 namespace {
 
-void ChooseLoops(DrawContext& dc) {
+[[gnu::always_inline]] inline void ChooseLoops(DrawContext& dc) {
     const RenderState& s = dc.state;
     const Surface& t = *dc.target;
     dc.useDepth = !t.depth.empty() && (s.depthTest != CompareFunc::Always || s.depthWrite);
@@ -1972,15 +1972,19 @@ void ChooseLoops(DrawContext& dc) {
     if (dc.texture) {
         dc.spanFlat = PickFast<true, false>(blend, dtest, dwrite, bilinear);
         dc.spanVary = PickFast<true, true>(blend, dtest, dwrite, bilinear);
-        dc.nearFlat = PickFast<true, false>(blend, false, dwrite, bilinear);
-        dc.nearVary = PickFast<true, true>(blend, false, dwrite, bilinear);
+        if (dtest) {
+            dc.nearFlat = PickFast<true, false>(blend, false, dwrite, bilinear);
+            dc.nearVary = PickFast<true, true>(blend, false, dwrite, bilinear);
+        }
 #if defined(SWEETSHOP_AVX2)
         if (!bilinear && HasAvx2()) {
             const bool wide = HasAvx512();
             dc.rectFlat = wide ? SpriteRect<true>(blend, dtest, dwrite)
                                : SpriteRect<false>(blend, dtest, dwrite);
-            dc.nearRect = wide ? SpriteRect<true>(blend, false, dwrite)
-                               : SpriteRect<false>(blend, false, dwrite);
+            if (dtest) {
+                dc.nearRect = wide ? SpriteRect<true>(blend, false, dwrite)
+                                   : SpriteRect<false>(blend, false, dwrite);
+            }
             // With an alpha test the writes leave holes: no box holds them.
             if (dc.useDepth && (!dwrite || (lo == 0 && hi == 255))) {
                 dc.rectBare = wide ? SpriteRect<true>(blend, false, false)
@@ -1991,8 +1995,10 @@ void ChooseLoops(DrawContext& dc) {
     } else {
         dc.spanFlat = PickFast<false, false>(blend, dtest, dwrite, false);
         dc.spanVary = PickFast<false, true>(blend, dtest, dwrite, false);
-        dc.nearFlat = PickFast<false, false>(blend, false, dwrite, false);
-        dc.nearVary = PickFast<false, true>(blend, false, dwrite, false);
+        if (dtest) {
+            dc.nearFlat = PickFast<false, false>(blend, false, dwrite, false);
+            dc.nearVary = PickFast<false, true>(blend, false, dwrite, false);
+        }
     }
 }
 
