@@ -1,12 +1,19 @@
 // Pictures: decoding a 512 x 512 RGBA PNG and a 512 x 512 JPEG into textures;
 // one 240 x 300 frame of 1,000 16 x 16 sprites from one 256 x 256 sheet,
-// immediate (the GUI texture back end) and inside a GL bracket; and one
+// immediate (the GUI texture back end) and inside a GL bracket, and the two
+// side by side at 240 x 300 and 960 x 1,200 (BM_SpriteRatios); and one
 // DrawImage that hits the render cache, recorded into meshes (no raster).
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/render/Canvas.h"
@@ -103,14 +110,31 @@ core::Ref<Image> Sheet() {
     return sheet;
 }
 
-void Frame(Image* sheet, bool batched) {
+// The sprites of a game: a disc in each 16 x 16 cell, a soft edge, clear around.
+core::Ref<Image> HoledSheet() {
+    std::vector<uint8_t> px;
+    px.reserve(256 * 256 * 4);
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 256; ++x) {
+            const float d = std::hypot(float(x % 16) - 7.5f, float(y % 16) - 7.5f);
+            const uint8_t a = d < 6 ? 255 : (d < 8 ? uint8_t((8 - d) * 127) : 0);
+            px.insert(px.end(), {uint8_t(x), uint8_t(y), uint8_t(x ^ y), a});
+        }
+    auto sheet = Image::Load(imagetest::Png(256, 256, PNG_FORMAT_RGBA, px), Image::Format::Default,
+                             Image::Filter::Point);
+    sheet->SetAlphaType(Image::ALPHATYPE_ALPHATEST);
+    return sheet;
+}
+
+// 1,000 sprites over a screen of the scale, spread as far.
+void Frame(Image* sheet, bool batched, int scale = 1) {
     Graphics* g = Canvas::GetInstance()->BeginPaint();
     if (batched)
         g->BeginGLRender(true);
     for (int i = 0; i < 1000; ++i) {
         const int cell = i % 256;
-        g->DrawImage(sheet, float((i * 7) % 224), float((i * 13) % 284), (cell % 16) * 16,
-                     (cell / 16) * 16, 16, 16);
+        g->DrawImage(sheet, float((i * 7) % 224 * scale), float((i * 13) % 284 * scale),
+                     (cell % 16) * 16, (cell / 16) * 16, 16, 16);
     }
     if (batched)
         g->EndGLRender(false);
@@ -126,6 +150,46 @@ void BM_Frame1000Sprites(benchmark::State& state) {
     state.SetLabel(batched ? "GL bracket" : "immediate");
 }
 BENCHMARK(BM_Frame1000Sprites)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+double MedianMicros(const std::function<void()>& f) {
+    std::vector<double> t;
+    for (int i = 0; i < 301; ++i) {
+        const auto a = std::chrono::steady_clock::now();
+        f();
+        t.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - a)
+                        .count());
+    }
+    std::nth_element(t.begin(), t.begin() + 150, t.end());
+    return t[150];
+}
+
+// The sprite frame inside a GL bracket beside the same frame immediate, at 240 x 300
+// and at 960 x 1,200, from a sheet of solid pictures (every texel passes the alpha
+// test) and from one of discs with clear surrounds: medians taken in turn, five
+// times; batched/immediate at or below 1 is the batch no slower.
+void BM_SpriteRatios(benchmark::State& state) {
+    const int scale = int(state.range(0));
+    imagetest::ImageRig rig(240 * scale, 300 * scale);
+    auto solid = Sheet();
+    auto holed = HoledSheet();
+    for (auto _ : state) {
+        for (auto& [sheet, name] : {std::pair{solid.get(), "solid"}, {holed.get(), "holed"}}) {
+            const double batched = MedianMicros([&] { Frame(sheet, true, scale); });
+            const double immediate = MedianMicros([&] { Frame(sheet, false, scale); });
+            state.counters[std::string(name) + "_batched_us"] = batched;
+            state.counters[std::string(name) + "_immediate_us"] = immediate;
+            state.counters[std::string(name) + "_batched/immediate"] = batched / immediate;
+        }
+    }
+    state.SetLabel(std::to_string(240 * scale) + "x" + std::to_string(300 * scale));
+}
+BENCHMARK(BM_SpriteRatios)
+    ->Arg(1)
+    ->Arg(4)
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(false)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_CachedDrawImage(benchmark::State& state) {
     imagetest::ImageRig rig;

@@ -343,10 +343,16 @@ void Graphics::FlushGLRender(bool meshOnly) {
     try {
         const host::Matrix4 m =
             glMatrix_ * host::Matrix4::Translate(0, 0, CameraDepthZ(cameraDepth_));
-        for (auto& mm : meshManList_)
-            if (mm) {
+        // Depth is cleared at each layer change and after the last list.
+        size_t lastList = 0;
+        for (size_t i = 0; i < meshManList_.size(); ++i)
+            if (meshManList_[i])
+                lastList = i;
+        for (size_t i = 0; i < meshManList_.size(); ++i)
+            if (auto& mm = meshManList_[i]) {
                 mm->EndMesh();
-                mm->RenderMesh(m);
+                mm->RenderMesh(m, i == lastList ? graphics::MeshManager::DepthAfter::Cleared
+                                                : graphics::MeshManager::DepthAfter::LayersCleared);
             }
         if (!meshOnly && glTextCount_ >= 1) {
             const graphics::Rectangle savedClip = clipRegion_;

@@ -455,7 +455,7 @@ int32_t MeshManager::Partition(std::vector<LayerMesh>& a, int32_t i, int32_t j, 
     return l;
 }
 
-void MeshManager::DrawLayerMeshes(bool immediate, const host::Matrix4& matrix) {
+void MeshManager::DrawLayerMeshes(bool immediate, const host::Matrix4& matrix, DepthAfter after) {
     host::Host* h = core::HostContext::Get();
     if (!h)
         return;
@@ -467,13 +467,32 @@ void MeshManager::DrawLayerMeshes(bool immediate, const host::Matrix4& matrix) {
         LayerMesh& lm = layerMeshes_[size_t(n)];
         if (n > 0 && lm.layer->layer != layerMeshes_[size_t(n - 1)].layer->layer)
             graphics_->GLClear(true, false, false, -1);
+        // The last draw before a clear of depth: the host need not keep what it writes.
+        const bool cleared = n + 1 < layerMeshesNum_
+                                 ? after != DepthAfter::Kept &&
+                                       layerMeshes_[size_t(n + 1)].layer->layer != lm.layer->layer
+                                 : after == DepthAfter::Cleared;
+        const auto& groups = lm.layer->groups;
+        size_t last = groups.size();
+        for (size_t i = groups.size(); cleared && i-- > 0;)
+            if (groups[i]->indexCount >= 1) {
+                last = i;
+                break;
+            }
         const host::Material* hm = nullptr;
-        for (auto& g : lm.layer->groups) {
+        host::Material unread;
+        for (size_t i = 0; i < groups.size(); ++i) {
+            auto& g = groups[i];
             if (g->indexCount < 1)
                 continue;
             if (!hm) {
                 lm.material->NotAccessFrame = 0;
                 hm = &lm.material->SetPass(0);
+            }
+            if (i == last) {
+                unread = *hm;
+                unread.depthUnread = true;
+                hm = &unread;
             }
             if (immediate && !pixels) {
                 gfx.DrawIndexed(
@@ -503,9 +522,9 @@ void MeshManager::DrawLayerMeshes(bool immediate, const host::Matrix4& matrix) {
     }
 }
 
-void MeshManager::RenderMesh(const host::Matrix4& matrix) {
+void MeshManager::RenderMesh(const host::Matrix4& matrix, DepthAfter after) {
     if (!offscreen_) {
-        RenderMeshGL(matrix);
+        RenderMeshGL(matrix, after);
         return;
     }
     auto& hooks = tovel::vanta::form::FormHooks::Get();
@@ -519,7 +538,7 @@ void MeshManager::RenderMesh(const host::Matrix4& matrix) {
     hooks.ProfilerEndSample();
 }
 
-void MeshManager::RenderMeshGL(const host::Matrix4& /*matrix*/) {
+void MeshManager::RenderMeshGL(const host::Matrix4& /*matrix*/, DepthAfter after) {
     host::Host* h = core::HostContext::Get();
     if (!h)
         return;
@@ -530,7 +549,7 @@ void MeshManager::RenderMeshGL(const host::Matrix4& /*matrix*/) {
     gfx.LoadPixelMatrix();
     gfx.SetViewport({0, 0, gfx.TargetWidth(), gfx.TargetHeight()});
     try {
-        DrawLayerMeshes(true, host::Matrix4::Identity());
+        DrawLayerMeshes(true, host::Matrix4::Identity(), after);
     } catch (...) {
         gfx.PopMatrix();
         hooks.ProfilerEndSample();

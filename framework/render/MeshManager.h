@@ -47,8 +47,12 @@ class MeshManager {
     void BeginMesh();
     void EndMesh();
     void EndAlterRender();
-    void RenderMesh(const host::Matrix4& matrix);
-    void RenderMeshGL(const host::Matrix4& matrix);
+    // What follows the draws, for the depths they write: Kept, read perhaps;
+    // LayersCleared, each layer change clears them through the host (a GL
+    // bracket's flush); Cleared, so does the end.
+    enum class DepthAfter { Kept, LayersCleared, Cleared };
+    void RenderMesh(const host::Matrix4& matrix, DepthAfter after = DepthAfter::Kept);
+    void RenderMeshGL(const host::Matrix4& matrix, DepthAfter after = DepthAfter::Kept);
     void RemoveInvalidMeshes();
     bool CheckBrokenMesh() const;
     void SetDepth(int32_t depth, bool back) {
@@ -149,7 +153,8 @@ class MeshManager {
     void TakeLeftBuilders();
     struct Left;
     static Left& LeftBuilders();
-    void DrawLayerMeshes(bool immediate, const host::Matrix4& matrix);
+    void DrawLayerMeshes(bool immediate, const host::Matrix4& matrix,
+                         DepthAfter after = DepthAfter::Kept);
     void SetLowDepth(int32_t depth, bool back);
     static bool Broken(const Material* m);
 

@@ -110,6 +110,9 @@ struct Material {
     const Texture* mainTexture = nullptr;  // sampled texture, null for plain white
     Color blendColor{1, 1, 1, 1};          // constant colour of the BlendColorLerp stage
     float blendAlpha = 0;                  // how far that stage pulls toward blendColor
+    // The depths this draw writes are cleared before another draw reads them: a
+    // renderer may leave out the writes the draw's own primitives do not read.
+    bool depthUnread = false;
 };
 
 }  // namespace host

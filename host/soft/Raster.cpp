@@ -150,26 +150,73 @@ struct Planes {
     return !(v.z >= 0.0f && v.z <= 1.0f);
 }
 
-// Before a loop that reads or writes depth over area: the boxes kept for it are stored,
-// the pending clear under it written (less the area itself when the loop writes every
-// entry there untested), and a write leaves the buffer no longer uniform.
-void TouchDepth(const DrawContext& dc, const RectInt& area, bool writesAll) {
+// Before a primitive's loop that reads or writes depth over area: the boxes kept for
+// it are stored, the pending clear under it written (less the area itself when the
+// loop writes every entry there untested), and a write leaves the buffer no longer
+// uniform. True: the primitive lies nearer than every depth under it, and its loop
+// is to leave the test out (NearLoops); then a loop that writes nothing reads nothing.
+bool TouchDepth(const DrawContext& dc, const RectInt& area, bool writesAll,
+                bool writesAllUntested) {
     if (!dc.useDepth) {
-        return;
+        return false;
     }
     Surface& t = *dc.target;
+    const bool near = dc.state.depthTest == CompareFunc::LessEqual && testShortcuts &&
+                      t.NearerThanAll(area, dc.primFar);
+    if (near && !dc.state.depthWrite) {
+        return true;
+    }
+    if (dc.dueArea.width > 0) {
+        // Most of the width: whole rows, which fill as one block.
+        RectInt a = dc.dueArea;
+        if (a.width * 4 >= t.width * 3) {
+            a = {0, a.y, t.width, a.height};
+        }
+        t.FillDueDepth(a, {});
+        dc.dueArea = {};
+    }
     t.StoreDepth();
-    t.FillDueDepth(area, writesAll ? area : RectInt{});
+    t.FillDueDepth(area, writesAll || (near && writesAllUntested) ? area : RectInt{});
     if (dc.state.depthWrite) {
         t.depthUniform = false;
+        t.NoteDepthWrite(area, dc.primNear);
     }
+    return near;
 }
+
+// The context's loops and state for one primitive nearer than every depth under it,
+// and back when it is drawn.
+class NearLoops {
+  public:
+    NearLoops(DrawContext& dc, bool on) : dc_(dc), on_(on) {
+        if (on_) {
+            Swap();
+            dc_.state.depthTest = CompareFunc::Always;
+        }
+    }
+    ~NearLoops() {
+        if (on_) {
+            Swap();
+            dc_.state.depthTest = CompareFunc::LessEqual;
+        }
+    }
+    NearLoops(const NearLoops&) = delete;
+    NearLoops& operator=(const NearLoops&) = delete;
+
+  private:
+    void Swap() {
+        std::swap(dc_.spanFlat, dc_.nearFlat);
+        std::swap(dc_.spanVary, dc_.nearVary);
+        std::swap(dc_.rectFlat, dc_.nearRect);
+    }
+    DrawContext& dc_;
+    bool on_;
+};
 
 // Boxes kept before they are stored anyway, so that a target never cleared stays small.
 constexpr size_t kMaxDepthBoxes = 1 << 14;
 
-SpanFn PickSpan(const DrawContext& dc, const RectInt& area, bool zClip, bool flat) {
-    TouchDepth(dc, area, false);
+SpanFn PickSpan(const DrawContext& dc, bool zClip, bool flat) {
     if (zClip) {
         return GeneralSpan();
     }
@@ -234,8 +281,11 @@ void SetupTriangle(DrawContext& dc, const ScreenVertex& a, ScreenVertex const& b
     dc.dx = pl.dx;
     const bool zClip = OutsideDepth(a) || OutsideDepth(*b) || OutsideDepth(*c);
     dc.zClip = zClip;
-    const SpanFn span = PickSpan(dc, {int(x0), int(y0), int(x1 - x0) + 1, int(y1 - y0) + 1}, zClip,
-                                 SameColor(a, *b) && SameColor(a, *c));
+    dc.primNear = std::min({a.z, b->z, c->z});
+    dc.primFar = std::max({a.z, b->z, c->z});
+    const NearLoops near(
+        dc, TouchDepth(dc, {int(x0), int(y0), int(x1 - x0) + 1, int(y1 - y0) + 1}, false, false));
+    const SpanFn span = PickSpan(dc, zClip, SameColor(a, *b) && SameColor(a, *c));
     const int64_t width = x1 - x0;
     const double limit = double(width + 1);
     Span batch[kBatch];
@@ -333,6 +383,12 @@ void ClipAndSetup(DrawContext& dc, const ScreenVertex& a, const ScreenVertex& b,
 
 }  // namespace
 
+bool testShortcuts = true;
+
+void AllowTestShortcuts(bool allow) {
+    testShortcuts = allow;
+}
+
 void RasterTriangle(DrawContext& dc, const ScreenVertex& a, const ScreenVertex& b,
                     const ScreenVertex& c) {
     if (!Finite(a) || !Finite(b) || !Finite(c)) {
@@ -366,9 +422,14 @@ void FlatRect(DrawContext& dc, const RectRows& rows, bool flatZ) {
         }
         // Untested, unmasked, a depth write reaches every entry of the rectangle.
         const RenderState& s = dc.state;
-        const bool writesAll = s.depthWrite && s.depthTest == CompareFunc::Always &&
-                               s.alphaTest == CompareFunc::Always && !dc.useStencil;
-        TouchDepth(dc, {rows.x0, rows.y0, rows.x1 - rows.x0 + 1, rows.y1 - rows.y0 + 1}, writesAll);
+        const bool writesAllUntested =
+            s.depthWrite && s.alphaTest == CompareFunc::Always && !dc.useStencil;
+        const NearLoops near(
+            dc,
+            TouchDepth(dc, {rows.x0, rows.y0, rows.x1 - rows.x0 + 1, rows.y1 - rows.y0 + 1},
+                       writesAllUntested && s.depthTest == CompareFunc::Always, writesAllUntested));
+        dc.rectFlat(dc, rows);
+        return;
     }
     dc.rectFlat(dc, rows);
 }
@@ -469,6 +530,7 @@ void RasterQuad(DrawContext& dc, const ScreenVertex& a, const ScreenVertex& b,
     }
     ++Stats().rects;
     if (sprite) {
+        dc.primNear = dc.primFar = a.z;  // one depth
         // MakePlanes' sums for u and v; the flat values' steps are zeros.
         const double e1x = double(b.x) - a.x, e1y = double(b.y) - a.y;
         const double e2x = double(c.x) - a.x, e2y = double(c.y) - a.y;
@@ -496,6 +558,8 @@ void RasterQuad(DrawContext& dc, const ScreenVertex& a, const ScreenVertex& b,
                  true);
         return;
     }
+    dc.primNear = std::min({a.z, b.z, c.z, d.z});
+    dc.primFar = std::max({a.z, b.z, c.z, d.z});
     const Planes pl = MakePlanes(a, b, c);
     dc.dx = pl.dx;
     const bool zClip = OutsideDepth(a) || OutsideDepth(b) || OutsideDepth(c) || OutsideDepth(d);
@@ -514,8 +578,9 @@ void RasterQuad(DrawContext& dc, const ScreenVertex& a, const ScreenVertex& b,
                  px.z == 0.0f && py.z == 0.0f);
         return;
     }
-    const SpanFn span =
-        PickSpan(dc, {int(x0), int(y0), int(x1 - x0) + 1, int(y1 - y0) + 1}, zClip, flat);
+    const NearLoops near(
+        dc, TouchDepth(dc, {int(x0), int(y0), int(x1 - x0) + 1, int(y1 - y0) + 1}, false, false));
+    const SpanFn span = PickSpan(dc, zClip, flat);
     Span batch[kBatch];
     int n = 0;
     for (int64_t y = y0; y <= y1; ++y) {

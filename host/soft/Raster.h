@@ -75,12 +75,22 @@ struct DrawContext {
         int x0 = 0, x1 = -1, y0 = 0, y1 = -1;  // their bounds (none while x1 < x0)
     };
     mutable Runs runs;
+    // Where the first primitive that uses depth fills the pending depth clear (then
+    // emptied); each primitive fills under itself besides.
+    mutable RectInt dueArea{};
     SpanFn spanFlat = nullptr;  // loop for triangles of one vertex colour
     SpanFn spanVary = nullptr;  // loop for triangles whose colour varies
     RectFn rectFlat = nullptr;  // rectangles of one colour, where it beats spanFlat
     // rectFlat without the depth test and write, for a flat depth that passes the test
     // everywhere (its write, if any, kept as a depth box); null where that cannot be.
     RectFn rectBare = nullptr;
+    // spanFlat, spanVary and rectFlat without the depth test, for a primitive nearer
+    // than every depth under it (the general loops read the state, which says so).
+    SpanFn nearFlat = nullptr;
+    SpanFn nearVary = nullptr;
+    RectFn nearRect = nullptr;
+    // The depths of the primitive being drawn lie within primNear .. primFar.
+    float primNear = 0, primFar = 0;
     int alphaLo = 0, alphaHi = 255;  // 8-bit alphas passing the alpha test (fast loops)
     // Per triangle: steps of the interpolated values along x (set by the setup).
     Attribs dx{};
@@ -108,6 +118,12 @@ struct RasterStats {
     int64_t triangles = 0;  // triangles drawn through the edge path
 };
 RasterStats& Stats();
+
+// Whether draws may leave out depth and alpha tests they pass everywhere and depth
+// writes nothing reads, and fill a pending depth clear ahead (on by default); off,
+// every test and write is made, each where it falls. For tests.
+void AllowTestShortcuts(bool allow);
+extern bool testShortcuts;  // AllowTestShortcuts' switch, read by every draw
 
 // Whether the sprite loops may use AVX-512 where the processor has it (on by default);
 // off, they take the AVX2 rows, as on processors without it. For tests.

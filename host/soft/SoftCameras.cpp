@@ -159,6 +159,7 @@ FloatImage FourTap(const FloatImage& src, int w, int h, float o) {
 }  // namespace
 
 void BlurSurface(Surface& s, int iterations, float spread) {
+    s.TexelsReplaced();
     FloatImage full;
     full.w = s.width;
     full.h = s.height;

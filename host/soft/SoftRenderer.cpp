@@ -153,25 +153,78 @@ bool DueThroughout(const Surface& s, const RectInt& area) {
     return true;
 }
 
-// Depths this far inside a test's bounds pass it whatever the rounding of
-// the interpolation or of a 16-bit buffer.
-constexpr float kDepthMargin = 1.0f / 1024;
+// A draw of this many vertices fills a pending depth clear under all of them
+// at once.
+constexpr size_t kManyVertices = 64;
 
-// Whether a depth test passes at every pixel of the vertices: one depth over
-// entries that hold one value, nearer by more than any rounding.
-bool DepthTestPasses(const Surface& t, const RenderState& s, std::span<const ScreenVertex> v,
-                     const RectInt& scissor) {
-    if (t.depth.empty() || v.empty() ||
-        (s.depthTest != CompareFunc::LessEqual && s.depthTest != CompareFunc::Less)) {
-        return false;
+// Whether each primitive of a draw lies at one depth, at or nearer than the one
+// before it; far is the first one's. A primitive of such a draw passes a LessEqual
+// test over whatever an earlier one wrote. Primitives are runs of `group` vertices
+// or, with indices, triangles (those with an index past the vertices draw nothing).
+bool StepsNearer(std::span<const ScreenVertex> v, std::span<const uint32_t> idx, int group,
+                 float& far) {
+    float last = INFINITY;
+    bool any = false;
+    auto step = [&](float z, float b, float c) {
+        if (!(z == b && z == c && z <= last)) {
+            return false;
+        }
+        last = z;
+        if (!any) {
+            far = z;
+            any = true;
+        }
+        return true;
+    };
+    if (group == 0) {
+        const size_t nv = v.size();
+        for (size_t i = 0; i + 3 <= idx.size(); i += 3) {
+            if (idx[i] >= nv || idx[i + 1] >= nv || idx[i + 2] >= nv) {
+                continue;
+            }
+            if (!step(v[idx[i]].z, v[idx[i + 1]].z, v[idx[i + 2]].z)) {
+                return false;
+            }
+        }
+        return any;
     }
-    const float z = v[0].z;
-    for (const ScreenVertex& p : v) {
-        if (p.z != z) {
+    const size_t g = size_t(group);
+    for (size_t i = 0; i + g <= v.size(); i += g) {
+        const float z = v[i].z;
+        for (size_t k = 1; k < g; ++k) {
+            if (!(v[i + k].z == z)) {
+                return false;
+            }
+        }
+        if (!step(z, z, z)) {
             return false;
         }
     }
-    if (!(z >= kDepthMargin)) {
+    return any;
+}
+
+// Whether a depth test passes at every pixel of the vertices: one depth (or, for
+// LessEqual, primitives each at or nearer than the one before) over entries that
+// hold one value, nearer by more than any rounding.
+bool DepthTestPasses(const Surface& t, const RenderState& s, std::span<const ScreenVertex> v,
+                     std::span<const uint32_t> idx, int group, const RectInt& area, bool finite) {
+    // Under Less, primitives of one depth that write it hide each other where they meet.
+    if (t.depth.empty() || v.empty() ||
+        (s.depthTest != CompareFunc::LessEqual &&
+         (s.depthTest != CompareFunc::Less || s.depthWrite))) {
+        return false;
+    }
+    float z = v[0].z, near = z;
+    bool one = true;
+    for (const ScreenVertex& p : v) {
+        one = one && p.z == z;
+        near = std::min(near, p.z);
+    }
+    if (!one && !(s.depthTest == CompareFunc::LessEqual && t.depthSteps == 0 &&
+                  StepsNearer(v, idx, group, z))) {
+        return false;
+    }
+    if (!(near >= kDepthMargin)) {
         return false;
     }
     if (t.depthUniform) {
@@ -180,9 +233,64 @@ bool DepthTestPasses(const Surface& t, const RenderState& s, std::span<const Scr
             t.depthBoxes.empty() ? std::bit_cast<float>(t.depthBits) : t.depthBoxes.back().z;
         return z <= nearest - kDepthMargin;
     }
-    bool finite;
-    return z <= std::bit_cast<float>(t.depthDueBits) - kDepthMargin && t.depthDue &&
-           DueThroughout(t, AreaUnder(v, scissor, finite));
+    if (z <= std::bit_cast<float>(t.depthDueBits) - kDepthMargin && t.depthDue &&
+        DueThroughout(t, area)) {
+        return true;
+    }
+    return finite && t.NearerThanAll(area, z);
+}
+
+bool Passes(CompareFunc f, float a, float ref) {
+    switch (f) {
+        case CompareFunc::Never:
+            return false;
+        case CompareFunc::Less:
+            return a < ref;
+        case CompareFunc::Equal:
+            return a == ref;
+        case CompareFunc::LessEqual:
+            return a <= ref;
+        case CompareFunc::Greater:
+            return a > ref;
+        case CompareFunc::NotEqual:
+            return a != ref;
+        case CompareFunc::GreaterEqual:
+            return a >= ref;
+        case CompareFunc::Always:
+            return true;
+    }
+    return false;
+}
+
+// Whether an alpha test passes at every pixel: point-sampled texels (or none)
+// whose alphas all pass it, unscaled by the vertices' alpha.
+bool AlphaTestPasses(const RenderState& s, const Surface* tex, std::span<const ScreenVertex> v) {
+    if (s.alphaTest == CompareFunc::Always || v.empty() ||
+        s.stage == TextureStage::BlendColorLerp) {
+        return false;
+    }
+    int lo = 255, hi = 255;  // untextured: white
+    if (tex && (tex->filter != FilterMode::Point || !tex->Alphas(lo, hi))) {
+        return false;
+    }
+    if (s.stage == TextureStage::Modulate) {
+        // One alpha at or above one, which the loops take as one exactly.
+        const float a = v[0].a;
+        for (const ScreenVertex& p : v) {
+            if (!(p.a == a && a >= 1.0f)) {
+                return false;
+            }
+        }
+    }
+    // The loops take an alpha as a / 255 or as a times 1 / 255; between two
+    // alphas that pass, every one passes a test of order.
+    auto passes = [&](int a) {
+        return Passes(s.alphaTest, float(a) / 255.0f, s.alphaRef) &&
+               Passes(s.alphaTest, float(a) * (1.0f / 255.0f), s.alphaRef) &&
+               (a != 255 || Passes(s.alphaTest, 1.0f, s.alphaRef));
+    };
+    const bool ordered = s.alphaTest != CompareFunc::Equal && s.alphaTest != CompareFunc::NotEqual;
+    return (ordered || lo == hi) && passes(lo) && passes(hi);
 }
 
 }  // namespace
@@ -257,10 +365,12 @@ void SoftRenderer::Clear(uint8_t bits, const Color& color, float depth, uint8_t 
             s.depthDueBits = bitsOf;
             s.depthDone.assign(s.depth.empty() ? 0 : 2 * size_t(s.height), 0);
             s.depthFullRows = 0;
+            s.depthDoneBox = {};
             s.depthUniform = true;
             s.depthBits = bitsOf;
         }
         s.depthBoxes.clear();
+        s.ResetDepthNear(depth);
     }
     if ((bits & ClearStencil) && s.stencilUniform != stencil) {
         const RectInt& box = s.stencilBox;
@@ -291,6 +401,7 @@ void SoftRenderer::ReadPixels(const RectInt& src, Texture& dst, int dx, int dy) 
     const int ox = src.x - dx, oy = src.y - dy;
     for (int y = r.y; y < r.y + r.height; ++y) {
         const uint32_t* from = &s.pixels[size_t(y + oy) * size_t(s.width) + size_t(r.x + ox)];
+        d.TexelsReplaced();
         uint32_t* to = &d.pixels[size_t(y) * size_t(d.width) + size_t(r.x)];
         for (int x = 0; x < r.width; ++x) {
             to[x] = d.Quantise(from[x]);
@@ -313,8 +424,8 @@ void SoftRenderer::LoadPixelMatrix() {
     model_ = Matrix4::Identity();
 }
 
-bool SoftRenderer::Prepare(const Material& m, DrawContext& dc,
-                           std::span<const ScreenVertex> v) const {
+bool SoftRenderer::Prepare(const Material& m, DrawContext& dc, std::span<const ScreenVertex> v,
+                           std::span<const uint32_t> indices, int group) const {
     dc.target = &surface();
     dc.scissor = Intersect(viewport_, {0, 0, dc.target->width, dc.target->height});
     if (dc.scissor.width <= 0 || dc.scissor.height <= 0) {
@@ -322,14 +433,35 @@ bool SoftRenderer::Prepare(const Material& m, DrawContext& dc,
     }
     dc.texture = m.mainTexture ? &SurfaceOf(*m.mainTexture) : nullptr;
     dc.state = m.state;
-    if (DepthTestPasses(*dc.target, dc.state, v, dc.scissor)) {
+    // The area is needed over a buffer of more than one value, or to fill ahead.
+    const Surface& t = *dc.target;
+    bool finite = false;
+    const RectInt area = !t.depth.empty() && (!t.depthUniform || v.size() >= kManyVertices)
+                             ? AreaUnder(v, dc.scissor, finite)
+                             : RectInt{};
+    const bool shortcuts = testShortcuts;
+    if (shortcuts && DepthTestPasses(*dc.target, dc.state, v, indices, group, area, finite)) {
         // Passes at every pixel: the loops need not read the buffer, nor a
         // pending clear be written for it.
         dc.state.depthTest = CompareFunc::Always;
     }
+    if (shortcuts && m.depthUnread && dc.state.depthTest == CompareFunc::Always) {
+        // Read neither by its own primitives nor by a later draw.
+        dc.state.depthWrite = false;
+    }
+    if (shortcuts && dc.state.alphaTest != CompareFunc::Always &&
+        AlphaTestPasses(dc.state, dc.texture, v)) {
+        // Neither the loops nor a depth write need it: the write has no holes.
+        dc.state.alphaTest = CompareFunc::Always;
+    }
     dc.blendColor = m.blendColor;
     dc.blendAlpha = m.blendAlpha;
     ChooseSpan(dc);
+    if (shortcuts && dc.useDepth && dc.target->depthDue && v.size() >= kManyVertices) {
+        // Filled at once when a primitive first needs it: primitives of one
+        // draw mostly share rows, and each of them finding its rows is slower.
+        dc.dueArea = area;
+    }
     return true;
 }
 
@@ -471,7 +603,7 @@ void SoftRenderer::DrawMesh(const Mesh& mesh, const Matrix4& matrix, const Mater
     const auto& m = static_cast<const SoftMesh&>(mesh);
     TransformMesh(m, meshMvp_.Of(projection_, matrix));
     DrawContext dc;
-    if (!Prepare(material, dc, scratch_)) {
+    if (!Prepare(material, dc, scratch_, m.indices)) {
         return;
     }
     DrawTransformedIndexed(dc, m.indices);
@@ -486,7 +618,7 @@ void SoftRenderer::DrawIndexed(std::span<const Vertex> vertices, std::span<const
     }
     Transform(vertices, Mvp());
     DrawContext dc;
-    if (!Prepare(material, dc, scratch_)) {
+    if (!Prepare(material, dc, scratch_, indices)) {
         return;
     }
     DrawTransformedIndexed(dc, indices);
@@ -521,7 +653,8 @@ void SoftRenderer::DrawPrimitives(PrimitiveType type, std::span<const Vertex> ve
     }
     Transform(vertices, Mvp());
     DrawContext dc;
-    if (!Prepare(material, dc, scratch_)) {
+    if (!Prepare(material, dc, scratch_, {},
+                 type == PrimitiveType::Quads ? 4 : (type == PrimitiveType::Lines ? 2 : 3))) {
         return;
     }
     const size_t n = scratch_.size();

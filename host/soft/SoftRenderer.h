@@ -90,8 +90,10 @@ class SoftRenderer final : public Graphics {
 
     Surface& surface() const;
     // False: nothing can be drawn. The vertices, transformed, let a depth
-    // test that passes everywhere be left out.
-    bool Prepare(const Material& m, DrawContext& dc, std::span<const ScreenVertex> v = {}) const;
+    // test that passes everywhere be left out; their primitives are the
+    // indices' triangles or (group > 0) runs of group vertices.
+    bool Prepare(const Material& m, DrawContext& dc, std::span<const ScreenVertex> v = {},
+                 std::span<const uint32_t> indices = {}, int group = 0) const;
     // After a draw that wrote the stencil: whether it now holds a clip rectangle.
     void NoteStencil(const DrawContext& dc);
     const Matrix4& Mvp();

@@ -113,6 +113,25 @@ void Fill32(void* to, size_t n, uint32_t v) {
     }
 }
 
+bool Surface::Alphas(int& lo, int& hi) const {
+    if (!keepsAlphas) {
+        return false;
+    }
+    if (!alphasKnown) {
+        uint32_t low = 255, high = 0;
+        for (const uint32_t p : pixels) {
+            low = std::min(low, p >> 24);
+            high = std::max(high, p >> 24);
+        }
+        alphaLow = uint8_t(std::min(low, high));
+        alphaHigh = uint8_t(high);
+        alphasKnown = true;
+    }
+    lo = alphaLow;
+    hi = alphaHigh;
+    return true;
+}
+
 void Surface::FillDueDepth(const RectInt& area, const RectInt& hole) {
     Surface& s = *this;
     if (!s.depthDue) {
@@ -122,11 +141,33 @@ void Surface::FillDueDepth(const RectInt& area, const RectInt& hole) {
     if (a.width <= 0 || a.height <= 0) {
         return;
     }
+    const RectInt& box = s.depthDoneBox;
+    if (a.x >= box.x && a.y >= box.y && a.x + a.width <= box.x + box.width &&
+        a.y + a.height <= box.y + box.height) {
+        return;  // filled already: most draws of a frame fall inside an earlier one
+    }
     const RectInt h = Intersect(hole, a);
     float* depth = s.depth.data();
     int* done = s.depthDone.data();
     const int ax0 = a.x, ax1 = a.x + a.width;
     for (int y = a.y; y < a.y + a.height; ++y) {
+        if (ax0 == 0 && ax1 == s.width && h.width <= 0 && done[2 * y] >= done[2 * y + 1]) {
+            // Whole rows nothing wrote yet, one store: past the second-level cache
+            // Fill32 writes whole lines.
+            int end = y + 1;
+            while (end < a.y + a.height && done[2 * end] >= done[2 * end + 1]) {
+                ++end;
+            }
+            Fill32(depth + size_t(y) * size_t(s.width), size_t(end - y) * size_t(s.width),
+                   s.depthDueBits);
+            for (; y < end; ++y) {
+                done[2 * y] = 0;
+                done[2 * y + 1] = s.width;
+                ++s.depthFullRows;
+            }
+            --y;
+            continue;
+        }
         auto fill = [&](int x0, int x1) {
             if (x1 > x0) {
                 Fill32(depth + size_t(y) * size_t(s.width) + size_t(x0), size_t(x1 - x0),
@@ -161,8 +202,81 @@ void Surface::FillDueDepth(const RectInt& area, const RectInt& hole) {
             ++s.depthFullRows;
         }
     }
+    if (int64_t(a.width) * a.height > int64_t(box.width) * box.height) {
+        s.depthDoneBox = a;
+    }
     // Every row written: nothing is pending.
     s.depthDue = s.depthFullRows < s.height;
+}
+
+void Surface::ResetDepthNear(float z) {
+    if (depth.empty()) {
+        depthNear.clear();
+        return;
+    }
+    const int tx = (width + kDepthTile - 1) / kDepthTile;
+    const size_t n = size_t(tx) * size_t((height + kDepthTile - 1) / kDepthTile);
+    if (depthNearFlat && depthNearZ == z && depthTilesX == tx && depthNear.size() == n) {
+        return;  // nothing written since
+    }
+    depthTilesX = tx;
+    depthNear.assign(n, z);
+    depthNearFlat = true;
+    depthNearZ = z;
+}
+
+namespace {
+
+// The tiles under an area of the surface, inclusive; false: none.
+bool TilesUnder(const Surface& s, const RectInt& area, int& tx0, int& ty0, int& tx1, int& ty1) {
+    const RectInt a = Intersect(area, {0, 0, s.width, s.height});
+    if (a.width <= 0 || a.height <= 0 || s.depthNear.empty()) {
+        return false;
+    }
+    tx0 = a.x / Surface::kDepthTile;
+    ty0 = a.y / Surface::kDepthTile;
+    tx1 = (a.x + a.width - 1) / Surface::kDepthTile;
+    ty1 = (a.y + a.height - 1) / Surface::kDepthTile;
+    return true;
+}
+
+}  // namespace
+
+void Surface::NoteDepthWrite(const RectInt& area, float z) {
+    int tx0, ty0, tx1, ty1;
+    if (!TilesUnder(*this, area, tx0, ty0, tx1, ty1)) {
+        return;
+    }
+    if (std::isnan(z)) {
+        z = -INFINITY;  // no bound known
+    }
+    depthNearFlat = false;
+    for (int ty = ty0; ty <= ty1; ++ty) {
+        float* row = depthNear.data() + size_t(ty) * size_t(depthTilesX);
+        for (int tx = tx0; tx <= tx1; ++tx) {
+            row[tx] = std::min(row[tx], z);
+        }
+    }
+}
+
+bool Surface::NearerThanAll(const RectInt& area, float z) const {
+    int tx0, ty0, tx1, ty1;
+    if (!TilesUnder(*this, area, tx0, ty0, tx1, ty1)) {
+        return false;
+    }
+    // Boxes not stored yet are noted when they are; the last is the nearest.
+    if (!depthBoxes.empty() && !(z <= depthBoxes.back().z - kDepthMargin)) {
+        return false;
+    }
+    for (int ty = ty0; ty <= ty1; ++ty) {
+        const float* row = depthNear.data() + size_t(ty) * size_t(depthTilesX);
+        for (int tx = tx0; tx <= tx1; ++tx) {
+            if (!(z <= row[tx] - kDepthMargin)) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 void Surface::FillDueDepth() {
@@ -178,6 +292,7 @@ void Surface::StoreDepth() {
             float* row = depth.data() + size_t(y) * size_t(width);
             std::fill(row + b.x0, row + b.x1 + 1, b.z);
         }
+        NoteDepthWrite(area, b.z);
     }
     if (!depthBoxes.empty()) {
         depthUniform = false;
@@ -234,6 +349,8 @@ SurfaceTexture<Base>::SurfaceTexture(int w, int h, TextureFormat f) {
 template <class Base>
 void SurfaceTexture<Base>::Reallocate() {
     s_.pixels.assign(size_t(s_.width) * size_t(s_.height), 0);
+    s_.alphasKnown = true;
+    s_.alphaLow = s_.alphaHigh = 0;
 }
 
 template <class Base>
@@ -270,6 +387,7 @@ void SurfaceTexture<Base>::SetPixel(int x, int y, const Color& c) {
         return;
     }
     s_.pixels[size_t(y) * size_t(s_.width) + size_t(x)] = s_.Quantise(PackRgba(c));
+    s_.TexelWritten(s_.pixels[size_t(y) * size_t(s_.width) + size_t(x)]);
 }
 
 template <class Base>
@@ -279,6 +397,7 @@ void SurfaceTexture<Base>::SetPixels(int x, int y, int w, int h, std::span<const
         uint32_t* dst = &s_.pixels[size_t(y + row) * size_t(s_.width) + size_t(x)];
         for (int col = 0; col < w; ++col) {
             dst[col] = s_.Quantise(PackRgba(colors[size_t(row) * size_t(w) + size_t(col)]));
+            s_.TexelWritten(dst[col]);
         }
     }
 }
@@ -300,6 +419,7 @@ void SurfaceTexture<Base>::SetPixels32(int x, int y, int w, int h, std::span<con
         const uint32_t* src = in.data() + size_t(row) * size_t(w);
         for (int col = 0; col < w; ++col) {
             dst[col] = s_.Quantise(src[col]);
+            s_.TexelWritten(dst[col]);
         }
     }
 }
@@ -307,6 +427,8 @@ void SurfaceTexture<Base>::SetPixels32(int x, int y, int w, int h, std::span<con
 template <class Base>
 void SurfaceTexture<Base>::ClearToTransparent() {
     std::fill(s_.pixels.begin(), s_.pixels.end(), s_.Quantise(0));
+    s_.alphasKnown = true;
+    s_.alphaLow = s_.alphaHigh = uint8_t(s_.Quantise(0) >> 24);
 }
 
 template <class Base>
@@ -330,6 +452,7 @@ bool SurfaceTexture<Base>::LoadImage(std::span<const uint8_t> bytes) {
     for (size_t i = 0; i < img->pixels.size(); ++i) {
         s_.pixels[i] = s_.Quantise(img->pixels[i]);
     }
+    s_.TexelsReplaced();
     return true;
 }
 
@@ -345,6 +468,7 @@ void SurfaceTexture<Base>::LoadPixels(Image&& picture) {
     }
     CheckSize(picture.width, picture.height);
     s_.pixels = std::move(picture.pixels);
+    s_.TexelsReplaced();
     SetSurfaceSize(picture.width, picture.height);
 }
 
@@ -358,6 +482,7 @@ template class SurfaceTexture<RenderTexture>;
 
 SoftRenderTexture::SoftRenderTexture(int w, int h, int depthBits, TextureFormat f)
     : SurfaceTexture(w, h, f), depthBits_(depthBits >= 24 ? 24 : (depthBits >= 16 ? 16 : 0)) {
+    s_.keepsAlphas = false;
     Reallocate();
 }
 
@@ -369,6 +494,8 @@ void SoftRenderTexture::Reallocate() {
     s_.depthBits = std::bit_cast<uint32_t>(1.0f);
     s_.depthBoxes.clear();
     s_.depthDue = false;
+    s_.depthDoneBox = {};
+    s_.ResetDepthNear(1.0f);
     s_.stencil.assign(depthBits_ >= 24 ? n : 0, 0);
     s_.stencilUniform = 0;
     s_.stencilBox = {};

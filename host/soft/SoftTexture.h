@@ -2,6 +2,7 @@
 // Textures and render textures of the software renderer: RGBA8 texels in memory,
 // rows bottom-up, with an optional float depth buffer and 8-bit stencil.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -10,6 +11,10 @@
 #include "host/api/Texture.h"
 
 namespace host::soft {
+
+// Depths this far inside a test's bounds pass it whatever the rounding of the
+// interpolation or of a 16-bit buffer.
+inline constexpr float kDepthMargin = 1.0f / 1024;
 
 // The storage behind every software texture.
 struct Surface {
@@ -42,6 +47,20 @@ struct Surface {
     uint32_t depthDueBits = 0;
     std::vector<int> depthDone;  // per row y, the written span [2y] .. [2y + 1] (exclusive)
     int depthFullRows = 0;       // rows whose span is the whole row
+    RectInt depthDoneBox{};      // an area whose every row's span covers it
+    // Per tile of kDepthTile x kDepthTile entries, a depth at or nearer than every
+    // entry there (a pending clear counted, kept boxes once stored): a primitive
+    // nearer than that under all of it, and than the boxes, passes a LessEqual test
+    // without reading the buffer.
+    static constexpr int kDepthTile = 16;
+    std::vector<float> depthNear;
+    int depthTilesX = 0;
+    bool depthNearFlat = false;  // every tile holds the last reset's depth
+    float depthNearZ = 0;
+    void ResetDepthNear(float z);                       // after a clear of depth to z
+    void NoteDepthWrite(const RectInt& area, float z);  // depths at or farther than z
+    // Whether z lies nearer than every entry of area by more than any rounding.
+    bool NearerThanAll(const RectInt& area, float z) const;
     // The value every stencil entry holds, or -1 when they may differ: a test of
     // a uniform stencil is decided once per draw.
     int stencilUniform = -1;
@@ -49,6 +68,21 @@ struct Surface {
     // rectangle), so that a test of it becomes a scissor. Empty when unknown.
     RectInt stencilBox{};
     uint8_t stencilIn = 0, stencilOut = 0;
+
+    // The lowest and highest texel alpha, or a range around them, so that an alpha
+    // test every texel passes is left out: found when first asked after the texels
+    // are loaded whole, widened by later writes. Targets are written behind the
+    // texture's back and keep none.
+    bool keepsAlphas = true;
+    mutable bool alphasKnown = true;  // a new texture's texels are all zero
+    mutable uint8_t alphaLow = 0, alphaHigh = 0;
+    void TexelsReplaced() { alphasKnown = false; }
+    void TexelWritten(uint32_t rgba) {
+        const auto a = uint8_t(rgba >> 24);
+        alphaLow = std::min(alphaLow, a);
+        alphaHigh = std::max(alphaHigh, a);
+    }
+    bool Alphas(int& lo, int& hi) const;  // false: not kept
 
     uint32_t Quantise(uint32_t rgba) const;  // the value as the format stores it
     uint32_t Texel(int x, int y) const;      // addressed by the wrap mode

@@ -1869,7 +1869,9 @@ SpanFn GeneralSpan() {
     return Rows<RowGeneric>;
 }
 
-void ChooseSpan(DrawContext& dc) {
+namespace {
+
+[[gnu::always_inline]] inline void ChooseLoops(DrawContext& dc) {
     const RenderState& s = dc.state;
     const Surface& t = *dc.target;
     dc.useDepth = !t.depth.empty() && (s.depthTest != CompareFunc::Always || s.depthWrite);
@@ -1970,11 +1972,19 @@ void ChooseSpan(DrawContext& dc) {
     if (dc.texture) {
         dc.spanFlat = PickFast<true, false>(blend, dtest, dwrite, bilinear);
         dc.spanVary = PickFast<true, true>(blend, dtest, dwrite, bilinear);
+        if (dtest) {
+            dc.nearFlat = PickFast<true, false>(blend, false, dwrite, bilinear);
+            dc.nearVary = PickFast<true, true>(blend, false, dwrite, bilinear);
+        }
 #if defined(SWEETSHOP_AVX2)
         if (!bilinear && HasAvx2()) {
             const bool wide = HasAvx512();
             dc.rectFlat = wide ? SpriteRect<true>(blend, dtest, dwrite)
                                : SpriteRect<false>(blend, dtest, dwrite);
+            if (dtest) {
+                dc.nearRect = wide ? SpriteRect<true>(blend, false, dwrite)
+                                   : SpriteRect<false>(blend, false, dwrite);
+            }
             // With an alpha test the writes leave holes: no box holds them.
             if (dc.useDepth && (!dwrite || (lo == 0 && hi == 255))) {
                 dc.rectBare = wide ? SpriteRect<true>(blend, false, false)
@@ -1985,6 +1995,25 @@ void ChooseSpan(DrawContext& dc) {
     } else {
         dc.spanFlat = PickFast<false, false>(blend, dtest, dwrite, false);
         dc.spanVary = PickFast<false, true>(blend, dtest, dwrite, false);
+        if (dtest) {
+            dc.nearFlat = PickFast<false, false>(blend, false, dwrite, false);
+            dc.nearVary = PickFast<false, true>(blend, false, dwrite, false);
+        }
+    }
+}
+
+}  // namespace
+
+void ChooseSpan(DrawContext& dc) {
+    dc.nearFlat = dc.nearVary = nullptr;
+    dc.nearRect = nullptr;
+    ChooseLoops(dc);
+    if (!dc.nearFlat) {
+        dc.nearFlat = dc.spanFlat;
+        dc.nearVary = dc.spanVary;
+    }
+    if (!dc.nearRect) {
+        dc.nearRect = dc.rectFlat;
     }
 }
 

@@ -4,10 +4,12 @@
 
 #include <cmath>
 #include <functional>
+#include <vector>
 
 #include "framework/core/FastMath.h"
 #include "framework/render/Image.h"
 #include "framework/render/MeshManager.h"
+#include "host/soft/Raster.h"
 #include "tests/framework/render/RenderRig.h"
 
 namespace {
@@ -242,6 +244,42 @@ TEST(BatchedOnly, FlushCountsOneDrawPerMaterialAndLayer) {
     });
     // The clip quads and clears, then one draw per material.
     EXPECT_LE(rig.host.Renderer().DrawCallCount(), 8);
+}
+
+// A flush tells the host only of the last draw before each depth clear that its
+// depths go unread: shapes of two materials in two depth layers, the half-clear
+// ones tested against the depths of opaque ones drawn before them, give the
+// pixels of a host making every depth test and write.
+TEST(BatchedOnly, UnreadDepthsAreOnlyThoseClearedBeforeAnyDrawReadsThem) {
+    Rig rig;
+    auto frame = [&] {
+        Paint(rig, true, [](Graphics& g) {
+            uint32_t s = 7;
+            auto next = [&s](int n) {
+                s = s * 1103515245u + 12345u;
+                return int((s >> 16) % uint32_t(n));
+            };
+            for (int layer = 0; layer < 2; ++layer) {
+                g.GetMeshManager()->SetDepthLayer(layer);
+                for (int i = 0; i < 120; ++i) {
+                    const float x = float(next(50)), y = float(next(50));
+                    if (next(2)) {
+                        g.FillRect(x, y, 8, 8, G::GetColorOfRGB(next(256), 90, 200, 128));
+                    } else {
+                        g.SetColor(G::GetColorOfRGB(255, next(256), 40));
+                        g.FillTriangle(x, y, x + 10, y + float(next(6)), x + float(next(6)),
+                                       y + 10);
+                    }
+                }
+            }
+        });
+        const auto& px = rig.host.Renderer().Screen().surface().pixels;
+        return std::vector<uint32_t>(px.begin(), px.end());
+    };
+    host::soft::AllowTestShortcuts(false);
+    const auto everyTest = frame();
+    host::soft::AllowTestShortcuts(true);
+    EXPECT_EQ(frame(), everyTest);
 }
 
 TEST(Arcs, StepAnglesOnTheRecordedVertices) {

@@ -1,0 +1,258 @@
+// Draws leave out the depth and alpha tests they pass everywhere and the depth
+// writes no draw reads: every scene must give the pixels and depths of the same
+// scene with every test and write made.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <random>
+#include <utility>
+#include <vector>
+
+#include "host/soft/FreeTypeText.h"
+#include "host/soft/Png.h"
+#include "host/soft/Raster.h"
+#include "host/soft/SoftRenderer.h"
+
+namespace host::soft {
+namespace {
+
+constexpr int kW = 40, kH = 30;
+
+// 16 x 16 point-sampled, clamped texels: every alpha at least 128 (an alpha test at
+// or below half passes them all), or a disc with a soft edge and clear around.
+std::vector<uint32_t> Texels(bool holed) {
+    std::vector<uint32_t> px(256);
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            const int d2 = (2 * x - 15) * (2 * x - 15) + (2 * y - 15) * (2 * y - 15);
+            const uint32_t a = holed ? (d2 < 100 ? 255u : (d2 < 200 ? 90u : 0u)) : 128u + x * 8u;
+            px[size_t(y * 16 + x)] = a << 24 | uint32_t(x * 16) | uint32_t(y * 16) << 8 | 0x400000u;
+        }
+    }
+    return px;
+}
+
+class TestShortcuts : public ::testing::Test {
+  protected:
+    TestShortcuts() : gfx(kW, kH, text) {
+        for (const bool holed : {false, true}) {
+            auto& t = textures.emplace_back(gfx.CreateTexture(16, 16, TextureFormat::ARGB32));
+            t->SetPixels32(0, 0, 16, 16, Texels(holed));
+            t->SetFilter(FilterMode::Point);
+            t->SetWrap(WrapMode::Clamp);
+        }
+    }
+    ~TestShortcuts() override { AllowTestShortcuts(true); }
+
+    const Surface& Screen() const { return gfx.Screen().surface(); }
+    std::vector<uint32_t> Pixels() const { return Screen().pixels; }
+    std::vector<float> Depths() const {
+        std::vector<float> out;
+        for (int y = 0; y < kH; ++y) {
+            for (int x = 0; x < kW; ++x) {
+                out.push_back(Screen().DepthAt(x, y));
+            }
+        }
+        return out;
+    }
+
+    // A random scene: draws of one to 24 primitives (sprites, turned quads,
+    // triangles) at depths stepping nearer, all one or in any order, under random
+    // depth, alpha and blend states, with depth clears between; a draw marked
+    // unread is always followed by a clear.
+    void DrawScene(uint32_t seed) {
+        std::mt19937 rng(seed);
+        auto pick = [&](int n) { return int(rng() % uint32_t(n)); };
+        auto uniform = [&](float lo, float hi) {
+            return std::uniform_real_distribution<float>(lo, hi)(rng);
+        };
+        gfx.SetRenderTarget(nullptr);
+        gfx.Clear(ClearColor | ClearDepth | ClearStencil, {0.1f, 0.2f, 0.3f, 1}, 1.0f, 0);
+        gfx.LoadPixelMatrix();
+        bool unreadBefore = false;
+        for (int step = 0; step < 14; ++step) {
+            const bool clear = unreadBefore || pick(6) == 0;
+            unreadBefore = false;
+            if (clear) {
+                const float depths[] = {1.0f, 0.8f, 0.5f};
+                gfx.Clear(ClearDepth, {}, depths[pick(3)], 0);
+                continue;
+            }
+            Material m;
+            m.state = pick(2) ? RenderState::AlphaBlended() : RenderState::Opaque();
+            m.state.depthWrite = pick(3) != 0;
+            m.state.depthTest = pick(4) ? CompareFunc::LessEqual : CompareFunc::Always;
+            const CompareFunc alphas[] = {CompareFunc::Always, CompareFunc::GreaterEqual,
+                                          CompareFunc::Greater};
+            m.state.alphaTest = alphas[pick(3)];
+            m.state.alphaRef = pick(2) ? 0.01f : 0.5f;
+            const int texture = pick(3);
+            m.mainTexture = texture < 2 ? textures[size_t(texture)].get() : nullptr;
+            m.depthUnread = step < 13 && pick(3) == 0;
+            unreadBefore = m.depthUnread;
+            const Color c{uniform(0.3f, 1), uniform(0.3f, 1), uniform(0.3f, 1),
+                          pick(3) ? 1.0f : 0.6f};
+            const int order = pick(3);  // stepping nearer, one depth, any
+            float z = uniform(-80, -40);
+            std::vector<Vertex> quads, triangles;
+            // Sometimes enough to fill a pending clear at once.
+            for (int k = 0, n = pick(4) ? 1 + pick(8) : 24; k < n; ++k) {
+                z = order == 0 ? z + uniform(0, 5) : (order == 1 ? z : uniform(-80, -5));
+                const float x = float(pick(kW)) - 8, y = float(pick(kH)) - 8;
+                const float s = pick(3) ? 16 : uniform(6, 24), turn = pick(3) ? 0 : uniform(1, 6);
+                if (pick(4) == 0) {
+                    triangles.push_back({x, y, z, 0, 0, c});
+                    triangles.push_back({x + s, y + turn, z, 1, 0, c});
+                    triangles.push_back({x + turn, y + s, z, 0, 1, c});
+                    continue;
+                }
+                quads.push_back({x, y, z, 0, 0, c});
+                quads.push_back({x + s, y + turn, z, 1, 0, c});
+                quads.push_back({x + s - turn, y + s + turn, z, 1, 1, c});
+                quads.push_back({x - turn, y + s, z, 0, 1, c});
+            }
+            if (pick(2)) {
+                // Indexed: the quads as triangle pairs, then the triangles.
+                std::vector<Vertex> all = quads;
+                all.insert(all.end(), triangles.begin(), triangles.end());
+                std::vector<uint32_t> idx;
+                for (uint32_t q = 0; q < quads.size(); q += 4) {
+                    idx.insert(idx.end(), {q, q + 1, q + 2, q, q + 2, q + 3});
+                }
+                for (uint32_t t = uint32_t(quads.size()); t < all.size(); ++t) {
+                    idx.push_back(t);
+                }
+                gfx.DrawIndexed(all, idx, m);
+            } else {
+                // Only the last draw's depths go unread.
+                Material first = m;
+                first.depthUnread = m.depthUnread && triangles.empty();
+                gfx.DrawPrimitives(PrimitiveType::Quads, quads, first);
+                gfx.DrawPrimitives(PrimitiveType::Triangles, triangles, m);
+            }
+        }
+    }
+
+    FreeTypeText text;
+    SoftRenderer gfx;
+    std::vector<std::shared_ptr<Texture>> textures;
+};
+
+TEST_F(TestShortcuts, ScenesGiveThePixelsAndDepthsOfEveryTestMade) {
+    for (uint32_t seed = 1; seed <= 300; ++seed) {
+        AllowTestShortcuts(false);
+        DrawScene(seed);
+        const auto pixels = Pixels();
+        const auto depths = Depths();
+        AllowTestShortcuts(true);
+        DrawScene(seed);
+        ASSERT_EQ(Pixels(), pixels) << "seed " << seed;
+        ASSERT_EQ(Depths(), depths) << "seed " << seed;
+    }
+}
+
+// The shortcuts must happen: a batch of holed sprites stepping nearer, its depths
+// unread, leaves the depth clear pending; the same batch in any order keeps its
+// writes, which its own sprites read.
+TEST_F(TestShortcuts, UnreadDepthsOfABatchInDepthOrderAreNeverWritten) {
+    Material m;
+    m.state = RenderState::AlphaBlended();
+    m.state.depthWrite = true;
+    m.state.alphaTest = CompareFunc::GreaterEqual;
+    m.state.alphaRef = 0.01f;
+    m.mainTexture = textures[1].get();
+    m.depthUnread = true;
+    for (const bool ordered : {true, false}) {
+        gfx.Clear(ClearColor | ClearDepth, {0, 0, 0, 1}, 1.0f, 0);
+        gfx.LoadPixelMatrix();
+        std::vector<Vertex> quads;
+        for (int k = 0; k < 20; ++k) {
+            const float x = float(k % 5) * 6, y = float(k / 5) * 4;
+            const float z = ordered ? -60.0f + float(k) : -60.0f + float(k % 3);
+            for (const auto& [dx, dy] : {std::pair{0, 0}, {16, 0}, {16, 16}, {0, 16}}) {
+                quads.push_back({x + float(dx),
+                                 y + float(dy),
+                                 z,
+                                 float(dx) / 16,
+                                 float(dy) / 16,
+                                 {1, 1, 1, 1}});
+            }
+        }
+        gfx.DrawPrimitives(PrimitiveType::Quads, quads, m);
+        EXPECT_EQ(Screen().depthUniform, ordered);
+    }
+}
+
+// Under Less, primitives of one depth in one draw that writes it hide each other
+// where they meet: the later quad must not show over the earlier one.
+TEST_F(TestShortcuts, OneDepthUnderLessHidesTheLaterOfOverlappingPrimitives) {
+    Material m;
+    m.state = RenderState::Opaque();
+    m.state.depthTest = CompareFunc::Less;
+    gfx.Clear(ClearColor | ClearDepth, {0, 0, 0, 1}, 1.0f, 0);
+    gfx.LoadPixelMatrix();
+    const Color red{1, 0, 0, 1}, green{0, 1, 0, 1};
+    const Vertex v[8] = {{0, 0, -50, 0, 0, red},     {20, 0, -50, 0, 0, red},
+                         {20, 20, -50, 0, 0, red},   {0, 20, -50, 0, 0, red},
+                         {10, 10, -50, 0, 0, green}, {30, 10, -50, 0, 0, green},
+                         {30, 30, -50, 0, 0, green}, {10, 30, -50, 0, 0, green}};
+    gfx.DrawPrimitives(PrimitiveType::Quads, v, m);
+    EXPECT_EQ(gfx.Screen().GetPixel(15, 15).r, 1.0f) << "the overlap keeps the first";
+    EXPECT_EQ(gfx.Screen().GetPixel(25, 25).g, 1.0f);
+}
+
+// An alpha test every texel passes is left out only while it holds: each way of
+// writing texels that makes one clear must bring the test back there.
+TEST_F(TestShortcuts, TexelWritesThatClearATexelBringTheAlphaTestBack) {
+    const std::vector<uint32_t> solid(256, 0xff4080c0u);
+    std::vector<uint32_t> holed = solid;
+    holed[4 * 16 + 3] = 0x004080c0u;  // texel (3, 4)
+    using Write = std::function<void(Texture&)>;
+    const struct {
+        const char* name;
+        Write write;
+    } writes[] = {
+        {"SetPixel",
+         [](Texture& t) {
+             t.SetPixel(3, 4, {0, 0, 0, 0});
+         }},
+        {"SetPixels", [](Texture& t) { t.SetPixels(3, 4, 1, 1, std::vector<Color>{{}}); }},
+        {"SetPixels32", [](Texture& t) { t.SetPixels32(3, 4, 1, 1, std::vector<uint32_t>{0}); }},
+        {"LoadPixels",
+         [&](Texture& t) {
+             t.LoadPixels(Image{16, 16, holed});
+         }},
+        {"LoadImage", [&](Texture& t) { t.LoadImage(EncodePng(16, 16, holed)); }},
+        {"ClearToTransparent", [](Texture& t) { t.ClearToTransparent(); }},
+    };
+    const Color bg{0, 0, 0, 0};
+    for (const auto& w : writes) {
+        auto tex = gfx.CreateTexture(16, 16, TextureFormat::ARGB32);
+        tex->SetPixels32(0, 0, 16, 16, solid);
+        tex->SetFilter(FilterMode::Point);
+        tex->SetWrap(WrapMode::Clamp);
+        Material m;
+        m.state = RenderState::Opaque();
+        m.state.alphaTest = CompareFunc::Greater;
+        m.state.alphaRef = 0.5f;
+        m.mainTexture = tex.get();
+        auto draw = [&] {
+            gfx.Clear(ClearColor | ClearDepth, bg, 1.0f, 0);
+            gfx.LoadPixelMatrix();
+            const Vertex v[4] = {{0, 0, 0, 0, 0, {1, 1, 1, 1}},
+                                 {16, 0, 0, 1, 0, {1, 1, 1, 1}},
+                                 {16, 16, 0, 1, 1, {1, 1, 1, 1}},
+                                 {0, 16, 0, 0, 1, {1, 1, 1, 1}}};
+            gfx.DrawPrimitives(PrimitiveType::Quads, v, m);
+        };
+        draw();
+        ASSERT_GT(gfx.Screen().GetPixel(3, 4).a, 0.5f) << w.name;
+        w.write(*tex);
+        draw();
+        EXPECT_EQ(gfx.Screen().GetPixel(3, 4).a, 0.0f) << w.name;
+    }
+}
+
+}  // namespace
+}  // namespace host::soft
