@@ -22,6 +22,7 @@ using tovel::vanta::util::StringUtil;
 
 namespace {
 
+// Nothing calls these two.
 int32_t LanguageIndex() {
     return Language::Japanese() ? 0 : 1;
 }

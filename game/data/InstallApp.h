@@ -37,19 +37,22 @@ class Install final : public save::SavedRecord {
     // Every "|" is dropped from names and ids. A missing cell raises the
     // index error, a word where a number belongs the format error.
     void DataLoad(StringArrayStream& sa);
-    // Both the name and the store id of the current language are set.
+    // The bonus screen's view of an entry, and no screen of the game opens
+    // that screen. IsCurrentLanguageApp: both the name and the store id of
+    // the current language are set. LoadIcon: "zq<gid>_en.png" for English
+    // when the archive has it, else "zq<gid>.png". GetRealDate: day of month
+    // of the server clock's second in the player's zone. IsAddBonus: a paid
+    // app on its day (id + 1 is today's day of month). BonusCount: the
+    // tickets taking the bonus today gives, doubled on the app's day.
+    bool IsGet() const { return getTime_.Get() > 0; }
+    // Nothing calls these nine.
     bool IsCurrentLanguageApp() const;
     core::String GetAppName() const;
     core::String GetAppID() const;
-    // "zq<gid>_en.png" for English when the archive has it, else "zq<gid>.png".
     void LoadIcon(tovel::vanta::util::JarInflater& jar);
     void DisposeIcon();
-    bool IsGet() const { return getTime_.Get() > 0; }
-    // Day of month of the server clock's second in the player's zone.
     static int32_t GetRealDate();
-    // A paid app on its day (id + 1 is today's day of month).
     bool IsAddBonus() const;
-    // The tickets taking the bonus today gives: doubled on the app's day.
     int32_t BonusCount() const;
     void NewGame();
     // int64 taken time, int8 new mark.
@@ -76,19 +79,20 @@ class Install final : public save::SavedRecord {
     core::Ref<tovel::vanta::ui::Image> icon_;
 };
 
-// The install list at boot: one entry per line of "install.txt".
+// One entry of a line of "install.txt" (the boot reads the list itself).
+// Nothing calls it.
 core::Ref<Install> ReadInstallLine(const core::String& line);
 
 // The bonus screen's day, which starts at 04:00 in the player's zone.
 namespace bonusday {
-// The server clock in whole seconds.
+// The server clock in whole seconds; the first 04:00:00 after a taken time
+// t (seconds), that morning for 00:00 to 03:59, else the next day's; that
+// boundary less the current second; open when none of the shown apps was
+// taken, or the latest one's day is over.
+// Nothing calls these four.
 int64_t GetTime();
-// The first 04:00:00 after a taken time t (seconds): that morning for 00:00
-// to 03:59, else the next day's.
 int64_t GetNextDay4Hour(int64_t t);
-// That boundary less the current second.
 int64_t GetNextDay4HourSec(int64_t t);
-// Open when none of the shown apps was taken, or the latest one's day is over.
 bool IsPassOneDay(const std::vector<core::Ref<Install>>& shown);
 }  // namespace bonusday
 

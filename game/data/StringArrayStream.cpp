@@ -14,6 +14,7 @@ using java::lang::JInteger;
 
 namespace {
 
+// Nothing calls these two.
 const String& Tab() {
     static const String tab(u"\t");
     return tab;

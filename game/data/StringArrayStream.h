@@ -12,25 +12,27 @@ namespace game::data {
 
 class StringArrayStream : public core::Object {
   public:
-    explicit StringArrayStream(const core::String& str);
-    StringArrayStream(const core::String& str, const core::String& split);
     // Cells that are already split (the boot's own split of a line).
     explicit StringArrayStream(core::JArray<core::String> cells) : cells_(std::move(cells)) {}
-
+    // A line split here: the boot splits its lines itself.
+    // Nothing calls these four.
+    explicit StringArrayStream(const core::String& str);
+    StringArrayStream(const core::String& str, const core::String& split);
     void Init(const core::String& str, const core::String& split);
     void Close();
+
     bool IsRead() const { return pos_ < Count(); }
     int32_t Position() const { return pos_; }
 
     // Each raises IndexOutOfRangeException past the last cell, and the
     // number parser's FormatException for a cell that is not a number.
-    core::String GetString();
     int32_t GetInt();
     int8_t GetByte();
-    int16_t GetShort();
     core::JArray<core::String> GetStringArray();
+    // Nothing calls these ten.
+    core::String GetString();
+    int16_t GetShort();
     core::JArray<int32_t> GetIntArray();
-    // Nothing calls these.
     core::JArray<int8_t> GetByteArray();
     core::JArray<int16_t> GetShortArray();
     core::JArray<core::JArray<int8_t>> GetByteDoubleArray();
@@ -40,6 +42,7 @@ class StringArrayStream : public core::Object {
     core::Ref<StringArrayStream> GetStringArrayStream(const core::String& split);
 
     // The cells, logged (debug builds only).
+    // Nothing calls it.
     void Show() const;
 
   private:
@@ -48,6 +51,8 @@ class StringArrayStream : public core::Object {
     // A count read from the next cell, checked against the cells left so that
     // a hostile count allocates nothing; -1 for null.
     int32_t NextCount(int32_t cellsPerItem);
+    // The number arrays' readers, whose getters nothing calls.
+    // Nothing calls these two.
     template <class T, class Parse>
     core::JArray<T> Numbers(Parse parse);
     template <class T, class Parse>

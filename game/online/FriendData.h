@@ -117,6 +117,7 @@ class FriendData {
 
     FriendList GetFriendList() const { return std::atomic_load(&friendList_); }
     FriendList GetApplyList() const { return std::atomic_load(&applyList_); }
+    // Nothing calls these two: the screens read the lists they draw.
     std::vector<Friend> GetNewFriendList() const;
     std::vector<FriendPlayTimeData> GetFriendHistory() const;
 

@@ -98,6 +98,7 @@ class FriendForm : public boot::MyFormBase {
     static const int32_t* DrawRandomFriend(Graphics* g, int32_t center, int32_t top);
     static void LoadResource();
     static tovel::vanta::ui::ResourceManager* Resource();
+    // Nothing calls these two in the game: tests hand the screen its pictures.
     static void ResetResourceForTest();
     static void SetResourceForTest(core::Ref<tovel::vanta::ui::ResourceManager> set);
     static void FillRect(Graphics* g, int32_t x, int32_t y, int32_t w, int32_t h, int32_t color);

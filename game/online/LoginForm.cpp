@@ -43,6 +43,7 @@ Statics& S() {
     return s;
 }
 
+// Nothing calls it.
 host::Preferences& Store() {
     return core::HostContext::Require().GetPreferences();
 }
@@ -50,12 +51,14 @@ host::Preferences& Store() {
 // The platform's store, read and written on the UI thread.
 using tovel::vanta::net::OnUiThread;
 
+// Nothing calls it.
 String Read(const char16_t* key) {
     std::string v;
     OnUiThread([&] { v = Store().GetString(String(std::u16string(key)).ToUtf8(), ""); });
     return String::FromUtf8(v);
 }
 
+// Nothing calls these four.
 String Enc(const String& s) {
     return java::net::URLEncoder::Encode(s);
 }

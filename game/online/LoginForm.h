@@ -7,6 +7,9 @@
 // The page steps are frame routines on the host's runner; each server
 // procedure is waited for before the next step. Everything runs on the UI
 // thread.
+//
+// The install-bonus form is its one user, and no screen of the game opens
+// that form: nothing reaches these pages in this game.
 
 #include <array>
 #include <cstdint>
@@ -24,6 +27,7 @@ namespace game::online {
 
 class LoginForm : public game::boot::MyFormBase {
   public:
+    // Nothing calls it.
     const ::core::String& TypeName() const override {
         static const ::core::String name(u"LoginForm");
         return name;
@@ -39,8 +43,8 @@ class LoginForm : public game::boot::MyFormBase {
     static constexpr int32_t BUTTON_VALUE = 1;
     static constexpr int64_t LONG_PRESS_MS = 5000;
 
+    // Nothing calls these eight.
     explicit LoginForm(int32_t type);
-
     bool Init() override;
     bool Finish() override;
     void Draw(Graphics*) override {}
@@ -49,37 +53,40 @@ class LoginForm : public game::boot::MyFormBase {
     void SetTouchValue(int32_t type, int32_t value) override;
     core::String ToString() const override { return String(u"LoginForm"); }
 
-    // The stored user object id and local key; a missing one reads as "".
+    // The stored user object id and local key (made at first use); a
+    // missing one reads as "".
+    // Nothing calls these six.
     static String GetUsrObjId();
     static bool IsLogined() { return !GetUsrObjId().IsEmpty(); }
-    // The local key, made at first use.
     static String GetKey();
     static void SetKey();
-    // Nothing calls them.
     void ResetUsrObjId();
     static bool isOpenLoginPage();
 
-    // The page routines, started by the caller (see Start).
+    // The page routines, started by the caller on the application object's
+    // runner with Start.
+    // Nothing calls these six.
     StepRoutine OpenLoginPage();
     StepRoutine OpenMyPage();
-    // Nothing starts it.
     StepRoutine OpenFriendSearch();
     StepRoutine GetUsrObjIdFromSrv(const String& key);
     StepRoutine CheckOpenPage();
-    // Starts a routine on the application object's runner.
     static void Start(StepRoutine routine);
 
     // The link button: drawn at (x, y) with its touch area, and its touches
     // (false: the button took the touch). A press held over 5 s resets the link.
+    // Nothing calls these two.
     static void DrawButton(Graphics* g, int32_t x, int32_t y);
     static bool OnButtonTouchEvent(tovel::vanta::ui::TouchEvent& e);
 
     // The last error text shown.
+    // Nothing calls it.
     static String LastMessage();
     static void ForgetProcess();
 
   private:
     // An error step: the text in a dialog with "了解"; the routine ends.
+    // Nothing calls these two.
     void Fail(const char16_t* code);
     static void StoreUsrObjId(const String& id);
 

@@ -82,11 +82,11 @@ class MatchForm : public boot::MyFormBase, public java::lang::JRunnable {
     bool CheckFriendEmpty(int32_t page) const;
     bool CheckFriendNotRegist(int32_t page) const;
     int32_t GetFriendSweetsPrice(int32_t page);
-    // Members nothing calls.
+    void AddFriendRecipeToHaveRecipe(int32_t page);
+    // Nothing calls these three.
     int32_t GetFriendSaleWeek(int32_t page) const;
     static String GetSaleWeekString(int32_t week);
     void CheckAndEraseHuman() {}
-    void AddFriendRecipeToHaveRecipe(int32_t page);
 
     int32_t Page() const { return page_; }
     int32_t FriendSelect() const { return friendSelect_; }

@@ -86,6 +86,7 @@ namespace ui {
 
 namespace {
 
+// Nothing calls it.
 boot::FormManager* Manager(boot::FormManager* fm) {
     return fm ? fm : boot::FormManager::GetInstance();
 }
@@ -97,6 +98,7 @@ struct BoxText {
     String text;
 };
 
+// Nothing calls it.
 BoxText& Box() {
     static BoxText b;
     return b;

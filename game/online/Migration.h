@@ -45,15 +45,17 @@ namespace game::online {
 class MigrationBlob {
   public:
     using String = core::String;
-    static core::ByteArray Build(const core::ByteArray& system, const core::ByteArray& game);
-    // Every block the bytes hold, each length checked against the bytes left;
-    // IOException for a block that runs past the end. A null block is -1.
-    static std::vector<core::ByteArray> ReadBlocks(const core::ByteArray& blob);
-    // Both records, each parsed as the record it replaces. Fewer than two
-    // blocks or a missing one: MalformedBlob; a record that does not read:
-    // DamagedRecord. Nothing is written either way.
     CORE_EXCEPTION(MalformedBlob, core::IOException, u"The migration data is incomplete.");
     CORE_EXCEPTION(DamagedRecord, core::IOException, u"A migrated record does not read.");
+    // Only the migration screen builds and reads blobs. ReadBlocks: every
+    // block the bytes hold, each length checked against the bytes left;
+    // IOException for a block that runs past the end. A null block is -1.
+    // CheckedRecords: both records, each parsed as the record it replaces.
+    // Fewer than two blocks or a missing one: MalformedBlob; a record that
+    // does not read: DamagedRecord. Nothing is written either way.
+    // Nothing calls these three.
+    static core::ByteArray Build(const core::ByteArray& system, const core::ByteArray& game);
+    static std::vector<core::ByteArray> ReadBlocks(const core::ByteArray& blob);
     static std::array<core::ByteArray, 2> CheckedRecords(
         const std::vector<core::ByteArray>& blocks);
 };
@@ -86,12 +88,16 @@ class Migration {
     virtual core::ByteArray Write();
     // A fresh record of the defaults read from data; a damaged one throws
     // and keeps the record as it was.
+    // Nothing calls it: the service save reads the record with Parse and Keep.
     virtual void Load(const core::ByteArray& data);
     // The record data would become, without keeping it.
     static core::Ref<tovel::vanta::util::SecureProperty> Parse(const core::ByteArray& data);
     void Keep(core::Ref<tovel::vanta::util::SecureProperty> save);
 
-    // State 0 (sent) or 1 (completed on the other device).
+    // State 0 (sent) or 1 (completed on the other device). Only the
+    // migration screen and the host's hooks below use these, and no screen
+    // of the game hosts them.
+    // Nothing calls these eight.
     static bool IsMigrationStarted();
     int32_t GetState() const;
     void SetState(int32_t state);
@@ -103,13 +109,15 @@ class Migration {
 
     // The host's hooks: once per update (true when no migration is started
     // or this update took the cancel key), after its drawing (false while
-    // the blocking box is up).
+    // the blocking box is up), the button, its touches (false for the
+    // button's: a touch-up opens the migration screen), and whether a
+    // migration has been received in this run. The game offers no migration
+    // on any screen.
+    // Nothing calls these five.
     bool Update(tovel::vanta::form::FormBase* form);
     bool Draw(Graphics* g);
     static void DrawButton(Graphics* g, int32_t x, int32_t y, int32_t scale);
-    // False for the button's touch (a touch-up opens the migration screen).
     static bool OnTouchEvent(tovel::vanta::ui::TouchEvent& e);
-    // A migration has been received in this run.
     static bool migrationReboot();
 
     int32_t CANCEL_SOFT_KEY = 3;

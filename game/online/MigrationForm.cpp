@@ -51,6 +51,7 @@ struct Texts {
     String title, instructions, rows[2];
 };
 
+// Nothing calls it.
 Texts MakeTexts() {
     Texts t;
     const String base = TovelText::LT(String(u"読込中"));
@@ -76,6 +77,7 @@ Texts MakeTexts() {
     return t;
 }
 
+// Nothing calls it.
 Texts& TextsOfRun() {
     static Texts t;
     return t;

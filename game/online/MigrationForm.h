@@ -4,7 +4,8 @@
 // of the screen, which publishes its outcome through thState_; the next
 // update handles it once, on the UI thread, where every record is written.
 // A screen made with a mode is a one-shot screen that runs that exchange
-// and closes itself (the host hooks' cancel and state poll).
+// and closes itself (the host hooks' cancel and state poll). Only those
+// hooks open it, and no screen of the game hosts them.
 
 #include <array>
 #include <atomic>
@@ -32,6 +33,7 @@ namespace game::online {
 
 class MigrationForm : public game::boot::MyFormBase {
   public:
+    // Nothing calls it.
     const ::core::String& TypeName() const override {
         static const ::core::String name(u"MigrationForm");
         return name;
@@ -48,14 +50,15 @@ class MigrationForm : public game::boot::MyFormBase {
     static constexpr int32_t PANEL_W = 223, PANEL_H = 249;
     static constexpr int32_t kCodeLength = 12;
 
-    // The player's send/receive screen.
+    // The player's send/receive screen, and the one-shot screen of a mode
+    // (the data code as arg for 3 to 5).
+    // Nothing calls these four.
     static core::Ref<MigrationForm> CreateMigration();
-    // The one-shot screen of a mode (the data code as arg for 3 to 5).
     static core::Ref<MigrationForm> CreateMigrationThread(int32_t thMode, const String& arg);
-
     MigrationForm();
     ~MigrationForm() override;
 
+    // Nothing calls these seven.
     bool Init() override;
     bool Update() override;
     void Draw(Graphics* g) override;
@@ -64,23 +67,27 @@ class MigrationForm : public game::boot::MyFormBase {
     void SetTouchValue(int32_t type, int32_t value) override;
     core::String ToString() const override { return String(u"MigrationForm"); }
 
+    // The last is the worker's body.
+    // Nothing calls these three.
     void ThreadStart(int32_t thMode, const String& arg);
     void ThreadInterrupt();
-    // The worker's body.
     void Run();
 
-    // Nothing calls it.
+    // Nothing calls these two.
     static bool IsMigrationStart();
     static bool GetMigrationReboot() { return migrationReboot_.load(); }
 
     // Rounded corners of radius r: three rectangles and four quarter circles.
+    // Nothing calls it: the host's hooks draw with it.
     static void FillArcRect(Graphics* g, int32_t x, int32_t y, int32_t w, int32_t h, int32_t r);
     // One outline per colour but the last, each a pixel further in, the rest
     // filled with the last colour when it has alpha bits.
+    // Nothing calls it.
     static void FillBox(Graphics* g, int32_t x, int32_t y, int32_t w, int32_t h,
                         const std::vector<int32_t>& colors);
     // Anchor bits 2 centre, 16 top, 64 bottom, 1 left, 4 right; answers the
     // shared pair.
+    // Nothing calls these two.
     static const std::array<int32_t, 2>& GetAnchorPos(int32_t object_w, int32_t object_h,
                                                       int32_t offSet_x, int32_t offSet_y,
                                                       int32_t drawArea_w, int32_t drawArea_h,
@@ -95,6 +102,7 @@ class MigrationForm : public game::boot::MyFormBase {
     static void ForgetProcess();
 
   private:
+    // Nothing calls these five.
     void SetStateSoftLabel();
     bool HandleResult();
     void PlayerInput();

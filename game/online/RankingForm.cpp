@@ -44,6 +44,7 @@ struct Statics {
     String msg = String::Empty();
 };
 
+// Nothing calls these six: the ranking's own helpers.
 Statics& S() {
     static Statics s;
     return s;

@@ -3,7 +3,8 @@
 // ranking and its pages opened in the browser, with the identifiers the
 // account service encrypts. The steps are frame routines on the host's
 // runner, each server procedure waited for before the next; everything runs
-// on the UI thread. No screen of the game draws the button.
+// on the UI thread. The game has no screen that uses them: they wait for
+// one, so nothing calls this class.
 
 #include <cstdint>
 
@@ -19,6 +20,7 @@ namespace game::online {
 
 class RankingForm : public game::boot::MyFormBase {
   public:
+    // Nothing calls it.
     const ::core::String& TypeName() const override {
         static const ::core::String name(u"RankingForm");
         return name;
@@ -40,34 +42,39 @@ class RankingForm : public game::boot::MyFormBase {
     // The button's select area.
     static constexpr int32_t BUTTON_VALUE = 20180209;
 
-    // Stores the application, the main object and the form manager.
+    // The constructor stores the application, the main object and the form
+    // manager.
+    // Nothing calls these four.
     RankingForm();
-
     bool Init() override;
     bool Finish() override;
     core::String ToString() const override { return String(u"RankingForm"); }
 
+    // The button, its touches (false when a release ran the remembered
+    // procedure) and the procedure's routine on the runner.
+    // Nothing calls these three.
     static void DrawButton(Graphics* g, int32_t x, int32_t y, int32_t type, const String& value,
                            int32_t proc);
-    // False when a release on the button ran the remembered procedure.
     static bool OnButtonTouchEvent(tovel::vanta::ui::TouchEvent& e);
-    // Starts the procedure's routine on the runner; others do nothing.
     static void DoProcRanking(int32_t proc, const String& type, const String& value);
 
+    // Started by DoProcRanking alone; the last two by nothing at all.
+    // Nothing calls these six.
     StepRoutine SetRankData(const String& value, const String& type, const String& pid);
     StepRoutine SetAndViewRankData(const String& value, const String& type, const String& pid);
     StepRoutine SetAndOpenRankData(const String& value, const String& type, const String& pid);
     StepRoutine OpenRankPage(const String& type, const String& pid);
-    // Nothing starts them.
     StepRoutine OpenAllRankPage();
     StepRoutine SetAndOpenAllRankData();
 
     // The last registration reply and error text.
+    // Nothing calls these two.
     static String LastReply();
     static String LastMessage();
     static void ForgetProcess();
 
   private:
+    // Nothing calls it.
     void Fail(const char16_t* code);
 };
 

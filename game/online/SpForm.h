@@ -97,6 +97,7 @@ class SpForm : public game::boot::MyFormBase {
     int32_t Progress() const;
     // The texts of the last native dialogs shown (at most 32), oldest first.
     static const std::vector<String>& Notices();
+    // Nothing calls it: tests start each case clean with it.
     static void ClearNotices();
     // Starts a download of code as the code panel does (the check included).
     void StartDownload(const String& code);

@@ -17,6 +17,7 @@ using tovel::vanta::net::TovelBase;
 
 namespace {
 
+// Nothing calls these two.
 ByteArray Utf8(const String& s) {
     const std::string u = s.ToUtf8();
     return ByteArray::CopyOf(reinterpret_cast<const uint8_t*>(u.data()), int32_t(u.size()));
@@ -31,6 +32,7 @@ String Text(const ByteArray& b) {
 
 // The failure's text, with any address in it masked: the password rides in
 // the query.
+// Nothing calls it.
 void LogFailure(const std::exception& e) {
     tovel::vanta::util::Log::Print(String(u"TovelAccountConnect: ") +
                                    tovel::vanta::net::MaskUrl(String::FromUtf8(e.what())));

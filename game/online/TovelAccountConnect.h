@@ -11,16 +11,15 @@ namespace game::online {
 
 class TovelAccountConnect {
   public:
+    // The account's side of a save transfer, waiting for a screen that uses
+    // it. Send: false without a linked account, for an empty reply or a
+    // failure. Get: the three fields; null without a linked account, for an
+    // empty reply, "-99", any other count of fields, or a failure. Address:
+    // the account server's address of the migration data with its mode.
+    // Nothing calls these four.
     static TovelAccountConnect& GetInstance();
-
-    // Nothing calls these two, the account's side of a save transfer.
-    // False without a linked account, for an empty reply or a failure.
     bool SendTovelAccountMigData(const core::String& passward);
-    // The three fields; null without a linked account, for an empty reply,
-    // "-99", any other count of fields, or a failure.
     core::JArray<core::String> GetTovelAccountMigData();
-
-    // The account server's address of the migration data with its mode.
     static core::String Address(const core::String& mode, const core::String& passward);
 
   private:

@@ -41,6 +41,7 @@ constexpr int32_t kSoftNone = 0, kSoftModoru = 3;
 constexpr int32_t kWrap = 2147483646;
 constexpr int32_t kIconArchiveRecord = 15;
 
+// Nothing calls these four.
 int32_t Rgb(int32_t r, int32_t g, int32_t b) {
     return Graphics::GetColorOfRGB(r, g, b);
 }

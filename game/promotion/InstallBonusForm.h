@@ -13,6 +13,7 @@ namespace game::promotion {
 
 class InstallBonusForm final : public boot::MyFormBase {
   public:
+    // Nothing calls it.
     const ::core::String& TypeName() const override {
         static const ::core::String name(u"InstallBonusForm");
         return name;
@@ -22,9 +23,9 @@ class InstallBonusForm final : public boot::MyFormBase {
     static constexpr int32_t INSTALL_BONUS_GET = 1;     // the bonus button
     static constexpr int32_t TOUCH_KIND = 0x20000;
 
+    // Nothing calls these nine.
     InstallBonusForm();
     ~InstallBonusForm() override;
-
     bool Init() override;
     bool Update() override;
     void Draw(Graphics* g) override;
@@ -34,6 +35,7 @@ class InstallBonusForm final : public boot::MyFormBase {
     core::String ToString() const override { return core::String(u"InstallBonusForm"); }
 
     // The store page of an app, with the game's own referrer.
+    // Nothing calls it.
     static core::String StoreAddress(const core::String& appId);
 
     const std::vector<core::Ref<data::Install>>& Shown() const { return ary1_; }
@@ -41,6 +43,7 @@ class InstallBonusForm final : public boot::MyFormBase {
     int32_t Select() const { return select_; }
 
   private:
+    // Nothing calls these four.
     void InitInstallBonus();
     data::Install* Focused() const;
     void DrawBox(Graphics* g, int32_t x, int32_t y, int32_t w, int32_t h, int32_t outer,

@@ -40,6 +40,7 @@ constexpr int32_t kWrap = 2147483646;
 // A bonus record is a few dozen bytes; a reply far beyond that is not one.
 constexpr int32_t kMaxBonusText = 65536;
 
+// Nothing calls these three.
 int32_t Next(int32_t v) {
     return v >= kWrap ? 0 : v + 1;
 }

@@ -20,6 +20,7 @@ namespace game::promotion {
 
 class InstallForm final : public boot::MyFormBase, public java::lang::JRunnable {
   public:
+    // Nothing calls it.
     const ::core::String& TypeName() const override {
         static const ::core::String name(u"InstallForm");
         return name;
@@ -36,13 +37,16 @@ class InstallForm final : public boot::MyFormBase, public java::lang::JRunnable 
     // Per type: left and right soft label, y offset over the game screen.
     static constexpr int32_t configData_[4][3] = {{0, 3, 13}, {0, 0, 13}, {0, 0, 13}, {0, 3, 13}};
 
+    // No screen of the game makes one of type 0 or 1, and the form alone
+    // makes the other two.
+    // Nothing calls these five.
     InstallForm() : InstallForm(TYPE_INSTALL_BONUS) {}
     explicit InstallForm(int32_t type);
     ~InstallForm() override;
-
     static core::Ref<InstallForm> CreateWeb(const core::String& url, const core::String& postData);
     static core::Ref<InstallForm> MakeInstallBootWait(const core::String& arg);
 
+    // Nothing calls these eight.
     bool Init() override;
     bool Update() override;
     void Draw(Graphics* g) override;
@@ -51,10 +55,11 @@ class InstallForm final : public boot::MyFormBase, public java::lang::JRunnable 
     void Run() override;
     core::String ToString() const override;
 
+    // The drawing origin the form sets, and that origin on a game surface of
+    // W x H, over the game screen or not.
+    // Nothing calls these three.
     void ThreadStart(int32_t type);
-    // The drawing origin the form sets.
     std::array<int32_t, 2> Origin() const;
-    // That origin on a game surface of W x H, over the game screen or not.
     std::array<int32_t, 2> OriginOn(int32_t W, int32_t H, bool overGame) const;
 
     int32_t Type() const { return type_; }
@@ -64,6 +69,7 @@ class InstallForm final : public boot::MyFormBase, public java::lang::JRunnable 
     const core::String& Arg() const { return arg_; }
 
   private:
+    // Nothing calls these three.
     bool OwnUpdate();
     void RunOneTimePassword();
     void RunReceive();

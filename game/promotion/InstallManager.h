@@ -2,7 +2,9 @@
 // The client side of the makers' install-bonus service: which bonuses this
 // device has received and when, the send record every request carries, the
 // daily gate, and the bonus records the server returns. MyInstall fixes the
-// game's settings, grants the tickets and shows the reward window.
+// game's settings, grants the tickets and shows the reward window. Only the
+// install form asks for a bonus, and no screen of the game opens it: the
+// save hooks alone run in this game.
 
 #include <atomic>
 #include <cstdint>
@@ -23,9 +25,10 @@ class BonusItem : public core::Object {
     };
 
     BonusItem() = default;
-    // The record as the server sends it. IOException when it ends early.
+    // The record as the server sends it (IOException when it ends early),
+    // and the packed text of the phone-side bonus flow.
+    // Nothing calls these two.
     explicit BonusItem(const core::ByteArray& serverBonusInfo);
-    // The packed text of the phone-side bonus flow.
     explicit BonusItem(const core::String& installBonusInfo);
 
     int32_t GetGid() const { return gid_; }
@@ -33,11 +36,12 @@ class BonusItem : public core::Object {
     int64_t GetReceivedTimeMillis() const { return receivedTimeMillis_; }
     int32_t GetState() const { return state_; }
     int32_t GetInstallDataGid() const { return installDataGid_; }
+    // The last is the record's bytes, as the server writes them.
+    // Nothing calls these two.
     void ClampBonusValue(int32_t max) {
         if (bonusValue_ > max)
             bonusValue_ = max;
     }
-    // The record's bytes, as the server writes them.
     core::ByteArray ToBytes() const;
 
     int32_t gid_ = 0;
@@ -48,6 +52,7 @@ class BonusItem : public core::Object {
     std::vector<GameAppliState> gameAppliStateList_;
 
   private:
+    // Nothing calls it.
     void Read(const core::ByteArray& bytes);
 };
 
@@ -74,12 +79,14 @@ class IbHelper : public core::Object {
 
     using Listener = std::function<void(const IbResult&, const core::Ref<BonusItem>&)>;
 
+    // The last runs the bridge's flow and hands its answer to the listener.
+    // Nothing calls these three.
     explicit IbHelper(bool debugLog) : debugLog_(debugLog) {}
     void EnableDebugLogging(bool on) { debugLog_ = on; }
-    // Runs the bridge's flow and hands its answer to the listener.
     void LaunchBonusFlow(const core::String& data, int32_t requestCode, const Listener& listener);
 
   private:
+    // Nothing calls it.
     void LogError(const core::String& msg) const;
     bool debugLog_ = false;
 };
@@ -111,18 +118,21 @@ class InstallManager : public core::Object {
     // Null before MyInstall::GetInstance made it.
     static InstallManager* GetInstance() { return instance_.load(); }
 
+    // Nothing calls it.
     virtual RateTable GetBonusItemRateTable();
     virtual void Init();
+    // Nothing calls these two.
     virtual bool ExecuteApplyBonus(const core::Ref<BonusItem>& item);
     virtual void Provisioning(const core::Ref<BonusItem>& item);
 
+    // The install form's requests and gates.
+    // Nothing calls these ten.
     core::ByteArray WriteSendData(const core::String& objId);
     bool EnableTodayBonus() const;
     bool EnableBonusItemData(const core::Ref<BonusItem>& item) const;
     void SetIbResult(int32_t result, const core::String& message);
     void SetIbBonus(const core::Ref<BonusItem>& item) { ibBonus_ = item; }
     const InstallDataInfo* SearchInstallDataInfo(int32_t gid) const;
-    // Nothing calls it.
     static core::String GetUserObjectId();
     IbHelper& GetIbHelper();
     bool LaunchBonusFlow() { return true; }
@@ -145,6 +155,7 @@ class InstallManager : public core::Object {
 
   protected:
     InstallManager();
+    // Nothing calls it.
     static void LogDebug(const core::String& msg);
     static inline std::atomic<InstallManager*> instance_{nullptr};
 
@@ -160,12 +171,15 @@ class MyInstall final : public InstallManager {
     // Forgets the made manager; the next start-up makes its own.
     static void ForgetProcess();
 
+    // Nothing calls it.
     RateTable GetBonusItemRateTable() override;
     void Init() override;
-    // Grants in full: the server is told the maximum, the game does not clamp.
+    // ExecuteApplyBonus grants in full: the server is told the maximum, the
+    // game does not clamp. PushBonusForm: the reward window for the bonus
+    // just applied, once.
+    // Nothing calls these three.
     bool ExecuteApplyBonus(const core::Ref<BonusItem>& item) override;
     void Provisioning(const core::Ref<BonusItem>& item) override;
-    // The reward window for the bonus just applied, once.
     void PushBonusForm();
 
     std::atomic<int32_t> gBonus_{-1};

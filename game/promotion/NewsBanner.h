@@ -76,6 +76,7 @@ class NewsBanner : public core::Object {
 
     // The frame rate the steps use instead of the form manager's (0: the
     // manager's again); for the tests and the benchmark.
+    // Nothing calls it in the game.
     static void SetFpsForTest(int32_t fps);
 
     State GetState() const { return state_; }

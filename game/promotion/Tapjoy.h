@@ -29,6 +29,7 @@ class Tapjoy : public host::OfferWallEvents, public tovel::vanta::net::TovelBase
     // The stored component, or null.
     static Tapjoy* GetInstance();
     // The client the component talks to: the host's, unless a test put one.
+    // Nothing calls it in the game.
     static void UseClient(host::OfferWallClient* client);
 
     // The engine's start of the component: connects when there is a client.

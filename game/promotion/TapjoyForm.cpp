@@ -31,6 +31,7 @@ constexpr int32_t kSe = 11;
 constexpr int32_t kNextMarker = 10;
 constexpr int32_t kFrameWrap = 2147483646;
 
+// Nothing calls these two.
 int32_t Next(int32_t f) {
     return f >= kFrameWrap ? 0 : f + 1;
 }

@@ -17,6 +17,7 @@ class MyTapjoy;
 
 class TapjoyForm final : public boot::MyFormBase {
   public:
+    // Nothing calls it.
     const ::core::String& TypeName() const override {
         static const ::core::String name(u"TapjoyForm");
         return name;
@@ -33,9 +34,11 @@ class TapjoyForm final : public boot::MyFormBase {
                              RESBILLING_JUMP_ASSIST01 = 7, RESBILLING_GET = 8,
                              RESBILLING_EFFECT00 = 9;
 
+    // No screen of the game opens the form: the offer-wall window reaches the
+    // wall itself.
+    // Nothing calls these eight.
     explicit TapjoyForm(int32_t type);
     ~TapjoyForm() override;
-
     bool Init() override;
     bool Update() override;
     void Draw(Graphics* g) override;
@@ -43,10 +46,10 @@ class TapjoyForm final : public boot::MyFormBase {
     bool CheckMainWindow() const { return false; }
     core::String ToString() const override { return core::String(u"TapjoyForm"); }
 
-    // Opens the hand-out form when there is a balance and none is open.
-    // Nothing calls it.
+    // Opens the hand-out form when there is a balance and none is open, and
+    // the wall unless one is open.
+    // Nothing calls these two.
     static bool AcquireBalance();
-    // Opens the wall unless one is open. Nothing calls it.
     static void ShowOfferwall();
 
     int32_t Type() const { return type_; }
@@ -54,6 +57,7 @@ class TapjoyForm final : public boot::MyFormBase {
     int32_t Balance() const { return balance_; }
 
   private:
+    // Nothing calls it.
     static bool OnStack(int32_t type);
 
     int32_t type_;

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Two installs of the developer build against one reference server program:
+# B applies to A and A approves; on B's friends' shops screen A's
+# recommended sweet is first too dear, then bought with the medals the
+# developer menu adds; applying to A again brings the server's refusal in the
+# friends screen's error window.
+# Usage: online_shops.sh PROGRAM SERVER ASSETS SCRIPTS_DIR
+set -u
+program=$1 server=$2 assets=$3 scripts=$4
+shots=${SWEETSHOP_SHOTS:-.}
+scratch=$(mktemp -d)
+server_pid=
+trap '[ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null && wait "$server_pid" 2>/dev/null; rm -rf "$scratch"' EXIT
+fail() { echo "online_shops: $*"; exit 1; }
+. "$(dirname "$0")/reference_server.sh"
+# play INSTALL SCRIPT [sed expression]
+play() {
+    sed "${3:-s/^//}" "$scripts/$2" >"$scratch/script.txt"
+    SWEETSHOP_SHOTS=$shots "$program" --headless --fixed-clock --assets "$assets" \
+        --data "$scratch/$1" --reference-server "$origin" --script "$scratch/script.txt" \
+        --frames 30000 || fail "$2 on install $1 failed"
+}
+
+start_reference_server "$server" --data "$scratch/server"
+play a online_a_first.txt
+play b online_b_first.txt "s/{friend}/123456001/"
+play a online_a_approve.txt
+play b online_b_shop_buy.txt
+play b online_b_apply_again.txt
+exit 0
