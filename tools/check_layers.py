@@ -18,8 +18,8 @@ import sys
 # Lowest first; a folder not here is refused until it is given its place.
 TIERS = [
     ("records and rules", ["util", "state", "data/effect", "sweets", "data", "persons", "trip", "save"]),
-    ("features", ["boot", "screen", "windows", "windows/manage", "travel", "promotion", "making",
-                  "floor", "contest", "debug", "halloffame", "windows/recipe", "windows/travel",
+    ("features", ["boot", "screen", "windows", "windows/manage", "promotion", "making", "travel",
+                  "contest", "floor", "debug", "halloffame", "windows/recipe", "windows/travel",
                   "online"]),
     ("start-up", ["main"]),
     ("program", ["program"]),
@@ -32,12 +32,11 @@ RANK = {f: i for i, f in enumerate(ORDER)}
 # one's includes of the higher allowed. The list only shrinks.
 TWO_WAY = {
     ("boot", "making"), ("boot", "online"), ("boot", "promotion"),
-    ("boot", "windows"), ("contest", "windows/recipe"), ("floor", "contest"),
-    ("making", "contest"), ("making", "halloffame"),
+    ("boot", "windows"), ("contest", "windows/recipe"), ("making", "contest"), ("making", "halloffame"),
     ("making", "windows/recipe"), ("promotion", "online"), ("screen", "debug"),
     ("screen", "floor"), ("screen", "halloffame"), ("screen", "making"),
     ("screen", "promotion"), ("screen", "travel"), ("screen", "windows"),
-    ("screen", "windows/manage"), ("screen", "windows/recipe"), ("travel", "making"),
+    ("screen", "windows/manage"), ("screen", "windows/recipe"),
     ("windows", "contest"), ("windows", "floor"), ("windows", "making"),
     ("windows", "online"), ("windows", "promotion"), ("windows", "travel"),
     ("windows", "windows/recipe"), ("windows", "windows/travel"),
