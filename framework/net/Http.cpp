@@ -212,6 +212,10 @@ Blocks HttpObject::Exchange(const String& urlIn, const ByteArray& send, bool che
     askRetry_ = false;
     if (!urlIn.IsNull() && urlIn.Contains(String(u"get_score.php")))
         return {Utf8Bytes("OK\n0,0")};
+    struct UnderWay {
+        UnderWay() { ++underWay_; }
+        ~UnderWay() { --underWay_; }
+    } underWay;
     errorText_ = String();
     interrupted_.store(false);
     errorCode_ = HTTP_OK;
@@ -531,6 +535,10 @@ void Http::Interrupt() {
         } catch (...) {
         }
     }
+}
+
+int32_t Http::ExchangesUnderWay() {
+    return HttpObject::underWay_.load();
 }
 
 String Http::GetHttpsUrl(const String& url) {

@@ -107,6 +107,9 @@ class HttpObject {
     core::String errorTextOrg_;
     std::exception_ptr error_;
     bool askRetry_ = false;
+
+    friend class Http;
+    static inline std::atomic<int32_t> underWay_{0};
 };
 
 class Http {
@@ -132,6 +135,9 @@ class Http {
     static core::String PopErrorUrl();
 
     static void Interrupt();
+    // Exchanges under way on all threads, from the request's start to its
+    // reply or failure.
+    static int32_t ExchangesUnderWay();
     static inline std::atomic<bool> IsRetryEnable{false};
     // The five host pairs, then "https://", while Config::HTTPS is on.
     static core::String GetHttpsUrl(const core::String& url);

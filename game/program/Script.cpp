@@ -1,12 +1,16 @@
 #include "game/program/Script.h"
 
 #include <charconv>
+#include <chrono>
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <thread>
 
 #include "framework/app/Dialog.h"
 #include "framework/app/IApplication.h"
+#include "framework/net/Http.h"
+#include "game/boot/HttpForm.h"
 #include "game/boot/SubFormBase.h"
 #include "game/making/OwnedItems.h"
 #include "game/making/RecipeBox.h"
@@ -439,8 +443,13 @@ bool Script::Load(const std::string& path, std::vector<Line>& steps, std::string
     return true;
 }
 
-Script::Script(std::vector<Line> steps, std::function<int32_t()> topForm, std::string folder)
-    : steps_(std::move(steps)), topForm_(std::move(topForm)), folder_(std::move(folder)) {}
+Script::Script(std::vector<Line> steps, std::function<int32_t()> topForm, std::string folder,
+               std::function<bool()> connecting)
+    : steps_(std::move(steps)),
+      topForm_(std::move(topForm)),
+      folder_(std::move(folder)),
+      connecting_(connecting ? std::move(connecting)
+                             : [] { return tovel::vanta::net::Http::ExchangesUnderWay() > 0; }) {}
 
 void Script::Attach(host::headless::HeadlessHost& host) {
     host.AddFrameRoutine([this, &host] { return Advance(host); });
@@ -495,6 +504,15 @@ void Script::CloseTop(host::headless::HeadlessHost& host, int frame) {
 bool Script::Advance(host::headless::HeadlessHost& host) {
     // This frame's input is already in: what the script does lands next frame.
     const int frame = host.FrameCount();
+    // A fixed-clock frame takes microseconds while a request's worker polls
+    // on the real clock: counted, a busy machine's slow reply would use up a
+    // wait. The connection form stays on top until its worker's result is in.
+    if (connecting_() || topForm_() == boot::HttpForm::FORMID_HTTP) {
+        if (resumeAt_ > frame)
+            ++resumeAt_;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));  // the time is the worker's
+        return true;
+    }
     if (frame < resumeAt_)
         return true;
     while (next_ < steps_.size() && !failed_) {

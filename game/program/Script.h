@@ -3,7 +3,8 @@
 // answers to dialogs and to the name panel, waits for a form, frames written
 // as PNG, and checks of what the game shows and holds. A script waits for a
 // form or a value rather than counting frames: the loader runs on its own
-// thread.
+// thread. Frames spent waiting on a server are not the script's: it goes on
+// once the reply is in, however long the machine took.
 //
 //   # a comment                 tap X Y        (pixels, y downward)
 //   key NAME [FRAMES]           (select, up, down, left, right, back, pound,
@@ -129,8 +130,11 @@ class Script {
     static bool Load(const std::string& path, std::vector<Line>& steps, std::string& error);
 
     // Drives host from its frame routine: topForm answers the id of the top
-    // form (-1 with none); shots are written below folder.
-    Script(std::vector<Line> steps, std::function<int32_t()> topForm, std::string folder);
+    // form (-1 with none); shots are written below folder. While connecting
+    // answers true (by default: an exchange with a server under way) the
+    // script stands still.
+    Script(std::vector<Line> steps, std::function<int32_t()> topForm, std::string folder,
+           std::function<bool()> connecting = {});
     void Attach(host::headless::HeadlessHost& host);
 
     bool Failed() const { return failed_; }
@@ -153,6 +157,7 @@ class Script {
     std::vector<Line> steps_;
     std::function<int32_t()> topForm_;
     std::string folder_;
+    std::function<bool()> connecting_;
     size_t next_ = 0;
     int waited_ = 0;
     int resumeAt_ = 0;

@@ -90,6 +90,20 @@ TEST(Http, GetAndPostReachTheServerThroughTheEnvelope) {
 
 const std::string kServerError = "サーバーエラーが発生しました。";
 
+TEST(Http, AnExchangeIsUnderWayUntilItsReplyIsRead) {
+    NetRig net;
+    std::atomic<int32_t> seenByServer{-1};
+    net.Server().Handle("slow.php", [&](const Envelope&) {
+        seenByServer = Http::ExchangesUnderWay();
+        return Reply{sweetshop::server::Ok(), Fault::Delay, 200};
+    });
+    EXPECT_FALSE(Failed([&] {
+        net.OnWorker([&] { return Http::Connect(net.Url("slow.php"), ByteArray(), true); });
+    }));
+    EXPECT_EQ(seenByServer.load(), 1);
+    EXPECT_EQ(Http::ExchangesUnderWay(), 0);
+}
+
 TEST(Http, RepliesFollowTheContract) {
     NetRig net;
     NextReply<std::string> next;
@@ -397,12 +411,15 @@ TEST(Http, InterruptEndsTheExchangeAtItsNextPoll) {
     });
     const auto start = std::chrono::steady_clock::now();
     while (worker.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready) {
-        if (arrived.exchange(false))
+        if (arrived.exchange(false)) {
+            EXPECT_EQ(Http::ExchangesUnderWay(), 1);
             Http::Interrupt();
+        }
         net.Host().Run(1);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     const auto f = worker.get();
+    EXPECT_EQ(Http::ExchangesUnderWay(), 0);
     ASSERT_TRUE(f);
     EXPECT_EQ(f->kind, "ThreadInterruptedException");
     EXPECT_EQ(f->message, "interrupted");

@@ -278,7 +278,8 @@ class BoxApp : public host::Application {
 // The script's error after it ran on that screen, with the top form 2, or
 // the one topForm gives for the frame.
 std::string RunOnBox(
-    const std::string& text, std::function<int32_t(int frame)> topForm = [](int) { return 2; }) {
+    const std::string& text, std::function<int32_t(int frame)> topForm = [](int) { return 2; },
+    std::function<bool(int frame)> connecting = [](int) { return false; }) {
     std::vector<Script::Line> lines;
     std::string error;
     if (!Script::Parse(text, lines, error))
@@ -289,7 +290,8 @@ std::string RunOnBox(
     o.dataPath = dir / "data";
     host::headless::HeadlessHost host(app, o);
     Script script(
-        std::move(lines), [&] { return topForm(host.FrameCount()); }, dir.path());
+        std::move(lines), [&] { return topForm(host.FrameCount()); }, dir.path(),
+        [&] { return connecting(host.FrameCount()); });
     script.Attach(host);
     host.Run(200);
     EXPECT_TRUE(host.Quit()) << text;
@@ -333,6 +335,22 @@ TEST(Script, BackUntilAFormWantsItToStayOnTop) {
     EXPECT_EQ(RunOnBox("back until form 2 3\n", windowComes),
               "line 1: form 2 not back on top after 3 presses of back (top: 4, window -1)");
     EXPECT_EQ(RunOnBox("wait 6\nback until form 4 3\n", windowComes), "");
+}
+
+TEST(Script, FramesSpentConnectingAreNotTheScripts) {
+    // A slow reply: 120 frames of connecting, then the form its result opens.
+    // Counted, they would use up each of these waits.
+    const auto replyAt = [](int frame) { return frame >= 120; };
+    const auto exchange = [&](int frame) { return !replyAt(frame); };
+    const auto form = [&](int frame) { return replyAt(frame) ? 4 : 2; };
+    const auto connectionForm = [&](int frame) { return replyAt(frame) ? 4 : 909; };
+    for (const char* text : {"wait 10\nexpect form 4\n", "wait form 4 10\n"}) {
+        EXPECT_EQ(RunOnBox(text, form, exchange), "") << text;
+        // The connection form outlasts the exchange by its worker's result.
+        EXPECT_EQ(RunOnBox(text, connectionForm), "") << text;
+    }
+    EXPECT_EQ(RunOnBox("wait form 4 10\n", form),
+              "line 1: form 4 not reached in 10 frames (top: 2)");
 }
 
 // The fuzz targets' seeds: the committed scripts and the time server's
