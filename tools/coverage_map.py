@@ -11,6 +11,7 @@ Usage: coverage_map.py REPORT.json ROOT
 """
 
 import collections
+import functools
 import json
 import pathlib
 import re
@@ -66,9 +67,20 @@ def main():
 
     marks = marked_names(root)
 
+    @functools.cache
+    def written_in(path):
+        return set(re.findall(r"[A-Za-z_]\w*", (root / path).read_text(errors="replace")))
+
     def base_name(name):
-        name = name.replace("(anonymous namespace)", "")
-        return re.sub(r"<[^()]*>", "", name.split("(")[0]).split("::")[-1].strip()
+        name = re.sub(r"\[abi:\w+\]", "", name.replace("(anonymous namespace)", ""))
+        # Template arguments may hold parentheses (casts, function types):
+        # drop them innermost first, before the parameter list is cut off.
+        while True:
+            shorter = re.sub(r"<[^<>]*>", "", name)
+            if shorter == name:
+                break
+            name = shorter
+        return name.split("(")[0].split("::")[-1].strip()
 
     def uncalled(name, defined_in):
         # Destructors, operators and lambdas are reached without their name.
@@ -76,9 +88,14 @@ def main():
             return False
         base = base_name(name)
         h, c = in_headers[base], in_sources[base]
+        in_header = defined_in.endswith(".h")
+        if base not in written_in(defined_in):
+            # A macro made the definition, so every mention but a header's
+            # declaration of a source's definition is a call.
+            return h + c == 0 if in_header else c == 0 and h <= 1
         # Defined in a header, the name once is the definition; defined in a
         # source, a header may declare it once.
-        return h + c <= 1 or (h == 1 and c == 1 and not defined_in.endswith(".h"))
+        return h + c <= 1 or (h == 1 and c == 1 and not in_header)
 
     never = {}
     total = entered = 0

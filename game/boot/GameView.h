@@ -246,6 +246,7 @@ class GameView : public tovel::vanta::ui::SurfaceBase {
     static TouchComponent* AddScaledScrollTouch(double scale, Graphics* g, int32_t id, int32_t x,
                                                 int32_t y, int32_t w, int32_t h, int32_t value,
                                                 TouchOption* opt);
+    // Nothing calls it.
     static TouchComponent* AddScaledScrollTouch2(double scale, Graphics* g, int32_t id, double x,
                                                  double y, double w, double h, int32_t value,
                                                  TouchOption* opt);

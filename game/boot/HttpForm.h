@@ -118,6 +118,7 @@ class ConnectForm : public MyFormBase {
     static int32_t Frame();
     // The packaged set, loaded once (nothing draws from it).
     static core::Ref<tovel::vanta::ui::ResourceManager> Resources();
+    // Nothing calls it; the tests do.
     static int32_t MadeCount();
     static void ForgetProcess();
 

@@ -81,6 +81,7 @@ class Character final : public sweets::BaseData {
     // bodies as the rows 20 + k and 43 + k hold them.
     static constexpr int32_t CustomerManFaceId(int32_t k) { return 20 + k; }
     static constexpr int32_t CustomerWomanFaceId(int32_t k) { return 43 + k; }
+    // Nothing calls these four.
     static int32_t CustomerManUpperId(int32_t k);
     static int32_t CustomerManLowerId(int32_t k);
     static int32_t CustomerWomanUpperId(int32_t k);

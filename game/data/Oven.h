@@ -39,6 +39,7 @@ class Oven {
     int32_t GetMakeSucretLessKind() const;
     int32_t GetMakeSucretKind() const;
     void MakeSucret(int32_t sucretKind, bool rare);
+    // Nothing calls it.
     void AddGauge(int32_t add);
 
     void SetSmoke(int32_t x, int32_t y);

@@ -119,6 +119,7 @@ class Shelf {
     void DrawHanabi(Graphics* g, int32_t x, int32_t y);
     void DrawGreenSquare(Graphics* g);
     void DrawRedSquare(Graphics* g);
+    // Nothing calls these two.
     void DrawKira(Graphics* g, int32_t x, int32_t y);
     void DrawTrendInfo(Graphics* g);
     static void DrawShelf(Graphics* g, int32_t x, int32_t y, int32_t kind);

@@ -47,11 +47,13 @@ class TalkString {
 
     // Every member in declaration order.
     static std::span<const talk::Entry> Entries();
+    // Nothing calls it; the tests do.
     // A member's text by name; null when no member has it.
     static core::String ByName(std::string_view name);
     // The naming word of a material id (the prefix or the suffix), the empty
     // text for an id without one; the sweet naming reads it.
     static core::String NamingWord(int32_t materialId, bool prefix);
+    // Nothing calls it; the tests do.
     // Sets the static texts again as a new process would (tests only).
     static void RebuildStaticsForTest();
 };

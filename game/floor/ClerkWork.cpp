@@ -150,7 +150,7 @@ void Human::SetHaveNothing() {
     state_ = STATE_WAIT;
 }
 
-// Nothing calls this; it tests a spot 12 below the register's.
+// Nothing calls it; it tests a spot 12 below the register's.
 void Human::AdjustRegiPos() {
     if (x_ != 175.0f || y_ != 146.0f)
         AddScript(SCR_MOVE_REGI_RECEPTION, POS_REGI_X, POS_REGI_Y, kScriptEmpty);

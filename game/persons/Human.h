@@ -769,6 +769,7 @@ class alignas(64) Human final : public save::SavedRecord,
     }
     static bool CheckExtraJudgeMotipon(int32_t head) { return head == 104; }
     static void AddDendouBonus(int32_t add);
+    // Nothing calls it.
     static void InitDendouBonus();
     static int32_t GetDendouBonus();
     static int32_t CulcDendouBonusFire();

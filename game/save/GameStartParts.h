@@ -34,6 +34,7 @@ struct GameStartParts {
     static void ResetWorldParts();
 
     // The largest avatar part of each layer that the person tables use.
+    // Nothing calls these three; the tests read MaxHead.
     static int32_t MaxHead();
     static int32_t MaxUpper();
     static int32_t MaxLower();

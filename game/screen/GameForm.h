@@ -330,6 +330,7 @@ class GameForm : public boot::MyFormBase {
     static void DrawYoubiInfo2(const state::Paint& g, int32_t x, int32_t y, int32_t youbi);
     // Nothing calls it.
     static void DrawPrepareBottomInfo2(const state::Paint& g);
+    // Nothing calls it.
     static void DrawFingerShelf(const state::Paint& g);
     static constexpr int32_t TYOUTYO_DIR_LEFT = 0, TYOUTYO_DIR_RIGHT = 1,
                              TYOUTYO_DIR_LEFT_CHANGED = 2, TYOUTYO_DIR_RIGHT_CHANGED = 3;

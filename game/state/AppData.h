@@ -347,6 +347,7 @@ class AppData : public core::Object {
     void SetSaveLong(SaveL slot, int64_t value);
     core::String GetSaveString(SaveS slot) const;
     void SetSaveString(SaveS slot, const core::String& value);
+    // Nothing calls it; the tests do.
     core::ByteArray GetSaveBlob(SaveB slot) const;
     void SetSaveBlob(SaveB slot, const core::ByteArray& value);
 
@@ -358,6 +359,7 @@ class AppData : public core::Object {
     // Null: byte 1. Otherwise byte 0, int length, the longs.
     static void WriteLongArray(java::io::OutputStream& os, const std::optional<CoinEntry>& entry);
     static void WriteLongArray(java::io::OutputStream& os, const core::JArray<int64_t>& values);
+    // Nothing calls it; the tests do.
     // The history as blob 99 holds it: int count, then each entry, newest first.
     void WriteCoinHistory(java::io::OutputStream& os) const;
     CoinLogSequence EnumerateCoinLog() const { return CoinLogSequence(&coinHistory_); }
@@ -618,6 +620,7 @@ class AppData : public core::Object {
 
     void DebugDraw(Graphics* g);
     void DrawMemory(Graphics* g, int32_t x, int32_t y);
+    // Nothing calls it.
     // One labelled field; pos advances to the next one.
     void DrawInfo(Graphics* g, int64_t value, std::array<int32_t, 2>& pos, int32_t w, int32_t color,
                   bool percent, const core::String& text);
@@ -662,6 +665,7 @@ class AppData : public core::Object {
     int32_t GetYearCount() const;
     // The server's clock scripts (nothing calls them): one request each,
     // the reply one decimal number or a FormatException.
+    // Nothing calls these eight.
     static int64_t GetNowServerTime();
     static int64_t GetNowServerTimeMinute();
     static int64_t GetNowServerTimeHour();
@@ -1098,6 +1102,7 @@ class AppData : public core::Object {
     bool CheckMakingAvail() const {
         return GetSaveInt(SAVEI_WAIT_MAKING_REST) < 1;
     }
+    // Nothing calls it.
     void SubWaitMakingRest(int32_t sub);
     void SetBeforeSelectDish(int32_t id) {
         SetSaveInt(SAVEI_BEFORE_SELECT_DISH, id);
@@ -1112,6 +1117,7 @@ class AppData : public core::Object {
     static bool IsJapaneseStyle();
     // Whether a language code begins with ja, zh or ko, in any case.
     static bool IsJapaneseStyleCode(const core::String& code);
+    // Nothing calls it.
     static bool IsKO();
     static bool IsKOCode(const core::String& code) {
         return !code.IsNull() && code.view() == u"ko";
@@ -1202,17 +1208,20 @@ class AppData : public core::Object {
     // query and the encoded param; the empty text when param is null.
     static core::String MakeQuery(const core::String& query, const core::String& param);
     // One request each on the calling thread, which must not be the UI thread.
+    // Nothing calls these two.
     static core::ByteArray CgiRegist(const core::String& cm, const core::String& r);
     static core::ByteArray CgiRegistScore(const core::String& m, const core::String& s,
                                           const core::String& r);
     // Nothing calls it.
     static core::ByteArray CgiGetScore(const core::String& m);
+    // Nothing calls it.
     static core::ByteArray CgiRanking(const core::String& m, const core::String& r,
                                       const core::String& p);
     // No address is known for it, so it always fails with the client's failure.
     // Nothing calls it.
     static std::vector<core::ByteArray> PhpDlFile(const core::String& dir,
                                                   const core::String& file);
+    // Nothing calls it.
     static core::String GetHttpErrorText();
     // "<0>", "<1>" ... from the TAB-separated args, then "<name>" by the shop name.
     core::String Replace(const core::String& text, const core::String& args) const;
@@ -1588,6 +1597,7 @@ class AppData : public core::Object {
     void LockSave();
     // The count goes down, never below 0; the owner is not compared.
     void UnlockSave();
+    // Nothing calls it; the tests do.
     int32_t SaveLockCount() const;
     // The nine counters in blob 97's order: money, medals, tickets, creation
     // points now and maximum, trip level and experience, login days,

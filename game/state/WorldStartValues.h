@@ -26,6 +26,7 @@ struct ValueGroup {
     void (*apply)(WorldState& world);
 };
 
+// Nothing calls it.
 std::span<const ValueGroup> ValueGroups();
 
 // Every group of that side (Use::Reset or Use::First) and the shared ones,

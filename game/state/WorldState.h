@@ -487,35 +487,42 @@ struct NewMarks {
     // Nothing calls the SetNew setters or CheckNewConcourId: a mark is only
     // ever shown through its pending one, and no list asks for a contest's.
     void SetTempNewInvest(int32_t id);
+    // Nothing calls it.
     void SetNewInvest(int32_t id);
     bool CheckNewInvestId(int32_t id) const;
     void DeleteNewInvest(int32_t id);
     bool CheckNewInvestExist() const;
     void SetTempNewShop(int32_t id);
+    // Nothing calls it.
     void SetNewShop(int32_t id);
     bool CheckNewShopId(int32_t id) const;
     void DeleteNewShop(int32_t id);
     bool CheckNewShopExist() const;
     void SetTempNewConcour(int32_t id);
+    // Nothing calls it.
     bool CheckNewConcourId(int32_t id) const;
     void DeleteNewConcour(int32_t id);
     bool CheckNewConcourExist() const;
     void SetTempNewMaterial(int32_t id);
+    // Nothing calls it.
     void SetNewMaterial(int32_t id);
     bool CheckNewMaterialId(int32_t id) const;
     void DeleteNewMaterial(int32_t id);
     bool CheckNewMaterialExist() const;
     void SetTempNewProduction(int32_t id);
+    // Nothing calls it.
     void SetNewProduction(int32_t id);
     bool CheckNewProductionId(int32_t id) const;
     void DeleteNewProduction(int32_t id);
     bool CheckNewProductionExist() const;
     void SetTempNewKyaku(int32_t id);
+    // Nothing calls it.
     void SetNewKyaku(int32_t id);
     bool CheckNewKyakuId(int32_t id) const;
     void DeleteNewKyaku(int32_t id);
     bool CheckNewKyakuExist() const;
     void SetTempNewClerk(int32_t id);
+    // Nothing calls it.
     void SetNewClerk(int32_t id);
     bool CheckNewClerkId(int32_t id) const;
     void DeleteNewClerk(int32_t id);
@@ -687,6 +694,7 @@ struct Story {
     int16_t GetDelay(int32_t index) const;
     void SetDelay(int32_t index, int32_t ticks);
 
+    // Nothing calls these two; the tests do.
     static std::string_view FlagName(Flag f);
     static std::string_view DelayName(Delay d);
 };

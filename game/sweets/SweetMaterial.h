@@ -121,7 +121,8 @@ class Material final : public core::Object, public tovel::vanta::util::ISerializ
     void SetSucretData(int32_t id);
     // The two naming words of the piece's id.
     void SetNamePrefixSuffix();
-    // Trend tests of a piece. Nothing calls them.
+    // Trend tests of a piece.
+    // Nothing calls these two.
     bool CheckTrendColor(int32_t imageColor) const;
     bool CheckTrendTemperature(int32_t temperature) const {
         return temperature_ >= temperature - 8 && temperature_ <= temperature + 8;
@@ -293,6 +294,7 @@ class MaterialList {
     static void Create();
     // GameForm::CheckMaterialHave: the ownership flag of an id 0..161.
     static bool CheckMaterialHave(int32_t id);
+    // Nothing calls it; the tests do.
     static void SetMaterialHave(int32_t id, bool have);
 };
 

@@ -204,6 +204,7 @@ class Sweets final : public core::Object, public SweetValues {
     static int32_t& icon_zure_y();
     static std::array<double, 6>& gaugeMag();   // gauge1_mag .. gauge6_mag
     static std::array<int32_t, 6>& gaugeEnd();  // gauge1_end .. gauge6_end
+    // Nothing calls it; the tests do.
     // COMBO_PARA[k][PARA_...].
     static int32_t ComboPara(int32_t kind, int32_t para);
     // The caption of combo kind id; "" outside 0..22.

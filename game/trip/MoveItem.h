@@ -94,6 +94,7 @@ class MoveItem {
     static int32_t GetUseItemChange(int32_t amount, int32_t cap, int32_t boost, int32_t n);
     static void ApplyUseItem(int32_t amount, int32_t cap, int32_t n, int32_t& value,
                              int32_t& boost);
+    // Nothing calls it; the tests do.
     // Uses n of item id on a material: its sweetness, texture, temperature,
     // price and calories with their boosts (the experience is the window's).
     static void UseItemOnMaterial(sweets::Material& material, int32_t id, int32_t n);

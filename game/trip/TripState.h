@@ -95,9 +95,11 @@ class Trip {
     static void ClearTimeline();
     static bool CheckMoveSaleAvail();
     static void MoveSellCheckNewEvent();
+    // Nothing calls it; the tests do.
     // The notice the last unlock composed; nothing shows it.
     static core::String LastNewEventNotice();
 
+    // Nothing calls it.
     static int32_t GetReduceStaminaFromLike(int32_t likePoint);
     // Nothing calls it.
     static int32_t GetMagBuyAmountFromLike(int32_t likePoint);

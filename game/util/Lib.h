@@ -43,6 +43,7 @@ namespace game::util {
 // The two settings of the server addresses: the game server's host (no
 // scheme) and the web site's scheme and host of the policy pages.
 struct LibSettings {
+    // Nothing calls it.
     static core::String GameServerHost();
     static core::String WebSite();
     static void Set(const core::String& gameServerHost, const core::String& webSite);
@@ -357,7 +358,7 @@ class BasicLib {
     }
 
     // ---- array records (a presence byte, a count, the elements; LibRecords.h)
-    // Nothing calls them but the long-array pair.
+    // Nothing calls these two.
     static void WriteIntArray(java::io::OutputStream& os, const core::JArray<int32_t>& ary) {
         records::Write(os, ary);
     }
@@ -367,12 +368,14 @@ class BasicLib {
     static void WriteLongArray(java::io::OutputStream& os, const core::JArray<int64_t>& ary) {
         records::Write(os, ary);
     }
+    // Nothing calls these two.
     static void WriteShortArray(java::io::OutputStream& os, const core::JArray<int16_t>& ary) {
         records::Write(os, ary);
     }
     static void WriteByteArray(java::io::OutputStream& os, const core::ByteArray& ary) {
         records::Write(os, ary);
     }
+    // Nothing calls these five.
     static void WriteExIntArray(java::io::OutputStream& os,
                                 const core::JArray<core::Ref<ExInt>>& ary) {
         records::Write(os, ary);
@@ -393,18 +396,21 @@ class BasicLib {
                                      const core::JArray<core::ByteArray>& ary) {
         records::Write(os, ary);
     }
+    // Nothing calls it.
     static core::JArray<int32_t> ReadIntArray(java::io::InputStream& in) {
         return records::Read<int32_t>(in);
     }
     static core::JArray<int64_t> ReadLongArray(java::io::InputStream& in) {
         return records::Read<int64_t>(in);
     }
+    // Nothing calls these two.
     static core::JArray<int16_t> ReadShortArray(java::io::InputStream& in) {
         return records::Read<int16_t>(in);
     }
     static core::ByteArray ReadByteArray(java::io::InputStream& in) {
         return records::Read<uint8_t>(in);
     }
+    // Nothing calls these five.
     static core::JArray<core::Ref<ExInt>> ReadExIntArray(java::io::InputStream& in) {
         return records::Read<core::Ref<ExInt>>(in);
     }
@@ -420,6 +426,7 @@ class BasicLib {
     static core::JArray<core::ByteArray> ReadByteDoubleArray(java::io::InputStream& in) {
         return records::Read<core::ByteArray>(in);
     }
+    // Nothing calls it.
     // A record fitted to def's length: missing entries keep def's values,
     // extra ones are read and dropped.
     static core::JArray<int32_t> ReadIntArrayLength(java::io::InputStream& in,

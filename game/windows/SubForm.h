@@ -123,6 +123,7 @@ struct TravelParts {
 // that is not null as the shop name.
 struct Callbacks {
     static void ShareCompleted();
+    // Nothing calls it; the tests do.
     static void NameEntered(const String& name);
 };
 

@@ -5,6 +5,7 @@
 
 namespace game::data::effect {
 
+// Nothing calls these two; the tests do.
 // Whether the wider steps can run here.
 bool WideParticleStepsAvailable();
 // The wider steps where available (true), or the four-wide ones everywhere.

@@ -50,7 +50,7 @@ int64_t TripSeconds();
 int32_t MoveSellAdviceRatio();
 String GetMoveSellAdvice();
 void InitMoveSellSucret(sweets::Sweets& s);
-// Nothing calls these: the pre-simulation weighs each sweet, not the sums.
+// Nothing calls these three: the pre-simulation weighs each sweet, not the sums.
 int32_t GetMoveSweetsAppSum();
 int32_t GetMoveSweetsTasSum();
 int32_t GetMoveSweetsFlaSum();
