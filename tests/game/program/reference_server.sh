@@ -1,15 +1,17 @@
 # Sourced by the scripts that play against the reference server program.
 # start_reference_server SERVER [OPTIONS]: starts it in the background with
 # its log in $scratch/server.log, sets server_pid and origin (the first line
-# it prints), and fails the script when it gives no origin within 10 s.
+# it prints), and fails the script when it ends or gives no origin within
+# 60 s (a loaded machine can starve it for seconds).
 start_reference_server() {
     local server=$1
     shift
     : >"$scratch/origin"
     "$server" "$@" >"$scratch/origin" 2>>"$scratch/server.log" &
     server_pid=$!
-    for ((i = 0; i < 200; ++i)); do
+    for ((i = 0; i < 1200; ++i)); do
         [ -s "$scratch/origin" ] && break
+        kill -0 "$server_pid" 2>/dev/null || break
         sleep 0.05
     done
     origin=$(head -1 "$scratch/origin")
