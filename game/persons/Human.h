@@ -537,7 +537,7 @@ class alignas(64) Human final : public save::SavedRecord,
 
     // ---- what the simple commands call in other parts of the floor: the
     // visit's end (CustomerRegister.cpp), effects (HumanEffects.cpp), likes
-    // (Likes.cpp) and the judge (Dendou.cpp).
+    // (Likes.cpp) and the judge (DendouJudge.cpp).
     void GoHomeFromRegi();
     bool DoEatTillEnd();
     void GoHomeFromTable(int32_t tableId);
@@ -595,7 +595,7 @@ class alignas(64) Human final : public save::SavedRecord,
     void SetSugorokuNo(int32_t no) { sugorokuNo_ = std::min(no, 6); }
     int32_t GetSugorokuNo() const { return sugorokuNo_; }
     // What the update calls in other parts of the floor: the end of kneading
-    // (ClerkWork.cpp) and the hall-of-fame steps (Dendou.cpp,
+    // (ClerkWork.cpp) and the hall-of-fame steps (DendouJudge.cpp,
     // DendouEffects.cpp, Likes.cpp).
     void KonekoneEndAct();
     void ActEffectDendou();
@@ -722,7 +722,7 @@ class alignas(64) Human final : public save::SavedRecord,
     void DoGoHomeAndDelete();
 
     // ---- tasting: the hall-of-fame judge's likes, judging and effects
-    // (Likes.cpp, Dendou.cpp, DendouEffects.cpp). The judge is driven by the
+    // (Likes.cpp, DendouJudge.cpp, DendouEffects.cpp). The judge is driven by the
     // making screen, one judge at a time.
     // One like slot's fields, slot 1 .. 4.
     struct LikeSlot {
