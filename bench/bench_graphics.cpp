@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "framework/core/HostContext.h"
+#include "bench/MedianTimer.h"
 #include "framework/render/Canvas.h"
 #include "framework/render/Graphics.h"
 #include "framework/render/Image.h"
@@ -35,6 +36,8 @@
 #endif
 
 namespace {
+
+using sweetshop::bench::MedianMicros;
 
 using tovel::vanta::ui::Canvas;
 using tovel::vanta::ui::Graphics;
@@ -471,19 +474,7 @@ void BM_PixmanSprites(benchmark::State& state) {
 }
 BENCHMARK(BM_PixmanSprites)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
 
-// Medians of each scene taken side by side, and ours divided by each peer.
-double MedianMicros(const std::function<void()>& f) {
-    std::vector<double> t;
-    for (int i = 0; i < 301; ++i) {
-        const auto a = std::chrono::steady_clock::now();
-        f();
-        t.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - a)
-                        .count());
-    }
-    std::nth_element(t.begin(), t.begin() + 150, t.end());
-    return t[150];
-}
-
+// Each scene's median (MedianMicros) taken side by side, ours divided by each peer.
 void BM_Ratios(benchmark::State& state) {
     const int scale = int(state.range(0));
     Ours ours(scale);

@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench/MedianTimer.h"
 #include "framework/render/Canvas.h"
 #include "framework/render/Graphics.h"
 #include "framework/render/Image.h"
@@ -24,6 +25,8 @@
 #include "tests/framework/render/ImageFixtures.h"
 
 namespace {
+
+using sweetshop::bench::MedianMicros;
 
 using tovel::vanta::ui::Canvas;
 using tovel::vanta::ui::Graphics;
@@ -150,18 +153,6 @@ void BM_Frame1000Sprites(benchmark::State& state) {
     state.SetLabel(batched ? "GL bracket" : "immediate");
 }
 BENCHMARK(BM_Frame1000Sprites)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-
-double MedianMicros(const std::function<void()>& f) {
-    std::vector<double> t;
-    for (int i = 0; i < 301; ++i) {
-        const auto a = std::chrono::steady_clock::now();
-        f();
-        t.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - a)
-                        .count());
-    }
-    std::nth_element(t.begin(), t.begin() + 150, t.end());
-    return t[150];
-}
 
 // The sprite frame inside a GL bracket beside the same frame immediate, at 240 x 300
 // and at 960 x 1,200, from a sheet of solid pictures (every texel passes the alpha

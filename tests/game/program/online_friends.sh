@@ -11,14 +11,6 @@ server_pid=
 trap '[ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null && wait "$server_pid" 2>/dev/null; rm -rf "$scratch"' EXIT
 fail() { echo "online_friends: $*"; exit 1; }
 . "$(dirname "$0")/reference_server.sh"
-# play INSTALL SCRIPT [sed expression]
-play() {
-    sed "${3:-s/^//}" "$scripts/$2" >"$scratch/script.txt"
-    SWEETSHOP_SHOTS=$shots "$program" --headless --fixed-clock --assets "$assets" \
-        --data "$scratch/$1" --reference-server "$origin" --script "$scratch/script.txt" \
-        --frames 30000 || fail "$2 on install $1 failed"
-}
-
 start_reference_server "$server" --data "$scratch/server"
 play a online_a_first.txt
 play b online_b_first.txt "s/{friend}/123456001/"

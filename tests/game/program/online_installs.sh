@@ -19,14 +19,6 @@ trap 'stop_server; rm -rf "$scratch"' EXIT
 fail() { echo "online_installs: $*"; exit 1; }
 . "$(dirname "$0")/reference_server.sh"
 start_server() { start_reference_server "$server" --data "$scratch/server" "$@"; }
-# play INSTALL SCRIPT [sed expression]
-play() {
-    sed "${3:-s/^//}" "$scripts/$2" >"$scratch/script.txt"
-    SWEETSHOP_SHOTS=$shots "$program" --headless --fixed-clock --assets "$assets" \
-        --data "$scratch/$1" --reference-server "$origin" --script "$scratch/script.txt" \
-        --frames 30000 || fail "$2 on install $1 failed"
-}
-
 start_server
 port=${origin##*:}
 # A fresh data folder numbers its players from friend id 123456001.

@@ -17,3 +17,13 @@ start_reference_server() {
     origin=$(head -1 "$scratch/origin")
     [ -n "$origin" ] || { cat "$scratch/server.log"; echo "the reference server gave no origin"; exit 1; }
 }
+
+# play INSTALL SCRIPT [sed expression]: plays SCRIPT of $scripts (after the
+# sed expression) on the install's data folder under $scratch against $origin,
+# shots to $shots; fails the script through its fail when the run fails.
+play() {
+    sed "${3:-s/^//}" "$scripts/$2" >"$scratch/script.txt"
+    SWEETSHOP_SHOTS=$shots "$program" --headless --fixed-clock --assets "$assets" \
+        --data "$scratch/$1" --reference-server "$origin" --script "$scratch/script.txt" \
+        --frames 30000 || fail "$2 on install $1 failed"
+}
