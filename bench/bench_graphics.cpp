@@ -21,8 +21,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/core/HostContext.h"
 #include "bench/MedianTimer.h"
+#include "framework/core/HostContext.h"
 #include "framework/render/Canvas.h"
 #include "framework/render/Graphics.h"
 #include "framework/render/Image.h"
