@@ -26,6 +26,7 @@
 #include "game/state/AppData.h"
 #include "game/state/WorldState.h"
 #include "game/windows/SubForm.h"
+#include "tests/SourceTree.h"
 #include "tests/framework/render/RenderRig.h"
 #include "tests/game/boot/ViewArt.h"
 #include "tools/content/ContentBuild.h"
@@ -56,7 +57,7 @@ class ViewSurfaces : public tovel::vanta::ui::SurfaceManagerBase {
 };
 
 inline core::Ref<tovel::vanta::ui::ResourceManager> Set(const char* folder, const char* output) {
-    const auto root = std::filesystem::path(__FILE__).parent_path() / "../content" / folder;
+    const auto root = sweetshop::SourceTree() / "content" / folder;
     const auto bytes = sweetshop::tools::BuildSet(root).at(output);
     auto set = core::New<tovel::vanta::ui::ResourceManager>();
     set->Load(core::ByteArray::CopyOf(bytes.data(), int32_t(bytes.size())), 3);

@@ -19,6 +19,7 @@
 #include "game/state/Painter.h"
 #include "game/windows/SubForm.h"
 #include "game/windows/manage/Lottery.h"
+#include "tests/SourceTree.h"
 #include "tools/content/ContentBuild.h"
 
 namespace {
@@ -85,7 +86,7 @@ class NullPainter final : public game::state::Painter {
 };
 
 core::Ref<tovel::vanta::ui::ResourceManager> Set(const char* folder, const char* output) {
-    const auto root = std::filesystem::path(__FILE__).parent_path() / "../content" / folder;
+    const auto root = sweetshop::SourceTree() / "content" / folder;
     const auto bytes = sweetshop::tools::BuildSet(root).at(output);
     auto set = core::New<tovel::vanta::ui::ResourceManager>();
     set->Load(core::ByteArray::CopyOf(bytes.data(), int32_t(bytes.size())), 3);

@@ -10,12 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "tests/SourceTree.h"
+
 namespace fuzz {
 
 // File name → bytes of every file in tests/fuzz/<sub>; empty when the folder is missing.
 inline std::map<std::string, std::vector<uint8_t>> CorpusFiles(const std::string& sub) {
     std::map<std::string, std::vector<uint8_t>> out;
-    const auto dir = std::filesystem::path(__FILE__).parent_path() / sub;
+    const auto dir = sweetshop::SourceTree() / "tests/fuzz" / sub;
     if (!std::filesystem::exists(dir))
         return out;
     for (const auto& entry : std::filesystem::directory_iterator(dir)) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "framework/core/JArray.h"
+#include "tests/SourceTree.h"
 #include "tools/content/ContentBuild.h"
 #include "tools/mkarchive/ArchiveListing.h"
 #include "tools/mkseb/SebFile.h"
@@ -19,8 +20,7 @@ using SetFiles = std::map<std::string, std::vector<uint8_t>>;
 
 // One packed output of content/<folder>, as the record store keeps it.
 inline std::vector<uint8_t> PackedSet(const char* folder, const char* output) {
-    return sweetshop::tools::BuildSet(std::filesystem::path(__FILE__).parent_path() /
-                                      "../../content" / folder)
+    return sweetshop::tools::BuildSet(sweetshop::SourceTree() / "content" / folder)
         .at(output);
 }
 
@@ -32,7 +32,7 @@ inline core::ByteArray PackedArchive(const char* folder, const char* output) {
 
 // The files of one packed output of content/<folder>, by their archive names.
 inline SetFiles SetEntries(const char* folder, const char* output) {
-    const auto root = std::filesystem::path(__FILE__).parent_path() / "../../content" / folder;
+    const auto root = sweetshop::SourceTree() / "content" / folder;
     SetFiles out;
     for (auto& e : sweetshop::tools::ReadArchive(sweetshop::tools::BuildSet(root).at(output)))
         out[e.name] = e.content;

@@ -12,6 +12,7 @@
 #include "framework/net/TovelBase.h"
 #include "framework/resource/ResourceSettings.h"
 #include "game/online/TovelService.h"
+#include "tests/SourceTree.h"
 #include "tests/game/main/GameRun.h"
 #include "tests/server/RankingNewsModels.h"
 #include "tests/server/ReferenceServer.h"
@@ -59,7 +60,7 @@ struct OnlineRig {
         };
     }
     static std::filesystem::path NewsContent() {
-        return std::filesystem::path(__FILE__).parent_path() / "../../../content/newsbnr";
+        return sweetshop::SourceTree() / "content/newsbnr";
     }
 
     server::ReferenceServer server{tovel::vanta::util::ResourceSettings::QueryKey()};

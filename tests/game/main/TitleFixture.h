@@ -28,6 +28,7 @@
 #include "game/save/GameSave.h"
 #include "game/save/SaveParts.h"
 #include "game/windows/SubForm.h"
+#include "tests/SourceTree.h"
 #include "tests/game/boot/FormsFixture.h"
 #include "tools/content/ContentBuild.h"
 
@@ -47,7 +48,7 @@ class TitleTest : public FormsTest {
         tovel::vanta::ui::Image::InstallHooks();
         tovel::vanta::util::JarInflater::InstallHooks();
         tovel::vanta::util::RecordStore::Setup();
-        const auto content = std::filesystem::path(__FILE__).parent_path() / "../../../content";
+        const auto content = sweetshop::SourceTree() / "content";
         const auto titleSet = sweetshop::tools::BuildSet(content / "title");
         const std::vector<uint8_t>& bytes = titleSet.at("title.dat");
         titlePictures = core::ByteArray::CopyOf(bytes.data(), int32_t(bytes.size()));

@@ -16,6 +16,7 @@
 #include "framework/text/TextLayout.h"
 #include "game/online/FriendForm.h"
 #include "game/windows/SubForm.h"
+#include "tests/SourceTree.h"
 #include "tests/game/HeardSounds.h"
 #include "tests/game/main/TitleFixture.h"
 
@@ -352,7 +353,7 @@ TEST_F(FriendScreen, TheApprovalReportWaitsThenClosesAndSoundsOnce) {
 TEST_F(FriendScreen, TheRandomFriendCardNeedsTheSetAndAFriend) {
     // No set packaged here: no card.
     EXPECT_EQ(FriendForm::DrawRandomFriend(graphics.get(), 120, 15), nullptr);
-    const auto content = std::filesystem::path(__FILE__).parent_path() / "../../../content";
+    const auto content = sweetshop::SourceTree() / "content";
     const auto built = sweetshop::tools::BuildSet(content / "friend");
     const std::vector<uint8_t>& bytes = built.at("friend.dat");
     auto set = core::New<tovel::vanta::ui::ResourceManager>();

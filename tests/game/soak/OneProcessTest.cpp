@@ -24,6 +24,7 @@
 #include "game/state/GameContext.h"
 #include "game/windows/SubFormShared.h"
 #include "host/desktop/GameEntry.h"
+#include "tests/SourceTree.h"
 #include "tests/game/soak/SoakRun.h"
 
 namespace sweetshop::test::soak {
@@ -141,7 +142,7 @@ std::string FolderFigures(const char* kind, const fs::path& root) {
 std::string FirstWeekFigures() {
     Folder shots, data;
     const std::string script =
-        (fs::path(__FILE__).parent_path().parent_path() / "program" / "first_week.txt").string();
+        (sweetshop::SourceTree() / "tests/game/program/first_week.txt").string();
     const std::string dataPath = data.path.string();
     const std::vector<const char*> argv = {"sweetshop",      "--headless",         "--fixed-clock",
                                            "--assets",       SWEETSHOP_ASSETS_DIR, "--data",

@@ -9,6 +9,7 @@
 
 #include "framework/resource/ResourceManager.h"
 #include "game/state/AppData.h"
+#include "tests/SourceTree.h"
 #include "tests/framework/text/SebFixture.h"
 #include "tests/game/util/LibFixture.h"
 
@@ -204,7 +205,7 @@ TEST_F(SpriteTest, TheCommonSetsDigitDescriptionsCarryTheirFrames) {
     const std::pair<int, int> sets[] = {{390, 10}, {391, 11}, {392, 12}, {393, 15}, {394, 16}};
     for (auto [index, frames] : sets) {
         SCOPED_TRACE(index);
-        const auto dir = std::filesystem::path(__FILE__).parent_path() / "../../../content/com/seb";
+        const auto dir = sweetshop::SourceTree() / "content/com/seb";
         std::ifstream file(dir / (std::to_string(index) + ".txt"));
         ASSERT_TRUE(file) << index;
         const std::string text((std::istreambuf_iterator<char>(file)), {});

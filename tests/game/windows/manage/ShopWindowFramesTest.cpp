@@ -11,6 +11,7 @@
 #include "game/save/SaveParts.h"
 #include "game/state/WorldState.h"
 #include "game/windows/manage/ShopWindows.h"
+#include "tests/SourceTree.h"
 #include "tests/game/windows/DrawRig.h"
 
 namespace sweetshop::test {
@@ -24,7 +25,7 @@ class ShopWindowFrames : public DrawRig {
   protected:
     ShopWindowFrames() {
         am::InstallShopWindowKinds();
-        const auto root = std::filesystem::path(__FILE__).parent_path() / "../../../../content";
+        const auto root = sweetshop::SourceTree() / "content";
         const auto bytes = sweetshop::tools::BuildSet(root / "furniture").at("furniture.dat");
         furniture_ = core::New<tovel::vanta::ui::ResourceManager>();
         furniture_->Load(core::ByteArray::CopyOf(bytes.data(), int32_t(bytes.size())), 3);
