@@ -198,6 +198,10 @@ ReferenceServer& ServiceProgram::Server() {
     return *server_;
 }
 
+void ServiceProgram::FailNextFriend(const std::string& route, const std::string& text) {
+    models_->friends.FailNext(route, text);
+}
+
 void ServiceProgram::Stop() {
     server_->Stop();
 }

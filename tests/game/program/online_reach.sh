@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Two installs against one reference server program: A and B become
-# friends, A removes B from its friends' list and hands its id on by mail;
-# at A's next start, with no advertisement drawn at the boot, the lineup of
-# the makers' other games comes before the title.
+# Two installs against one reference server program that refuses the first
+# friend request of four kinds once each: A's nickname, B's search for A,
+# A's approval of B and A's removal of B each meet the refusal's window and
+# go through at the second try; A then hands its id on by mail, and at A's
+# next start, with no advertisement drawn at the boot, the lineup of the
+# makers' other games comes before the title.
 # Usage: online_reach.sh PROGRAM SERVER ASSETS SCRIPTS_DIR
 set -u
 program=$1 server=$2 assets=$3 scripts=$4
@@ -12,10 +14,15 @@ server_pid=
 trap '[ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null && wait "$server_pid" 2>/dev/null; rm -rf "$scratch"' EXIT
 fail() { echo "online_reach: $*"; exit 1; }
 . "$(dirname "$0")/reference_server.sh"
-start_reference_server "$server" --data "$scratch/server"
-play a online_a_first.txt
-play b online_b_first.txt "s/{friend}/123456001/"
-play a online_a_approve.txt
+later="&時間をおいて挑戦して下さい"
+start_reference_server "$server" --data "$scratch/server" \
+    --fail-next friend/regist_friend.php "登録できませんでした$later" \
+    --fail-next friend/friend_search.php "検索できませんでした$later" \
+    --fail-next friend/friend_approve.php "承認できませんでした$later" \
+    --fail-next friend/friend_refuse.php "削除できませんでした$later"
+play a online_reach_a_first.txt
+play b online_reach_b_first.txt "s/{friend}/123456001/"
+play a online_reach_a_approve.txt
 play a online_reach_remove.txt
 play a online_reach_lineup.txt
 exit 0
