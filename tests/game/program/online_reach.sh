@@ -4,7 +4,8 @@
 # A's approval of B and A's removal of B each meet the refusal's window and
 # go through at the second try; A then hands its id on by mail, and at A's
 # next start, with no advertisement drawn at the boot, the lineup of the
-# makers' other games comes before the title.
+# makers' other games comes before the title. Last, the server restarted
+# names a newer app, and A's start asks to bring it up to date.
 # Usage: online_reach.sh PROGRAM SERVER ASSETS SCRIPTS_DIR
 set -u
 program=$1 server=$2 assets=$3 scripts=$4
@@ -25,4 +26,7 @@ play b online_reach_b_first.txt "s/{friend}/123456001/"
 play a online_reach_a_approve.txt
 play a online_reach_remove.txt
 play a online_reach_lineup.txt
+kill "$server_pid" && wait "$server_pid"
+start_reference_server "$server" --data "$scratch/server" --latest-version 217
+play a online_reach_version_up.txt
 exit 0
