@@ -169,6 +169,7 @@ class MyFriend final : public FriendData {
   public:
     static MyFriend* GetInstance();
     // Forgets the service; the next start-up makes its own.
+    // Nothing calls it; the tests' next start-up in one process does.
     static void ForgetProcess();
 
     FriendList CgiGetFriendList() override;

@@ -11,6 +11,8 @@
 
 namespace game::online {
 
+// Nothing calls it; only the ranking's and the migration's buttons draw
+// with it, and no screen of the game hosts them.
 void DrawHalfScaleButton(tovel::vanta::ui::Graphics* g,
                          const core::Ref<tovel::vanta::ui::Seb>& sprite, int32_t sebIndex,
                          int32_t x, int32_t y, int32_t touchKind, int32_t touchValue);

@@ -82,6 +82,7 @@ class LoginForm : public game::boot::MyFormBase {
     // The last error text shown.
     // Nothing calls it.
     static String LastMessage();
+    // Nothing calls it; the tests' next start-up in one process does.
     static void ForgetProcess();
 
   private:

@@ -57,6 +57,7 @@ class MatchForm : public boot::MyFormBase, public java::lang::JRunnable {
     explicit MatchForm(int32_t type);
     ~MatchForm() override;
 
+    // Nothing calls it; no table keys the forms by hash.
     int32_t GetHashCode() const { return GetId(); }
     core::String ToString() const override;
     int32_t GetTouchValue(int32_t type, int32_t index) override;

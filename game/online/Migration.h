@@ -122,6 +122,7 @@ class Migration {
 
     int32_t CANCEL_SOFT_KEY = 3;
 
+    // Nothing calls it; the tests' next start-up in one process does.
     static void ForgetProcess();
 
   protected:

@@ -99,6 +99,7 @@ class MigrationForm : public game::boot::MyFormBase {
     int32_t Selection() const { return migrationSelect_; }
     bool OneShot() const { return thExeOrderMode_ != -1; }
 
+    // Nothing calls it; the tests' next start-up in one process does.
     static void ForgetProcess();
 
   private:

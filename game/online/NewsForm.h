@@ -43,6 +43,7 @@ class NewsForm : public boot::MyFormBase {
     NewsForm();
     static NewsForm* GetInstance();
     // Forgets the holder and its snapshot (the holder lives for the start-up).
+    // Nothing calls it; the tests' next start-up in one process does.
     static void ForgetProcess();
 
     core::String ToString() const override { return String(u"NewsForm"); }

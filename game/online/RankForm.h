@@ -35,6 +35,7 @@ class RankForm : public boot::MyFormBase, public java::lang::JRunnable {
     RankForm();
     ~RankForm() override;
 
+    // Nothing calls it; no table keys the forms by hash.
     int32_t GetHashCode() const { return GetId(); }
     core::String ToString() const override;
     int32_t GetTouchValue(int32_t type, int32_t index) override;

@@ -71,6 +71,7 @@ class RankingForm : public game::boot::MyFormBase {
     // Nothing calls these two.
     static String LastReply();
     static String LastMessage();
+    // Nothing calls it; the tests' next start-up in one process does.
     static void ForgetProcess();
 
   private:

@@ -96,6 +96,7 @@ class SpForm : public game::boot::MyFormBase {
     // The progress figure of the transfer states.
     int32_t Progress() const;
     // The texts of the last native dialogs shown (at most 32), oldest first.
+    // Nothing calls it; the tests read the dialogs' texts with it.
     static const std::vector<String>& Notices();
     // Nothing calls it: tests start each case clean with it.
     static void ClearNotices();

@@ -17,6 +17,7 @@ class TovelService : public tovel::vanta::net::TovelBase {
     static TovelService* GetInstance();
     TovelService();
     // Forgets the made service; the next start-up makes its own.
+    // Nothing calls it; the tests' next start-up in one process does.
     static void ForgetProcess();
 
     void OnInit() override;

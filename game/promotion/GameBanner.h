@@ -29,6 +29,7 @@ class GameBanner final : public tovel::vanta::ui::SurfaceBase {
     // The surface, made on the first call.
     static GameBanner* GetInstance();
     // The surface and its picture gone; the next start-up makes its own.
+    // Nothing calls it; the tests' next start-up in one process does.
     static void ForgetProcess();
 
     void Draw(tovel::vanta::ui::Graphics* g) override;

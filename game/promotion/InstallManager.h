@@ -169,6 +169,7 @@ class MyInstall final : public InstallManager {
   public:
     static MyInstall* GetInstance();
     // Forgets the made manager; the next start-up makes its own.
+    // Nothing calls it; the tests' next start-up in one process does.
     static void ForgetProcess();
 
     // Nothing calls it.

@@ -40,6 +40,7 @@ class LineupForm : public boot::MyFormBase {
     enum class KeyAction { None, Close, OpenLink };
 
     explicit LineupForm(int32_t type);
+    // Nothing calls it.
     LineupForm();
 
     bool Init() override;

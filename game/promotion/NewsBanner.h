@@ -60,6 +60,7 @@ class NewsBanner : public core::Object {
     };
     static constexpr int32_t RECOMMEND_TYPE_PREV = 1, RECOMMEND_TYPE_NEXT = 2;
 
+    // Nothing calls these two; the making screen gives its keys and flags.
     NewsBanner();
     explicit NewsBanner(int32_t drawingScale);
     NewsBanner(KeyConfig keyConfig, int32_t drawingScale, OptionFlags flag);

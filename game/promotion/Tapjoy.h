@@ -38,12 +38,15 @@ class Tapjoy : public host::OfferWallEvents, public tovel::vanta::net::TovelBase
     void Quit();
 
     bool ShowOffers();
+    // Nothing calls these two; the game has no video placements.
     bool ShowMovie();
     bool ShowFreeMovie();
     OfferState GetOfferState() const;
     // Asks the service for the balance, on the UI thread; the caller waits.
     void CallBalance() override;
     int32_t GetBalance() const;
+    // Nothing calls these two: the game counts the tickets in the system
+    // record, and hands them out from the offer-wall window.
     void AddBalance(int32_t add);
     void SubBalance(int32_t sub);
     void Print(const core::String& s) const;
@@ -103,6 +106,7 @@ class MyTapjoy final : public Tapjoy {
     // The stored component, else a new one (which stores itself).
     static MyTapjoy* GetInstance();
     // Forgets the made component; the next start-up makes its own.
+    // Nothing calls it; the tests' next start-up in one process does.
     static void ForgetProcess();
 
     void OnGetCurrencyBalanceResponse(const std::string& currency, int32_t balance) override;

@@ -99,8 +99,8 @@ void FriendModel::ServeLogin(ReferenceServer& server) {
         const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
                              std::chrono::system_clock::now().time_since_epoch())
                              .count();
-        return Reply{Ok("216\n" + std::to_string(now) + "\n" + std::to_string(p->userId) + "\n" +
-                        std::to_string(p->friendId) + "\n1")};
+        return Reply{Ok(std::to_string(latestVersion_) + "\n" + std::to_string(now) + "\n" +
+                        std::to_string(p->userId) + "\n" + std::to_string(p->friendId) + "\n1")};
     });
 }
 

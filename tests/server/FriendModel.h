@@ -31,6 +31,10 @@ class FriendModel {
     void ServeLogin(ReferenceServer& server);
     // The next n logins fail (an error reply).
     void FailLogins(int n) { failLogins_ = n; }
+    // The app version the login names as the latest (the game's own, 216,
+    // unless a script asks for a newer one).
+    void SetLatestVersion(int32_t version) { latestVersion_ = version; }
+    int32_t LatestVersion() const { return latestVersion_; }
     // Registered nicknames go into this table's users.
     void JoinNames(GameDataModel& table) { table_ = &table; }
     // Players and relations kept in `store`: read now, every change written
@@ -88,6 +92,7 @@ class FriendModel {
     std::optional<std::string> rawNextList_;
     int32_t random_ = -1;
     int failLogins_ = 0;
+    int32_t latestVersion_ = 216;
     int32_t nextUser_ = 7001, nextFriend_ = 123456001;
     GameDataModel* table_ = nullptr;
     Store* store_ = nullptr;

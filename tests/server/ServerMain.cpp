@@ -4,9 +4,14 @@
 // uploads are kept in a SQLite file in the data folder. The operator's verbs
 // list the support uploads and publish one under a transfer code.
 //
-//   reference_server [--data DIR] [--port N]
+//   reference_server [--data DIR] [--port N] [--latest-version N]
+//                    [--fail-next ROUTE TEXT]...
 //   reference_server --data DIR uploads
 //   reference_server --data DIR publish UPLOAD [CODE]
+//
+// --latest-version names a newer app than the game (216) at the login, and
+// --fail-next refuses the first friend request on ROUTE (such as
+// friend/friend_approve.php) with TEXT, so that a script meets either.
 
 #include <chrono>
 #include <csignal>
@@ -17,6 +22,8 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "tests/server/ServiceProgram.h"
 #include "tests/server/Store.h"
@@ -31,7 +38,8 @@ volatile std::sig_atomic_t gStop = 0;
 int Usage(const std::string& why) {
     std::fprintf(stderr,
                  "reference_server: %s\n"
-                 "usage: reference_server [--data DIR] [--port N]\n"
+                 "usage: reference_server [--data DIR] [--port N] [--latest-version N]\n"
+                 "                        [--fail-next ROUTE TEXT]...\n"
                  "       reference_server --data DIR uploads\n"
                  "       reference_server --data DIR publish UPLOAD [CODE]\n",
                  why.c_str());
@@ -84,13 +92,19 @@ int Publish(Store& store, const std::string& upload, std::string code) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string data, port, verb;
+    std::string data, port, latest, verb;
     std::vector<std::string> rest;
+    std::vector<std::pair<std::string, std::string>> failures;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if ((a == "--data" || a == "--port") && i + 1 < argc)
             (a == "--data" ? data : port) = argv[++i];
-        else if (a == "--help")
+        else if (a == "--latest-version" && i + 1 < argc)
+            latest = argv[++i];
+        else if (a == "--fail-next" && i + 2 < argc) {
+            failures.emplace_back(argv[i + 1], argv[i + 2]);
+            i += 2;
+        } else if (a == "--help")
             return Usage("options");
         else if (a.rfind("--", 0) == 0)
             return Usage("unknown option " + a);
@@ -101,6 +115,8 @@ int main(int argc, char** argv) {
     }
     if (!port.empty() && (!Digits(port) || std::stol(port) < 1 || std::stol(port) > 65535))
         return Usage("--port takes a number from 1 to 65535");
+    if (!latest.empty() && !Digits(latest))
+        return Usage("--latest-version takes a number");
     if (!verb.empty() && data.empty())
         return Usage(verb + " needs --data");
     try {
@@ -118,6 +134,10 @@ int main(int argc, char** argv) {
         std::signal(SIGTERM, [](int) { gStop = 1; });
         store.reset();  // the service opens its own
         ServiceProgram program(data, ProgramOptions(port.empty() ? 0 : int(std::stol(port))));
+        if (!latest.empty())
+            program.SetLatestVersion(int32_t(std::stol(latest)));
+        for (const auto& [route, text] : failures)
+            program.FailNextFriend(route, text);
         std::printf("%s\n", program.Origin().c_str());
         std::fflush(stdout);
         while (!gStop)

@@ -162,7 +162,9 @@ ServiceProgram::ServiceProgram(const std::filesystem::path& data, const ServerOp
         server.Handle(name, [](const Envelope&) { return Reply{Ok()}; });
     // No list newer than the packaged one.
     server.Handle("com/cgi/appli.php", [](const Envelope&) { return Reply{Ok()}; });
-    server.Handle("version.php", [](const Envelope&) { return Reply{Ok("216")}; });
+    server.Handle("version.php", [&friends](const Envelope&) {
+        return Reply{Ok(std::to_string(friends.LatestVersion()))};
+    });
 
     // The envelope's credential: a user id the server made, the same in
     // the block and beside it; a player's route needs one.
@@ -196,6 +198,14 @@ std::string ServiceProgram::Origin() const {
 
 ReferenceServer& ServiceProgram::Server() {
     return *server_;
+}
+
+void ServiceProgram::FailNextFriend(const std::string& route, const std::string& text) {
+    models_->friends.FailNext(route, text);
+}
+
+void ServiceProgram::SetLatestVersion(int32_t version) {
+    models_->friends.SetLatestVersion(version);
 }
 
 void ServiceProgram::Stop() {

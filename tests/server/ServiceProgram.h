@@ -30,6 +30,10 @@ class ServiceProgram {
 
     std::string Origin() const;
     ReferenceServer& Server();
+    // The next friend request on `route` fails with `text` ("a&b" is two parts).
+    void FailNextFriend(const std::string& route, const std::string& text);
+    // The app version the login names as the latest.
+    void SetLatestVersion(int32_t version);
     // Stops the listener before the models go.
     void Stop();
 
