@@ -49,6 +49,7 @@ class GameProgram final : public host::Application, public host::desktop::Headle
           replayFolder_(o.replayFolder),
           replayDigest_(o.replayDigest),
           replayExpect_(o.replayExpect),
+          seed_(o.seed),
           sparePixels_(o.bench && !o.replayExpect.empty()) {
         // A folder without the game's assets would end in the boot's error
         // question: said here, before anything is written.
@@ -129,6 +130,8 @@ class GameProgram final : public host::Application, public host::desktop::Headle
         if (replay_)
             SetReplayKeys(host);
         game_.OnCreate(host);
+        if (seed_)
+            shopUnseeded_ = !SeedGame(int64_t(*seed_));
         if (badScreen_ || badAssets_)
             host.RequestQuit();
         if (!server_.empty()) {
@@ -160,7 +163,11 @@ class GameProgram final : public host::Application, public host::desktop::Headle
         }
     }
     void OnStart() override { game_.OnStart(); }
-    void OnUpdate() override { game_.OnUpdate(); }
+    void OnUpdate() override {
+        if (shopUnseeded_)
+            shopUnseeded_ = !SeedShop(int64_t(*seed_));
+        game_.OnUpdate();
+    }
     void OnLateUpdate() override { game_.OnLateUpdate(); }
     void OnBeforeRender() override {
         game_.OnBeforeRender();
@@ -298,6 +305,8 @@ class GameProgram final : public host::Application, public host::desktop::Headle
     std::string replayPlay_, replayFolder_, replayDigest_, replayExpect_;
     size_t replayTotal_ = 0;
     int32_t hashedUpTo_ = 0;
+    std::optional<uint64_t> seed_;
+    bool shopUnseeded_ = false;  // --seed given, the shop's screen not made yet
     bool sparePixels_ = false;
     tovel::vanta::ui::ReplayDigest digest_;
     bool replayFailed_ = false;

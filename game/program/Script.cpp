@@ -721,13 +721,7 @@ bool Script::Advance(host::headless::HeadlessHost& host) {
                 return true;
             }
             case Line::Kind::Seed: {
-                state::AppData::SetRandomSeed(l.a);
-                state::AppData::Context().random.SetSeed(l.a);
-                persons::FloorShared::Get().random_.SetSeed(l.a + 2);
-                persons::FloorShared::Get().streetRandom_.SetSeed(l.a + 3);
-                if (auto* shop = dynamic_cast<screen::GameForm*>(
-                        state::AppData::GetInstance()->frmGame_.get()))
-                    shop->SeedRandom(l.a + 1);
+                SeedGame(l.a);
                 ++next_;
                 break;
             }
@@ -814,6 +808,21 @@ bool Script::Advance(host::headless::HeadlessHost& host) {
         return true;
     host.RequestQuit();
     return false;
+}
+
+bool SeedGame(int64_t seed) {
+    state::AppData::SetRandomSeed(seed);
+    state::AppData::Context().random.SetSeed(seed);
+    persons::FloorShared::Get().random_.SetSeed(seed + 2);
+    persons::FloorShared::Get().streetRandom_.SetSeed(seed + 3);
+    return SeedShop(seed);
+}
+
+bool SeedShop(int64_t seed) {
+    auto* shop = dynamic_cast<screen::GameForm*>(state::AppData::GetInstance()->frmGame_.get());
+    if (shop)
+        shop->SeedRandom(seed + 1);
+    return shop != nullptr;
 }
 
 }  // namespace game::program

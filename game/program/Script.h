@@ -177,4 +177,10 @@ class Script {
     bool settling_ = false;  // its form seen on top once
 };
 
+// Seeds every random sequence of the game from one number, as a script's
+// seed line and the --seed option do; the shop's own sequence only once its
+// screen exists (both say whether it did).
+bool SeedGame(int64_t seed);
+bool SeedShop(int64_t seed);
+
 }  // namespace game::program

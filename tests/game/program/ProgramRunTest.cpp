@@ -137,6 +137,30 @@ TEST(ProgramRun, ABenchmarkRunsItsScriptAndACutScriptSaysWhy) {
         << cut.err;
 }
 
+// --seed reaches the game's random sequences: the same seed gives the same
+// morning, another seed another one (the fixed clock alone would give one).
+TEST(ProgramRun, TheSeedOptionSeedsTheGame) {
+    host::headless::testing::TempDir dir;
+    std::ofstream(dir / "morning.txt") << "wait form 1\nwait 80\nname テスト菓子店\ntap 120 205\n"
+                                          "wait form 2\nback until form 2\nanswer any\n"
+                                          "wait world hour == 11 5000 closing\nshot floor\n";
+    auto morning = [&](int run, int seed) {
+        const std::string shots = dir / ("shots" + std::to_string(run));
+        std::filesystem::create_directories(shots);
+        const Ran r = Start(dir,
+                            Assets() + " --headless --fixed-clock --seed " + std::to_string(seed) +
+                                " --data " + (dir / ("data" + std::to_string(run))) + " --script " +
+                                (dir / "morning.txt"),
+                            "SWEETSHOP_SHOTS=" + shots);
+        EXPECT_EQ(r.status, 0) << r.err;
+        return Read(shots + "/floor.png");
+    };
+    const std::string first = morning(0, 1);
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(morning(1, 1), first);
+    EXPECT_NE(morning(2, 2), first);
+}
+
 // The resident size (kB) of a process now, 0 once it is gone.
 long ResidentKb(pid_t pid) {
     std::ifstream in("/proc/" + std::to_string(pid) + "/status");
