@@ -46,7 +46,7 @@ struct LibSettings {
     // Nothing calls it.
     static core::String GameServerHost();
     static core::String WebSite();
-    static void Set(const core::String& gameServerHost, const core::String& webSite);
+    static void Configure(const core::String& gameServerHost, const core::String& webSite);
 };
 
 // The class-wide state of one copy.
@@ -360,71 +360,71 @@ class BasicLib {
     // ---- array records (a presence byte, a count, the elements; LibRecords.h)
     // Nothing calls these two.
     static void WriteIntArray(java::io::OutputStream& os, const core::JArray<int32_t>& ary) {
-        records::Write(os, ary);
+        records::WriteArray(os, ary);
     }
     static void WriteIntArrayLength(java::io::OutputStream& os, const core::JArray<int32_t>& ary) {
-        records::Write(os, ary);
+        records::WriteArray(os, ary);
     }
     static void WriteLongArray(java::io::OutputStream& os, const core::JArray<int64_t>& ary) {
-        records::Write(os, ary);
+        records::WriteArray(os, ary);
     }
     // Nothing calls these two.
     static void WriteShortArray(java::io::OutputStream& os, const core::JArray<int16_t>& ary) {
-        records::Write(os, ary);
+        records::WriteArray(os, ary);
     }
     static void WriteByteArray(java::io::OutputStream& os, const core::ByteArray& ary) {
-        records::Write(os, ary);
+        records::WriteArray(os, ary);
     }
     // Nothing calls these five.
     static void WriteExIntArray(java::io::OutputStream& os,
                                 const core::JArray<core::Ref<ExInt>>& ary) {
-        records::Write(os, ary);
+        records::WriteArray(os, ary);
     }
     static void WriteExLongArray(java::io::OutputStream& os,
                                  const core::JArray<core::Ref<ExLong>>& ary) {
-        records::Write(os, ary);
+        records::WriteArray(os, ary);
     }
     static void WriteIntDoubleArray(java::io::OutputStream& os,
                                     const core::JArray<core::JArray<int32_t>>& ary) {
-        records::Write(os, ary);
+        records::WriteArray(os, ary);
     }
     static void WriteLongDoubleArray(java::io::OutputStream& os,
                                      const core::JArray<core::JArray<int64_t>>& ary) {
-        records::Write(os, ary);
+        records::WriteArray(os, ary);
     }
     static void WriteByteDoubleArray(java::io::OutputStream& os,
                                      const core::JArray<core::ByteArray>& ary) {
-        records::Write(os, ary);
+        records::WriteArray(os, ary);
     }
     // Nothing calls it.
     static core::JArray<int32_t> ReadIntArray(java::io::InputStream& in) {
-        return records::Read<int32_t>(in);
+        return records::ReadArray<int32_t>(in);
     }
     static core::JArray<int64_t> ReadLongArray(java::io::InputStream& in) {
-        return records::Read<int64_t>(in);
+        return records::ReadArray<int64_t>(in);
     }
     // Nothing calls these two.
     static core::JArray<int16_t> ReadShortArray(java::io::InputStream& in) {
-        return records::Read<int16_t>(in);
+        return records::ReadArray<int16_t>(in);
     }
     static core::ByteArray ReadByteArray(java::io::InputStream& in) {
-        return records::Read<uint8_t>(in);
+        return records::ReadArray<uint8_t>(in);
     }
     // Nothing calls these five.
     static core::JArray<core::Ref<ExInt>> ReadExIntArray(java::io::InputStream& in) {
-        return records::Read<core::Ref<ExInt>>(in);
+        return records::ReadArray<core::Ref<ExInt>>(in);
     }
     static core::JArray<core::Ref<ExLong>> ReadExLongArray(java::io::InputStream& in) {
-        return records::Read<core::Ref<ExLong>>(in);
+        return records::ReadArray<core::Ref<ExLong>>(in);
     }
     static core::JArray<core::JArray<int32_t>> ReadIntDoubleArray(java::io::InputStream& in) {
-        return records::Read<core::JArray<int32_t>>(in);
+        return records::ReadArray<core::JArray<int32_t>>(in);
     }
     static core::JArray<core::JArray<int64_t>> ReadLongDoubleArray(java::io::InputStream& in) {
-        return records::Read<core::JArray<int64_t>>(in);
+        return records::ReadArray<core::JArray<int64_t>>(in);
     }
     static core::JArray<core::ByteArray> ReadByteDoubleArray(java::io::InputStream& in) {
-        return records::Read<core::ByteArray>(in);
+        return records::ReadArray<core::ByteArray>(in);
     }
     // Nothing calls it.
     // A record fitted to def's length: missing entries keep def's values,
@@ -456,11 +456,11 @@ class BasicLib {
 // The blocked words, in list order: the project's list (content/words,
 // compiled in), parsed once; tests put their own.
 struct BlockWords {
-    static std::shared_ptr<const std::vector<core::String>> Get();
-    static void Set(std::vector<core::String> words);
-    static void Reset();
+    static std::shared_ptr<const std::vector<core::String>> List();
+    static void Use(std::vector<core::String> words);
+    static void UseProjectList();
     // The list from UTF-8 text, one word a line (empty lines skipped).
-    static std::vector<core::String> Parse(std::string_view utf8);
+    static std::vector<core::String> ParseList(std::string_view utf8);
 };
 
 }  // namespace game::util

@@ -42,7 +42,7 @@ String LibSettings::GameServerHost() {
 String LibSettings::WebSite() {
     return WebSetting();
 }
-void LibSettings::Set(const String& gameServerHost, const String& webSite) {
+void LibSettings::Configure(const String& gameServerHost, const String& webSite) {
     HostSetting() = gameServerHost;
     WebSetting() = webSite;
 }
