@@ -19,6 +19,7 @@ using tovel::common::cfg::Config;
 
 namespace {
 
+// Nothing calls these three but the uncalled settings and addresses.
 String& HostSetting() {
     static String host(u"game.sweetshop.example");
     return host;
