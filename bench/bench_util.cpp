@@ -97,14 +97,14 @@ BENCHMARK(BM_UtilNumbersAndMetersFrame)->Unit(benchmark::kMicrosecond)->UseManua
 void BM_UtilBlockWordFilter(benchmark::State& state) {
     tovel::common::cfg::Config::LANGUAGE = 0;
     std::vector<core::String> words;
-    const auto& base = *game::util::BlockWords::Get();
+    const auto& base = *game::util::BlockWords::List();
     for (size_t i = 0; words.size() < 500; ++i)
         words.push_back(i < base.size() ? base[i] : base[i % base.size()] + u"ﾟ");
-    game::util::BlockWords::Set(std::move(words));
+    game::util::BlockWords::Use(std::move(words));
     const core::String name(u"ﾊﾟﾃｨｽﾘｰ洋菓子店ｽｲｰﾂ工房ﾄﾞﾘｰﾑ本");
     for (auto _ : state)
         benchmark::DoNotOptimize(L::ConvBlockWord(name));
-    game::util::BlockWords::Reset();
+    game::util::BlockWords::UseProjectList();
 }
 BENCHMARK(BM_UtilBlockWordFilter)->Unit(benchmark::kMicrosecond);
 

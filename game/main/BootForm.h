@@ -95,6 +95,7 @@ class BootForm : public boot::MyFormBase, public java::lang::JRunnable {
 
     // The objects the first boot made let go: a start-up after it makes
     // them again, taking the loader's steps a first boot takes.
+    // Nothing calls it but the session's end, which only tests call.
     static void ForgetClassLoad();
 
   private:

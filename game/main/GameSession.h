@@ -22,6 +22,7 @@ struct GameSession {
     // library's state, the banner) are dropped rather than remade: each is
     // seeded from the clock of the run that first asks for it, as in a fresh
     // process.
+    // Nothing calls it: the program starts once a process; tests start again.
     static void End();
 
   private:

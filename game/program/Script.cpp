@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <chrono>
+#include <exception>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -418,6 +419,15 @@ bool Script::Parse(const std::string& text, std::vector<Line>& steps, std::strin
             l.kind = Line::Kind::Close;
             if (w.size() != 1)
                 return bad("close takes nothing after it");
+        } else if (verb == "pause" || verb == "focus") {
+            l.kind = verb == "pause" ? Line::Kind::Pause : Line::Kind::Focus;
+            if (w.size() != 2 || (w[1] != "on" && w[1] != "off"))
+                return bad(verb + " wants on or off");
+            l.a = w[1] == "on";
+        } else if (verb == "terminate") {
+            l.kind = Line::Kind::Terminate;
+            if (w.size() != 1)
+                return bad("terminate takes nothing after it");
         } else if (verb == "quit") {
             l.kind = Line::Kind::Quit;
         } else {
@@ -452,7 +462,18 @@ Script::Script(std::vector<Line> steps, std::function<int32_t()> topForm, std::s
                              : [] { return tovel::vanta::net::Http::ExchangesUnderWay() > 0; }) {}
 
 void Script::Attach(host::headless::HeadlessHost& host) {
-    host.AddFrameRoutine([this, &host] { return Advance(host); });
+    host.AddFrameRoutine([this, &host] {
+        // A value the game cannot give now (no game record before one is
+        // made) fails the line that asked, rather than the whole process.
+        try {
+            return Advance(host);
+        } catch (const std::exception& e) {
+            const int line = next_ < steps_.size() ? steps_[next_].line : 0;
+            Fail("line " + std::to_string(line) + ": " + e.what());
+            host.RequestQuit();
+            return false;
+        }
+    });
 }
 
 void Script::Fail(const std::string& why) {
@@ -795,6 +816,21 @@ bool Script::Advance(host::headless::HeadlessHost& host) {
                 // it are not run.
                 next_ = steps_.size();
                 if (!host.RequestClose())
+                    break;
+                closingUntil_ = frame + CLOSING_FRAMES;
+                return true;
+            case Line::Kind::Pause:
+            case Line::Kind::Focus:
+                if (l.kind == Line::Kind::Pause)
+                    host.SetPause(l.a != 0);
+                else
+                    host.SetFocus(l.a != 0);
+                ++next_;
+                resumeAt_ = frame + 2;
+                return true;
+            case Line::Kind::Terminate:
+                next_ = steps_.size();
+                if (!host.RequestTerminate())
                     break;
                 closingUntil_ = frame + CLOSING_FRAMES;
                 return true;

@@ -54,6 +54,11 @@
 //   interior PART STYLE         (a shop style handed over, as a lottery prize
 //                                hands one: PART 0 to 7, STYLE 0 to 7, 8 for
 //                                the inner shop's last)
+//   pause on|off | focus on|off  (the phone puts the game aside and back, as
+//                                a call or the home key does)
+//   terminate                   (the system ends the game, as a logout does:
+//                                it saves without asking; the lines after it
+//                                are not run)
 //   quit
 // A failed wait or check ends the run with its line number and what was
 // found instead.
@@ -106,6 +111,9 @@ class Script {
             Tickets,
             Interior,
             Close,
+            Pause,
+            Focus,
+            Terminate,
             Quit
         };
         Kind kind = Kind::Quit;

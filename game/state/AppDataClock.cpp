@@ -17,6 +17,7 @@
 #include "game/state/AppData.h"
 #include "game/state/Weather.h"
 #include "game/trip/TripState.h"
+#include "game/util/Lib.h"
 
 namespace game::state {
 
@@ -83,7 +84,7 @@ Ref<JTimeZone> AppData::GetTimeZone() {
     if (Config::DEBUG) {
         const String head = String::IsNullOrEmpty(id) ? String(u"---- time zone=")
                                                       : String(u"---- [RESET]time zone=");
-        tovel::vanta::util::Log::DebugLog(head + zone->GetID() + u" -----");
+        util::install::Lib::LogPrint(head + zone->GetID() + u" -----");
     }
     return zone;
 }

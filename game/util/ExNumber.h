@@ -13,6 +13,8 @@ namespace game::util {
 template <class Family>
 class BasicExSecureNumber : public core::Object {
   public:
+    // Nothing calls these three for the second copy's holders (ExtFamily);
+    // the install-bonus screens use the first copy's.
     explicit BasicExSecureNumber(int64_t value) { SetLong(value); }
     void SetLong(int64_t value) { value_ = core::New<tovel::vanta::util::SecureLong>(value); }
     int64_t GetLong() const { return value_->Get(); }
@@ -35,6 +37,7 @@ class BasicExByte final : public BasicExSecureNumber<Family> {
 template <class Family>
 class BasicExInt final : public BasicExSecureNumber<Family> {
   public:
+    // Nothing calls it for the second copy's holders.
     BasicExInt() : BasicExSecureNumber<Family>(0) {}
     explicit BasicExInt(int32_t value) : BasicExSecureNumber<Family>(value) {}
     void Set(int32_t value) { this->SetLong(value); }
@@ -45,6 +48,7 @@ class BasicExInt final : public BasicExSecureNumber<Family> {
 template <class Family>
 class BasicExLong final : public BasicExSecureNumber<Family> {
   public:
+    // Nothing calls it for the second copy's holders.
     BasicExLong() : BasicExSecureNumber<Family>(0) {}
     explicit BasicExLong(int64_t value) : BasicExSecureNumber<Family>(value) {}
     BasicExLong& Set(int64_t value) {

@@ -33,6 +33,7 @@ using tovel::vanta::util::StringUtil;
 
 namespace {
 
+// Nothing calls it but the time texts, which nothing calls.
 String Two(int32_t v) {
     return StringUtil::FormatString(int64_t(v), 2, u'0');
 }
@@ -48,6 +49,7 @@ LibState::LibState() {
 
 namespace {
 // Made on first use, so that its random source is seeded from the clock then.
+// Nothing calls it but S and ForgetProcess, which the game never reaches.
 template <bool Ext>
 std::unique_ptr<LibState>& HeldState() {
     static std::unique_ptr<LibState> state;

@@ -43,10 +43,10 @@ namespace game::util {
 // The two settings of the server addresses: the game server's host (no
 // scheme) and the web site's scheme and host of the policy pages.
 struct LibSettings {
-    // Nothing calls it.
+    // Nothing calls these three.
     static core::String GameServerHost();
     static core::String WebSite();
-    static void Set(const core::String& gameServerHost, const core::String& webSite);
+    static void Configure(const core::String& gameServerHost, const core::String& webSite);
 };
 
 // The class-wide state of one copy.
@@ -56,15 +56,19 @@ struct LibState {
     std::vector<core::JArray<core::Ref<core::Object>>> lifeImg_;
     std::array<int32_t, 91> sin_angle{};  // sin(k degrees) x 10000, rounded
     java::util::JRandom random;
+    // Nothing calls it but S, which no routine the game calls reaches.
     LibState();
 };
 
 // The parts both copies share, apart from the class.
 namespace detail {
+// Nothing calls these three: the library's own routines of these names,
+// which nothing calls, are the only callers.
 void SetHost(LibState& s, const core::String& host);
 core::String ScriptUrl(const LibState& s, const core::String& cgi);
 core::String NotesUrl(bool ext);
 void OpenNotesPage(const core::String& url, tovel::vanta::form::FormBase* form);
+// Nothing calls these three but the library's uncalled routines.
 // The bytes at the address (no body, unchecked); throws on failure.
 core::ByteArray Connect(const core::String& url);
 // Sprite set index of the common resource set; none before it is loaded, so
@@ -109,34 +113,34 @@ class BasicLib {
     using State = LibState;
     // This copy's state, made on first use.
     static State& S();
+    // Nothing calls it but the session's end, which only tests call.
     static void ForgetProcess();
 
     // ---- setup and texts
+    // Nothing calls these five.
     static void Setup(core::Ref<core::Object> apdat) { S().apdat_ = std::move(apdat); }
     static String GetYesNoStr(int8_t flag);
     static String GetYesNoStr(YesNo flag) { return GetYesNoStr(int8_t(flag)); }
-    // Nothing calls these two.
     static String GetDIRString(int32_t dir);
     static int8_t GetDir(int32_t x, int32_t y);
 
     // ---- time
+    // Nothing calls these three.
     // Hours, minutes, seconds of a count of seconds (negative counts as 0).
     static std::array<int32_t, 3> GetTimeSplit(int64_t time);
-    // Nothing calls it.
     static String GetTimeStr(int64_t time);
     static String GetRealTimeStr(int64_t time);
 
     // ---- comparison, arithmetic and bits
-    // Nothing calls these two.
+    // Nothing calls these seven: the game has its own arithmetic.
     static bool Comp(int64_t num1, int32_t sign, int64_t num2);
     static int32_t Col(int32_t ope, int32_t x, int32_t value);
     static int32_t Pow(int32_t loop, int32_t value);
     static int32_t Bezier(int64_t x1, int64_t x2, int64_t x3, int32_t t);
-    // Nothing calls it.
     static int32_t Easing2(int32_t from, int32_t to, int32_t length, int32_t frame, int32_t edging);
     static float Sin(int32_t angle);
     static float Cos(int32_t angle) { return Sin(int32_t(uint32_t(angle) + 90u)); }
-    // Nothing calls these five.
+    // Nothing calls these seven.
     static bool BitCheck(int64_t value, int64_t bit) { return (value & bit) != 0; }
     static int32_t BitON(int32_t value, int32_t bit) { return value | bit; }
     static int32_t BitOFF(int32_t value, int32_t bit) { return value & ~bit; }
@@ -146,14 +150,15 @@ class BasicLib {
     static float Length(float x1, float y1, float x2, float y2);
 
     // ---- ratios
+    // Nothing calls these five.
     static int32_t GetRatio(int64_t now, int64_t max);
     static int32_t GetRatio(double now, double max);
     static int32_t GetRatio(int64_t now, int64_t max, int32_t range);
     static int32_t GetRatio(double now, double max, int32_t range);
-    // Nothing calls it.
     static int32_t GetRatioValue(int32_t value, int32_t minRatio, int32_t maxRatio);
 
     // ---- random numbers, on the library's own generator
+    // Nothing calls these five: the game draws from its own sources.
     static int32_t Random(int32_t range);
     static int32_t GetRand(int32_t range);
     static int32_t GetRand(int32_t range1, int32_t range2);
@@ -161,8 +166,8 @@ class BasicLib {
     static core::JArray<int32_t> GetRandTable(int32_t min, int32_t max);
 
     // ---- arrays
+    // Nothing calls these two.
     static void ArrayChange(const core::JArray<int32_t>& list, int32_t index1, int32_t index2);
-    // Nothing calls it.
     static core::JArray<int32_t> GetCopyIntArray(const core::JArray<int32_t>& ary);
     template <class T>
     static bool CheckLength(const core::JArray<T>& ary, int32_t index) {
@@ -179,21 +184,31 @@ class BasicLib {
     }
 
     // ---- message box, log, images, memory, platform
+    // Nothing calls it.
     static void ShowDialog(const String& str);
+    // The game state's lines.
     static void LogPrint(const String& str) requires(!Ext) { Log(str); }
+    // Nothing calls these three but the install list's cell dump, which
+    // nothing calls.
     static void LogPrint(const core::Object* obj) requires(!Ext) { LogObject(obj); }
     static void LogPrint(int64_t val) requires(!Ext) { LogNumber(val); }
     static void LogPrint() requires(!Ext) { Log(String(u"")); }
+    // Nothing calls these four.
     static void LogDraw(const String& str) requires Ext { Log(str); }
     static void LogDraw(const core::Object* obj) requires Ext { LogObject(obj); }
     static void LogDraw(int64_t val) requires Ext { LogNumber(val); }
     static void LogDraw() requires Ext { Log(String(u"")); }
+    // Neither copy's AddLifeImage or Gc has a caller. They carry no mark: the
+    // reach map reads marks by name, and AppData has routines of both names.
     // The resource manager's image array, kept for AllUnuseImage.
     static void AddLifeImage(core::JArray<core::Ref<core::Object>> images);
+    static void Gc();
+    // Nothing calls these two.
     static void AllUnuseImage();
     static void LifeImgSubLife() {}
-    static void Gc();
+    // Nothing calls it but the install-bonus form, which no screen opens.
     static bool IsInstalledApplication(const String& appID);
+    // Nothing calls these two.
     static void AccessCounter(const String&) requires Ext {}
     static void AccessCounter(const String&, const String&) requires Ext {}
 
@@ -226,30 +241,36 @@ class BasicLib {
                           int32_t alpha) {
         FillAlpha(g, false, color, x, y, w, h, alpha);
     }
+    // Nothing calls these two but the install-bonus form, which no screen opens.
     template <class G>
     static void SetCenterOrigin(G& g, int32_t width, int32_t height);
     template <class G>
     static void SetCenterOrigin(G& g) {
         SetCenterOrigin(g, 240, 240);
     }
+    // Nothing calls it: the game's colours are the graphics' own.
     // (r << 16) | (g << 8) | b, each clamped to 0..255, alpha byte 0.
     static int32_t GetColorOfRGB(int32_t r, int32_t g, int32_t b);
     template <class G, class F>
     static void SetFontSize(G* g, F* f, int32_t size);
 
     // Gradients and lines.
+    // Nothing calls it but the install-bonus form, which no screen opens.
     template <class G>
     static void FillGradationRectV(G& g, int32_t x, int32_t y, int32_t w, int32_t h,
                                    int32_t startColor, int32_t endColor, int32_t step);
     template <class G>
     static void FillGradationRectU(G& g, int32_t x, int32_t y, int32_t w, int32_t h,
                                    int32_t startColor, int32_t endColor, int32_t step);
+    // Nothing calls it but the install-bonus form.
     static std::array<int32_t, 3> GetGradationColor(int32_t startColor, int32_t endColor,
                                                     int32_t ratio);
     template <class G>
     static void DrawBrokenLine(G& g, int32_t x, int32_t y, int32_t w, int32_t step);
 
     // Clipping and anchors: (left, top, width, height), none when empty.
+    // Nothing calls it in the second copy; the game's copy clips the
+    // command areas.
     static std::optional<std::array<int32_t, 4>> ClipArea(int32_t clipX, int32_t clipY,
                                                           int32_t clipW, int32_t clipH, int32_t x,
                                                           int32_t y, int32_t w, int32_t h);
@@ -264,6 +285,7 @@ class BasicLib {
     static std::array<int32_t, 2> FillString(G& g, const String& s, int32_t fontColor,
                                              int32_t backColor, int32_t x, int32_t y,
                                              int32_t anchor);
+    // Nothing calls these two.
     static void DrawString2(tovel::vanta::ui::Graphics& g, const String& text, int32_t x, int32_t y,
                             int32_t anchor, int32_t lineSpace);
     static String GetEraseTagStr(const String& value, const String& args);
@@ -280,6 +302,7 @@ class BasicLib {
     static SpriteSource Sprites(R& res, int32_t index) {
         return {index >= 0 && index < res.seb.size() ? res.seb[index].get() : nullptr, &res.img};
     }
+    // Nothing calls it but the number and meter forms below, which nothing calls.
     static SpriteSource Common(int32_t index) { return detail::CommonSprites(index); }
     template <class R>
     static void DrawMater(SebCanvas& g, R& res, int32_t sebID, int32_t x, int32_t y,
@@ -296,17 +319,18 @@ class BasicLib {
                            int32_t ratio) {
         sprite::Meter(g, Sprites(res, sebID), x, y, ratio, sprite::Fill::Bottom);
     }
+    // Nothing calls these seven: the game draws its numbers and gauges with
+    // AppData's routines.
     static void DrawMater(SebCanvas& g, int32_t sebID, int32_t x, int32_t y, int32_t ratio) {
         sprite::Meter(g, Common(sebID), x, y, ratio, sprite::Fill::Left);
     }
     static void DrawMaterReverse(SebCanvas& g, int32_t sebID, int32_t x, int32_t y, int32_t ratio) {
         sprite::Meter(g, Common(sebID), x, y, ratio, sprite::Fill::Right);
     }
-    // Nothing calls it.
     static void DrawMiniNum(SebCanvas& g, int32_t value, int32_t x, int32_t y, int32_t anchor) {
         sprite::MiniNum(g, Common(390), Common(391), value, x, y, anchor);
     }
-    // Returns (left, left + total width).
+    // These return (left, left + total width).
     static std::array<int32_t, 2> DrawCommaNum(SebCanvas& g, int64_t value, float x, float y,
                                                int32_t anchor, YesNo plusSign, YesNo unit,
                                                YesNo minusSign, YesNo sign) {
@@ -360,71 +384,73 @@ class BasicLib {
     // ---- array records (a presence byte, a count, the elements; LibRecords.h)
     // Nothing calls these two.
     static void WriteIntArray(java::io::OutputStream& os, const core::JArray<int32_t>& ary) {
-        records::Write(os, ary);
+        records::WriteArray(os, ary);
     }
     static void WriteIntArrayLength(java::io::OutputStream& os, const core::JArray<int32_t>& ary) {
-        records::Write(os, ary);
+        records::WriteArray(os, ary);
     }
+    // Neither long form has a caller; unmarked, as AppData's namesakes write
+    // and read the coin history.
     static void WriteLongArray(java::io::OutputStream& os, const core::JArray<int64_t>& ary) {
-        records::Write(os, ary);
+        records::WriteArray(os, ary);
     }
     // Nothing calls these two.
     static void WriteShortArray(java::io::OutputStream& os, const core::JArray<int16_t>& ary) {
-        records::Write(os, ary);
+        records::WriteArray(os, ary);
     }
     static void WriteByteArray(java::io::OutputStream& os, const core::ByteArray& ary) {
-        records::Write(os, ary);
+        records::WriteArray(os, ary);
     }
     // Nothing calls these five.
     static void WriteExIntArray(java::io::OutputStream& os,
                                 const core::JArray<core::Ref<ExInt>>& ary) {
-        records::Write(os, ary);
+        records::WriteArray(os, ary);
     }
     static void WriteExLongArray(java::io::OutputStream& os,
                                  const core::JArray<core::Ref<ExLong>>& ary) {
-        records::Write(os, ary);
+        records::WriteArray(os, ary);
     }
     static void WriteIntDoubleArray(java::io::OutputStream& os,
                                     const core::JArray<core::JArray<int32_t>>& ary) {
-        records::Write(os, ary);
+        records::WriteArray(os, ary);
     }
     static void WriteLongDoubleArray(java::io::OutputStream& os,
                                      const core::JArray<core::JArray<int64_t>>& ary) {
-        records::Write(os, ary);
+        records::WriteArray(os, ary);
     }
     static void WriteByteDoubleArray(java::io::OutputStream& os,
                                      const core::JArray<core::ByteArray>& ary) {
-        records::Write(os, ary);
+        records::WriteArray(os, ary);
     }
     // Nothing calls it.
     static core::JArray<int32_t> ReadIntArray(java::io::InputStream& in) {
-        return records::Read<int32_t>(in);
+        return records::ReadArray<int32_t>(in);
     }
     static core::JArray<int64_t> ReadLongArray(java::io::InputStream& in) {
-        return records::Read<int64_t>(in);
+        return records::ReadArray<int64_t>(in);
     }
     // Nothing calls these two.
     static core::JArray<int16_t> ReadShortArray(java::io::InputStream& in) {
-        return records::Read<int16_t>(in);
+        return records::ReadArray<int16_t>(in);
     }
     static core::ByteArray ReadByteArray(java::io::InputStream& in) {
-        return records::Read<uint8_t>(in);
+        return records::ReadArray<uint8_t>(in);
     }
     // Nothing calls these five.
     static core::JArray<core::Ref<ExInt>> ReadExIntArray(java::io::InputStream& in) {
-        return records::Read<core::Ref<ExInt>>(in);
+        return records::ReadArray<core::Ref<ExInt>>(in);
     }
     static core::JArray<core::Ref<ExLong>> ReadExLongArray(java::io::InputStream& in) {
-        return records::Read<core::Ref<ExLong>>(in);
+        return records::ReadArray<core::Ref<ExLong>>(in);
     }
     static core::JArray<core::JArray<int32_t>> ReadIntDoubleArray(java::io::InputStream& in) {
-        return records::Read<core::JArray<int32_t>>(in);
+        return records::ReadArray<core::JArray<int32_t>>(in);
     }
     static core::JArray<core::JArray<int64_t>> ReadLongDoubleArray(java::io::InputStream& in) {
-        return records::Read<core::JArray<int64_t>>(in);
+        return records::ReadArray<core::JArray<int64_t>>(in);
     }
     static core::JArray<core::ByteArray> ReadByteDoubleArray(java::io::InputStream& in) {
-        return records::Read<core::ByteArray>(in);
+        return records::ReadArray<core::ByteArray>(in);
     }
     // Nothing calls it.
     // A record fitted to def's length: missing entries keep def's values,
@@ -435,6 +461,7 @@ class BasicLib {
     }
 
     // ---- server addresses and pages
+    // Nothing calls these four.
     static void SetHost(const String& host) { detail::SetHost(S(), host); }
     static String ScriptUrl(const String& cgi) { return detail::ScriptUrl(S(), cgi); }
     static core::ByteArray ConnectPHP(const String& cgi) { return detail::Connect(ScriptUrl(cgi)); }
@@ -445,10 +472,12 @@ class BasicLib {
     }
 
     // ---- the blocked-word filter
+    // Nothing calls it: no text the player writes goes through it.
     static String ConvBlockWord(const String& str) { return detail::ConvBlockWord(str); }
 
   private:
     static void Log(const String& str);
+    // Nothing calls these two but the uncalled log forms.
     static void LogObject(const core::Object* obj);
     static void LogNumber(int64_t val);
 };
@@ -456,11 +485,12 @@ class BasicLib {
 // The blocked words, in list order: the project's list (content/words,
 // compiled in), parsed once; tests put their own.
 struct BlockWords {
-    static std::shared_ptr<const std::vector<core::String>> Get();
-    static void Set(std::vector<core::String> words);
-    static void Reset();
+    // Nothing calls these four but the filter, which nothing calls, and tests.
+    static std::shared_ptr<const std::vector<core::String>> List();
+    static void Use(std::vector<core::String> words);
+    static void UseProjectList();
     // The list from UTF-8 text, one word a line (empty lines skipped).
-    static std::vector<core::String> Parse(std::string_view utf8);
+    static std::vector<core::String> ParseList(std::string_view utf8);
 };
 
 }  // namespace game::util

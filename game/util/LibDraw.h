@@ -19,6 +19,7 @@ namespace draw {
 constexpr int32_t OP_REPL = 0, OP_ADD = 1;
 constexpr int32_t ANCHOR_CENTER = 2, ANCHOR_RIGHT = 4, ANCHOR_MIDDLE = 32, ANCHOR_BOTTOM = 64;
 
+// Nothing calls it but the gradients, which only the install-bonus form draws.
 inline std::array<int32_t, 3> GradationColor(int32_t startColor, int32_t endColor, int32_t ratio) {
     std::array<int32_t, 3> c{};
     for (int k = 0; k < 3; ++k) {

@@ -20,14 +20,14 @@ struct Words {
     std::shared_ptr<const std::vector<String>> list;
 };
 
-Words& Shared() {
+Words& SharedWords() {
     static Words words;
     return words;
 }
 
 }  // namespace
 
-std::vector<String> BlockWords::Parse(std::string_view utf8) {
+std::vector<String> BlockWords::ParseList(std::string_view utf8) {
     std::vector<String> out;
     while (!utf8.empty()) {
         const size_t end = utf8.find('\n');
@@ -41,22 +41,22 @@ std::vector<String> BlockWords::Parse(std::string_view utf8) {
     return out;
 }
 
-std::shared_ptr<const std::vector<String>> BlockWords::Get() {
-    auto& w = Shared();
+std::shared_ptr<const std::vector<String>> BlockWords::List() {
+    auto& w = SharedWords();
     std::lock_guard<std::mutex> lock(w.mu);
     if (!w.list)
-        w.list = std::make_shared<const std::vector<String>>(Parse(kBlockedWords));
+        w.list = std::make_shared<const std::vector<String>>(ParseList(kBlockedWords));
     return w.list;
 }
 
-void BlockWords::Set(std::vector<String> words) {
-    auto& w = Shared();
+void BlockWords::Use(std::vector<String> words) {
+    auto& w = SharedWords();
     std::lock_guard<std::mutex> lock(w.mu);
     w.list = std::make_shared<const std::vector<String>>(std::move(words));
 }
 
-void BlockWords::Reset() {
-    auto& w = Shared();
+void BlockWords::UseProjectList() {
+    auto& w = SharedWords();
     std::lock_guard<std::mutex> lock(w.mu);
     w.list = nullptr;
 }
@@ -67,7 +67,7 @@ String detail::ConvBlockWord(const String& str) {
     if (tovel::common::cfg::Config::LANGUAGE != 0)
         return str;
     String text = str;
-    const auto words = BlockWords::Get();
+    const auto words = BlockWords::List();
     for (const String& word : *words) {
         const int32_t len = word.Length();
         if (len == 0)

@@ -19,6 +19,7 @@ using tovel::common::cfg::Config;
 
 namespace {
 
+// Nothing calls these three but the uncalled settings and addresses.
 String& HostSetting() {
     static String host(u"game.sweetshop.example");
     return host;
@@ -42,7 +43,7 @@ String LibSettings::GameServerHost() {
 String LibSettings::WebSite() {
     return WebSetting();
 }
-void LibSettings::Set(const String& gameServerHost, const String& webSite) {
+void LibSettings::Configure(const String& gameServerHost, const String& webSite) {
     HostSetting() = gameServerHost;
     WebSetting() = webSite;
 }

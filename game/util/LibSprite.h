@@ -32,6 +32,8 @@ using tovel::vanta::ui::SebImages;
 struct Piece {
     std::array<int32_t, 12> v{};
     bool ok = false;
+    // Nothing calls it but the meter, number and bar forms, which the game
+    // does not call.
     explicit Piece(const int32_t* sp) {
         if (sp) {
             std::copy(sp, sp + 12, v.begin());
@@ -42,6 +44,7 @@ struct Piece {
     int32_t operator[](int32_t i) const { return v[size_t(i)]; }
 };
 
+// Nothing calls it but those forms.
 inline SebImage* Image(const SebImages& img, const Piece& sp) {
     const int32_t tex = sp[Seb::SP_TEX_ID];
     return tex >= 0 && tex < img.size() ? img[tex].get() : nullptr;
@@ -56,6 +59,7 @@ inline SebImage* Image(const SebImages& img, const int32_t* sp) {
 // right end, or from the bottom.
 enum class Fill { Left, Right, Bottom };
 
+// Nothing calls it.
 inline void Meter(SebCanvas& g, const SpriteSource& s, int32_t x, int32_t y, int32_t ratio,
                   Fill fill) {
     if (!s.seb || !s.img)
@@ -90,6 +94,7 @@ inline void Meter(SebCanvas& g, const SpriteSource& s, int32_t x, int32_t y, int
 }
 
 // The decimal digits of v, most significant first; the count.
+// Nothing calls it but the number forms, which nothing calls.
 inline int32_t Digits(uint64_t v, std::array<int8_t, 20>& out) {
     int32_t n = 0;
     do {
@@ -100,12 +105,14 @@ inline int32_t Digits(uint64_t v, std::array<int8_t, 20>& out) {
     return n;
 }
 
+// Nothing calls it but the number forms.
 inline uint64_t Magnitude(int64_t v) {
     return v < 0 ? 0 - uint64_t(v) : uint64_t(v);
 }
 
 constexpr int32_t ANCHOR_CENTER = 2, ANCHOR_RIGHT = 4, ANCHOR_MIDDLE = 32, ANCHOR_BOTTOM = 64;
 
+// Nothing calls it.
 inline void MiniNum(SebCanvas& g, const SpriteSource& pos, const SpriteSource& neg, int32_t value,
                     int32_t x, int32_t y, int32_t anchor) {
     const SpriteSource& s = value >= 0 ? pos : neg;
@@ -135,6 +142,7 @@ struct CommaFlags {
     bool plusSign, unit, minusSign, sign;
 };
 
+// Nothing calls it.
 inline std::array<int32_t, 2> CommaNum(SebCanvas& g, const SpriteSource& s, int64_t value, float x,
                                        float y, int32_t anchor, CommaFlags f) {
     if (!s.seb || !s.img)

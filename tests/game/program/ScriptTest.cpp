@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -66,7 +67,10 @@ TEST(Script, EachVerbReadsItsArguments) {
                       "seed 7\n"
                       "language -1 http://127.0.0.1:8/lang/english.csv\n"
                       "language 1\n"
-                      "interior 4 8\n",
+                      "interior 4 8\n"
+                      "pause on\n"
+                      "focus off\n"
+                      "terminate\n",
                       lines, error))
         << error;
     struct Want {
@@ -113,6 +117,9 @@ TEST(Script, EachVerbReadsItsArguments) {
         {Kind::Language, 37, -1, 0, "http://127.0.0.1:8/lang/english.csv", false},
         {Kind::Language, 38, 1, 0, "", false},
         {Kind::Interior, 39, 4, 8, "", false},
+        {Kind::Pause, 40, 1, 0, "", false},
+        {Kind::Focus, 41, 0, 0, "", false},
+        {Kind::Terminate, 42, 0, 0, "", false},
     };
     ASSERT_EQ(lines.size(), want.size());
     for (size_t i = 0; i < want.size(); ++i) {
@@ -224,6 +231,9 @@ TEST(Script, ABadLineIsNamedByItsNumber) {
         {"interior 4\n", "1: interior wants a part 0 to 7 and one of its styles"},
         {"select until world lab_laps >= soon\n",
          "1: select until world wants NAME OP VALUE and a number of frames"},
+        {"pause\n", "1: pause wants on or off"},
+        {"focus yes\n", "1: focus wants on or off"},
+        {"terminate now\n", "1: terminate takes nothing after it"},
     };
     for (const auto& [text, message] : cases) {
         std::vector<Script::Line> lines;
@@ -326,6 +336,50 @@ TEST(Script, ChecksFailTheRunAtTheirLine) {
     };
     for (const auto& [text, message] : cases)
         EXPECT_EQ(RunOnBox(text), message) << text;
+}
+
+// A value the game cannot give at that moment (a world value before there
+// is a game record) ends the run at the line that asked, not the process.
+TEST(Script, AValueTheGameCannotGiveFailsItsLine) {
+    const auto noRecordYet = [](int frame) -> int32_t {
+        if (frame >= 3)
+            throw std::runtime_error("no game record");
+        return 2;
+    };
+    EXPECT_EQ(RunOnBox("wait 5\nexpect form 2\n", noRecordYet), "line 2: no game record");
+}
+
+// The phone's pause and focus reach the game in the script's order; the
+// system's end is the last line run, and the game may refuse it.
+TEST(Script, PauseFocusAndTerminateReachTheGame) {
+    struct Lifecycle : BoxApp {
+        void OnPause(bool paused) override { seen.push_back(paused ? "pause" : "resume"); }
+        void OnFocus(bool focused) override { seen.push_back(focused ? "focus" : "blur"); }
+        bool OnTerminateRequest() override {
+            seen.push_back("terminate");
+            return false;
+        }
+        std::vector<std::string> seen;
+    };
+    std::vector<Script::Line> lines;
+    std::string error;
+    ASSERT_TRUE(Script::Parse("pause on\npause off\nfocus off\nfocus on\nterminate\npause on\n",
+                              lines, error))
+        << error;
+    host::headless::testing::TempDir dir;
+    Lifecycle app;
+    host::headless::HeadlessOptions o;
+    o.dataPath = dir / "data";
+    host::headless::HeadlessHost host(app, o);
+    Script script(
+        std::move(lines), [] { return 2; }, dir.path(), [] { return false; });
+    script.Attach(host);
+    host.Run(200);
+    EXPECT_TRUE(host.Quit());
+    EXPECT_TRUE(script.Finished());
+    EXPECT_FALSE(script.Failed()) << script.Error();
+    const std::vector<std::string> want = {"pause", "resume", "blur", "focus", "terminate"};
+    EXPECT_EQ(app.seen, want);
 }
 
 TEST(Script, BackUntilAFormWantsItToStayOnTop) {

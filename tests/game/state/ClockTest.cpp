@@ -139,6 +139,9 @@ TEST_F(ClockTest, ZoneIdsThatNameNoZoneAreReplacedByTheDevicesZone) {
     std::vector<std::string> lines;
     core::Hooks::Get().debugLog = [&](const String& s) { lines.push_back(s.ToUtf8()); };
     Debug(true);
+    // The library's debug log prints under PRINT.
+    const bool print = tovel::common::cfg::Config::PRINT;
+    tovel::common::cfg::Config::PRINT = true;
     struct Case {
         String stored;
         std::string line;
@@ -164,6 +167,7 @@ TEST_F(ClockTest, ZoneIdsThatNameNoZoneAreReplacedByTheDevicesZone) {
     app.SetSysString(AppData::SYSSAVES_TIME_ZONE, String(u"Nowhere"));
     EXPECT_EQ(app.GetTimeZone()->GetID(), u"Asia/Tokyo");
     EXPECT_TRUE(lines.empty());
+    tovel::common::cfg::Config::PRINT = print;
 }
 
 TEST_F(ClockTest, TodayWeekWithoutServerTimeChangesNothing) {

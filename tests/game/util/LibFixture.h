@@ -29,7 +29,7 @@ class LibTest : public ::testing::Test {
     void Fresh() {
         install::Lib::ForgetProcess();
         ext::Lib::ForgetProcess();
-        game::util::BlockWords::Reset();
+        game::util::BlockWords::UseProjectList();
         SetLanguage(tovel::vanta::util::Language::JAPANESE);
     }
     static void SetLanguage(int32_t language) {

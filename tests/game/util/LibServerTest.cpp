@@ -52,7 +52,7 @@ TEST_F(AddressTest, ScriptAddresses) {
 }
 
 TEST_F(AddressTest, TermsPage) {
-    game::util::LibSettings::Set(String(u"127.0.0.1"), String(u"http://127.0.0.1"));
+    game::util::LibSettings::Configure(String(u"127.0.0.1"), String(u"http://127.0.0.1"));
     EXPECT_EQ(U8(L::GetNotesUrl()), "http://127.0.0.1/android/policy/app_zq91_kiyaku.html");
     EXPECT_EQ(U8(ext::Lib::GetNotesUrl()), "http://127.0.0.1/android/policy/app_zq91_kiyaku.html");
     SetLanguage(tovel::vanta::util::Language::ENGLISH);
@@ -74,7 +74,7 @@ TEST_F(AddressTest, TermsPage) {
     L::OpenNotesPage(form.get());
     EXPECT_EQ(manager.GetFormsNum(), 1);
     EXPECT_EQ(opened(), 1);
-    game::util::LibSettings::Set(String(u"127.0.0.1"), String(u"file://127.0.0.1"));
+    game::util::LibSettings::Configure(String(u"127.0.0.1"), String(u"file://127.0.0.1"));
     L::OpenNotesPage(nullptr);
     EXPECT_EQ(manager.GetFormsNum(), 1);
     L::OpenNotesPage(form.get());
@@ -87,7 +87,7 @@ TEST_F(AddressTest, TermsPage) {
 }
 
 TEST_F(LibTest, BlockedWordsAreMaskedInListOrder) {
-    game::util::BlockWords::Set({String(u"ABC"), String(u"ばか"), String(u"CD"), String(u"BCD")});
+    game::util::BlockWords::Use({String(u"ABC"), String(u"ばか"), String(u"CD"), String(u"BCD")});
     EXPECT_EQ(U8(L::ConvBlockWord(String())), "");
     EXPECT_EQ(U8(L::ConvBlockWord(String(u""))), "");
     const String clean(u"ケーキ屋さん");
@@ -104,7 +104,7 @@ TEST_F(LibTest, BlockedWordsAreMaskedInListOrder) {
 }
 
 TEST_F(LibTest, TheProjectsListCoversEveryForm) {
-    const auto words = game::util::BlockWords::Get();
+    const auto words = game::util::BlockWords::List();
     EXPECT_GT(words->size(), 200u);
     for (const String& w : *words)
         EXPECT_FALSE(w.IsEmpty());
