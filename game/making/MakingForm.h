@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "framework/core/String.h"
+#include "framework/render/Image.h"
 #include "game/boot/MyFormBase.h"
 #include "game/data/effect/ComboPopup.h"
 #include "game/data/effect/Effect.h"
@@ -306,7 +307,9 @@ class MakingForm : public boot::MyFormBase {
     int32_t GetGameHeight() const;
     bool RenderGameScreen(Graphics* g, tovel::vanta::ui::Offscreen* target);
     static bool StaticRender(Graphics* g, tovel::vanta::ui::Offscreen* target);
-    static void GameScreenLayout(int32_t& width, int32_t& height, int32_t& format, int32_t& filter);
+    static void GameScreenLayout(int32_t& width, int32_t& height,
+                                 tovel::vanta::ui::Image::Format& format,
+                                 tovel::vanta::ui::Image::Filter& filter);
     void DrawLoading(Graphics* g);
     bool LoadingNow() const;
     void DrawSkillUseHuman(Graphics* g);
