@@ -171,6 +171,7 @@ class MakingForm : public boot::MyFormBase {
     static int32_t JudgeId(int32_t stage);
     static std::array<int32_t, 4>* JudgeLikes(int32_t stage);
     static void CulcAndSetDendouBorder();
+    // Nothing calls these two: the particles reach the gauge through their context.
     static void AddDendouManzokuGauge(int32_t add);
     static void SetDendouUpEffect(int32_t add);
     static void UpdateDendouUpEffect();
@@ -236,12 +237,14 @@ class MakingForm : public boot::MyFormBase {
     bool Resume() override;
     void Suspend() override;
     bool Finish() override;
+    // Nothing calls it.
     void ChangeState(int32_t state);
     void SetStateSoftLabel(int32_t state);
     void SetDendouSoftLabel();
     void SetListShowAmount();
     void InitCameraAll();
     void ResetJudge();
+    // Nothing calls it.
     void SetEffect(int32_t x, int32_t y);
     double GetNowScale() const;
     bool CheckNunoFullOpen() const;
@@ -262,6 +265,7 @@ class MakingForm : public boot::MyFormBase {
     void AllMaterialUsedInit();
     void CheckSucretWait();
     int32_t GetComboAmount() const;
+    // Nothing calls these two: a landing piece keeps the chance through its context.
     static int32_t CulcChance();
     static void AddChance(int32_t add);
     void CheckChance() {}
@@ -273,6 +277,7 @@ class MakingForm : public boot::MyFormBase {
     void ClerkAttackMaterialAppearance(persons::Human& attackCleark);
     static void UpdateSkillUseHuman();
     void UpdateEvolvedSmoke();
+    // Nothing calls it: an evolution resets the smoke in the screen's state itself.
     static void ResetEvolvedSmoke();
     // The clerk of clerk slot `slot` (clerkManage_), or null for an empty or
     // damaged slot.
@@ -303,6 +308,7 @@ class MakingForm : public boot::MyFormBase {
     static int32_t GameWidth();
     // The text format "10" of the comments and names.
     const tovel::vanta::ui::TextFormat* TenPoint();
+    // Nothing calls these two.
     int32_t GetGameWidth() const;
     int32_t GetGameHeight() const;
     bool RenderGameScreen(Graphics* g, tovel::vanta::ui::Offscreen* target);
