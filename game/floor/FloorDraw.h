@@ -106,6 +106,7 @@ void DrawMakeCoffeeEffect(const state::Paint& g, int32_t offY);
 void DrawCoffeeStock(const state::Paint& g, int32_t x, int32_t y);
 // Pushes the first due new-customer notice on the shop screen.
 void DrawNewCustomerWindow();
+// Nothing calls it: nothing turns the shop screen to its customer page.
 void DrawCustomerAll(const state::Paint& g);
 // Debug builds only: the friend customers' ids.
 void DrawCustomerFriendId(const state::Paint& g);

@@ -125,12 +125,13 @@ int32_t MakingForm::GetGameHeight() const {
     return scale_ == 0 ? 0 : (GameHeight() - VIEW_Y) * 100 / scale_;
 }
 
-void MakingForm::GameScreenLayout(int32_t& width, int32_t& height, int32_t& format,
-                                  int32_t& filter) {
+void MakingForm::GameScreenLayout(int32_t& width, int32_t& height,
+                                  tovel::vanta::ui::Image::Format& format,
+                                  tovel::vanta::ui::Image::Filter& filter) {
     width = GameWidth() * 100 / 60 + 1;
     height = GameHeight() * 100 / 60 + 1;
-    format = 5;
-    filter = 0;
+    format = tovel::vanta::ui::Image::Format::ARGB32;
+    filter = tovel::vanta::ui::Image::Filter::Point;
 }
 
 bool MakingForm::StaticRender(Graphics*, tovel::vanta::ui::Offscreen*) {

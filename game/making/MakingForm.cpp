@@ -145,7 +145,16 @@ bool MakingForm::Init() {
     s.dishSauce_ = false;
     // 10.
     AllMaterialUsedInit();
-    // 11. The screen paints its frame directly: no off-screen picture is made.
+    // 11. The frame is painted directly; the target's renders keep the view's
+    // size and the depth list in step while the screen is up.
+    if (offGameScreen_)
+        offGameScreen_->Dispose();
+    offGameScreen_ = tovel::vanta::ui::Offscreen::CreateOffscreen(
+        [](Graphics* g, tovel::vanta::ui::Offscreen* o) {
+            MakingForm* screen = GetInstance();
+            return screen && screen->RenderGameScreen(g, o);
+        },
+        &MakingForm::StaticRender, &MakingForm::GameScreenLayout, 0, 1);
     // 12.
     s.adjustLogCamera_ = false;
     o.D_Chara_1.ClearScript();

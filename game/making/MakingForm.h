@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "framework/core/String.h"
+#include "framework/render/Image.h"
 #include "game/boot/MyFormBase.h"
 #include "game/data/effect/ComboPopup.h"
 #include "game/data/effect/Effect.h"
@@ -170,6 +171,7 @@ class MakingForm : public boot::MyFormBase {
     static int32_t JudgeId(int32_t stage);
     static std::array<int32_t, 4>* JudgeLikes(int32_t stage);
     static void CulcAndSetDendouBorder();
+    // Nothing calls these two: the particles reach the gauge through their context.
     static void AddDendouManzokuGauge(int32_t add);
     static void SetDendouUpEffect(int32_t add);
     static void UpdateDendouUpEffect();
@@ -235,12 +237,14 @@ class MakingForm : public boot::MyFormBase {
     bool Resume() override;
     void Suspend() override;
     bool Finish() override;
+    // Nothing calls it.
     void ChangeState(int32_t state);
     void SetStateSoftLabel(int32_t state);
     void SetDendouSoftLabel();
     void SetListShowAmount();
     void InitCameraAll();
     void ResetJudge();
+    // Nothing calls it.
     void SetEffect(int32_t x, int32_t y);
     double GetNowScale() const;
     bool CheckNunoFullOpen() const;
@@ -261,6 +265,7 @@ class MakingForm : public boot::MyFormBase {
     void AllMaterialUsedInit();
     void CheckSucretWait();
     int32_t GetComboAmount() const;
+    // Nothing calls these two: a landing piece keeps the chance through its context.
     static int32_t CulcChance();
     static void AddChance(int32_t add);
     void CheckChance() {}
@@ -272,6 +277,7 @@ class MakingForm : public boot::MyFormBase {
     void ClerkAttackMaterialAppearance(persons::Human& attackCleark);
     static void UpdateSkillUseHuman();
     void UpdateEvolvedSmoke();
+    // Nothing calls it: an evolution resets the smoke in the screen's state itself.
     static void ResetEvolvedSmoke();
     // The clerk of clerk slot `slot` (clerkManage_), or null for an empty or
     // damaged slot.
@@ -302,11 +308,14 @@ class MakingForm : public boot::MyFormBase {
     static int32_t GameWidth();
     // The text format "10" of the comments and names.
     const tovel::vanta::ui::TextFormat* TenPoint();
+    // Nothing calls these two.
     int32_t GetGameWidth() const;
     int32_t GetGameHeight() const;
     bool RenderGameScreen(Graphics* g, tovel::vanta::ui::Offscreen* target);
     static bool StaticRender(Graphics* g, tovel::vanta::ui::Offscreen* target);
-    static void GameScreenLayout(int32_t& width, int32_t& height, int32_t& format, int32_t& filter);
+    static void GameScreenLayout(int32_t& width, int32_t& height,
+                                 tovel::vanta::ui::Image::Format& format,
+                                 tovel::vanta::ui::Image::Filter& filter);
     void DrawLoading(Graphics* g);
     bool LoadingNow() const;
     void DrawSkillUseHuman(Graphics* g);

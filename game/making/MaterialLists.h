@@ -28,12 +28,14 @@ PieceList SortAvailableSucretList();
 // Nothing fills the turn lists, so the making screen's sort shows nothing.
 void SortMaterial(int32_t sortId);
 void AddAvailMaterial(int32_t id);
+// Nothing calls it: the pieces' list answers the same question for the challenges.
 bool CheckMaterialHave(int32_t checkId);
 // Leaves the new marks as they are.
 void AllMaterialNewToFalse();
 int32_t GetHaveMaterialAmount();
 int32_t GetHaveMaterialWithoutDishAmount();
 // Food cost of the goods of every shelf in use.
+// Nothing calls it: the cost summary that shows it is never drawn.
 int32_t GetAllFoodCost();
 
 // The set item that unlocks a finished base; 0 for none (and for base 2,

@@ -245,6 +245,30 @@ bool Script::Parse(const std::string& text, std::vector<Line>& steps, std::strin
             l.kind = Line::Kind::Tap;
             if (w.size() != 3 || !Int(w[1], l.a, 0, 4095) || !Int(w[2], l.b, 0, 4095))
                 return bad("tap wants X Y in pixels");
+        } else if (verb == "drag") {
+            l.kind = Line::Kind::Drag;
+            int frames = 8;
+            if ((w.size() != 5 && w.size() != 6) || !Int(w[1], l.a, 0, 4095) ||
+                !Int(w[2], l.b, 0, 4095) || !Int(w[3], l.w, 0, 4095) || !Int(w[4], l.h, 0, 4095) ||
+                (w.size() == 6 && !Int(w[5], frames, 1, 600)))
+                return bad("drag wants X Y X2 Y2 in pixels and a number of frames");
+            l.value = frames;
+        } else if (verb == "pause" && w.size() == 2 && (w[1] == "on" || w[1] == "off")) {
+            l.kind = Line::Kind::Pause;
+            l.a = w[1] == "on";
+        } else if (verb == "pause") {
+            // Paused, a wait, and resumed: three steps.
+            int frames = 10;
+            if (w.size() > 2 || (w.size() == 2 && !Int(w[1], frames, 1, 1 << 20)))
+                return bad("pause wants a number of frames, or on or off");
+            l.kind = Line::Kind::Pause;
+            l.a = 1;
+            steps.push_back(l);
+            l.kind = Line::Kind::WaitFrames;
+            l.a = frames;
+            steps.push_back(l);
+            l.kind = Line::Kind::Pause;
+            l.a = 0;
         } else if (verb == "answer" && w.size() == 2 && w[1] == "any") {
             l.kind = Line::Kind::AnswerAny;
         } else if (verb == "answer") {
@@ -419,10 +443,10 @@ bool Script::Parse(const std::string& text, std::vector<Line>& steps, std::strin
             l.kind = Line::Kind::Close;
             if (w.size() != 1)
                 return bad("close takes nothing after it");
-        } else if (verb == "pause" || verb == "focus") {
-            l.kind = verb == "pause" ? Line::Kind::Pause : Line::Kind::Focus;
+        } else if (verb == "focus") {
+            l.kind = Line::Kind::Focus;
             if (w.size() != 2 || (w[1] != "on" && w[1] != "off"))
-                return bad(verb + " wants on or off");
+                return bad("focus wants on or off");
             l.a = w[1] == "on";
         } else if (verb == "terminate") {
             l.kind = Line::Kind::Terminate;
@@ -545,6 +569,20 @@ bool Script::Advance(host::headless::HeadlessHost& host) {
                 resumeAt_ = frame + 3;
                 ++next_;
                 return true;
+            case Line::Kind::Drag: {
+                // Moved a step each frame, as a finger does, so the game sees the way.
+                const float H = float(host.GetScreen().Height());
+                const int n = int(l.value);
+                host.Script().TouchDown(frame + 1, 0, float(l.a), H - float(l.b));
+                for (int i = 1; i <= n; ++i)
+                    host.Script().TouchMove(
+                        frame + 1 + i, 0, float(l.a) + float(l.w - l.a) * float(i) / float(n),
+                        H - (float(l.b) + float(l.h - l.b) * float(i) / float(n)));
+                host.Script().TouchUp(frame + 2 + n, 0);
+                resumeAt_ = frame + 4 + n;
+                ++next_;
+                return true;
+            }
             case Line::Kind::Key:
             case Line::Kind::Soft: {
                 const host::KeyCode key =

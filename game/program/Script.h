@@ -40,6 +40,10 @@
 //                                window on top is closed with select, or
 //                                back when select leaves it; 5000 frames a
 //                                week)
+//   drag X Y X2 Y2 [FRAMES]     (a finger down at X Y, moved to X2 Y2 over
+//                                FRAMES frames (8), and lifted)
+//   pause [FRAMES]              (the application sent to the background and,
+//                                FRAMES frames later (10), back)
 //   tap grid STEP [X Y W H]     (a tap at the middle of every STEP-pixel cell
 //                                of the box, default the screen, row by row)
 //   back until form ID [TIMES]  (back, up to TIMES times (20), until the top
@@ -80,6 +84,7 @@ class Script {
     struct Line {
         enum class Kind {
             Tap,
+            Drag,
             Key,
             Soft,
             Answer,
@@ -122,7 +127,7 @@ class Script {
         // x, y; world index, limit; clock weeks, limit; back form id, presses; trip place,
         // minutes
         int a = 0, b = 0;
-        int w = 0, h = 0;    // a box's size
+        int w = 0, h = 0;    // a box's size; a drag's end
         uint32_t color = 0;  // RRGGBB
         int world = -1;      // the world value, an index of WorldValues()
         Op op = Op::Eq;

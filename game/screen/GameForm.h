@@ -224,6 +224,7 @@ class GameForm : public boot::MyFormBase {
     static void UpdateLikeScope();
     static bool CheckHaveSetAvailRecipe();
     // The goods of shelf id renamed by the player (the text panel).
+    // Nothing calls it: only the information view renames, and nothing shows that view.
     static void RenameShelfSweet(int32_t id);
     static void SetSucretToShelf() {}
     static void AddAvailShelfKind(int32_t kind);
@@ -349,6 +350,7 @@ class GameForm : public boot::MyFormBase {
     static inline GameForm* sceneOwner_ = nullptr;
     bool RenderGameScreen(Graphics* g, tovel::vanta::ui::Offscreen* offscreen);
     static int32_t GetGameWidth();
+    // Nothing calls it.
     static int32_t GetGameHeight();
     static void DrawEffect(const state::Paint& g);
 
@@ -356,6 +358,7 @@ class GameForm : public boot::MyFormBase {
     void DrawBottomData(const state::Paint& g);
     // The selected shelf's sweet in detail, in place of the bottom bar while
     // the information view is on (ResultPanel.cpp); temp_loop counts its calls.
+    // Nothing calls it: nothing turns the information view on.
     void DrawResultGameForm(const state::Paint& g);
     int32_t temp_loop = 0;
     static void DrawCommandWindowWithoutString(const state::Paint& g);
@@ -406,6 +409,7 @@ class GameForm : public boot::MyFormBase {
     static void DrawShopInfoFrame(const state::Paint& g);
     static void SetEffect(int32_t effect, int32_t value, int32_t frame);
     static void UpdateEffect(bool main_loop);
+    // Nothing calls it.
     static void ClearEffect();
     static void CheckMoveSalesBackBlack();
     static void SetDrawSleepTime(int64_t offlineTime);
@@ -416,8 +420,9 @@ class GameForm : public boot::MyFormBase {
     static void DrawCheckTime(Graphics* g);
     static void DebugDrawRival(Graphics* g);
     static void SetFinal();
-    // Map-chip hooks nothing calls: the cursor kept in the game record, the
-    // chip's animation number (-1 above 99), and no drawing.
+    // Map-chip hooks: the cursor kept in the game record, the chip's
+    // animation number (-1 above 99), and no drawing.
+    // Nothing calls it.
     static void SetCursor(int32_t x, int32_t y);
     // Nothing calls it.
     static int32_t GetChipSeb(const data::ChipModel& model);
@@ -425,6 +430,7 @@ class GameForm : public boot::MyFormBase {
     bool Resume() override;
     void Suspend() override;
     bool Finish() override;
+    // Nothing calls it.
     int32_t GetHashCode() const override;
     // The top form is a window (form id 4).
     bool TopFormIsWindow() const;

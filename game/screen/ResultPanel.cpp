@@ -24,6 +24,7 @@ core::String Lit(const char16_t (&text)[N]) {
     return core::String::Static(text, int32_t(N - 1));
 }
 
+// Nothing calls these four: only the panel nothing shows uses them.
 core::String Number(int64_t v) {
     return core::String::FromUtf8(std::to_string(v));
 }

@@ -8,6 +8,7 @@
 #include "framework/render/CanvasInput.h"
 #include "framework/render/Graphics.h"
 #include "game/boot/MyFormBase.h"
+#include "game/floor/Progress.h"
 #include "game/making/MaterialLists.h"
 #include "game/making/OwnedItems.h"
 #include "game/making/ProductionWindowKinds.h"
@@ -147,17 +148,6 @@ const char16_t* UnlockText(int32_t id) {
     return nullptr;
 }
 
-bool CheckReformReservedNow() {
-    const AppData& a = App();
-    for (int32_t part : {a.GetReserveInteriorGenkan(), a.GetReserveInteriorHisashi(),
-                         a.GetReserveInteriorHashira(), a.GetReserveInteriorInnerShop(),
-                         a.GetReserveInteriorYane(), a.GetReserveInteriorShutter(),
-                         a.GetReserveInteriorKadan(), a.GetReserveInteriorTable()})
-        if (part != -1)
-            return true;
-    return false;
-}
-
 void Talk(SubForm& w, const char16_t* text, int32_t speaker = SPEAKER_MERCHANT) {
     w.Push(SubForm::MakeTalkForm(speaker, S(text)));
 }
@@ -188,7 +178,7 @@ void AfterSale(SubForm& w, int32_t id, const String& message) {
 }
 
 void StartRemodel(SubForm& w) {
-    if (CheckReformReservedNow()) {
+    if (floor::CheckReformReservedNow()) {
         Talk(w, kRemodelBusy, SPEAKER_BUILDER);
         return;
     }

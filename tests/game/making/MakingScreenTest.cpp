@@ -3,6 +3,7 @@
 // the production bonuses, and the keys of a visit.
 #include <tuple>
 
+#include "framework/render/Offscreen.h"
 #include "game/making/OwnedItems.h"
 #include "game/state/WorldState.h"
 #include "game/sweets/ProductionBonus.h"
@@ -34,6 +35,30 @@ TEST_F(MakingScreenTest, InitPreparesAVisit) {
     EXPECT_EQ(screen->GetRightSoftLabel().ToUtf8(), "完成");
     EXPECT_EQ(screen->ToString().ToUtf8(), "MakingForm:0");
     EXPECT_EQ(MakingForm::GetInstance(), screen.get());
+}
+
+TEST_F(MakingScreenTest, EachVisitHasOneSceneTargetOfTheViewsLayout) {
+    view.SetWidth(240);
+    int32_t w = 0, h = 0;
+    auto format = tovel::vanta::ui::Image::Format::Default;
+    auto filter = tovel::vanta::ui::Image::Filter::Default;
+    MakingForm::GameScreenLayout(w, h, format, filter);
+    EXPECT_EQ(std::tie(w, h), std::make_tuple(401, 501));
+    EXPECT_EQ(format, tovel::vanta::ui::Image::Format::ARGB32);
+    EXPECT_EQ(filter, tovel::vanta::ui::Image::Filter::Point);
+
+    auto screen = core::New<MakingForm>();
+    manager->Push(screen);
+    screen->Init();
+    const core::Ref<tovel::vanta::ui::Offscreen> first = screen->offGameScreen_;
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->GetImage());
+    // A second start without a finish replaces the target, not adds one.
+    screen->Init();
+    EXPECT_NE(screen->offGameScreen_, first);
+    EXPECT_FALSE(first->GetImage());
+    screen->Finish();
+    EXPECT_FALSE(screen->offGameScreen_);
 }
 
 TEST_F(MakingScreenTest, EnteringFromTheShopOpensNoServerTimeWindow) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "framework/app/Dialog.h"
@@ -68,6 +69,9 @@ TEST(Script, EachVerbReadsItsArguments) {
                       "language -1 http://127.0.0.1:8/lang/english.csv\n"
                       "language 1\n"
                       "interior 4 8\n"
+                      "drag 225 90 225 190 12\n"
+                      "drag 1 2 3 4\n"
+                      "pause 30\n"
                       "pause on\n"
                       "focus off\n"
                       "terminate\n",
@@ -117,9 +121,14 @@ TEST(Script, EachVerbReadsItsArguments) {
         {Kind::Language, 37, -1, 0, "http://127.0.0.1:8/lang/english.csv", false},
         {Kind::Language, 38, 1, 0, "", false},
         {Kind::Interior, 39, 4, 8, "", false},
-        {Kind::Pause, 40, 1, 0, "", false},
-        {Kind::Focus, 41, 0, 0, "", false},
-        {Kind::Terminate, 42, 0, 0, "", false},
+        {Kind::Drag, 40, 225, 90, "", false},
+        {Kind::Drag, 41, 1, 2, "", false},
+        {Kind::Pause, 42, 1, 0, "", false},
+        {Kind::WaitFrames, 42, 30, 0, "", false},
+        {Kind::Pause, 42, 0, 0, "", false},
+        {Kind::Pause, 43, 1, 0, "", false},
+        {Kind::Focus, 44, 0, 0, "", false},
+        {Kind::Terminate, 45, 0, 0, "", false},
     };
     ASSERT_EQ(lines.size(), want.size());
     for (size_t i = 0; i < want.size(); ++i) {
@@ -151,6 +160,9 @@ TEST(Script, EachVerbReadsItsArguments) {
     EXPECT_EQ(lines[23].op, Op::Lt);
     EXPECT_EQ(lines[24].w, 0) << "talks page talks only";
     EXPECT_EQ(lines[25].w, 1) << "select closes any window";
+    EXPECT_EQ(std::make_tuple(lines[37].w, lines[37].h, lines[37].value),
+              std::make_tuple(225, 190, 12));
+    EXPECT_EQ(lines[38].value, 8) << "a drag takes eight frames unless told";
 }
 
 TEST(Script, TapGridTapsTheMiddleOfEveryWholeCell) {
@@ -184,6 +196,9 @@ TEST(Script, ABadLineIsNamedByItsNumber) {
         {"shot ../up\n", "1: shot wants a name without folders and a scale from 1 to 8"},
         {"shot big 9\n", "1: shot wants a name without folders and a scale from 1 to 8"},
         {"jump 3\n", "1: unknown line \"jump\""},
+        {"pause soon\n", "1: pause wants a number of frames, or on or off"},
+        {"drag 1 2 3\n", "1: drag wants X Y X2 Y2 in pixels and a number of frames"},
+        {"drag 1 2 3 4 0\n", "1: drag wants X Y X2 Y2 in pixels and a number of frames"},
         {"tap grid 0\n", "1: tap grid wants a cell size, and a box X Y W H or none"},
         {"tap grid 8 0 0 40\n", "1: tap grid wants a cell size, and a box X Y W H or none"},
         {"expect form\n", "1: expect form wants a form id"},
@@ -231,7 +246,7 @@ TEST(Script, ABadLineIsNamedByItsNumber) {
         {"interior 4\n", "1: interior wants a part 0 to 7 and one of its styles"},
         {"select until world lab_laps >= soon\n",
          "1: select until world wants NAME OP VALUE and a number of frames"},
-        {"pause\n", "1: pause wants on or off"},
+        {"pause on off\n", "1: pause wants a number of frames, or on or off"},
         {"focus yes\n", "1: focus wants on or off"},
         {"terminate now\n", "1: terminate takes nothing after it"},
     };
