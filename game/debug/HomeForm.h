@@ -32,6 +32,7 @@ class HomeForm : public boot::MyFormBase {
     bool Finish() override { return true; }
     String ToString() const override { return String(u"HomeForm"); }
 
+    // Nothing calls these five: no screen shows the home form.
     void ChangeState(int32_t state);
     void SetStateSoftLabel(int32_t state);
     // One frame of the direction keys; true when the cursor moved.

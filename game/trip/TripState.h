@@ -127,6 +127,7 @@ class Trip {
     static void ExtendMakePointLimit(int32_t extend);
     static void CheckMakePointLimit();
     static void HealMakePoint(int32_t add, const core::String& tempS);
+    // Nothing calls it.
     static void HealMakePoint(int32_t add);
     static void FullHealMakePoint();
     static void AddHaveMakeMaxUp();
