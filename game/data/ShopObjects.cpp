@@ -111,7 +111,7 @@ void ShopObjects::WriteConveyor(java::io::OutputStream& os) const {
 
 void ShopObjects::ReadConveyor(java::io::InputStream& is) {
     ReadShopList(is, TempSucret::RECORD_SIZE, sucretOnConveyor,
-             [](int32_t) { return TempSucret(0, 0, 0, false); });
+                 [](int32_t) { return TempSucret(0, 0, 0, false); });
     if (sucretOnConveyor.capacity() < kConveyorRoom)
         sucretOnConveyor.reserve(kConveyorRoom);
 }
