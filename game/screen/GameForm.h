@@ -414,6 +414,7 @@ class GameForm : public boot::MyFormBase {
     static void DrawInnerRealTime(Graphics* g);
     static void SetCheckTime();
     static void DrawCheckTime(Graphics* g);
+    // Nothing calls it: no developer row turns its switch on.
     static void DebugDrawRival(Graphics* g);
     static void SetFinal();
     // Map-chip hooks nothing calls: the cursor kept in the game record, the

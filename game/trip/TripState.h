@@ -255,6 +255,7 @@ class Trip {
     static void DrawMailOrderProgress(Graphics* g, int32_t gameH);
     static void DrawTresureEventBottom(Graphics* g);
     // The same onto any painter (a test's recorder).
+    // Nothing calls these three but the tests.
     static void DrawMiniMoveSalesParam(const state::Paint& p, int32_t temp_y, bool timeZero);
     static void DrawMoveSalesParam(const state::Paint& p, int32_t y);
     static void DrawMailOrderProgress(const state::Paint& p, int32_t gameH);
