@@ -32,8 +32,8 @@ class HomeForm : public boot::MyFormBase {
     bool Finish() override { return true; }
     String ToString() const override { return String(u"HomeForm"); }
 
-    // Nothing calls these five: no screen shows the home form.
     void ChangeState(int32_t state);
+    // Nothing calls these four: no screen shows the home form.
     void SetStateSoftLabel(int32_t state);
     // One frame of the direction keys; true when the cursor moved.
     bool MoveCursor();

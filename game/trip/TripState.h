@@ -255,9 +255,9 @@ class Trip {
     static void DrawMailOrderProgress(Graphics* g, int32_t gameH);
     static void DrawTresureEventBottom(Graphics* g);
     // The same onto any painter (a test's recorder).
-    // Nothing calls these three but the tests.
-    static void DrawMiniMoveSalesParam(const state::Paint& p, int32_t temp_y, bool timeZero);
     static void DrawMoveSalesParam(const state::Paint& p, int32_t y);
+    // Nothing calls these two but the tests.
+    static void DrawMiniMoveSalesParam(const state::Paint& p, int32_t temp_y, bool timeZero);
     static void DrawMailOrderProgress(const state::Paint& p, int32_t gameH);
     static void DrawTresureEventBottom(const state::Paint& p);
     // The vertical offset the small panel and the truck strip follow the
