@@ -106,6 +106,7 @@ class Character final : public sweets::BaseData {
     // The row of an id as windows need it every frame: a table row by
     // reference, or (friend rows and ids outside the table) the row built
     // into `scratch`, which is returned. Table rows allocate nothing.
+    // Nothing calls it but its tests.
     static const Character& Row(int32_t id, Character& scratch);
     // The table row of 0..74 and 85, else null.
     static const Character* TableRow(int32_t id);

@@ -314,7 +314,7 @@ DendouOffers& DendouOffers::Get() {
     return state::WorldState::Get().Part<DendouOffers>();
 }
 
-void DendouOffers::Read(java::io::InputStream& is) {
+void DendouOffers::ReadOffers(java::io::InputStream& is) {
     const int32_t count = StreamUtil::ReadInt(is);
     Dendou::CheckCount(count);
     const int64_t left = is.Remaining();
@@ -330,7 +330,7 @@ void DendouOffers::Read(java::io::InputStream& is) {
     availDendouAll_.swap(list);
 }
 
-void DendouOffers::Write(java::io::OutputStream& os) const {
+void DendouOffers::WriteOffers(java::io::OutputStream& os) const {
     StreamUtil::WriteInt(os, int32_t(availDendouAll_.size()));
     for (const Dendou& d : availDendouAll_)
         d.Serialize(os);

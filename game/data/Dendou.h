@@ -107,8 +107,10 @@ class Dendou final : public core::Object {
 struct DendouOffers {
     std::vector<Dendou> availDendouAll_;
     static DendouOffers& Get();
-    void Read(java::io::InputStream& is);
-    void Write(java::io::OutputStream& os) const;
+    // Nothing calls these two but their tests: the save's blob table reads
+    // and writes the list itself.
+    void ReadOffers(java::io::InputStream& is);
+    void WriteOffers(java::io::OutputStream& os) const;
 };
 
 }  // namespace game::data

@@ -7,6 +7,7 @@ namespace game::data {
 
 namespace {
 // The game state's chip-model list, checked like an array index.
+// Nothing calls it but the model setters, which nothing calls.
 void CheckModel(int32_t id) {
     const auto& models = state::AppData::GetInstance()->chipModels_;
     const int32_t n = models.IsNull() ? 0 : models.Length();

@@ -54,9 +54,11 @@ class Building final : public core::Object {
     void Init(int32_t xi, int32_t yi);
     // Looks the model up (an id outside the list raises IndexOutOfRange) and
     // keeps only the frame: the model itself is never stored.
+    // Nothing calls it.
     void SetModelId(int32_t id, int32_t frame);
     core::Ref<ChipModel> GetModel() const { return model_; }
 
+    // Nothing calls it: no screen builds a building.
     static state::AppData*& apdat_();
     core::String name_;
     core::Ref<ChipModel> model_;
@@ -65,6 +67,7 @@ class Building final : public core::Object {
 
 class MapChip final : public core::Object {
   public:
+    // Nothing calls these two: no screen builds a map.
     MapChip() : MapChip(0, 0) {}
     MapChip(int32_t xi, int32_t yi) { Init(xi, yi); }
     void Init(int32_t xi, int32_t yi);
@@ -75,6 +78,7 @@ class MapChip final : public core::Object {
         return building && building_ ? building_->model_ : model_;
     }
     // Checks the id against the chip-model list and changes nothing.
+    // Nothing calls these two.
     void SetModelId(int32_t id, int32_t frame);
 
     static state::AppData*& apdat_();
@@ -90,6 +94,7 @@ class Map final : public core::Object {
   public:
     static constexpr int32_t STEP_X = 30, STEP_Y = 30, WORLD_W = 12, WORLD_H = 11, SIZE_W = 20,
                              SIZE_H = 20;
+    // Nothing calls these two: no screen builds a map.
     Map();
     // The source is not read: a 100 x 100 grid with chips in its 10 x 10 corner.
     void LoadMap(const core::String& source);

@@ -84,6 +84,7 @@ class Shelf {
     // Nothing calls it.
     void SetAtract();
     void SetMaxAmounds(int32_t max) { maxAmountsOfGoods_ = max; }
+    // Nothing calls it.
     void SetData(int32_t id);
     static core::String GetName(int32_t kind);
     bool CheckThisShelfKindIs(int32_t kind) const { return kind == kind_; }
@@ -126,6 +127,7 @@ class Shelf {
     void DrawInterestMark(Graphics*) {}
     // Nothing calls it.
     void DrawInterstGauge(Graphics* g);
+    // Nothing calls it: no screen draws a shelf off screen.
     void DrawOffScreen(int32_t x, int32_t y, int32_t frame);
     // The goods' vertical offset of a kind and the bounce of a jump time.
     static int32_t GoodsOffset(int32_t kind);

@@ -14,7 +14,8 @@ using tovel::vanta::util::StreamUtil;
 namespace {
 
 // The count of a list, checked against what the blob still holds.
-int32_t ReadCount(java::io::InputStream& is, int32_t recordSize) {
+// Nothing calls these three but the list records below, which nothing calls.
+int32_t ReadShopCount(java::io::InputStream& is, int32_t recordSize) {
     const int32_t count = StreamUtil::ReadInt(is);
     const int64_t left = is.Remaining();
     if (count < 0 || (left >= 0 && int64_t(count) > left / recordSize))
@@ -23,8 +24,8 @@ int32_t ReadCount(java::io::InputStream& is, int32_t recordSize) {
 }
 
 template <class T, class Make>
-void ReadList(java::io::InputStream& is, int32_t recordSize, std::vector<T>& into, Make make) {
-    const int32_t count = ReadCount(is, recordSize);
+void ReadShopList(java::io::InputStream& is, int32_t recordSize, std::vector<T>& into, Make make) {
+    const int32_t count = ReadShopCount(is, recordSize);
     std::vector<T> list;
     if (is.Remaining() >= 0)
         list.reserve(size_t(count));
@@ -36,7 +37,7 @@ void ReadList(java::io::InputStream& is, int32_t recordSize, std::vector<T>& int
 }
 
 template <class T>
-void WriteList(java::io::OutputStream& os, const std::vector<T>& list) {
+void WriteShopList(java::io::OutputStream& os, const std::vector<T>& list) {
     StreamUtil::WriteInt(os, int32_t(list.size()));
     for (const T& item : list)
         item.Serialize(os);
@@ -95,7 +96,7 @@ void ShopObjects::WriteShelves(java::io::OutputStream& os) const {
 }
 
 void ShopObjects::ReadShelves(java::io::InputStream& is) {
-    const int32_t count = ReadCount(is, Shelf::RECORD_SIZE);
+    const int32_t count = ReadShopCount(is, Shelf::RECORD_SIZE);
     if (count > SHELVES)
         throw core::IOException(core::String(u"shop record: more shelves than the shop has"));
     for (int32_t i = 0; i < count; ++i)
@@ -105,22 +106,22 @@ void ShopObjects::ReadShelves(java::io::InputStream& is) {
 }
 
 void ShopObjects::WriteConveyor(java::io::OutputStream& os) const {
-    WriteList(os, sucretOnConveyor);
+    WriteShopList(os, sucretOnConveyor);
 }
 
 void ShopObjects::ReadConveyor(java::io::InputStream& is) {
-    ReadList(is, TempSucret::RECORD_SIZE, sucretOnConveyor,
-             [](int32_t) { return TempSucret(0, 0, 0, false); });
+    ReadShopList(is, TempSucret::RECORD_SIZE, sucretOnConveyor,
+                 [](int32_t) { return TempSucret(0, 0, 0, false); });
     if (sucretOnConveyor.capacity() < kConveyorRoom)
         sucretOnConveyor.reserve(kConveyorRoom);
 }
 
 void ShopObjects::WriteDough(java::io::OutputStream& os) const {
-    WriteList(os, doughStock_);
+    WriteShopList(os, doughStock_);
 }
 
 void ShopObjects::ReadDough(java::io::InputStream& is) {
-    ReadList(is, Dough::RECORD_SIZE, doughStock_, [](int32_t i) { return Dough(0, 0, i); });
+    ReadShopList(is, Dough::RECORD_SIZE, doughStock_, [](int32_t i) { return Dough(0, 0, i); });
     if (doughStock_.capacity() < kDoughRoom)
         doughStock_.reserve(kDoughRoom);
 }

@@ -67,6 +67,8 @@ struct ShopObjects {
     // anything is made (IOException). The shelves are read in place into the
     // first count shelves (the loader reads into a fresh world), then every
     // shelf's trend bonus is recomputed.
+    // Nothing calls these six but their tests: the save's blob table reads and
+    // writes these lists itself.
     void WriteShelves(java::io::OutputStream& os) const;
     void ReadShelves(java::io::InputStream& is);
     void WriteConveyor(java::io::OutputStream& os) const;

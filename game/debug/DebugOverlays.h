@@ -10,6 +10,7 @@ namespace game::debug {
 struct RivalPick {
     int32_t id = 0, lv = 0;
 };
+// Nothing calls it but the rivals' preview, which nothing shows.
 RivalPick PickRival(int32_t select);
 
 // Row 1 to 20 of the timing overlay: the milliseconds between the probe

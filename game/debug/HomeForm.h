@@ -33,6 +33,7 @@ class HomeForm : public boot::MyFormBase {
     String ToString() const override { return String(u"HomeForm"); }
 
     void ChangeState(int32_t state);
+    // Nothing calls these four: no screen shows the home form.
     void SetStateSoftLabel(int32_t state);
     // One frame of the direction keys; true when the cursor moved.
     bool MoveCursor();

@@ -26,6 +26,7 @@ void AddNewDendou();
 void AddNewDendouSpecialNothing();
 // Removes, from the last index down, every challenge that has run out.
 void CheckAllDendouTerm();
+// Nothing calls it: the shop's update runs the refill and the term check itself.
 void UpdateDendouAll(int32_t frame);
 
 bool CheckDendouWeeklyExist();

@@ -479,6 +479,7 @@ class alignas(64) Human final : public save::SavedRecord,
     void SetCharacterClerk(const data::Character& chara);
     // Copies looks, id, presence, clerk flag, sex and the item boosts into dst.
     void CopyHuman(Human& dst) const;
+    // Nothing calls these two.
     // The character sprite set of the game state (may be null).
     tovel::vanta::ui::ResourceManager* GetResource() const;
     // The bounding rectangle (x, y, width, height) of that set's first

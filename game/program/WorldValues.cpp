@@ -206,6 +206,8 @@ constexpr std::array kValues = {
     WorldValue{
         "trip_equipment", "trip equipment slot N's item, -1 when empty", 5,
         [](int32_t n) { return int64_t(save::HeldWorld::Get().equipItemNow_[size_t(n - 1)]); }},
+    WorldValue{"plan", "business plan N: 1 offered, 2 done, 3 to 102 under way", 51,
+               [](int32_t n) { return int64_t(WorldState::Get().investAvailable_[size_t(n)]); }},
 };
 
 }  // namespace

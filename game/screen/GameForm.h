@@ -418,6 +418,7 @@ class GameForm : public boot::MyFormBase {
     static void DrawInnerRealTime(Graphics* g);
     static void SetCheckTime();
     static void DrawCheckTime(Graphics* g);
+    // Nothing calls it: no developer row turns its switch on.
     static void DebugDrawRival(Graphics* g);
     static void SetFinal();
     // Map-chip hooks: the cursor kept in the game record, the chip's

@@ -92,6 +92,7 @@ class MoveItem {
     // boost, under the effect's amount and cap; it goes to the value and to
     // the boost alike.
     static int32_t GetUseItemChange(int32_t amount, int32_t cap, int32_t boost, int32_t n);
+    // Nothing calls it but the item use below, which nothing calls.
     static void ApplyUseItem(int32_t amount, int32_t cap, int32_t n, int32_t& value,
                              int32_t& boost);
     // Nothing calls it; the tests do.

@@ -127,6 +127,7 @@ class Trip {
     static void ExtendMakePointLimit(int32_t extend);
     static void CheckMakePointLimit();
     static void HealMakePoint(int32_t add, const core::String& tempS);
+    // Nothing calls it.
     static void HealMakePoint(int32_t add);
     static void FullHealMakePoint();
     static void AddHaveMakeMaxUp();
@@ -254,8 +255,9 @@ class Trip {
     static void DrawMailOrderProgress(Graphics* g, int32_t gameH);
     static void DrawTresureEventBottom(Graphics* g);
     // The same onto any painter (a test's recorder).
-    static void DrawMiniMoveSalesParam(const state::Paint& p, int32_t temp_y, bool timeZero);
     static void DrawMoveSalesParam(const state::Paint& p, int32_t y);
+    // Nothing calls these two but the tests.
+    static void DrawMiniMoveSalesParam(const state::Paint& p, int32_t temp_y, bool timeZero);
     static void DrawMailOrderProgress(const state::Paint& p, int32_t gameH);
     static void DrawTresureEventBottom(const state::Paint& p);
     // The vertical offset the small panel and the truck strip follow the

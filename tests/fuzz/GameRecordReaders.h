@@ -158,7 +158,7 @@ inline void ReadShopLists(java::io::InputStream& in, java::io::OutputStream& out
 inline void ReadOffers(java::io::InputStream& in, java::io::OutputStream& out) {
     game::state::WorldState::Reset();
     auto& offers = game::data::DendouOffers::Get();
-    offers.Read(in);
+    offers.ReadOffers(in);
     for (const auto& d : offers.availDendouAll_) {
         d.EraseMySelf(1000);
         d.GetRestTime(1000);
@@ -169,7 +169,7 @@ inline void ReadOffers(java::io::InputStream& in, java::io::OutputStream& out) {
         game::data::Dendou::DoGetFeatureItem(d.feature_ + 200);
         game::data::Dendou::GetTresureId(d.judgeAmount_, d.diff_, d.id_);
     }
-    offers.Write(out);
+    offers.WriteOffers(out);
 }
 
 // The trip lists as the game record's blob table reads them: whatever the

@@ -68,6 +68,7 @@ class Effect : public core::Object {
     static constexpr int32_t SEB_MEDAL = 5;  // effect set, no constant of its own
     static constexpr int32_t SEB_NOTE = 11;
 
+    // Nothing calls it but the effect list's resize, which nothing calls.
     // An empty particle.
     Effect() = default;
     // A piece's parameter particle on the making screen (ids 0, 1, 10): it
@@ -98,11 +99,14 @@ class Effect : public core::Object {
     // The other screens' ticks: each moves by its screen's rule (below) and
     // counts a frame. The hall of fame flies straight while it has a speed.
     void UpdateShop();
+    // Nothing calls it but the tests: the effect list steps a window's bursts
+    // by this rule, a column at a time.
     void UpdateSubform();
     void UpdateDendou();
     void UpdateDendouMedal();
     void UpdateTrendPoint();
     void MoveShop();
+    // Nothing calls it but the window's step above.
     void MoveSubform();
     void MoveDendou();
     void MoveDendouMedal();
@@ -110,6 +114,7 @@ class Effect : public core::Object {
     // The straight flight without counting a frame, and its start towards
     // (x, y) in frame steps when none is under way.
     void AbsoluteMove();
+    // Nothing calls it.
     void SetSpeed(int32_t x, int32_t y, int32_t frame);
 
     void DrawShop(Graphics* g, SweetContext& ctx = SweetContext::Game()) const;

@@ -45,6 +45,7 @@ class EffectList {
     void clear() { count_ = 0; }
     void reserve(size_t n);
     // Particles past the old size are empty ones (Effect()).
+    // Nothing calls it.
     void resize(size_t n);
     void push_back(const Effect& e);
     template <class... Args>

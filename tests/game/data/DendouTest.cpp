@@ -207,7 +207,7 @@ TEST_F(DendouTest, TheListKeepsOrderAndEveryFieldAndRefusesALongCount) {
     record.world = &game::state::WorldState::Get();
     const game::save::BlobEntry& entry = *game::save::EntryOf(95);
     // The list's own codec and the game record's blob 95 alike.
-    const ByteArray own = Written([&](java::io::OutputStream& os) { offers.Write(os); });
+    const ByteArray own = Written([&](java::io::OutputStream& os) { offers.WriteOffers(os); });
     const ByteArray blob = Written([&](java::io::OutputStream& os) { entry.write(record, os); });
     EXPECT_EQ(Vec(own), Vec(blob));
     EXPECT_EQ(blob.Length(), 4 + 2 * Dendou::RECORD_SIZE);
@@ -216,7 +216,7 @@ TEST_F(DendouTest, TheListKeepsOrderAndEveryFieldAndRefusesALongCount) {
         if (viaRecord)
             entry.read(record, *Reader(blob));
         else
-            offers.Read(*Reader(blob));
+            offers.ReadOffers(*Reader(blob));
         ASSERT_EQ(offers.availDendouAll_.size(), 2u);
         for (size_t i = 0; i < 2; ++i) {
             const Dendou &a = written[i], &b = offers.availDendouAll_[i];
@@ -232,12 +232,12 @@ TEST_F(DendouTest, TheListKeepsOrderAndEveryFieldAndRefusesALongCount) {
     for (int32_t i = 0; i < 14; ++i)
         for (uint8_t b : {0, 0, 0, 0, 0, 0, 0, 0, 9, 3, 1, 4, 0})
             many.push_back(b);
-    EXPECT_THROW(offers.Read(*Reader(Blob(many))), core::IOException);
+    EXPECT_THROW(offers.ReadOffers(*Reader(Blob(many))), core::IOException);
     EXPECT_EQ(offers.availDendouAll_.size(), 2u);
     EXPECT_THROW(entry.read(record, *Reader(Blob(many))), core::IOException);
     many[3] = 13;
     many.resize(many.size() - 13);
-    offers.Read(*Reader(Blob(many)));
+    offers.ReadOffers(*Reader(Blob(many)));
     EXPECT_EQ(offers.availDendouAll_.size(), 13u);
 }
 
