@@ -1279,19 +1279,21 @@ class AppData : public core::Object {
     static constexpr int32_t KEYID_RIGHT = 18;
 
     // Lines, rectangles, bands and gradients (AppDataPrimitives.cpp).
+    static void DrawRect(const Paint& g, int32_t x, int32_t y, int32_t width, int32_t height,
+                         int32_t color);
+    static void FillRect(const Paint& g, int32_t x, int32_t y, int32_t width, int32_t height,
+                         int32_t color);
+    // The windows draw their rings and bands with their own (SubForm), and
+    // the lines only their unused wrappers reach. Nothing calls these ten.
     static void DrawLine(const Paint& g, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
                          int32_t color);
     // Two-pixel dashes, one-pixel gaps, from x1 while below x2.
     static void DrawDotLine(const Paint& g, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
                             int32_t color);
-    static void DrawRect(const Paint& g, int32_t x, int32_t y, int32_t width, int32_t height,
-                         int32_t color);
     static void DrawRect2(const Paint& g, int32_t x, int32_t y, int32_t width, int32_t height,
                           int32_t color1, int32_t color2);
     static void DrawRect3(const Paint& g, int32_t x, int32_t y, int32_t width, int32_t height,
                           int32_t color1, int32_t color2, int32_t color3);
-    static void FillRect(const Paint& g, int32_t x, int32_t y, int32_t width, int32_t height,
-                         int32_t color);
     // Framed fills: one to three rings outside, each inside the last.
     static void FillRect2(const Paint& g, int32_t x, int32_t y, int32_t width, int32_t height,
                           int32_t color1, int32_t color2);
@@ -1540,6 +1542,7 @@ class AppData : public core::Object {
     // Fills the rectangle in the current colour; the person is not drawn. Nothing calls it.
     static void DrawHuman(const Paint& g, int32_t x, int32_t y, int32_t w, int32_t h,
                           const core::Object* human);
+    // Nothing calls it.
     static void AddLifeImage(const ResourceManager& res);
     // The form manager's walk over the registered image arrays after every
     // update; it ages nothing.
