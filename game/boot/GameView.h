@@ -312,6 +312,7 @@ class GameView : public tovel::vanta::ui::SurfaceBase {
     TouchEffect* AddEffectCommand(int32_t id, int32_t x, int32_t y, int32_t imgId,
                                   const TouchComponent* c);
     // The keypad frame's side soft-key strip over the view, in view pixels.
+    // Nothing calls it but the unused temporary strip render.
     int32_t GetSideSoftWidth();
 
     bool IsGameSurface() override { return true; }

@@ -199,6 +199,8 @@ constexpr std::array kValues = {
                                             a.GetInteriorTable(),     a.GetInteriorShutter()};
                    return int64_t(parts[size_t(n - 1)]);
                }},
+    WorldValue{"coffee", "cups of the coffee command not yet served", 0,
+               [](int32_t) { return int64_t(App().GetCoffeeStockAmount()); }},
     WorldValue{"medals", "satisfaction medals held", 0,
                [](int32_t) { return int64_t(App().GetMedal()); }},
     WorldValue{"tickets", "premium tickets held", 0,
