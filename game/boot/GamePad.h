@@ -120,6 +120,7 @@ class GamePad : public tovel::vanta::ui::SurfaceBase {
     void OnTouchEvent(TouchEvent& evt) override;
     void Draw(Graphics* g) override;
     bool IsGameSurface() override { return false; }
+    // Nothing calls it: the surface set never asks.
     void RotateClear() override {}
     bool IsPadSurface() const override { return true; }
     core::String SurfaceName() const override { return core::String(u"GamePad"); }

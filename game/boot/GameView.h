@@ -316,6 +316,7 @@ class GameView : public tovel::vanta::ui::SurfaceBase {
     int32_t GetSideSoftWidth();
 
     bool IsGameSurface() override { return true; }
+    // Nothing calls it: the surface set never asks.
     void RotateClear() override { ClearMarker(); }
     core::String SurfaceName() const override { return core::String(u"GameView"); }
 
