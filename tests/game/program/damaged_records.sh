@@ -1,17 +1,19 @@
 #!/usr/bin/env bash
-# A start over a damaged settings record, on the folder of a played game.
-# Declined, the records stay as they were, byte for byte. Accepted with a
-# whole previous generation, that one is the record again and the damaged
-# file is kept aside; with both generations damaged, the settings start
-# anew and both files are kept aside. Either way the title still continues
-# the game (the continue script answers no name panel).
-# Usage: damaged_system.sh PROGRAM ASSETS SCRIPTS_FOLDER
+# Starts over damaged records, on the folder of a played game. A damaged
+# settings record: declined, the records stay as they were, byte for byte;
+# accepted with a whole previous generation, that one is the record again
+# and the damaged file is kept aside; with both generations damaged, the
+# settings start anew and both files are kept aside. Either way the title
+# still continues the game (the continue script answers no name panel). A
+# damaged game record without a previous generation: the title's start says
+# the load failed, stays on the title and leaves the record as it was.
+# Usage: damaged_records.sh PROGRAM ASSETS SCRIPTS_FOLDER
 set -u
 program=$1 assets=$2 scripts=$3
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 failed=0
-current=k30303030.rec previous=k303030302e70726576.rec
+current=k30303030.rec previous=k303030302e70726576.rec game=k30303031.rec
 
 run() {  # DATA SCRIPT LOG: the program's status
     "$program" --headless --fixed-clock --assets "$assets" --data "$1" --script "$2" >"$3" 2>&1
@@ -80,4 +82,13 @@ else
         failed=1
     fi
 fi
+rm -rf "$scratch/damaged"
+
+fresh "$game"
+printf 'wait form 1\nwait 80\ntap 120 205\nwait 30\nshot load_failed\nexpect form 4\nback until form 1\n' \
+    >"$scratch/start.txt"
+SWEETSHOP_SHOTS="${SWEETSHOP_SHOTS:-$scratch}" run "$scratch/data" "$scratch/start.txt" \
+    "$scratch/log" || fail "the damaged game record: the title did not stay" "$scratch/log"
+cmp -s "$scratch/damaged/records/$game" "$scratch/data/records/$game" ||
+    { echo "the damaged game record: it changed"; failed=1; }
 exit "$failed"
