@@ -17,6 +17,7 @@ void Fill(const Paint& g, int32_t x, int32_t y, int32_t w, int32_t h) {
 void Outline(const Paint& g, int32_t x, int32_t y, int32_t w, int32_t h) {
     g->DrawRect(float(x), float(y), float(w), float(h));
 }
+// Nothing calls it; the line drawers that use it are unused themselves.
 void Line(const Paint& g, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     g->DrawLine(float(x1), float(y1), float(x2), float(y2), 1);
 }

@@ -24,7 +24,7 @@ class FormManager : public tovel::vanta::form::FormManagerBase {
     // manager, else one made here and kept for the process.
     static FormManager* GetInstance();
     // Lets the one made here go: a game that ended through the termination
-    // dialog leaves it refusing every form.
+    // dialog leaves it refusing every form. Nothing calls it; the tests do.
     static void Reset();
 
     FormManager();

@@ -60,7 +60,8 @@ class FormWindow {
                                 int32_t h, bool finger, const AddTouch& addTouch);
     // Left and right arrows around a span of width w, stepping outward by 0,
     // 1 and 2 pixels every 12 draws; with addTouch the game view draws them
-    // and holds the left or right key while one is touched.
+    // and holds the left or right key while one is touched. Nothing calls it
+    // but the install-bonus form, which no screen opens.
     static void DrawLRArrow(const state::Paint& g, int32_t draw, int32_t x, int32_t y, int32_t w,
                             bool addTouch);
 

@@ -86,12 +86,14 @@ class GamePad : public tovel::vanta::ui::SurfaceBase {
 
     // The installed frame, else the one made on first use.
     static GamePad* GetInstance();
-    // Installs pad (not owned; null puts the built-in one back).
+    // Installs pad (not owned; null puts the built-in one back); the class-
+    // wide state back to its start (pictures, widths, switches). Nothing
+    // calls these two; the tests do (the program keeps its one pad).
     static void SetInstance(GamePad* pad);
-    // The class-wide state back to its start (pictures, widths, switches).
     static void ForgetProcess();
 
     GamePad();
+    // Nothing calls it: the built-in pad lives for the process.
     ~GamePad() override;
 
     // The three pictures from the surface archive; a missing entry stays empty.
@@ -118,6 +120,7 @@ class GamePad : public tovel::vanta::ui::SurfaceBase {
     void OnTouchEvent(TouchEvent& evt) override;
     void Draw(Graphics* g) override;
     bool IsGameSurface() override { return false; }
+    // Nothing calls it: the surface set never asks.
     void RotateClear() override {}
     bool IsPadSurface() const override { return true; }
     core::String SurfaceName() const override { return core::String(u"GamePad"); }
@@ -143,6 +146,9 @@ class GamePad : public tovel::vanta::ui::SurfaceBase {
 
   private:
     bool Web() const;
+    // The whole keypad is the player's choice, which every start sets back to
+    // the bar and only the pad buttons would change, and no mode registers
+    // them. Nothing calls it.
     void DrawFull(Graphics* g, int32_t L, int32_t M, bool web);
     void DrawPlain(Graphics* g, int32_t L, int32_t M, int32_t N, bool web);
     void DrawOverlap(Graphics* g, int32_t M, int32_t N, bool web);
@@ -150,6 +156,7 @@ class GamePad : public tovel::vanta::ui::SurfaceBase {
                       bool web);
     void DrawLabel(Graphics* g, float x, float y, int32_t id, const Texture& t);
     bool LongPress(int64_t& begin, const TouchEvent& evt, int32_t id, int64_t limit);
+    // The pad buttons' click; no mode registers them. Nothing calls it.
     void PadSwitch(int32_t mode);
     void Flash(const TouchEvent& evt);
 

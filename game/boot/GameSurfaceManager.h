@@ -25,7 +25,7 @@ class SurfaceManager : public tovel::vanta::ui::SurfaceManagerBase {
     static void Setup();
     static SurfaceManager* GetInstance() { return instance_; }
     // For a start-up after another in this process: the manager gone (Canvas
-    // no longer feeds it), the switches off.
+    // no longer feeds it), the switches off. Nothing calls it; the tests do.
     static void ForgetProcess();
 
     void AdjustSurfaceLayout() override;

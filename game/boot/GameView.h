@@ -164,10 +164,11 @@ class GameView : public tovel::vanta::ui::SurfaceBase {
 
     // The installed view, else the one made on first use.
     static GameView* GetInstance();
-    // Installs view (not owned; null puts the built-in one back).
+    // Installs view (not owned; null puts the built-in one back). The class-
+    // wide state back to its start: marker, pass counter, the bottom-menu
+    // fields, the textures, the tap effects. Nothing calls these two; the
+    // tests do (the program keeps its one view for the process).
     static void SetInstance(GameView* view);
-    // The class-wide state back to its start: marker, pass counter, the
-    // bottom-menu fields, the textures, the tap effects.
     static void ForgetProcess();
 
     // ---- the shared drawing's registrations ----
@@ -191,6 +192,7 @@ class GameView : public tovel::vanta::ui::SurfaceBase {
     static int32_t ViewGameHeight() { return GetInstance()->GetGameHeight(); }
 
     GameView();
+    // Nothing calls it: the built-in view lives for the process.
     ~GameView() override;
 
     // ---- registration (on the installed view) ----
@@ -205,6 +207,7 @@ class GameView : public tovel::vanta::ui::SurfaceBase {
     static TouchComponent* AddTouch(Graphics* g, int32_t id, int32_t x, int32_t y, int32_t w,
                                     int32_t h, int32_t value = 0, TouchOption* opt = nullptr);
     // The image's source rectangle (u, v, w, h) drawn at (x, y), then registered there.
+    // Nothing calls it.
     static TouchComponent* AddTouch(Graphics* g, int32_t id, Image* img, int32_t x, int32_t y,
                                     int32_t u, int32_t v, int32_t w, int32_t h, int32_t value = 0,
                                     TouchOption* opt = nullptr);
@@ -309,9 +312,11 @@ class GameView : public tovel::vanta::ui::SurfaceBase {
     TouchEffect* AddEffectCommand(int32_t id, int32_t x, int32_t y, int32_t imgId,
                                   const TouchComponent* c);
     // The keypad frame's side soft-key strip over the view, in view pixels.
+    // Nothing calls it but the unused temporary strip render.
     int32_t GetSideSoftWidth();
 
     bool IsGameSurface() override { return true; }
+    // Nothing calls it: the surface set never asks.
     void RotateClear() override { ClearMarker(); }
     core::String SurfaceName() const override { return core::String(u"GameView"); }
 
@@ -334,6 +339,7 @@ class GameView : public tovel::vanta::ui::SurfaceBase {
   private:
     using Outline = std::array<int32_t, 6>;  // type, x, y, w, h, scale × 100
 
+    // Nothing calls it; only the tests' ForgetProcess does.
     static void ResetImages();
     TouchComponent* RegisterSprite(Graphics* g, int32_t id, int32_t x, int32_t y, Seb* seb,
                                    int32_t frame, int32_t value, TouchOption* opt, bool registers);
@@ -359,21 +365,23 @@ class GameView : public tovel::vanta::ui::SurfaceBase {
     void OnTouchDlgPage(int32_t type, int32_t v, TouchEvent& e);
     void OnTouchDlgCmd(int32_t type, int32_t v, TouchEvent& e);
     void OnTouchDlgSel(int32_t type, int32_t v, TouchEvent& e);
-    void OnTouchDrugClick(int32_t type, int32_t v, TouchEvent& e);
     void OnTouchKeyClick(int32_t type, int32_t v, TouchEvent& e);
     void OnTouchKeyPress(int32_t type, int32_t v, TouchEvent& e);
     void OnTouchKeyDown(int32_t type, int32_t v, TouchEvent& e);
-    void OnTouchKeyUp(int32_t type, int32_t v, TouchEvent& e);
     void OnTouchNextPrev(int32_t type, int32_t v, TouchEvent& e);
     void OnTouchNextPrev2(int32_t type, int32_t v, TouchEvent& e);
-    void OnTouchArrowScroll(int32_t type, int32_t v, TouchEvent& e);
-    void OnTouchOver(int32_t type, int32_t v, TouchEvent& e);
     void OnTouchTrackBar(int32_t type, int32_t v, TouchEvent& e);
     void OnTouchMainMenu(int32_t type, int32_t v, TouchEvent& e);
     void OnTouchUnMarker(int32_t type, int32_t v, TouchEvent& e);
     void OnTouchScrollList(int32_t type, int32_t v, TouchEvent& e);
     void OnTouchVScrollBar(int32_t type, int32_t v, TouchEvent& e);
     void OnTouchVScrollButton(int32_t type, int32_t v, TouchEvent& e);
+    // No drawing registers ids 7, 22 or 31, and id 33 only the unused
+    // camera command. Nothing calls these four.
+    void OnTouchDrugClick(int32_t type, int32_t v, TouchEvent& e);
+    void OnTouchKeyUp(int32_t type, int32_t v, TouchEvent& e);
+    void OnTouchArrowScroll(int32_t type, int32_t v, TouchEvent& e);
+    void OnTouchOver(int32_t type, int32_t v, TouchEvent& e);
 
     std::vector<Outline> delayPaintBuffer_;
     std::vector<const TouchOption*> passOptions_;  // debug builds: options of this pass

@@ -114,11 +114,12 @@ class ConnectForm : public MyFormBase {
     // updates it; every failure swallowed.
     static void DrawConnect(Graphics* g);
 
+    // The shared form, its frame count, the packaged set (loaded once, nothing
+    // draws from it), the forms made, and the statics back to their start.
+    // Nothing calls these five; the tests do.
     static ConnectForm* Shared();
     static int32_t Frame();
-    // The packaged set, loaded once (nothing draws from it).
     static core::Ref<tovel::vanta::ui::ResourceManager> Resources();
-    // Nothing calls it; the tests do.
     static int32_t MadeCount();
     static void ForgetProcess();
 
@@ -136,6 +137,7 @@ class KeyboardForm : public MyFormBase {
 
     static constexpr int32_t FORMID_KEYBOARD = 910;
 
+    // Nothing calls it but MakeKeyboardForm, which nothing calls.
     KeyboardForm();
     // Nothing calls it: the game makes no keyboard form.
     static core::Ref<KeyboardForm> MakeKeyboardForm(int32_t inputID, const String& title,

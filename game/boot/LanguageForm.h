@@ -57,6 +57,7 @@ class LanguageForm : public game::boot::MyFormBase {
     const core::JArray<core::JArray<core::String>>& Languages() const { return languages_; }
     int32_t Mode() const { return mode_; }
 
+    // Nothing calls it; the tests do.
     static void ForgetProcess();
 
   private:

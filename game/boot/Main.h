@@ -38,7 +38,7 @@ class Main : public tovel::vanta::ui::IApplication {
     static void SetJingle(const core::Ref<tovel::vanta::util::SoundBase>& sound, int32_t wait);
     // Nothing calls it.
     static core::Ref<tovel::vanta::util::SoundBase> GetJingle();
-    // Forgets the jingle; for tests.
+    // Forgets the jingle. Nothing calls it; the tests do.
     static void ResetJingle();
 
     // Record 0 of store 1 into the soft-label and text tables; an unreadable

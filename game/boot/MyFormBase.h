@@ -88,7 +88,7 @@ class MyFormBase : public tovel::vanta::form::FormBase {
     bool Push(const String& text, const String& cmds) { return Push(text, cmds, 0); }
     bool Push(const String& text, const String& cmds, int32_t defaultSelect);
     using FormBase::Push;
-    // Stores result and leaves the stack.
+    // Stores result and leaves the stack. Nothing calls it.
     bool Pop(int32_t result);
     using FormBase::Pop;
     // Once the remembered dialog has closed and this form is on top again:
@@ -131,13 +131,15 @@ class MyFormBase : public tovel::vanta::form::FormBase {
                          int32_t h, const TouchCommand& touch) {
         FillCommandArea(g, focus, x, y, w, h, true, touch);
     }
+    // Nothing calls it but the install-bonus form, which no screen opens.
     void DrawLRArrow(const state::Paint& g, int32_t x, int32_t y, int32_t w, bool addTouch = true) {
         FormWindow::DrawLRArrow(g, draw_, x, y, w, addTouch);
     }
 
     static bool Check(int32_t flag, int32_t bit) { return (flag & bit) != 0; }
     // Fill the shared touch command and return it: a camera (drag-click)
-    // area, a list row (marker 1 unless given).
+    // area, a list row (marker 1 unless given). The forms register their
+    // areas directly. Nothing calls these three.
     static const TouchCommand& Camera(int32_t value, int8_t marker);
     static const TouchCommand& Slist(int32_t value) { return Slist(value, 1); }
     static const TouchCommand& Slist(int32_t value, int8_t marker);
@@ -170,12 +172,14 @@ class MyFormBase : public tovel::vanta::form::FormBase {
     static String Comma(int64_t value) { return Unit(value, true); }
 
     // Right-aligned to len bytes of UTF-8 (a Japanese character counts three).
+    // Nothing calls these two: the forms pad only numbers.
     String Format(const String& str, int32_t len) const { return Format(str, len, u' '); }
     String Format(const String& str, int32_t len, char16_t padding) const;
     String Format(int64_t v, int32_t len) const { return Format(v, len, u' '); }
     String Format(int64_t v, int32_t len, char16_t padding) const;
     // "<0>", "<1>" ... filled from the TAB-separated pieces of arg.
     static String Replace(const String& text, const String& arg);
+    // Nothing calls it.
     String Replace(const String& text, const String& oldStr, const String& newStr) const;
 
     // Real-world money: text "万円"/"万" (units of ten thousand yen), "円", or

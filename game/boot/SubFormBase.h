@@ -28,6 +28,7 @@ class SubFormBase : public MyFormBase {
 
     explicit SubFormBase(int32_t type) : MyFormBase(state::AppData::FORMID_SUB), type_(type) {}
 
+    // Nothing calls it: every window is a SubForm, which answers for itself.
     virtual bool IsMenu() { return false; }
 
     int32_t type_;

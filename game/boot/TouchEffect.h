@@ -91,6 +91,7 @@ class TouchEffectManager {
 
     static TouchEffectManager* GetInstance();
     // Every effect gone and the clock back to the system's (the objects stay).
+    // Nothing calls it; the tests do.
     static void ForgetProcess();
 
     // The time base; null: JSystem::CurrentTimeMillis. Not owned.

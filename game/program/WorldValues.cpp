@@ -187,6 +187,20 @@ constexpr std::array kValues = {
                [](int32_t) { return int64_t(trip::Trip::GetMoveSaleExp()); }},
     WorldValue{"trips", "successful trips counted", 0,
                [](int32_t) { return int64_t(App().GetGyousyouAmount()); }},
+    WorldValue{"interior",
+               "the shop's style of part N (roof, eaves, pillars, door, inner shop, "
+               "flower bed, table, shutter)",
+               8,
+               [](int32_t n) {
+                   const AppData& a = App();
+                   const int32_t parts[] = {a.GetInteriorYane(),      a.GetInteriorHisashi(),
+                                            a.GetInteriorHashira(),   a.GetInteriorGenkan(),
+                                            a.GetInteriorInnerShop(), a.GetInteriorKadan(),
+                                            a.GetInteriorTable(),     a.GetInteriorShutter()};
+                   return int64_t(parts[size_t(n - 1)]);
+               }},
+    WorldValue{"coffee", "cups of the coffee command not yet served", 0,
+               [](int32_t) { return int64_t(App().GetCoffeeStockAmount()); }},
     WorldValue{"medals", "satisfaction medals held", 0,
                [](int32_t) { return int64_t(App().GetMedal()); }},
     WorldValue{"tickets", "premium tickets held", 0,

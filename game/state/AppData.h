@@ -356,7 +356,8 @@ class AppData : public core::Object {
     void AddCoinHistory(int64_t time, int32_t type, int32_t addValue);
     void AddCoinHistory(int64_t time, int32_t type, int32_t oldNum, int32_t newNum);
     void RemoveNullCoinHistory();
-    // Null: byte 1. Otherwise byte 0, int length, the longs.
+    // Null: byte 1. Otherwise byte 0, int length, the longs. Nothing calls
+    // these two but WriteCoinHistory, which nothing calls.
     static void WriteLongArray(java::io::OutputStream& os, const std::optional<CoinEntry>& entry);
     static void WriteLongArray(java::io::OutputStream& os, const core::JArray<int64_t>& values);
     // Nothing calls it; the tests do.
@@ -633,10 +634,11 @@ class AppData : public core::Object {
     static constexpr int64_t TIME_GET_FAILED = -1;
 
     // The player's time zone: the stored id, else the device zone, whose id
-    // is then stored (the record is not written).
+    // is then stored (the record is not written). Every calendar returned
+    // reads the one date_, so a later call moves the instant of the earlier
+    // ones too: read the fields at once. Nothing calls these two but the
+    // install bonus's days and the library's date text, which nothing calls.
     core::Ref<java::util::JTimeZone> GetTimeZone();
-    // Every calendar returned reads the one date_, so a later call moves the
-    // instant of the earlier ones too: read the fields at once.
     core::Ref<java::util::JCalendar> GetCalendar(int64_t ms);
     // Weekday, login date, wall clock and campaign flag from the real time,
     // in the device's zone; nothing at all while no server time is known.
@@ -676,6 +678,7 @@ class AppData : public core::Object {
     static int64_t GetNextServerTimeDay();
     // The reply form of those scripts: optional blanks around one decimal
     // number, an optional minus sign; anything else is a FormatException.
+    // Nothing calls it but those; the tests do.
     static int64_t ParseServerNumber(const core::ByteArray& reply);
 
     // ---- shop interior (AppDataInterior.cpp)
@@ -1199,9 +1202,11 @@ class AppData : public core::Object {
 
     // The request addresses: the base, "&ver=216", then each parameter whose
     // value is not null, the value percent-encoded (letters and digits pass).
+    // Nothing calls it but the unused registration request.
     static core::String CgiRegistURL(const core::String& cm, const core::String& r);
     static core::String CgiRegistScoreURL(const core::String& m, const core::String& s,
                                           const core::String& r);
+    // Nothing calls it but the unused score request.
     static core::String CgiGetScoreURL(const core::String& m);
     static core::String CgiRankingURL(const core::String& m, const core::String& r,
                                       const core::String& p);
@@ -1279,19 +1284,21 @@ class AppData : public core::Object {
     static constexpr int32_t KEYID_RIGHT = 18;
 
     // Lines, rectangles, bands and gradients (AppDataPrimitives.cpp).
+    static void DrawRect(const Paint& g, int32_t x, int32_t y, int32_t width, int32_t height,
+                         int32_t color);
+    static void FillRect(const Paint& g, int32_t x, int32_t y, int32_t width, int32_t height,
+                         int32_t color);
+    // The windows draw their rings and bands with their own (SubForm), and
+    // the lines only their unused wrappers reach. Nothing calls these ten.
     static void DrawLine(const Paint& g, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
                          int32_t color);
     // Two-pixel dashes, one-pixel gaps, from x1 while below x2.
     static void DrawDotLine(const Paint& g, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
                             int32_t color);
-    static void DrawRect(const Paint& g, int32_t x, int32_t y, int32_t width, int32_t height,
-                         int32_t color);
     static void DrawRect2(const Paint& g, int32_t x, int32_t y, int32_t width, int32_t height,
                           int32_t color1, int32_t color2);
     static void DrawRect3(const Paint& g, int32_t x, int32_t y, int32_t width, int32_t height,
                           int32_t color1, int32_t color2, int32_t color3);
-    static void FillRect(const Paint& g, int32_t x, int32_t y, int32_t width, int32_t height,
-                         int32_t color);
     // Framed fills: one to three rings outside, each inside the last.
     static void FillRect2(const Paint& g, int32_t x, int32_t y, int32_t width, int32_t height,
                           int32_t color1, int32_t color2);
@@ -1540,6 +1547,7 @@ class AppData : public core::Object {
     // Fills the rectangle in the current colour; the person is not drawn. Nothing calls it.
     static void DrawHuman(const Paint& g, int32_t x, int32_t y, int32_t w, int32_t h,
                           const core::Object* human);
+    // Nothing calls it.
     static void AddLifeImage(const ResourceManager& res);
     // The form manager's walk over the registered image arrays after every
     // update; it ages nothing.

@@ -36,6 +36,7 @@ constexpr size_t kZoneIdMax = 64;
 
 // Whether the zone table knows the id: the off-phone zone source answers an
 // unknown id with a zero offset instead of refusing it.
+// Nothing calls it but the unused GetTimeZone.
 bool KnownZone(const String& id) {
     static const std::unordered_set<std::u16string_view> known = [] {
         std::unordered_set<std::u16string_view> s;
@@ -47,6 +48,7 @@ bool KnownZone(const String& id) {
     return id.view().size() <= kZoneIdMax && known.contains(id.view());
 }
 
+// Nothing calls it but the server's clock scripts, which nothing calls.
 int64_t ServerNumber(const char16_t* script) {
     const String url = String::Concat({Config::URL_PHP.view(), std::u16string_view(script)});
     return AppData::ParseServerNumber(Http::Connect(url, core::ByteArray(), false));

@@ -56,6 +56,7 @@ String Address(const String& base,
     return url;
 }
 
+// Nothing calls it but the requests below, which nothing calls.
 ByteArray Request(const String& url, bool check) {
     // The request blocks until the server answers.
     auto* app = tovel::vanta::ui::IApplication::GetCurrentApp();

@@ -124,11 +124,16 @@ bool AppData::AcceptPreviousSystem() {
     }
     if (!offered || !setup_.store->PromotePrevious(RS_SYSTEM, RSSYS_SYSSAVE, DamagedSystemName()))
         return false;
-    std::lock_guard<std::mutex> lock(sysLock_);
-    offeredSys_ = nullptr;
-    sys_ = std::move(offered);
-    systemLoadError_ = String();
-    ++sysSerial_;
+    {
+        std::lock_guard<std::mutex> lock(sysLock_);
+        offeredSys_ = nullptr;
+        sys_ = std::move(offered);
+        systemLoadError_ = String();
+        ++sysSerial_;
+    }
+    // A generation written before the first save does not know the game:
+    // the title would start a new one over it.
+    MarkExistingGame();
     return true;
 }
 

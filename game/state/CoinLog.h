@@ -49,9 +49,10 @@ class CoinLogRecord final : public core::Object, public tovel::vanta::util::ISer
     core::JArray<core::Ref<tovel::vanta::util::SecureInt>> Params;  // null unless set
 
     // int Type, Before, After, long Time, then Params behind an int length
-    // (-1 for null), each element a plain int.
+    // (-1 for null), each element a plain int; the same read back, a Params
+    // length beyond the bytes left failing before allocating. Nothing calls
+    // these two: the service takes the ledger as pairs; the tests do.
     void Serialize(java::io::OutputStream& stream) override;
-    // The same; a Params length beyond the bytes left fails before allocating.
     void Deserialize(java::io::InputStream& stream) override;
 };
 

@@ -116,10 +116,10 @@ struct GameContext : GameContextOfGame, GameContextOfProcess {
 
     // The current context, made on first use.
     static GameContext& Current() { return current_ ? *current_ : Make(); }
-    // Replaces the current context with a fresh one.
+    // Replaces the current context with a fresh one; lets the context go (the
+    // next use makes one, its random sources seeded from the clock then, as
+    // in a process that never held one). Nothing calls these two; the tests do.
     static void Rebuild();
-    // Lets the context go: the next use makes one, its random sources seeded
-    // from the clock then, as in a process that never held one.
     static void Drop();
 
   private:

@@ -691,6 +691,7 @@ struct Story {
     // an IndexOutOfRangeException.
     bool GetFlag(int32_t index) const;
     void SetFlag(int32_t index, bool on);
+    // Nothing calls these two; the tests do.
     int16_t GetDelay(int32_t index) const;
     void SetDelay(int32_t index, int32_t ticks);
 
@@ -804,7 +805,8 @@ struct WorldState : world::Bookkeeping,
     bool CheckNewGatyaExist() const { return flag_list[FLAG_CHECK_NEW_GATYA]; }
 
     // Every field of this struct with its group and whether the game
-    // record keeps it (the parts above list theirs with them).
+    // record keeps it (the parts above list theirs with them). Nothing calls
+    // it; the tests do.
     static std::span<const WorldField> Fields();
 
   private:

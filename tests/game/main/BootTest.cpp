@@ -339,7 +339,8 @@ std::vector<fs::path> FilesNamed(const fs::path& folder, const std::string& pref
 
 // The record store refuses the system record a damaged file holds: the boot
 // asks before anything is written; on yes it puts the whole previous
-// generation back (the damaged file kept aside, the game record as it is),
+// generation back (the damaged file kept aside, the game record as it is and
+// still offered),
 // or with no whole one resets the settings, still offering the game record;
 // on no it ends the game with the files untouched.
 TEST(Boot, ADamagedSystemRecordIsResetOnlyWhenThePlayerAgrees) {
@@ -395,7 +396,9 @@ TEST(Boot, ADamagedSystemRecordIsResetOnlyWhenThePlayerAgrees) {
     EXPECT_EQ(std::vector<uint8_t>(kept1.begin(), kept1.end()),
               std::vector<uint8_t>(record.begin(), record.end()));
     EXPECT_EQ(yes.State().GetSysInt(AppData::SYSSAVEI_VER), 216);
-    EXPECT_EQ(yes.State().GetSysInt(AppData::SYSSAVEI_SAVE_EXIST), 0) << "as the record said";
+    // The generation put back was written before record 1 was: the game
+    // record beside it is still offered, not lost under a new game.
+    EXPECT_EQ(yes.State().GetSysInt(AppData::SYSSAVEI_SAVE_EXIST), 1);
 }
 
 // Both generations of the system record damaged beside a game record: yes

@@ -207,6 +207,23 @@ TEST_F(DamagedFiles, EachCaseAsksAsItShouldAndLosesNoWholeGeneration) {
     }
 }
 
+// A damaged settings record whose previous generation was written before
+// the first save: put back, it still knows the saved game, which the title
+// continues rather than starting a new one over it.
+TEST_F(DamagedFiles, ASettingsRecordFromBeforeTheFirstSaveStillFindsTheGame) {
+    AppData& a = RealGame();
+    a.SaveSystem();
+    LongPlayed(a, 5);
+    Mark(a, 1);
+    GameSave::SaveGame(a, false);
+    Damage("0000", 'f');
+
+    const Start s = Boot();
+    EXPECT_TRUE(s.bootAsked);
+    EXPECT_EQ(s.title, "") << s.message;
+    EXPECT_EQ(s.money, 1);
+}
+
 // The restore offer left unanswered for a game begun after it: the held
 // generation is not put in later, and the damaged record is kept aside
 // before the new game's first save rotates it.
