@@ -418,6 +418,10 @@ bool Script::Parse(const std::string& text, std::vector<Line>& steps, std::strin
             l.kind = Line::Kind::Close;
             if (w.size() != 1)
                 return bad("close takes nothing after it");
+        } else if (verb == "pause") {
+            l.kind = Line::Kind::Pause;
+            if (w.size() != 1)
+                return bad("pause takes nothing after it");
         } else if (verb == "quit") {
             l.kind = Line::Kind::Quit;
         } else {
@@ -803,6 +807,13 @@ bool Script::Advance(host::headless::HeadlessHost& host) {
                 if (!host.RequestClose())
                     break;
                 closingUntil_ = frame + CLOSING_FRAMES;
+                return true;
+            case Line::Kind::Pause:
+                host.SetPause(true);
+                host.SetPause(false);
+                ++next_;
+                // The forms resume on the next frames.
+                resumeAt_ = frame + 2;
                 return true;
             case Line::Kind::Quit:
                 next_ = steps_.size();

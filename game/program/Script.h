@@ -54,6 +54,8 @@
 //   interior PART STYLE         (a shop style handed over, as a lottery prize
 //                                hands one: PART 0 to 7, STYLE 0 to 7, 8 for
 //                                the inner shop's last)
+//   pause                       (the game sent to the background and
+//                                brought back, as a phone's home key does)
 //   quit
 // A failed wait or check ends the run with its line number and what was
 // found instead.
@@ -106,6 +108,7 @@ class Script {
             Tickets,
             Interior,
             Close,
+            Pause,
             Quit
         };
         Kind kind = Kind::Quit;
