@@ -250,6 +250,7 @@ class SubForm : public boot::SubFormBase, public java::lang::JRunnable, public W
     static core::Ref<SubForm> MakeEventForm(const String& text, int32_t addMoney);
     static core::Ref<SubForm> MakeEventForm(const String& text, bool dammy, int32_t addTicket);
     static core::Ref<SubForm> MakeKanasiiEventForm(const String& text);
+    // Nothing calls it: no screen shows the making screen's sort key.
     static core::Ref<SubForm> MakeSortForm();
     // A window of a kind made from the number alone: by the kind's factory
     // where it has one, else bare, and the kind's set-up step fills it.
