@@ -66,7 +66,8 @@ TEST(Script, EachVerbReadsItsArguments) {
                       "seed 7\n"
                       "language -1 http://127.0.0.1:8/lang/english.csv\n"
                       "language 1\n"
-                      "interior 4 8\n",
+                      "interior 4 8\n"
+                      "pause\n",
                       lines, error))
         << error;
     struct Want {
@@ -113,6 +114,7 @@ TEST(Script, EachVerbReadsItsArguments) {
         {Kind::Language, 37, -1, 0, "http://127.0.0.1:8/lang/english.csv", false},
         {Kind::Language, 38, 1, 0, "", false},
         {Kind::Interior, 39, 4, 8, "", false},
+        {Kind::Pause, 40, 0, 0, "", false},
     };
     ASSERT_EQ(lines.size(), want.size());
     for (size_t i = 0; i < want.size(); ++i) {
