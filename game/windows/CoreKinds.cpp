@@ -10,6 +10,7 @@ namespace game::windows {
 namespace {
 
 // The wait window counts value1_ down and closes once it was 1 or less.
+// Nothing calls it: no window of the game makes a wait window.
 bool UpdateWait(SubForm& w) {
     const int32_t before = w.value1_;
     w.value1_ = before - 1;

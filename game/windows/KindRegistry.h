@@ -60,6 +60,7 @@ class KindRegistry {
     // the start-up holds it against the kinds' plan (KindPlan.h).
     static KindRegistry& Get();
     // Builds it again from the registrations (tests that replaced handlers).
+    // Nothing calls it in the game.
     static void Rebuild();
 
     // The kind's row; a blank row for numbers outside 0 to 122.

@@ -12,6 +12,8 @@ bool SetupSystemMenu(SubForm& w);
 bool SetupManual(SubForm& w);
 bool SetupSave(SubForm& w);
 bool SetupNews(SubForm& w);
+// Nothing calls it: the making screen's menu key opens the sweet's
+// information, and nothing makes the making menu window.
 bool SetupMakingMenu(SubForm& w);
 bool SetupSort(SubForm& w);  // kind 12, and the step the kinds with sortSetup share
 bool SetupSucretMenu(SubForm& w);
@@ -30,6 +32,7 @@ bool SetupGetServerTime(SubForm& w);
 // among them).
 bool FinishTalk(SubForm& w);
 bool FinishDialog(SubForm& w);
+// Nothing calls it: no window of the game makes a ticket notice.
 bool FinishGetTicket(SubForm& w);
 bool FinishBadges(SubForm& w);  // 13, 15, 34, 35, 46, 73, 78-81, 84-87
 bool FinishClerk(SubForm& w);

@@ -250,6 +250,7 @@ class SubForm : public boot::SubFormBase, public java::lang::JRunnable, public W
     static core::Ref<SubForm> MakeEventForm(const String& text, int32_t addMoney);
     static core::Ref<SubForm> MakeEventForm(const String& text, bool dammy, int32_t addTicket);
     static core::Ref<SubForm> MakeKanasiiEventForm(const String& text);
+    // Nothing calls it: no screen shows the making screen's sort key.
     static core::Ref<SubForm> MakeSortForm();
     // A window of a kind made from the number alone: by the kind's factory
     // where it has one, else bare, and the kind's set-up step fills it.
@@ -400,6 +401,8 @@ class SubForm : public boot::SubFormBase, public java::lang::JRunnable, public W
                           int32_t c1, int32_t c2);
     static void FillRect3(const state::Paint& g, int32_t x, int32_t y, int32_t w, int32_t h,
                           int32_t c1, int32_t c2, int32_t c3);
+    // Nothing calls these seven: the windows frame and rule their boxes with
+    // the game state's routines.
     static void FillRect4(const state::Paint& g, int32_t x, int32_t y, int32_t w, int32_t h,
                           int32_t c1, int32_t c2, int32_t c3, int32_t c4);
     static void FillRectShadow(const state::Paint& g, int32_t x, int32_t y, int32_t w, int32_t h,
@@ -420,6 +423,8 @@ class SubForm : public boot::SubFormBase, public java::lang::JRunnable, public W
                               int32_t w, int32_t h, int32_t sr, int32_t sg, int32_t sb, int32_t dr,
                               int32_t dg, int32_t db);
     using Rect4 = std::array<int32_t, 4>;
+    // Nothing calls these four: the windows draw their buttons with the game
+    // state's routine.
     Rect4 DrawCommand(const state::Paint& g, const String& str, int32_t x, int32_t y, bool active,
                       bool cursor);
     Rect4 DrawCommand(const state::Paint& g, const String& str, int32_t x, int32_t y,

@@ -535,6 +535,7 @@ void DrawManual(SubForm& w, Graphics* g) {
     }
 }
 
+// Nothing calls it: the wait window, which nothing makes, is its one kind.
 void DrawNothing(SubForm&, Graphics*) {}
 
 void DrawNews(SubForm& w, Graphics* g) {
@@ -624,6 +625,7 @@ void DrawEvent(SubForm& w, Graphics* g) {
     WholeScreen(boot::GameView::ID_DLGCMD, 0);
 }
 
+// Nothing calls it: the sort window, which nothing makes, is its one kind.
 void DrawSort(SubForm& w, Graphics* g) {
     SubForm::FillRect(g, 5, 100, 100, 135, ColorOfRGB(40, 40, 40));
     SubForm::FillRect(g, 7, 102, 96, 131, ColorOfRGB(255, 255, 255));

@@ -145,6 +145,7 @@ bool UpdateTalkAndGoShop(SubForm& w) {
     return true;
 }
 
+// Nothing calls it: no window of the game makes an install-bonus talk.
 bool UpdateTalkInstallBonus(SubForm& w) {
     if (Page(w)) {
         w.Push(SubForm::CreateTapjoy());
@@ -320,6 +321,7 @@ bool UpdateEvent(SubForm& w) {
     return true;
 }
 
+// Nothing calls it: the sort window, which nothing makes, is its one kind.
 bool UpdateSort(SubForm& w) {
     w.frame_ = Next(w.frame_);
     if (w.textLay_)

@@ -60,7 +60,8 @@ bool& NamesReady() {
     return ready;
 }
 
-int32_t Target(int32_t category, int32_t lv) {
+// Nothing calls it but the per-category rankings, which nothing calls.
+int32_t LevelTarget(int32_t category, int32_t lv) {
     const Award* a = AwardOf(AwardId(category, lv));
     return a ? a->target : 0;
 }
@@ -158,13 +159,13 @@ int32_t CulcAllMaterialLvSum() {
 }
 
 int32_t CulcRanking_clerk_score(int32_t lv) {
-    return ConvertRankingRank(CulcAllClerkStatusSum(), Target(AWARD_CLERK, lv));
+    return ConvertRankingRank(CulcAllClerkStatusSum(), LevelTarget(AWARD_CLERK, lv));
 }
 int32_t CulcRanking_satisfaction_score(int32_t lv) {
-    return ConvertRankingRank(CulcAllCustomerLvSum(), Target(AWARD_SATISFACTION, lv));
+    return ConvertRankingRank(CulcAllCustomerLvSum(), LevelTarget(AWARD_SATISFACTION, lv));
 }
 int32_t CulcRanking_material_score(int32_t lv) {
-    return ConvertRankingRank(CulcAllMaterialLvSum(), Target(AWARD_MATERIAL, lv));
+    return ConvertRankingRank(CulcAllMaterialLvSum(), LevelTarget(AWARD_MATERIAL, lv));
 }
 
 int32_t CategorySum(int32_t category) {

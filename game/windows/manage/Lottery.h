@@ -52,6 +52,7 @@ void InitSlotEffect(SubForm& w);
 void SetSlotItem(int32_t slotId);
 void SetAllSlotItem();
 SlotItem GetNewSlotItem(int32_t masuID);
+// Nothing calls these two: the prize draw asks the squares themselves.
 bool CheckAddSlotInterior();
 bool CheckAddSlotSousakuMaxUp();
 void UpdateGatya(SubForm& w);
