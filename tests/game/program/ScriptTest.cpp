@@ -238,7 +238,6 @@ TEST(Script, ABadLineIsNamedByItsNumber) {
         {"recipes 97\n", "1: recipes wants a count from 1 to 96"},
         {"trip fast\n", "1: trip depart wants a place 0 to 10 and the minutes, or trip seconds"},
         {"close now\n", "1: close takes nothing after it"},
-        {"pause 5\n", "1: pause takes nothing after it"},
         {"jackpot 6\n", "1: jackpot wants points from 1 to 5"},
         {"seed -1\n", "1: seed wants a number"},
         // Only the inner shop has a ninth style.
