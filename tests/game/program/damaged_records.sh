@@ -8,20 +8,10 @@
 # nothing.
 # Usage: damaged_records.sh PROGRAM ASSETS SCRIPTS_FOLDER
 set -u
-program=$1 assets=$2 scripts=$3
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-failed=0
+. "$(dirname "$0")/record_runs.sh"
+record_runs "$@"
 game=k30303031.rec system=k30303030.rec system_prev=k303030302e70726576.rec
 
-run() {  # DATA SCRIPT LOG: the program's status
-    "$program" --headless --fixed-clock --assets "$assets" --data "$1" --script "$2" >"$3" 2>&1
-}
-fail() {
-    echo "$1"
-    sed -n 1,20p "$2"
-    failed=1
-}
 spoil() {  # FILE: flips the bytes past the header, so no check passes
     python3 - "$1" <<'PY'
 import sys

@@ -9,20 +9,10 @@
 # the load failed, stays on the title and leaves the record as it was.
 # Usage: damaged_settings.sh PROGRAM ASSETS SCRIPTS_FOLDER
 set -u
-program=$1 assets=$2 scripts=$3
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-failed=0
+. "$(dirname "$0")/record_runs.sh"
+record_runs "$@"
 current=k30303030.rec previous=k303030302e70726576.rec game=k30303031.rec
 
-run() {  # DATA SCRIPT LOG: the program's status
-    "$program" --headless --fixed-clock --assets "$assets" --data "$1" --script "$2" >"$3" 2>&1
-}
-fail() {
-    echo "$1"
-    sed -n 1,20p "$2"
-    failed=1
-}
 damage() {  # FILE: bytes of the middle overwritten, the length kept
     printf 'garbage' | dd of="$1" bs=1 seek=100 conv=notrunc status=none
 }

@@ -7,17 +7,8 @@
 # and publish it, and B receives it and continues the received shop.
 # Usage: online_installs.sh PROGRAM SERVER ASSETS SCRIPTS_DIR
 set -u
-program=$1 server=$2 assets=$3 scripts=$4
-shots=${SWEETSHOP_SHOTS:-.}
-scratch=$(mktemp -d)
-server_pid=
-stop_server() {
-    [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null && wait "$server_pid" 2>/dev/null
-    server_pid=
-}
-trap 'stop_server; rm -rf "$scratch"' EXIT
-fail() { echo "online_installs: $*"; exit 1; }
 . "$(dirname "$0")/reference_server.sh"
+two_installs online_installs "$@"
 start_server() { start_reference_server "$server" --data "$scratch/server" "$@"; }
 start_server
 port=${origin##*:}

@@ -9,13 +9,8 @@
 # names a newer app, and A's start asks to bring it up to date.
 # Usage: online_reach.sh PROGRAM SERVER ASSETS SCRIPTS_DIR
 set -u
-program=$1 server=$2 assets=$3 scripts=$4
-shots=${SWEETSHOP_SHOTS:-.}
-scratch=$(mktemp -d)
-server_pid=
-trap '[ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null && wait "$server_pid" 2>/dev/null; rm -rf "$scratch"' EXIT
-fail() { echo "online_reach: $*"; exit 1; }
 . "$(dirname "$0")/reference_server.sh"
+two_installs online_reach "$@"
 later="&時間をおいて挑戦して下さい"
 start_reference_server "$server" --data "$scratch/server" \
     --fail-next friend/regist_friend.php "登録できませんでした$later" \
@@ -27,12 +22,12 @@ play b online_reach_b_first.txt "s/{friend}/123456001/"
 play a online_reach_a_approve.txt
 play a online_reach_remove.txt
 play b online_reach_b_apply.txt
-kill "$server_pid" && wait "$server_pid"
+stop_server
 start_reference_server "$server" --data "$scratch/server" \
     --fail-next friend/friend_refuse.php "拒否できませんでした$later"
 play a online_reach_a_refuse.txt
 play a online_reach_lineup.txt
-kill "$server_pid" && wait "$server_pid"
+stop_server
 start_reference_server "$server" --data "$scratch/server" --latest-version 217
 play a online_reach_version_up.txt
 exit 0

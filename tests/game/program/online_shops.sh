@@ -6,13 +6,8 @@
 # friends screen's error window.
 # Usage: online_shops.sh PROGRAM SERVER ASSETS SCRIPTS_DIR
 set -u
-program=$1 server=$2 assets=$3 scripts=$4
-shots=${SWEETSHOP_SHOTS:-.}
-scratch=$(mktemp -d)
-server_pid=
-trap '[ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null && wait "$server_pid" 2>/dev/null; rm -rf "$scratch"' EXIT
-fail() { echo "online_shops: $*"; exit 1; }
 . "$(dirname "$0")/reference_server.sh"
+two_installs online_shops "$@"
 start_reference_server "$server" --data "$scratch/server"
 play a online_a_first.txt
 play b online_b_first.txt "s/{friend}/123456001/"

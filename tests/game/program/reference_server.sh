@@ -1,4 +1,22 @@
 # Sourced by the scripts that play against the reference server program.
+
+# two_installs NAME PROGRAM SERVER ASSETS SCRIPTS_DIR: the start of a script
+# that plays installs against one server: its arguments, $shots, a scratch
+# folder removed at the end with the server stopped, and fail, naming NAME.
+two_installs() {
+    name=$1 program=$2 server=$3 assets=$4 scripts=$5
+    shots=${SWEETSHOP_SHOTS:-.}
+    scratch=$(mktemp -d)
+    server_pid=
+    trap 'stop_server; rm -rf "$scratch"' EXIT
+    fail() { echo "$name: $*"; exit 1; }
+}
+
+# stop_server: stops the server started last, if it still runs.
+stop_server() {
+    [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null && wait "$server_pid" 2>/dev/null
+    server_pid=
+}
 # start_reference_server SERVER [OPTIONS]: starts it in the background with
 # its log in $scratch/server.log, sets server_pid and origin (the first line
 # it prints), and fails the script when it ends or gives no origin within
