@@ -262,6 +262,14 @@ bool Passes(CompareFunc f, float a, float ref) {
     return false;
 }
 
+// Whether the alpha a (0..255) passes the state's alpha test in every loop: the loops
+// take it as a / 255 or as a times 1 / 255.
+bool AlphaPasses(const RenderState& s, int a) {
+    return Passes(s.alphaTest, float(a) / 255.0f, s.alphaRef) &&
+           Passes(s.alphaTest, float(a) * (1.0f / 255.0f), s.alphaRef) &&
+           (a != 255 || Passes(s.alphaTest, 1.0f, s.alphaRef));
+}
+
 // Whether an alpha test passes at every pixel: point-sampled texels (or none)
 // whose alphas all pass it, unscaled by the vertices' alpha.
 bool AlphaTestPasses(const RenderState& s, const Surface* tex, std::span<const ScreenVertex> v) {
@@ -282,15 +290,42 @@ bool AlphaTestPasses(const RenderState& s, const Surface* tex, std::span<const S
             }
         }
     }
-    // The loops take an alpha as a / 255 or as a times 1 / 255; between two
-    // alphas that pass, every one passes a test of order.
-    auto passes = [&](int a) {
-        return Passes(s.alphaTest, float(a) / 255.0f, s.alphaRef) &&
-               Passes(s.alphaTest, float(a) * (1.0f / 255.0f), s.alphaRef) &&
-               (a != 255 || Passes(s.alphaTest, 1.0f, s.alphaRef));
-    };
     const bool ordered = s.alphaTest != CompareFunc::Equal && s.alphaTest != CompareFunc::NotEqual;
-    return (ordered || lo == hi) && passes(lo) && passes(hi);
+    return (ordered || lo == hi) && AlphaPasses(s, lo) && AlphaPasses(s, hi);
+}
+
+// Whether the only texels an alpha test fails are clear ones that blend to the pixel
+// under them: point-sampled texels, each clear or passing, unscaled by the vertices'
+// alpha, blended over and writing neither depth nor stencil (which a clear texel
+// then would).
+bool FailsOnlyClearTexels(const RenderState& s, const Surface& target, const Surface* tex,
+                          std::span<const ScreenVertex> v) {
+    const bool over = s.blend && s.srcColor == BlendFactor::SrcAlpha &&
+                      s.dstColor == BlendFactor::OneMinusSrcAlpha && s.colorOp == BlendOp::Add &&
+                      s.alphaOp == BlendOp::Add && s.dstAlpha == BlendFactor::OneMinusSrcAlpha &&
+                      (s.srcAlpha == BlendFactor::One || s.srcAlpha == BlendFactor::SrcAlpha);
+    const bool stencilWrites = !target.stencil.empty() && (s.stencilPass != StencilOp::Keep ||
+                                                           s.stencilFail != StencilOp::Keep ||
+                                                           s.stencilDepthFail != StencilOp::Keep);
+    if (!over || s.depthWrite || stencilWrites || s.colorMask != MaskAll || !tex ||
+        tex->filter != FilterMode::Point || s.stage == TextureStage::BlendColorLerp ||
+        s.alphaTest == CompareFunc::Equal || s.alphaTest == CompareFunc::NotEqual || v.empty()) {
+        return false;
+    }
+    int lo = 0, hi = 0, shown = 256;
+    if (!tex->Alphas(lo, hi, &shown)) {
+        return false;
+    }
+    if (s.stage == TextureStage::Modulate) {
+        const float a = v[0].a;
+        for (const ScreenVertex& p : v) {
+            if (!(p.a == a && a >= 1.0f)) {
+                return false;
+            }
+        }
+    }
+    // Every alpha from the lowest shown to the highest passes a test of order.
+    return shown > 255 || (AlphaPasses(s, shown) && AlphaPasses(s, hi));
 }
 
 }  // namespace
@@ -452,6 +487,11 @@ bool SoftRenderer::Prepare(const Material& m, DrawContext& dc, std::span<const S
     if (shortcuts && dc.state.alphaTest != CompareFunc::Always &&
         AlphaTestPasses(dc.state, dc.texture, v)) {
         // Neither the loops nor a depth write need it: the write has no holes.
+        dc.state.alphaTest = CompareFunc::Always;
+    }
+    if (shortcuts && dc.state.alphaTest != CompareFunc::Always &&
+        FailsOnlyClearTexels(dc.state, t, dc.texture, v)) {
+        // What it leaves out would leave the pixels as they were anyway.
         dc.state.alphaTest = CompareFunc::Always;
     }
     dc.blendColor = m.blendColor;

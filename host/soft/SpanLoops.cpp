@@ -1251,14 +1251,23 @@ SWEETSHOP_AVX512 inline __m512i BlendRowZ(__m512i sLo, __m512i sHi, __m512i d) {
     }
 }
 
-// The pixels of sixteen shaded texels (s as loaded, sLo and sHi tinted) that pass an
-// alpha test of aLo < alpha < aHi.
+// The alpha test lo <= alpha <= hi as bounds of whole pixels, lo << 24 and hi << 24
+// with the low bits set; where nothing passes, bounds that nothing lies between.
+struct AlphaBounds {
+    __m512i low, high;
+    SWEETSHOP_AVX512 AlphaBounds(int lo, int hi)
+        : low(_mm512_set1_epi32(lo > hi ? -1 : int(uint32_t(lo) << 24))),
+          high(_mm512_set1_epi32(lo > hi ? 0 : int(uint32_t(hi) << 24 | 0xffffffu))) {}
+};
+
+// The pixels of sixteen shaded texels (s as loaded, sLo and sHi tinted) that pass the
+// alpha test.
 template <bool White>
-SWEETSHOP_AVX512 inline __mmask16 AlphaPasses(__m512i s, __m512i sLo, __m512i sHi, __m512i aLo,
-                                              __m512i aHi) {
-    // Untinted, the texels are their own packed lanes.
-    const __m512i sa = _mm512_srli_epi32(White ? s : _mm512_packus_epi16(sLo, sHi), 24);
-    return _mm512_cmpgt_epi32_mask(sa, aLo) & _mm512_cmpgt_epi32_mask(aHi, sa);
+SWEETSHOP_AVX512 inline __mmask16 AlphaPasses(__m512i s, __m512i sLo, __m512i sHi,
+                                              const AlphaBounds& b) {
+    // Untinted, the texels are their own packed pixels.
+    const __m512i p = White ? s : _mm512_packus_epi16(sLo, sHi);
+    return _mm512_mask_cmple_epu32_mask(_mm512_cmpge_epu32_mask(p, b.low), p, b.high);
 }
 
 // Rows of sixteen pixels whose texels follow each other and a flat depth along the row
@@ -1269,7 +1278,7 @@ SWEETSHOP_AVX512 void WholeRows512(const SpriteSetup& k, const TexelRun& run, co
                                    int count) {
     const __m512i zero = _mm512_setzero_si512();
     const __m512i color16 = Twice(k.color16);
-    const __m512i aLo = Twice(k.aLo), aHi = Twice(k.aHi);
+    const AlphaBounds alpha(_mm256_cvtsi256_si32(k.aLo) + 1, _mm256_cvtsi256_si32(k.aHi) - 1);
     // The common sprite, one group a row: the same texels and arithmetic without the
     // row's bookkeeping, which competes with the blend for the vector ports.
     auto shade = [&](auto white, auto alphaTest) SWEETSHOP_AVX512 {
@@ -1286,7 +1295,7 @@ SWEETSHOP_AVX512 void WholeRows512(const SpriteSetup& k, const TexelRun& run, co
             }
             __mmask16 pass = 0xffff;
             if constexpr (decltype(alphaTest)::value) {
-                pass = AlphaPasses<decltype(white)::value>(s, sLo, sHi, aLo, aHi);
+                pass = AlphaPasses<decltype(white)::value>(s, sLo, sHi, alpha);
             }
             if constexpr (DTest || DWrite) {
                 const __m512 zv = _mm512_set1_ps(row.z + 0.0f);
@@ -1317,7 +1326,7 @@ SWEETSHOP_AVX512 void SpriteRows512(const SpriteSetup& k, const TexelRun& run,
                                     const SpriteRowRef* rows, int count) {
     const __m512i zero = _mm512_setzero_si512();
     const __m512i color16 = Twice(k.color16);
-    const __m512i aLo = Twice(k.aLo), aHi = Twice(k.aHi);
+    const AlphaBounds alpha(_mm256_cvtsi256_si32(k.aLo) + 1, _mm256_cvtsi256_si32(k.aHi) - 1);
     const __m512 step = _mm512_setr_ps(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
     const bool flatZ = k.dz == 0.0f;
     const __m512 vdz = _mm512_set1_ps(k.dz);
@@ -1356,7 +1365,7 @@ SWEETSHOP_AVX512 void SpriteRows512(const SpriteSetup& k, const TexelRun& run,
                 }
                 __mmask16 pass = lane;
                 if constexpr (decltype(alphaTest)::value) {
-                    pass &= AlphaPasses<decltype(white)::value>(s, sLo, sHi, aLo, aHi);
+                    pass &= AlphaPasses<decltype(white)::value>(s, sLo, sHi, alpha);
                     if (pass == 0) {
                         continue;  // the group writes nothing
                     }
@@ -1748,7 +1757,7 @@ SWEETSHOP_AVX512 void BareSprite512(const DrawContext& dc, const RectRows& r) {
     const __m512i zero = _mm512_setzero_si512();
     const float planeY = r.planeY, lv = l.v, dv = d.v, texH = dc.texH;
     const int y0 = r.y0, y1 = r.y1;
-    const __m512i aLo = _mm512_set1_epi32(dc.alphaLo - 1), aHi = _mm512_set1_epi32(dc.alphaHi + 1);
+    const AlphaBounds alpha(dc.alphaLo, dc.alphaHi);
     // The texel rows are found first: loads waiting on their row's sums stall the blend.
     constexpr int kRows = 64;
     const int* rows[kRows];
@@ -1778,7 +1787,7 @@ SWEETSHOP_AVX512 void BareSprite512(const DrawContext& dc, const RectRows& r) {
                     sLo, sHi, BlendMode == kNoBlend ? zero : _mm512_loadu_si512(dst));
                 if constexpr (decltype(alphaTest)::value) {
                     _mm512_mask_storeu_epi32(
-                        dst, AlphaPasses<decltype(white)::value>(s, sLo, sHi, aLo, aHi), out);
+                        dst, AlphaPasses<decltype(white)::value>(s, sLo, sHi, alpha), out);
                 } else {
                     _mm512_storeu_si512(dst, out);
                 }

@@ -374,5 +374,56 @@ TEST_F(TestShortcuts, TexelWritesThatClearATexelBringTheAlphaTestBack) {
     }
 }
 
+// Blended over, an alpha test that fails only clear texels is left out; a texel
+// written faint enough to fail it must bring it back, however it is written.
+TEST_F(TestShortcuts, AFaintTexelWrittenBringsTheAlphaTestOfClearTexelsBack) {
+    std::vector<uint32_t> holed(256, 0xc84080c0u);  // alpha 200
+    holed[4 * 16 + 3] = 0x004080c0u;
+    std::vector<uint32_t> faint = holed;
+    faint[4 * 16 + 3] = 0x644080c0u;  // alpha 100 at texel (3, 4)
+    using Write = std::function<void(Texture&)>;
+    const struct {
+        const char* name;
+        Write write;
+    } writes[] = {
+        {"SetPixel",
+         [](Texture& t) {
+             t.SetPixel(3, 4, {0.75f, 0.5f, 0.25f, 100.0f / 255});
+         }},
+        {"SetPixels32",
+         [](Texture& t) { t.SetPixels32(3, 4, 1, 1, std::vector<uint32_t>{0x644080c0u}); }},
+        {"LoadPixels",
+         [&](Texture& t) {
+             t.LoadPixels(Image{16, 16, faint});
+         }},
+    };
+    for (const auto& w : writes) {
+        auto tex = gfx.CreateTexture(16, 16, TextureFormat::ARGB32);
+        tex->SetPixels32(0, 0, 16, 16, holed);
+        tex->SetFilter(FilterMode::Point);
+        tex->SetWrap(WrapMode::Clamp);
+        Material m;
+        m.state = RenderState::AlphaBlended();
+        m.state.alphaTest = CompareFunc::Greater;
+        m.state.alphaRef = 0.5f;
+        m.mainTexture = tex.get();
+        auto draw = [&] {
+            gfx.Clear(ClearColor | ClearDepth, {0, 0, 0, 1}, 1.0f, 0);
+            gfx.LoadPixelMatrix();
+            const Vertex v[4] = {{0, 0, 0, 0, 0, {1, 1, 1, 1}},
+                                 {16, 0, 0, 1, 0, {1, 1, 1, 1}},
+                                 {16, 16, 0, 1, 1, {1, 1, 1, 1}},
+                                 {0, 16, 0, 0, 1, {1, 1, 1, 1}}};
+            gfx.DrawPrimitives(PrimitiveType::Quads, v, m);
+        };
+        draw();
+        ASSERT_EQ(gfx.Screen().GetPixel(3, 4).r, 0.0f) << w.name;
+        w.write(*tex);
+        draw();
+        EXPECT_EQ(gfx.Screen().GetPixel(3, 4).r, 0.0f) << w.name;
+        EXPECT_GT(gfx.Screen().GetPixel(4, 4).r, 0.5f) << w.name;
+    }
+}
+
 }  // namespace
 }  // namespace host::soft
