@@ -7,7 +7,8 @@
 // renderer and through pixman. The peers have no depth test and their own
 // edge rules. BM_Ratios times every scene beside its peers at 240 x 300 and
 // at 960 x 1,200 (the shapes four times as large, the same 16 x 16 sprites
-// spread four times as far), five times; its medians are the figures to quote.
+// spread four times as far), five times, batched beside immediate too; its
+// medians are the figures to quote.
 
 #include <benchmark/benchmark.h>
 
@@ -491,6 +492,7 @@ void BM_Ratios(benchmark::State& state) {
         const double pxSprites = MedianMicros([&] { px.Sprites(sprites); });
         state.counters["batched_us"] = batched;
         state.counters["immediate_us"] = immediate;
+        state.counters["batched/immediate"] = batched / immediate;
         state.counters["sdl_shapes_us"] = sdlShapes;
         state.counters["pixman_shapes_us"] = pxShapes;
         state.counters["batched/sdl"] = batched / sdlShapes;

@@ -688,11 +688,12 @@ void Graphics::WriteGLClip() {
         return;
     const auto& r = clipRegion_;
     host::Graphics* gfx = HostGfx();
-    // A region over the whole target opens every pixel: the stencil is set at once.
+    // A region over the whole target opens every pixel: the stencil is set at once,
+    // not cleared to zero first, which on a large target costs a second pass.
     const bool whole = gfx && isGUI_ && r.left <= 0 && r.top <= 0 &&
                        r.right >= gfx->TargetWidth() && r.bottom >= gfx->TargetHeight();
     if (IsRenderGUIMode() && whole) {
-        GLClear(true, false, true, -1);
+        GLClear(true, false, false, -1);
         gfx->Clear(host::ClearStencil, {}, 1.0f, 1);
         return;
     }
@@ -716,7 +717,7 @@ void Graphics::WriteGLClip() {
             offscreen_->Flush();
         else
             FlushGLRender(true);
-        GLClear(true, false, true, -1);
+        GLClear(true, false, !whole, -1);
         if (whole) {
             gfx->Clear(host::ClearStencil, {}, 1.0f, 1);
         } else {

@@ -220,18 +220,22 @@ void MeshManager::PrepareBuilders() {
     for (auto& node : spare_)
         node.mapped().builder->Prepare(kReadyQuads);
     if (!offscreen_) {
-        // Drawn at once, a group's vertices are copied into the scratch list.
-        size_t widest = scratch_.capacity();
+        // Drawn at once, a layer's vertices are copied into the scratch list.
+        size_t vertices = 0, groups = 0;
         auto measure = [&](const MeshBuilder& b) {
             for (auto& l : b.layers)
-                for (auto& g : l->groups)
-                    widest = std::max(widest, g->verticies.size());
+                for (auto& g : l->groups) {
+                    vertices += g->verticies.size();
+                    ++groups;
+                }
         };
         for (auto& node : spare_)
             measure(*node.mapped().builder);
         for (auto& [m, b] : sortedMeshList_)
             measure(*b);
-        scratch_.reserve(widest);
+        scratch_.reserve(std::max(scratch_.capacity(), vertices));
+        pending_.reserve(std::max(pending_.capacity(), groups));
+        draws_.reserve(std::max(draws_.capacity(), groups));
     }
     RoomForBuilders();
     layerMeshes_.reserve(layerMeshes_.size() + spare_.size());
@@ -463,10 +467,14 @@ void MeshManager::DrawLayerMeshes(bool immediate, const host::Matrix4& matrix, D
     const float zScale = -99.9f / float(DEPTH_MAX);
     // A host that draws no pixels reads no vertex of an immediate draw.
     const bool pixels = gfx.DrawsPixels();
+    pending_.clear();
+    scratch_.clear();
     for (int32_t n = 0; n < layerMeshesNum_; ++n) {
         LayerMesh& lm = layerMeshes_[size_t(n)];
-        if (n > 0 && lm.layer->layer != layerMeshes_[size_t(n - 1)].layer->layer)
+        if (n > 0 && lm.layer->layer != layerMeshes_[size_t(n - 1)].layer->layer) {
+            DrawPending(gfx);
             graphics_->GLClear(true, false, false, -1);
+        }
         // The last draw before a clear of depth: the host need not keep what it writes.
         const bool cleared = n + 1 < layerMeshesNum_
                                  ? after != DepthAfter::Kept &&
@@ -498,10 +506,11 @@ void MeshManager::DrawLayerMeshes(bool immediate, const host::Matrix4& matrix, D
                 gfx.DrawIndexed(
                     {}, std::span<const uint32_t>(g->indicies.data(), size_t(g->indexCount)), *hm);
             } else if (immediate) {
-                scratch_.resize(size_t(g->vertexCount));
+                const size_t first = scratch_.size();
+                scratch_.resize(first + size_t(g->vertexCount));
                 const bool colored = g->vertexColor && g->colors.size() >= size_t(g->vertexCount);
                 for (int32_t v = 0; v < g->vertexCount; ++v) {
-                    host::Vertex& o = scratch_[size_t(v)];
+                    host::Vertex& o = scratch_[first + size_t(v)];
                     const host::Vec3& p = g->verticies[size_t(v)];
                     o.x = p.x;
                     o.y = p.y;
@@ -510,9 +519,8 @@ void MeshManager::DrawLayerMeshes(bool immediate, const host::Matrix4& matrix, D
                     o.v = g->texcoords[size_t(v)].y;
                     o.color = colored ? g->colors[size_t(v)] : host::Color{1, 1, 1, 1};
                 }
-                gfx.DrawIndexed(
-                    scratch_, std::span<const uint32_t>(g->indicies.data(), size_t(g->indexCount)),
-                    *hm);
+                pending_.push_back({first, size_t(g->vertexCount), g->indicies.data(),
+                                    size_t(g->indexCount), *hm});
             } else if (g->mesh) {
                 DrawGroup(gfx, *g, matrix, *hm);
             }
@@ -520,6 +528,19 @@ void MeshManager::DrawLayerMeshes(bool immediate, const host::Matrix4& matrix, D
                 util::AddLogDrawCall(lm.material, 1);
         }
     }
+    DrawPending(gfx);
+}
+
+void MeshManager::DrawPending(host::Graphics& gfx) {
+    if (pending_.empty())
+        return;
+    draws_.clear();
+    for (const PendingDraw& d : pending_)
+        draws_.push_back({std::span<const host::Vertex>(scratch_.data() + d.first, d.count),
+                          std::span<const uint32_t>(d.indices, d.indexCount), &d.material});
+    gfx.DrawIndexedGroup(draws_);
+    pending_.clear();
+    scratch_.clear();
 }
 
 void MeshManager::RenderMesh(const host::Matrix4& matrix, DepthAfter after) {

@@ -181,7 +181,18 @@ class MeshManager {
     // The last lookup, so a run of shapes in one state skips the map.
     const Material* lastMaterial_ = nullptr;
     MeshBuilder* lastBuilder_ = nullptr;
+    // A layer's groups drawn at once: their vertices one after another, each
+    // group's part and material, handed to the host together.
     std::vector<host::Vertex> scratch_;
+    struct PendingDraw {
+        size_t first, count;  // of scratch_
+        const uint32_t* indices;
+        size_t indexCount;
+        host::Material material;
+    };
+    std::vector<PendingDraw> pending_;
+    std::vector<host::Graphics::IndexedDraw> draws_;
+    void DrawPending(host::Graphics& gfx);
     uint64_t serial_;
     const void* seenTop_ = nullptr;  // the top form at the last end of recording
     // The disposal count when the builders' materials were last found

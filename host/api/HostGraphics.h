@@ -111,6 +111,18 @@ class Graphics {
     // Draws indexed triangles under projection x model.
     virtual void DrawIndexed(std::span<const Vertex> vertices, std::span<const uint32_t> indices,
                              const Material& material) = 0;
+    struct IndexedDraw {
+        std::span<const Vertex> vertices;
+        std::span<const uint32_t> indices;
+        const Material* material;
+    };
+    // The draws in turn, as DrawIndexed draws each; a renderer may interleave their
+    // primitives where the pixels come out the same.
+    virtual void DrawIndexedGroup(std::span<const IndexedDraw> draws) {
+        for (const IndexedDraw& d : draws) {
+            DrawIndexed(d.vertices, d.indices, *d.material);
+        }
+    }
 
     // Immediate-mode GUI (top-left origin). Groups clip and translate what follows.
     virtual void BeginGroup(const Rect& r) = 0;  // clips to r and moves the origin to it

@@ -262,6 +262,14 @@ bool Passes(CompareFunc f, float a, float ref) {
     return false;
 }
 
+// Whether the alpha a (0..255) passes the state's alpha test in every loop: the loops
+// take it as a / 255 or as a times 1 / 255.
+bool AlphaPasses(const RenderState& s, int a) {
+    return Passes(s.alphaTest, float(a) / 255.0f, s.alphaRef) &&
+           Passes(s.alphaTest, float(a) * (1.0f / 255.0f), s.alphaRef) &&
+           (a != 255 || Passes(s.alphaTest, 1.0f, s.alphaRef));
+}
+
 // Whether an alpha test passes at every pixel: point-sampled texels (or none)
 // whose alphas all pass it, unscaled by the vertices' alpha.
 bool AlphaTestPasses(const RenderState& s, const Surface* tex, std::span<const ScreenVertex> v) {
@@ -282,15 +290,42 @@ bool AlphaTestPasses(const RenderState& s, const Surface* tex, std::span<const S
             }
         }
     }
-    // The loops take an alpha as a / 255 or as a times 1 / 255; between two
-    // alphas that pass, every one passes a test of order.
-    auto passes = [&](int a) {
-        return Passes(s.alphaTest, float(a) / 255.0f, s.alphaRef) &&
-               Passes(s.alphaTest, float(a) * (1.0f / 255.0f), s.alphaRef) &&
-               (a != 255 || Passes(s.alphaTest, 1.0f, s.alphaRef));
-    };
     const bool ordered = s.alphaTest != CompareFunc::Equal && s.alphaTest != CompareFunc::NotEqual;
-    return (ordered || lo == hi) && passes(lo) && passes(hi);
+    return (ordered || lo == hi) && AlphaPasses(s, lo) && AlphaPasses(s, hi);
+}
+
+// Whether the only texels an alpha test fails are clear ones that blend to the pixel
+// under them: point-sampled texels, each clear or passing, unscaled by the vertices'
+// alpha, blended over and writing neither depth nor stencil (which a clear texel
+// then would).
+bool FailsOnlyClearTexels(const RenderState& s, const Surface& target, const Surface* tex,
+                          std::span<const ScreenVertex> v) {
+    const bool over = s.blend && s.srcColor == BlendFactor::SrcAlpha &&
+                      s.dstColor == BlendFactor::OneMinusSrcAlpha && s.colorOp == BlendOp::Add &&
+                      s.alphaOp == BlendOp::Add && s.dstAlpha == BlendFactor::OneMinusSrcAlpha &&
+                      (s.srcAlpha == BlendFactor::One || s.srcAlpha == BlendFactor::SrcAlpha);
+    const bool stencilWrites = !target.stencil.empty() && (s.stencilPass != StencilOp::Keep ||
+                                                           s.stencilFail != StencilOp::Keep ||
+                                                           s.stencilDepthFail != StencilOp::Keep);
+    if (!over || s.depthWrite || stencilWrites || s.colorMask != MaskAll || !tex ||
+        tex->filter != FilterMode::Point || s.stage == TextureStage::BlendColorLerp ||
+        s.alphaTest == CompareFunc::Equal || s.alphaTest == CompareFunc::NotEqual || v.empty()) {
+        return false;
+    }
+    int lo = 0, hi = 0, shown = 256;
+    if (!tex->Alphas(lo, hi, &shown)) {
+        return false;
+    }
+    if (s.stage == TextureStage::Modulate) {
+        const float a = v[0].a;
+        for (const ScreenVertex& p : v) {
+            if (!(p.a == a && a >= 1.0f)) {
+                return false;
+            }
+        }
+    }
+    // Every alpha from the lowest shown to the highest passes a test of order.
+    return shown > 255 || (AlphaPasses(s, shown) && AlphaPasses(s, hi));
 }
 
 }  // namespace
@@ -454,6 +489,11 @@ bool SoftRenderer::Prepare(const Material& m, DrawContext& dc, std::span<const S
         // Neither the loops nor a depth write need it: the write has no holes.
         dc.state.alphaTest = CompareFunc::Always;
     }
+    if (shortcuts && dc.state.alphaTest != CompareFunc::Always &&
+        FailsOnlyClearTexels(dc.state, t, dc.texture, v)) {
+        // What it leaves out would leave the pixels as they were anyway.
+        dc.state.alphaTest = CompareFunc::Always;
+    }
     dc.blendColor = m.blendColor;
     dc.blendAlpha = m.blendAlpha;
     ChooseSpan(dc);
@@ -482,6 +522,11 @@ const Matrix4& SoftRenderer::Mvp() {
 
 void SoftRenderer::Transform(std::span<const Vertex> in, const Matrix4& mvp) {
     scratch_.resize(in.size());
+    TransformInto(in, mvp, scratch_.data());
+}
+
+void SoftRenderer::TransformInto(std::span<const Vertex> in, const Matrix4& mvp,
+                                 ScreenVertex* out) const {
     const RectInt vp = viewport_;
     const float hx = float(vp.width) * 0.5f, hy = float(vp.height) * 0.5f;
     const float* m = mvp.m;
@@ -492,7 +537,7 @@ void SoftRenderer::Transform(std::span<const Vertex> in, const Matrix4& mvp) {
         for (int row = 0; row < 4; ++row) {
             c[row] = m[row] * v.x + m[4 + row] * v.y + m[8 + row] * v.z + m[12 + row];
         }
-        ScreenVertex& s = scratch_[i];
+        ScreenVertex& s = out[i];
         // Points at or behind the eye of a projective matrix have no image: they make
         // their triangles vanish instead of wrapping around.
         // (1 / 1 is 1: affine matrices skip the division.)
@@ -560,38 +605,70 @@ void SoftRenderer::TransformMesh(const SoftMesh& mesh, const Matrix4& mvp) {
     }
 }
 
-void SoftRenderer::DrawTransformedIndexed(DrawContext& dc, std::span<const uint32_t> idx) {
-    const size_t nv = scratch_.size();
-    const size_t n = idx.size() / 3 * 3;
-    for (size_t i = 0; i < n; i += 3) {
-        const uint32_t t1[3] = {idx[i], idx[i + 1], idx[i + 2]};
-        if (t1[0] >= nv || t1[1] >= nv || t1[2] >= nv) {
-            continue;  // an index past the vertices draws nothing
-        }
-        // Two triangles (a, b, c) and (a, c, d) sharing a diagonal are tried as one quad,
-        // so that sprites take the rectangle path.
-        if (i + 6 <= n) {
-            const uint32_t t2[3] = {idx[i + 3], idx[i + 4], idx[i + 5]};
-            if (t2[0] < nv && t2[1] < nv && t2[2] < nv) {
-                bool done = false;
-                for (int r = 0; r < 3 && !done; ++r) {
-                    const uint32_t a = t1[r], b = t1[(r + 1) % 3], c = t1[(r + 2) % 3];
-                    for (int r2 = 0; r2 < 3; ++r2) {
-                        if (t2[r2] == a && t2[(r2 + 1) % 3] == c && t2[(r2 + 2) % 3] != b) {
-                            RasterQuad(dc, scratch_[a], scratch_[b], scratch_[c],
-                                       scratch_[t2[(r2 + 2) % 3]]);
-                            done = true;
-                            break;
+namespace {
+
+// The primitives of indexed triangles in turn: two triangles (a, b, c) and (a, c, d)
+// sharing a diagonal as one quad, so that sprites take the rectangle path; triangles
+// with an index past the vertices left out.
+struct Primitives {
+    std::span<const ScreenVertex> v;
+    std::span<const uint32_t> idx;
+    size_t at = 0;
+    // The next one's corners (d null: a triangle); false past the last.
+    bool Next(const ScreenVertex*& a, const ScreenVertex*& b, const ScreenVertex*& c,
+              const ScreenVertex*& d) {
+        const size_t nv = v.size();
+        const size_t n = idx.size() / 3 * 3;
+        for (; at < n; at += 3) {
+            const uint32_t t1[3] = {idx[at], idx[at + 1], idx[at + 2]};
+            if (t1[0] >= nv || t1[1] >= nv || t1[2] >= nv) {
+                continue;
+            }
+            if (at + 6 <= n) {
+                const uint32_t t2[3] = {idx[at + 3], idx[at + 4], idx[at + 5]};
+                if (t2[0] < nv && t2[1] < nv && t2[2] < nv) {
+                    for (int r = 0; r < 3; ++r) {
+                        const uint32_t qa = t1[r], qb = t1[(r + 1) % 3], qc = t1[(r + 2) % 3];
+                        for (int r2 = 0; r2 < 3; ++r2) {
+                            if (t2[r2] == qa && t2[(r2 + 1) % 3] == qc && t2[(r2 + 2) % 3] != qb) {
+                                a = &v[qa];
+                                b = &v[qb];
+                                c = &v[qc];
+                                d = &v[t2[(r2 + 2) % 3]];
+                                at += 6;
+                                return true;
+                            }
                         }
                     }
                 }
-                if (done) {
-                    i += 3;
-                    continue;
-                }
             }
+            a = &v[t1[0]];
+            b = &v[t1[1]];
+            c = &v[t1[2]];
+            d = nullptr;
+            at += 3;
+            return true;
         }
-        RasterTriangle(dc, scratch_[t1[0]], scratch_[t1[1]], scratch_[t1[2]]);
+        return false;
+    }
+};
+
+void DrawPrimitive(DrawContext& dc, const ScreenVertex* a, const ScreenVertex* b,
+                   const ScreenVertex* c, const ScreenVertex* d) {
+    if (d) {
+        RasterQuad(dc, *a, *b, *c, *d);
+    } else {
+        RasterTriangle(dc, *a, *b, *c);
+    }
+}
+
+}  // namespace
+
+void SoftRenderer::DrawTransformedIndexed(DrawContext& dc, std::span<const uint32_t> idx) {
+    Primitives prims{scratch_, idx};
+    const ScreenVertex *a, *b, *c, *d;
+    while (prims.Next(a, b, c, d)) {
+        DrawPrimitive(dc, a, b, c, d);
     }
 }
 
@@ -623,6 +700,154 @@ void SoftRenderer::DrawIndexed(std::span<const Vertex> vertices, std::span<const
     }
     DrawTransformedIndexed(dc, indices);
     NoteStencil(dc);
+}
+
+namespace {
+
+constexpr size_t kMaxInterleaved = 8;  // draws of a group interleaved
+
+// Whether the draw's colour replaces the target's wherever it draws: unblended, or
+// blended over with a source alpha of one at every pixel.
+bool Covers(const Material& m, std::span<const Vertex> v) {
+    const RenderState& s = m.state;
+    if (s.colorMask != MaskAll || s.stage == TextureStage::BlendColorLerp) {
+        return false;
+    }
+    if (!s.blend) {
+        return true;
+    }
+    const bool over = s.srcColor == BlendFactor::SrcAlpha &&
+                      s.dstColor == BlendFactor::OneMinusSrcAlpha && s.colorOp == BlendOp::Add &&
+                      s.alphaOp == BlendOp::Add && s.dstAlpha == BlendFactor::OneMinusSrcAlpha &&
+                      (s.srcAlpha == BlendFactor::One || s.srcAlpha == BlendFactor::SrcAlpha);
+    if (!over) {
+        return false;
+    }
+    if (m.mainTexture) {
+        const Surface& tex = SurfaceOf(*m.mainTexture);
+        int lo = 0, hi = 0;
+        if (tex.filter != FilterMode::Point || !tex.Alphas(lo, hi) || lo < 255) {
+            return false;
+        }
+    }
+    if (s.stage == TextureStage::Modulate) {
+        // The loops take an alpha at or above one as one exactly.
+        for (const Vertex& p : v) {
+            if (!(p.color.a >= 1.0f)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+bool SoftRenderer::Interleaves(std::span<const IndexedDraw> draws) const {
+    const Surface& t = surface();
+    if (draws.size() < 2 || draws.size() > kMaxInterleaved || !testShortcuts || t.depth.empty() ||
+        t.depthSteps > 0 || !draws.back().material->depthUnread) {
+        return false;
+    }
+    for (size_t i = 0; i < draws.size(); ++i) {
+        const Material& m = *draws[i].material;
+        const RenderState& s = m.state;
+        // A stencil test alone leaves out a pixel's colour and depth together.
+        const bool stencilWrites = !t.stencil.empty() && (s.stencilPass != StencilOp::Keep ||
+                                                          s.stencilFail != StencilOp::Keep ||
+                                                          s.stencilDepthFail != StencilOp::Keep);
+        if (s.depthTest != CompareFunc::LessEqual || stencilWrites) {
+            return false;
+        }
+        // A depth it writes hides what lies behind: its colour there must hide it too,
+        // as nothing drawn before it may show through.
+        if (i + 1 < draws.size() && (!s.depthWrite || !Covers(m, draws[i].vertices))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void SoftRenderer::DrawIndexedGroup(std::span<const IndexedDraw> draws) {
+    if (!Rasterising() || !Interleaves(draws)) {
+        Graphics::DrawIndexedGroup(draws);
+        return;
+    }
+    drawCalls_ += int(draws.size());
+    const Matrix4 mvp = Mvp();
+    size_t total = 0;
+    for (const IndexedDraw& d : draws) {
+        total += d.vertices.size();
+    }
+    groupScratch_.resize(total);
+    groupParts_.resize(draws.size());
+    // Each draw passes its depth test everywhere over the depths before the group, or
+    // the group is drawn draw by draw.
+    bool passes = true;
+    for (size_t i = 0, at = 0; i < draws.size(); ++i) {
+        GroupPart& p = groupParts_[i];
+        TransformInto(draws[i].vertices, mvp, groupScratch_.data() + at);
+        p.v = {groupScratch_.data() + at, draws[i].vertices.size()};
+        p.idx = draws[i].indices;
+        at += p.v.size();
+        p.dc = DrawContext{};
+        if (!Prepare(*draws[i].material, p.dc, p.v, p.idx)) {
+            return;  // nothing of the target can change
+        }
+        passes = passes && p.dc.state.depthTest == CompareFunc::Always;
+    }
+    auto draw = [](GroupPart& p) {
+        Primitives prims{p.v, p.idx};
+        const ScreenVertex *a, *b, *c, *d;
+        while (prims.Next(a, b, c, d)) {
+            DrawPrimitive(p.dc, a, b, c, d);
+        }
+    };
+    if (!passes) {
+        for (size_t i = 0; i < draws.size(); ++i) {
+            GroupPart& p = groupParts_[i];
+            if (i > 0) {
+                p.dc = DrawContext{};
+                Prepare(*draws[i].material, p.dc, p.v, p.idx);
+            }
+            draw(p);
+        }
+        return;
+    }
+    // A primitive then passes wherever no later one of the group lies nearer, and
+    // one of an earlier draw at its depth: drawn in that order, each hides what it
+    // should without a depth. Ties go to the earlier draw.
+    struct Head {
+        Primitives prims;
+        const ScreenVertex *a = nullptr, *b = nullptr, *c = nullptr, *d = nullptr;
+        bool more = false;
+    };
+    Head heads[kMaxInterleaved];
+    const size_t n = draws.size();
+    for (size_t i = 0; i < n; ++i) {
+        GroupPart& p = groupParts_[i];
+        Material bare = *draws[i].material;
+        bare.state.depthTest = CompareFunc::Always;
+        bare.state.depthWrite = false;
+        p.dc = DrawContext{};
+        Prepare(bare, p.dc, p.v, p.idx);
+        heads[i].prims = {p.v, p.idx};
+        heads[i].more = heads[i].prims.Next(heads[i].a, heads[i].b, heads[i].c, heads[i].d);
+    }
+    for (;;) {
+        size_t best = n;
+        for (size_t i = 0; i < n; ++i) {
+            if (heads[i].more && (best == n || heads[i].a->z > heads[best].a->z)) {
+                best = i;
+            }
+        }
+        if (best == n) {
+            return;
+        }
+        Head& h = heads[best];
+        DrawPrimitive(groupParts_[best].dc, h.a, h.b, h.c, h.d);
+        h.more = h.prims.Next(h.a, h.b, h.c, h.d);
+    }
 }
 
 void SoftRenderer::DrawLine(DrawContext& dc, const ScreenVertex& a, const ScreenVertex& b) {

@@ -53,6 +53,11 @@ class SoftRenderer final : public Graphics {
                         const Material& material) override;
     void DrawIndexed(std::span<const Vertex> vertices, std::span<const uint32_t> indices,
                      const Material& material) override;
+    // Each draw in turn; or, where all but the last write depth and cover what lies
+    // behind, each passes its depth test over the depths before and the last one's
+    // depths go unread, all their primitives farthest first, each in its draw's
+    // state, without depth tests and writes (the same pixels).
+    void DrawIndexedGroup(std::span<const IndexedDraw> draws) override;
 
     void BeginGroup(const Rect& r) override;
     void EndGroup() override;
@@ -98,6 +103,8 @@ class SoftRenderer final : public Graphics {
     void NoteStencil(const DrawContext& dc);
     const Matrix4& Mvp();
     void Transform(std::span<const Vertex> in, const Matrix4& mvp);
+    void TransformInto(std::span<const Vertex> in, const Matrix4& mvp, ScreenVertex* out) const;
+    bool Interleaves(std::span<const IndexedDraw> draws) const;
     void TransformMesh(const class SoftMesh& mesh, const Matrix4& mvp);
     void DrawTransformedIndexed(DrawContext& dc, std::span<const uint32_t> indices);
     void DrawLine(DrawContext& dc, const ScreenVertex& a, const ScreenVertex& b);
@@ -122,7 +129,14 @@ class SoftRenderer final : public Graphics {
     KeptProduct meshMvp_;
     std::vector<Saved> stack_;
     std::vector<Group> groups_;
-    std::vector<ScreenVertex> scratch_;  // transformed vertices, reused by every draw
+    std::vector<ScreenVertex> scratch_;       // transformed vertices, reused by every draw
+    std::vector<ScreenVertex> groupScratch_;  // and a group's, one draw after another
+    struct GroupPart {
+        DrawContext dc;
+        std::span<const ScreenVertex> v;
+        std::span<const uint32_t> idx;
+    };
+    std::vector<GroupPart> groupParts_;
     Color background_{1, 1, 1, 1};
     int drawCalls_ = 0;
     bool rasterise_ = true;

@@ -113,22 +113,28 @@ void Fill32(void* to, size_t n, uint32_t v) {
     }
 }
 
-bool Surface::Alphas(int& lo, int& hi) const {
+bool Surface::Alphas(int& lo, int& hi, int* shown) const {
     if (!keepsAlphas) {
         return false;
     }
     if (!alphasKnown) {
-        uint32_t low = 255, high = 0;
+        uint32_t low = 255, high = 0, above = 256;
         for (const uint32_t p : pixels) {
-            low = std::min(low, p >> 24);
-            high = std::max(high, p >> 24);
+            const uint32_t a = p >> 24;
+            low = std::min(low, a);
+            high = std::max(high, a);
+            above = std::min(above, a != 0 ? a : 256u);
         }
         alphaLow = uint8_t(std::min(low, high));
         alphaHigh = uint8_t(high);
+        alphaShown = int(above);
         alphasKnown = true;
     }
     lo = alphaLow;
     hi = alphaHigh;
+    if (shown) {
+        *shown = alphaShown;
+    }
     return true;
 }
 
@@ -351,6 +357,7 @@ void SurfaceTexture<Base>::Reallocate() {
     s_.pixels.assign(size_t(s_.width) * size_t(s_.height), 0);
     s_.alphasKnown = true;
     s_.alphaLow = s_.alphaHigh = 0;
+    s_.alphaShown = 256;
 }
 
 template <class Base>
@@ -429,6 +436,7 @@ void SurfaceTexture<Base>::ClearToTransparent() {
     std::fill(s_.pixels.begin(), s_.pixels.end(), s_.Quantise(0));
     s_.alphasKnown = true;
     s_.alphaLow = s_.alphaHigh = uint8_t(s_.Quantise(0) >> 24);
+    s_.alphaShown = s_.alphaLow != 0 ? s_.alphaLow : 256;
 }
 
 template <class Base>

@@ -76,13 +76,19 @@ struct Surface {
     bool keepsAlphas = true;
     mutable bool alphasKnown = true;  // a new texture's texels are all zero
     mutable uint8_t alphaLow = 0, alphaHigh = 0;
+    // And the lowest alpha above zero, or one below it (256: none): a blended texel
+    // under it is clear, which blends to the pixel it lies over.
+    mutable int alphaShown = 256;
     void TexelsReplaced() { alphasKnown = false; }
     void TexelWritten(uint32_t rgba) {
         const auto a = uint8_t(rgba >> 24);
         alphaLow = std::min(alphaLow, a);
         alphaHigh = std::max(alphaHigh, a);
+        if (a != 0) {
+            alphaShown = std::min(alphaShown, int(a));
+        }
     }
-    bool Alphas(int& lo, int& hi) const;  // false: not kept
+    bool Alphas(int& lo, int& hi, int* shown = nullptr) const;  // false: not kept
 
     uint32_t Quantise(uint32_t rgba) const;  // the value as the format stores it
     uint32_t Texel(int x, int y) const;      // addressed by the wrap mode

@@ -1251,17 +1251,37 @@ SWEETSHOP_AVX512 inline __m512i BlendRowZ(__m512i sLo, __m512i sHi, __m512i d) {
     }
 }
 
-// Rows of sixteen pixels whose texels follow each other, a flat depth along the row and
-// no alpha test (the whole upright sprite): SpriteRows512's texels and arithmetic without
-// the row's bookkeeping, which competes with the blend for the vector ports.
+// The alpha test lo <= alpha <= hi as bounds of whole pixels, lo << 24 and hi << 24
+// with the low bits set; where nothing passes, bounds that nothing lies between.
+struct AlphaBounds {
+    __m512i low, high;
+    SWEETSHOP_AVX512 AlphaBounds(int lo, int hi)
+        : low(_mm512_set1_epi32(lo > hi ? -1 : int(uint32_t(lo) << 24))),
+          high(_mm512_set1_epi32(lo > hi ? 0 : int(uint32_t(hi) << 24 | 0xffffffu))) {}
+};
+
+// The pixels of sixteen shaded texels (s as loaded, sLo and sHi tinted) that pass the
+// alpha test.
+template <bool White>
+SWEETSHOP_AVX512 inline __mmask16 AlphaPasses(__m512i s, __m512i sLo, __m512i sHi,
+                                              const AlphaBounds& b) {
+    // Untinted, the texels are their own packed pixels.
+    const __m512i p = White ? s : _mm512_packus_epi16(sLo, sHi);
+    return _mm512_mask_cmple_epu32_mask(_mm512_cmpge_epu32_mask(p, b.low), p, b.high);
+}
+
+// Rows of sixteen pixels whose texels follow each other and a flat depth along the row
+// (the whole upright sprite): SpriteRows512's texels, tests and arithmetic without the
+// row's bookkeeping, which competes with the blend for the vector ports.
 template <int BlendMode, bool DTest, bool DWrite, class Rows>
 SWEETSHOP_AVX512 void WholeRows512(const SpriteSetup& k, const TexelRun& run, const Rows& rows,
                                    int count) {
     const __m512i zero = _mm512_setzero_si512();
     const __m512i color16 = Twice(k.color16);
+    const AlphaBounds alpha(_mm256_cvtsi256_si32(k.aLo) + 1, _mm256_cvtsi256_si32(k.aHi) - 1);
     // The common sprite, one group a row: the same texels and arithmetic without the
     // row's bookkeeping, which competes with the blend for the vector ports.
-    auto shade = [&](auto white) SWEETSHOP_AVX512 {
+    auto shade = [&](auto white, auto alphaTest) SWEETSHOP_AVX512 {
         for (int i = 0; i < count; ++i) {
             const SpriteRowRef row = rows(i);
             const __m512i s = _mm512_inserti64x4(
@@ -1274,10 +1294,13 @@ SWEETSHOP_AVX512 void WholeRows512(const SpriteSetup& k, const TexelRun& run, co
                 sHi = Div255z(_mm512_mullo_epi16(sHi, color16));
             }
             __mmask16 pass = 0xffff;
+            if constexpr (decltype(alphaTest)::value) {
+                pass = AlphaPasses<decltype(white)::value>(s, sLo, sHi, alpha);
+            }
             if constexpr (DTest || DWrite) {
                 const __m512 zv = _mm512_set1_ps(row.z + 0.0f);
                 if constexpr (DTest) {
-                    pass = _mm512_cmp_ps_mask(zv, _mm512_loadu_ps(row.dp), _CMP_LE_OQ);
+                    pass &= _mm512_cmp_ps_mask(zv, _mm512_loadu_ps(row.dp), _CMP_LE_OQ);
                 }
                 if constexpr (DWrite) {
                     _mm512_mask_storeu_ps(row.dp, pass, zv);
@@ -1289,10 +1312,12 @@ SWEETSHOP_AVX512 void WholeRows512(const SpriteSetup& k, const TexelRun& run, co
             _mm512_mask_storeu_epi32(dst, pass, out);
         }
     };
+    using Yes = std::true_type;
+    using No = std::false_type;
     if (k.white) {
-        shade(std::true_type{});
+        k.alphaTest ? shade(Yes{}, Yes{}) : shade(Yes{}, No{});
     } else {
-        shade(std::false_type{});
+        k.alphaTest ? shade(No{}, Yes{}) : shade(No{}, No{});
     }
 }
 
@@ -1301,12 +1326,12 @@ SWEETSHOP_AVX512 void SpriteRows512(const SpriteSetup& k, const TexelRun& run,
                                     const SpriteRowRef* rows, int count) {
     const __m512i zero = _mm512_setzero_si512();
     const __m512i color16 = Twice(k.color16);
-    const __m512i aLo = Twice(k.aLo), aHi = Twice(k.aHi);
+    const AlphaBounds alpha(_mm256_cvtsi256_si32(k.aLo) + 1, _mm256_cvtsi256_si32(k.aHi) - 1);
     const __m512 step = _mm512_setr_ps(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
     const bool flatZ = k.dz == 0.0f;
     const __m512 vdz = _mm512_set1_ps(k.dz);
     const int n = run.n;
-    if (n == 16 && run.contiguous && !k.alphaTest && flatZ) {
+    if (n == 16 && run.contiguous && flatZ) {
         WholeRows512<BlendMode, DTest, DWrite>(k, run, RowList{rows}, count);
         return;
     }
@@ -1340,10 +1365,7 @@ SWEETSHOP_AVX512 void SpriteRows512(const SpriteSetup& k, const TexelRun& run,
                 }
                 __mmask16 pass = lane;
                 if constexpr (decltype(alphaTest)::value) {
-                    // Untinted, the texels are their own packed lanes.
-                    const __m512i sa = _mm512_srli_epi32(
-                        decltype(white)::value ? s : _mm512_packus_epi16(sLo, sHi), 24);
-                    pass &= _mm512_cmpgt_epi32_mask(sa, aLo) & _mm512_cmpgt_epi32_mask(aHi, sa);
+                    pass &= AlphaPasses<decltype(white)::value>(s, sLo, sHi, alpha);
                     if (pass == 0) {
                         continue;  // the group writes nothing
                     }
@@ -1593,7 +1615,7 @@ __attribute__((target("avx2"))) void SpriteRectAvx2(const DrawContext& dc, const
         alignas(32) int offsets[kRows];
         alignas(32) float depths[kRows];
         const size_t width = size_t(t.width);
-        if (Wide && n == 16 && run.contiguous && !sprite.alphaTest && sprite.dz == 0.0f) {
+        if (Wide && n == 16 && run.contiguous && sprite.dz == 0.0f) {
             static_assert(kRows % 8 == 0);
             for (int y0 = r.y0; y0 <= r.y1; y0 += kRows) {
                 const int m = std::min(kRows, r.y1 - y0 + 1);
@@ -1678,10 +1700,9 @@ __attribute__((target("avx2"))) void SpriteRectAvx2(const DrawContext& dc, const
     }
 }
 
-// The whole upright, unscaled sprite sixteen pixels wide with no depth and no alpha
-// test, as a game draws most of its pictures: WholeRows512's rows with the setup of
-// SpriteRectAvx2 cut to what such a sprite needs, the same texels and values. Other
-// rectangles go there.
+// The whole upright, unscaled sprite sixteen pixels wide with no depth, as a game draws
+// most of its pictures: WholeRows512's rows with the setup of SpriteRectAvx2 cut to what
+// such a sprite needs, the same texels, tests and values. Other rectangles go there.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wuninitialized"
 #if !defined(__clang__)
@@ -1694,8 +1715,7 @@ SWEETSHOP_AVX512 void BareSprite512(const DrawContext& dc, const RectRows& r) {
     const float dsu = dc.dx.u * dc.texW, dsv = dc.dx.v * dc.texH;
     const Attribs& l = r.left;
     const Attribs& d = r.dy;
-    if (r.x1 - r.x0 != 15 || dsv != 0.0f || d.u != 0.0f || !(std::fabs(dsu) <= 1.125f) || tw < 8 ||
-        dc.alphaLo > 0 || dc.alphaHi < 255) {
+    if (r.x1 - r.x0 != 15 || dsv != 0.0f || d.u != 0.0f || !(std::fabs(dsu) <= 1.125f) || tw < 8) {
         SpriteRectAvx2<BlendMode, false, false, true>(dc, r);
         return;
     }
@@ -1737,10 +1757,11 @@ SWEETSHOP_AVX512 void BareSprite512(const DrawContext& dc, const RectRows& r) {
     const __m512i zero = _mm512_setzero_si512();
     const float planeY = r.planeY, lv = l.v, dv = d.v, texH = dc.texH;
     const int y0 = r.y0, y1 = r.y1;
+    const AlphaBounds alpha(dc.alphaLo, dc.alphaHi);
     // The texel rows are found first: loads waiting on their row's sums stall the blend.
     constexpr int kRows = 64;
     const int* rows[kRows];
-    auto shade = [&](auto white) SWEETSHOP_AVX512 {
+    auto shade = [&](auto white, auto alphaTest) SWEETSHOP_AVX512 {
         for (int yb = y0; yb <= y1; yb += kRows) {
             const int m = std::min(kRows, y1 - yb + 1);
             for (int j = 0; j < m; ++j) {
@@ -1762,16 +1783,24 @@ SWEETSHOP_AVX512 void BareSprite512(const DrawContext& dc, const RectRows& r) {
                     sLo = Div255z(_mm512_mullo_epi16(sLo, color16));
                     sHi = Div255z(_mm512_mullo_epi16(sHi, color16));
                 }
-                _mm512_storeu_si512(
-                    dst, BlendRowZ<BlendMode>(
-                             sLo, sHi, BlendMode == kNoBlend ? zero : _mm512_loadu_si512(dst)));
+                const __m512i out = BlendRowZ<BlendMode>(
+                    sLo, sHi, BlendMode == kNoBlend ? zero : _mm512_loadu_si512(dst));
+                if constexpr (decltype(alphaTest)::value) {
+                    _mm512_mask_storeu_epi32(
+                        dst, AlphaPasses<decltype(white)::value>(s, sLo, sHi, alpha), out);
+                } else {
+                    _mm512_storeu_si512(dst, out);
+                }
             }
         }
     };
-    if ((cr & cg & cb & ca) == 255) {
-        shade(std::true_type{});
+    using Yes = std::true_type;
+    using No = std::false_type;
+    const bool white = (cr & cg & cb & ca) == 255;
+    if (dc.alphaLo > 0 || dc.alphaHi < 255) {
+        white ? shade(Yes{}, Yes{}) : shade(No{}, Yes{});
     } else {
-        shade(std::false_type{});
+        white ? shade(Yes{}, No{}) : shade(No{}, No{});
     }
 }
 #pragma GCC diagnostic pop

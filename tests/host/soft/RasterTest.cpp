@@ -867,6 +867,64 @@ TEST_F(SoftRaster, WholeSpritesGiveTheSamePixelsOnEveryLoop) {
     });
 }
 
+// Whole sprites under an alpha test (a picture's clear surround left out), with no depth
+// and with a depth test and write, white and tinted, in every blend: the alpha test's
+// masked rows give the pixels and depths of every other loop.
+TEST_F(SoftRaster, AlphaTestedWholeSpritesGiveTheSamePixelsOnEveryLoop) {
+    auto tex = gfx.CreateTexture(16, 16, TextureFormat::ARGB32);
+    tex->SetPixels32(0, 0, 16, 16, AlphaRuns(256, 3, 59));
+    tex->SetFilter(FilterMode::Point);
+    tex->SetWrap(WrapMode::Clamp);
+    struct Case {
+        bool depth;
+        CompareFunc test;
+        float ref;
+    } cases[] = {{false, CompareFunc::GreaterEqual, 0.01f},
+                 {false, CompareFunc::Greater, 0.5f},
+                 {false, CompareFunc::LessEqual, 0.99f},
+                 {true, CompareFunc::GreaterEqual, 0.01f},
+                 {true, CompareFunc::Greater, 0.5f}};
+    for (const Case& c : cases) {
+        std::vector<float> depths[3];
+        int run = 0;
+        ExpectSameOnEveryLoop(gfx, 16, 16, [&](bool vary) {
+            Reset({0.3f, 0.6f, 0.9f, 1});
+            std::mt19937 r2(61);
+            for (int i = 0; i < 18; ++i) {
+                Material m;
+                m.state = RenderState::AlphaBlended();
+                m.state.depthTest = c.depth ? CompareFunc::LessEqual : CompareFunc::Always;
+                m.state.depthWrite = c.depth;
+                m.state.alphaTest = c.test;
+                m.state.alphaRef = c.ref;
+                m.state.blend = i % 3 != 2;
+                if (i % 4 == 1) {
+                    m.state.srcAlpha = BlendFactor::SrcAlpha;
+                }
+                m.mainTexture = tex.get();
+                auto step = [&r2] { return float(r2() % 256) / 255.0f; };
+                const Color col = i % 2 ? Color{1, 1, 1, 1} : Color{step(), step(), step(), step()};
+                const Color c1 = vary ? Color{col.r, col.g + 0.0001f, col.b, col.a} : col;
+                // Rows cut at the top or bottom, some behind the depths before them.
+                const float y = float(int(r2() % 13) - 6), z = -float(r2() % 30);
+                const Vertex v[4] = {{0, y, z, 0, 0, col},
+                                     {16, y, z, 1, 0, c1},
+                                     {16, y + 16, z, 1, 1, col},
+                                     {0, y + 16, z, 0, 1, c1}};
+                gfx.DrawPrimitives(PrimitiveType::Quads, v, m);
+            }
+            for (int y = 0; y < 16; ++y) {
+                for (int x = 0; x < 16; ++x) {
+                    depths[run].push_back(gfx.Screen().surface().DepthAt(x, y));
+                }
+            }
+            ++run;
+        });
+        EXPECT_EQ(depths[0], depths[1]) << "case " << &c - cases;
+        EXPECT_EQ(depths[0], depths[2]) << "case " << &c - cases;
+    }
+}
+
 // Runs of opaque, clear and part-clear texels, as a picture's edges and holes: groups of
 // only opaque and clear texels skip the blend, which must not show on any loop.
 TEST_F(SoftRaster, OpaqueAndClearRunsGiveTheSamePixelsOnEveryLoop) {

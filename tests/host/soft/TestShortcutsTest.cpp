@@ -42,6 +42,15 @@ class TestShortcuts : public ::testing::Test {
             t->SetFilter(FilterMode::Point);
             t->SetWrap(WrapMode::Clamp);
         }
+        // And one opaque throughout, blended or not.
+        auto& t = textures.emplace_back(gfx.CreateTexture(16, 16, TextureFormat::ARGB32));
+        std::vector<uint32_t> solid = Texels(false);
+        for (uint32_t& texel : solid) {
+            texel |= 0xff000000u;
+        }
+        t->SetPixels32(0, 0, 16, 16, solid);
+        t->SetFilter(FilterMode::Point);
+        t->SetWrap(WrapMode::Clamp);
     }
     ~TestShortcuts() override { AllowTestShortcuts(true); }
 
@@ -60,8 +69,9 @@ class TestShortcuts : public ::testing::Test {
     // A random scene: draws of one to 24 primitives (sprites, turned quads,
     // triangles) at depths stepping nearer, all one or in any order, under random
     // depth, alpha and blend states, with depth clears between; a draw marked
-    // unread is always followed by a clear.
-    void DrawScene(uint32_t seed) {
+    // unread is always followed by a clear. With groups, some steps are groups of
+    // draws (DrawIndexedGroup).
+    void DrawScene(uint32_t seed, bool groups = false) {
         std::mt19937 rng(seed);
         auto pick = [&](int n) { return int(rng() % uint32_t(n)); };
         auto uniform = [&](float lo, float hi) {
@@ -77,6 +87,10 @@ class TestShortcuts : public ::testing::Test {
             if (clear) {
                 const float depths[] = {1.0f, 0.8f, 0.5f};
                 gfx.Clear(ClearDepth, {}, depths[pick(3)], 0);
+                continue;
+            }
+            if (groups && step < 13 && pick(2) == 0) {
+                unreadBefore = DrawGroup(rng);
                 continue;
             }
             Material m;
@@ -134,6 +148,66 @@ class TestShortcuts : public ::testing::Test {
         }
     }
 
+    // Two to five draws, mostly opaque ones writing depth and then one mostly marked
+    // unread, as a layer of a GL bracket comes: sprites, turned quads and triangles
+    // stepping nearer across the draws (some at one depth), each in a random draw,
+    // and now and then a state that cannot be interleaved. True: the last is unread.
+    bool DrawGroup(std::mt19937& rng) {
+        auto pick = [&](int n) { return int(rng() % uint32_t(n)); };
+        auto uniform = [&](float lo, float hi) {
+            return std::uniform_real_distribution<float>(lo, hi)(rng);
+        };
+        const int n = 2 + pick(4);
+        std::vector<Material> materials(static_cast<size_t>(n));
+        std::vector<std::vector<Vertex>> vertices(static_cast<size_t>(n));
+        std::vector<std::vector<uint32_t>> indices(static_cast<size_t>(n));
+        std::vector<Color> colours;
+        for (int i = 0; i < n; ++i) {
+            Material& m = materials[size_t(i)];
+            const bool last = i == n - 1;
+            m.state = pick(2) ? RenderState::AlphaBlended() : RenderState::Opaque();
+            m.state.depthWrite = last ? pick(2) == 0 : pick(8) != 0;
+            m.state.depthTest = pick(10) ? CompareFunc::LessEqual : CompareFunc::Always;
+            const CompareFunc alphas[] = {CompareFunc::Always, CompareFunc::GreaterEqual,
+                                          CompareFunc::Greater};
+            m.state.alphaTest = alphas[pick(3)];
+            m.state.alphaRef = pick(2) ? 0.01f : 0.5f;
+            const int texture = pick(5);
+            m.mainTexture = texture < 3 ? textures[size_t(texture)].get() : nullptr;
+            m.depthUnread = last && pick(6) != 0;
+            colours.push_back({uniform(0.3f, 1), uniform(0.3f, 1), uniform(0.3f, 1),
+                               last && pick(2) ? 0.6f : (pick(8) ? 1.0f : 0.6f)});
+        }
+        float z = uniform(-80, -40);
+        for (int k = 0, count = n + pick(24); k < count; ++k) {
+            const size_t d = size_t(k < n ? k : pick(n));
+            z += pick(4) ? uniform(0, 3) : 0;
+            const Color& c = colours[d];
+            const float x = float(pick(kW)) - 8, y = float(pick(kH)) - 8;
+            const float sz = pick(3) ? 16 : uniform(6, 24), turn = pick(3) ? 0 : uniform(1, 6);
+            auto& v = vertices[d];
+            const auto at = uint32_t(v.size());
+            if (pick(4) == 0) {
+                v.push_back({x, y, z, 0, 0, c});
+                v.push_back({x + sz, y + turn, z, 1, 0, c});
+                v.push_back({x + turn, y + sz, z, 0, 1, c});
+                indices[d].insert(indices[d].end(), {at, at + 1, at + 2});
+                continue;
+            }
+            v.push_back({x, y, z, 0, 0, c});
+            v.push_back({x + sz, y + turn, z, 1, 0, c});
+            v.push_back({x + sz - turn, y + sz + turn, z, 1, 1, c});
+            v.push_back({x - turn, y + sz, z, 0, 1, c});
+            indices[d].insert(indices[d].end(), {at, at + 1, at + 2, at, at + 2, at + 3});
+        }
+        std::vector<Graphics::IndexedDraw> draws;
+        for (size_t i = 0; i < size_t(n); ++i) {
+            draws.push_back({vertices[i], indices[i], &materials[i]});
+        }
+        gfx.DrawIndexedGroup(draws);
+        return materials.back().depthUnread;
+    }
+
     FreeTypeText text;
     SoftRenderer gfx;
     std::vector<std::shared_ptr<Texture>> textures;
@@ -150,6 +224,52 @@ TEST_F(TestShortcuts, ScenesGiveThePixelsAndDepthsOfEveryTestMade) {
         ASSERT_EQ(Pixels(), pixels) << "seed " << seed;
         ASSERT_EQ(Depths(), depths) << "seed " << seed;
     }
+}
+
+// Groups of draws interleaved by depth give what their draws give one after another.
+TEST_F(TestShortcuts, GroupsGiveThePixelsAndDepthsOfTheirDrawsInTurn) {
+    for (uint32_t seed = 1; seed <= 300; ++seed) {
+        AllowTestShortcuts(false);
+        DrawScene(seed, true);
+        const auto pixels = Pixels();
+        const auto depths = Depths();
+        AllowTestShortcuts(true);
+        DrawScene(seed, true);
+        ASSERT_EQ(Pixels(), pixels) << "seed " << seed;
+        ASSERT_EQ(Depths(), depths) << "seed " << seed;
+    }
+}
+
+// The interleaving must happen: opaque shapes then half-clear ones over them, each
+// in depth order, leave the pending depth clear untouched.
+TEST_F(TestShortcuts, AnOpaqueDrawAndAHalfClearOneInterleavedTouchNoDepth) {
+    Material opaque, half;
+    opaque.state = RenderState::AlphaBlended();
+    opaque.state.depthWrite = true;
+    half.state = RenderState::AlphaBlended();
+    half.depthUnread = true;
+    gfx.Clear(ClearColor | ClearDepth, {0, 0, 0, 1}, 0.5f, 0);
+    gfx.LoadPixelMatrix();
+    std::vector<Vertex> v[2];
+    std::vector<uint32_t> idx[2];
+    for (int k = 0; k < 8; ++k) {
+        const Color c = k % 2 ? Color{0, 1, 0, 0.5f} : Color{1, 0, 0, 1};
+        auto& to = v[k % 2];
+        const auto at = uint32_t(to.size());
+        const float x = float(k * 3), z = -40.0f + float(k);
+        to.insert(to.end(), {{x, 0, z, 0, 0, c},
+                             {x + 10, 0, z, 0, 0, c},
+                             {x + 10, 10, z, 0, 0, c},
+                             {x, 10, z, 0, 0, c}});
+        idx[k % 2].insert(idx[k % 2].end(), {at, at + 1, at + 2, at, at + 2, at + 3});
+    }
+    const Graphics::IndexedDraw draws[] = {{v[0], idx[0], &opaque}, {v[1], idx[1], &half}};
+    gfx.DrawIndexedGroup(draws);
+    EXPECT_TRUE(Screen().depthDue);
+    EXPECT_EQ(Screen().depthFullRows, 0);
+    // The last red square lies over the green one before it, under the one after.
+    EXPECT_EQ(gfx.Screen().GetPixel(19, 5).r, 1.0f);
+    EXPECT_GT(gfx.Screen().GetPixel(23, 5).g, 0.4f);
 }
 
 // The shortcuts must happen: a batch of holed sprites stepping nearer, its depths
@@ -251,6 +371,57 @@ TEST_F(TestShortcuts, TexelWritesThatClearATexelBringTheAlphaTestBack) {
         w.write(*tex);
         draw();
         EXPECT_EQ(gfx.Screen().GetPixel(3, 4).a, 0.0f) << w.name;
+    }
+}
+
+// Blended over, an alpha test that fails only clear texels is left out; a texel
+// written faint enough to fail it must bring it back, however it is written.
+TEST_F(TestShortcuts, AFaintTexelWrittenBringsTheAlphaTestOfClearTexelsBack) {
+    std::vector<uint32_t> holed(256, 0xc84080c0u);  // alpha 200
+    holed[4 * 16 + 3] = 0x004080c0u;
+    std::vector<uint32_t> faint = holed;
+    faint[4 * 16 + 3] = 0x644080c0u;  // alpha 100 at texel (3, 4)
+    using Write = std::function<void(Texture&)>;
+    const struct {
+        const char* name;
+        Write write;
+    } writes[] = {
+        {"SetPixel",
+         [](Texture& t) {
+             t.SetPixel(3, 4, {0.75f, 0.5f, 0.25f, 100.0f / 255});
+         }},
+        {"SetPixels32",
+         [](Texture& t) { t.SetPixels32(3, 4, 1, 1, std::vector<uint32_t>{0x644080c0u}); }},
+        {"LoadPixels",
+         [&](Texture& t) {
+             t.LoadPixels(Image{16, 16, faint});
+         }},
+    };
+    for (const auto& w : writes) {
+        auto tex = gfx.CreateTexture(16, 16, TextureFormat::ARGB32);
+        tex->SetPixels32(0, 0, 16, 16, holed);
+        tex->SetFilter(FilterMode::Point);
+        tex->SetWrap(WrapMode::Clamp);
+        Material m;
+        m.state = RenderState::AlphaBlended();
+        m.state.alphaTest = CompareFunc::Greater;
+        m.state.alphaRef = 0.5f;
+        m.mainTexture = tex.get();
+        auto draw = [&] {
+            gfx.Clear(ClearColor | ClearDepth, {0, 0, 0, 1}, 1.0f, 0);
+            gfx.LoadPixelMatrix();
+            const Vertex v[4] = {{0, 0, 0, 0, 0, {1, 1, 1, 1}},
+                                 {16, 0, 0, 1, 0, {1, 1, 1, 1}},
+                                 {16, 16, 0, 1, 1, {1, 1, 1, 1}},
+                                 {0, 16, 0, 0, 1, {1, 1, 1, 1}}};
+            gfx.DrawPrimitives(PrimitiveType::Quads, v, m);
+        };
+        draw();
+        ASSERT_EQ(gfx.Screen().GetPixel(3, 4).r, 0.0f) << w.name;
+        w.write(*tex);
+        draw();
+        EXPECT_EQ(gfx.Screen().GetPixel(3, 4).r, 0.0f) << w.name;
+        EXPECT_GT(gfx.Screen().GetPixel(4, 4).r, 0.5f) << w.name;
     }
 }
 
