@@ -1006,10 +1006,11 @@ class AppData : public core::Object {
     int32_t GetExpFlavor() const {
         return GetSaveInt(SAVEI_EXP_TOTAL_FLAVOR);
     }
+    // Nothing calls these two: only the home screen, which nothing opens,
+    // shows the counter.
     int32_t GetAccessCounter() const {
         return GetSaveInt(SAVEI_ACCESS_COUNTER);
     }
-    // Nothing calls it.
     void AddAccessCounter(int32_t add);
     // Appends a complete line to the system record's error log (its last
     // 1024 units, never cut inside a surrogate pair) and writes the record;
@@ -1120,11 +1121,12 @@ class AppData : public core::Object {
     static bool IsJapaneseStyle();
     // Whether a language code begins with ja, zh or ko, in any case.
     static bool IsJapaneseStyleCode(const core::String& code);
-    // Nothing calls it.
+    // Nothing calls these two.
     static bool IsKO();
     static bool IsKOCode(const core::String& code) {
         return !code.IsNull() && code.view() == u"ko";
     }
+    // Nothing calls it.
     bool Push(const core::Ref<FormBase>& form);
     // An automatic save after travelling-sales rewards; a failure is logged
     // and the next automatic save asked for.
@@ -1543,6 +1545,7 @@ class AppData : public core::Object {
     // Every textured sprite stretched to width x height (-1: its own). Nothing calls it.
     static void DrawSebScale(const Paint& g, int32_t x, int32_t y, Seb& seb, int32_t frame,
                              int32_t width, int32_t height);
+    // Nothing calls it: the people's bounding rectangle, its one caller, has none.
     static Rect4 GetBRectSeb(const Seb& seb, int32_t x, int32_t y, int32_t frame);
     // Fills the rectangle in the current colour; the person is not drawn. Nothing calls it.
     static void DrawHuman(const Paint& g, int32_t x, int32_t y, int32_t w, int32_t h,
