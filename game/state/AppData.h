@@ -719,6 +719,8 @@ class AppData : public core::Object {
     // kind outside 0..7 does nothing.
     static void EnableInterior(int32_t kind, int32_t id);
     static void SetAllInteriorAvailable();  // debug builds only
+    // Nothing calls it: the remodel windows and the hourly check read the
+    // flags in place.
     static core::JArray<int32_t> GetListAvailInterior(int32_t type);
     static core::String GetInteriorName(int32_t kind, int32_t id);
     static core::String GetInteriorNameYane(int32_t id) { return GetInteriorName(0, id); }
