@@ -123,6 +123,7 @@ class AppData : public core::Object {
         core::String moneyLabel_, moneyLine_;
 
         // int type_, text_ as a UTF-8 block, int value_, iconFrame_, frame_, frameEnd_.
+        // Nothing calls these two: the queue stays in memory.
         void Serialize(java::io::OutputStream& stream) override;
         void Deserialize(java::io::InputStream& stream) override;
     };
@@ -356,8 +357,8 @@ class AppData : public core::Object {
     void AddCoinHistory(int64_t time, int32_t type, int32_t addValue);
     void AddCoinHistory(int64_t time, int32_t type, int32_t oldNum, int32_t newNum);
     void RemoveNullCoinHistory();
-    // Null: byte 1. Otherwise byte 0, int length, the longs. Nothing calls
-    // these two but WriteCoinHistory, which nothing calls.
+    // Null: byte 1. Otherwise byte 0, int length, the longs.
+    // Nothing calls these two but WriteCoinHistory, which nothing calls.
     static void WriteLongArray(java::io::OutputStream& os, const std::optional<CoinEntry>& entry);
     static void WriteLongArray(java::io::OutputStream& os, const core::JArray<int64_t>& values);
     // Nothing calls it; the tests do.
@@ -509,6 +510,7 @@ class AppData : public core::Object {
     bool RemoveAllMenuForms();
     static bool RemoveAllSubForms();
     // Memory: JSystem::Gc, a yield, then 100 ms of sleep.
+    // Nothing calls it.
     static void Gc();
     // Forgets every fetched data file: the fetched flag and count cleared in
     // the saved system record, record store 1 emptied. Nothing in builds of
