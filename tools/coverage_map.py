@@ -100,14 +100,15 @@ def main():
     never = {}
     total = entered = 0
     for f in files:
-        seen = set()
+        # A header's function may come once per object that compiled it, and
+        # the linker keeps only one copy: entered when any copy was.
+        counts = {}
         for fn in f.get("functions", []):
             key = (fn["lineno"], fn["name"])
-            if key in seen:
-                continue
-            seen.add(key)
+            counts[key] = max(counts.get(key, 0), fn["execution_count"])
+        for key, count in counts.items():
             total += 1
-            if fn["execution_count"] > 0:
+            if count > 0:
                 entered += 1
             else:
                 never.setdefault(f["file"], []).append(key)

@@ -194,6 +194,7 @@ class MyFormBase : public tovel::vanta::form::FormBase {
     }
     // An amount with a unit: "万" units become "k" in other languages, other
     // units are dropped there.
+    // Nothing calls these two.
     static String UNI(const String& text, int64_t value, bool comma);
     static String UNI(const String& text, int64_t value) { return UNI(text, value, true); }
 

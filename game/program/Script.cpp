@@ -293,8 +293,9 @@ bool Script::Parse(const std::string& text, std::vector<Line>& steps, std::strin
             l.cancel = l.text == "cancel";
         } else if (verb == "language") {
             l.kind = Line::Kind::Language;
-            if (w.size() < 2 || w.size() > 3 || !Int(w[1], l.a, -1, 1 << 10))
-                return bad("language wants an entry number, or -1 and an address");
+            if (w.size() < 2 || w.size() > 3 || !Int(w[1], l.a, -2, 1 << 10))
+                return bad(
+                    "language wants an entry number, -1 and an address, or -2 and a language");
             if (w.size() == 3)
                 l.text = w[2];
         } else if (verb == "wait" && w.size() >= 2 && w[1] == "form") {

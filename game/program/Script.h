@@ -15,8 +15,10 @@
 //   answer any                  (from here an ask with no answer queued gives
 //                                no button instead of failing the run)
 //   name TEXT | name cancel     (the next text-entry panel)
-//   language N [TEXT]           (the next language list: entry N, or -1 and
-//                                TEXT, the address of a pack to download)
+//   language N [TEXT]           (the next language list: entry N; -1 and
+//                                TEXT, the address of a pack to download;
+//                                -2 and TEXT, the pack template's upload in
+//                                that language, ja or another)
 //   wait form ID [FRAMES]       (until the top form has the id; 3000 frames)
 //   wait world NAME OP VALUE [FRAMES] [closing]
 //                               (until the world value compares so; with

@@ -123,6 +123,7 @@ class AppData : public core::Object {
         core::String moneyLabel_, moneyLine_;
 
         // int type_, text_ as a UTF-8 block, int value_, iconFrame_, frame_, frameEnd_.
+        // Nothing calls these two: the queue stays in memory.
         void Serialize(java::io::OutputStream& stream) override;
         void Deserialize(java::io::InputStream& stream) override;
     };
@@ -356,8 +357,8 @@ class AppData : public core::Object {
     void AddCoinHistory(int64_t time, int32_t type, int32_t addValue);
     void AddCoinHistory(int64_t time, int32_t type, int32_t oldNum, int32_t newNum);
     void RemoveNullCoinHistory();
-    // Null: byte 1. Otherwise byte 0, int length, the longs. Nothing calls
-    // these two but WriteCoinHistory, which nothing calls.
+    // Null: byte 1. Otherwise byte 0, int length, the longs.
+    // Nothing calls these two but WriteCoinHistory, which nothing calls.
     static void WriteLongArray(java::io::OutputStream& os, const std::optional<CoinEntry>& entry);
     static void WriteLongArray(java::io::OutputStream& os, const core::JArray<int64_t>& values);
     // Nothing calls it; the tests do.
@@ -509,6 +510,7 @@ class AppData : public core::Object {
     bool RemoveAllMenuForms();
     static bool RemoveAllSubForms();
     // Memory: JSystem::Gc, a yield, then 100 ms of sleep.
+    // Nothing calls it.
     static void Gc();
     // Forgets every fetched data file: the fetched flag and count cleared in
     // the saved system record, record store 1 emptied. Nothing in builds of
@@ -719,6 +721,8 @@ class AppData : public core::Object {
     // kind outside 0..7 does nothing.
     static void EnableInterior(int32_t kind, int32_t id);
     static void SetAllInteriorAvailable();  // debug builds only
+    // Nothing calls it: the remodel windows and the hourly check read the
+    // flags in place.
     static core::JArray<int32_t> GetListAvailInterior(int32_t type);
     static core::String GetInteriorName(int32_t kind, int32_t id);
     static core::String GetInteriorNameYane(int32_t id) { return GetInteriorName(0, id); }
@@ -1006,10 +1010,11 @@ class AppData : public core::Object {
     int32_t GetExpFlavor() const {
         return GetSaveInt(SAVEI_EXP_TOTAL_FLAVOR);
     }
+    // Nothing calls these two: only the home screen, which nothing opens,
+    // shows the counter.
     int32_t GetAccessCounter() const {
         return GetSaveInt(SAVEI_ACCESS_COUNTER);
     }
-    // Nothing calls it.
     void AddAccessCounter(int32_t add);
     // Appends a complete line to the system record's error log (its last
     // 1024 units, never cut inside a surrogate pair) and writes the record;
@@ -1120,11 +1125,12 @@ class AppData : public core::Object {
     static bool IsJapaneseStyle();
     // Whether a language code begins with ja, zh or ko, in any case.
     static bool IsJapaneseStyleCode(const core::String& code);
-    // Nothing calls it.
+    // Nothing calls these two.
     static bool IsKO();
     static bool IsKOCode(const core::String& code) {
         return !code.IsNull() && code.view() == u"ko";
     }
+    // Nothing calls it.
     bool Push(const core::Ref<FormBase>& form);
     // An automatic save after travelling-sales rewards; a failure is logged
     // and the next automatic save asked for.
@@ -1543,6 +1549,7 @@ class AppData : public core::Object {
     // Every textured sprite stretched to width x height (-1: its own). Nothing calls it.
     static void DrawSebScale(const Paint& g, int32_t x, int32_t y, Seb& seb, int32_t frame,
                              int32_t width, int32_t height);
+    // Nothing calls it: the people's bounding rectangle, its one caller, has none.
     static Rect4 GetBRectSeb(const Seb& seb, int32_t x, int32_t y, int32_t frame);
     // Fills the rectangle in the current colour; the person is not drawn. Nothing calls it.
     static void DrawHuman(const Paint& g, int32_t x, int32_t y, int32_t w, int32_t h,

@@ -50,8 +50,9 @@ class CoinLogRecord final : public core::Object, public tovel::vanta::util::ISer
 
     // int Type, Before, After, long Time, then Params behind an int length
     // (-1 for null), each element a plain int; the same read back, a Params
-    // length beyond the bytes left failing before allocating. Nothing calls
-    // these two: the service takes the ledger as pairs; the tests do.
+    // length beyond the bytes left failing before allocating.
+    // Nothing calls these two: the service takes the ledger as pairs; the
+    // tests do.
     void Serialize(java::io::OutputStream& stream) override;
     void Deserialize(java::io::InputStream& stream) override;
 };
@@ -96,6 +97,7 @@ class CoinHistory {
     }
     // A null entry or an entry at the back, as the loader meets them.
     void PushBack(const std::optional<CoinEntry>& e);
+    // Nothing calls it: the loader only appends.
     void PopBack();
     void Clear();
     // Drops every null entry, keeping the others' order.

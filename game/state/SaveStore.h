@@ -34,6 +34,8 @@ class SaveStore : public core::Object {
     // The current generation, else the previous one (a damaged current one
     // falls back too); IllegalFileException when neither can be read. A store
     // without generations reads the current one.
+    // Nothing calls these four: the program's one store overrides them, for
+    // the tests' stores without generations.
     virtual Generations ReadRecordGenerations(int32_t rsId, int32_t rcId) {
         Generations g;
         g.data = ReadRecord(rsId, rcId);

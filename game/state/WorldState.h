@@ -805,8 +805,8 @@ struct WorldState : world::Bookkeeping,
     bool CheckNewGatyaExist() const { return flag_list[FLAG_CHECK_NEW_GATYA]; }
 
     // Every field of this struct with its group and whether the game
-    // record keeps it (the parts above list theirs with them). Nothing calls
-    // it; the tests do.
+    // record keeps it (the parts above list theirs with them).
+    // Nothing calls it; the tests do.
     static std::span<const WorldField> Fields();
 
   private:

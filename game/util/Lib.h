@@ -198,9 +198,8 @@ class BasicLib {
     static void LogDraw(const core::Object* obj) requires Ext { LogObject(obj); }
     static void LogDraw(int64_t val) requires Ext { LogNumber(val); }
     static void LogDraw() requires Ext { Log(String(u"")); }
-    // Neither copy's AddLifeImage or Gc has a caller. They carry no mark: the
-    // reach map reads marks by name, and AppData has routines of both names.
     // The resource manager's image array, kept for AllUnuseImage.
+    // Nothing calls these two, nor AppData's namesakes.
     static void AddLifeImage(core::JArray<core::Ref<core::Object>> images);
     static void Gc();
     // Nothing calls these two.
@@ -389,8 +388,7 @@ class BasicLib {
     static void WriteIntArrayLength(java::io::OutputStream& os, const core::JArray<int32_t>& ary) {
         records::WriteArray(os, ary);
     }
-    // Neither long form has a caller; unmarked, as AppData's namesakes write
-    // and read the coin history.
+    // Nothing calls it, nor AppData's namesakes.
     static void WriteLongArray(java::io::OutputStream& os, const core::JArray<int64_t>& ary) {
         records::WriteArray(os, ary);
     }
@@ -426,6 +424,7 @@ class BasicLib {
     static core::JArray<int32_t> ReadIntArray(java::io::InputStream& in) {
         return records::ReadArray<int32_t>(in);
     }
+    // Nothing calls it.
     static core::JArray<int64_t> ReadLongArray(java::io::InputStream& in) {
         return records::ReadArray<int64_t>(in);
     }

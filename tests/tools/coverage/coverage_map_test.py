@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The coverage map's sorts on a scratch tree: names the compiler spells with
 casts, ABI tags or function types, and members a macro defines, are found
-where they are called; marks count the declarations they cover."""
+where they are called; marks count the declarations they cover; a function
+listed once per object counts as entered when any copy was."""
 import json
 import os
 import subprocess
@@ -69,6 +70,10 @@ with tempfile.TemporaryDirectory() as root:
     files = {}
     for line, (name, path, _) in enumerate(CASES, 1):
         files.setdefault(path, []).append({"lineno": line, "name": name, "execution_count": 0})
+    # A header's function once per object that compiled it: entered in one.
+    twice = "game::a::Script::Twice() const"
+    files["game/a/Script.h"] += [{"lineno": 90, "name": twice, "execution_count": 0},
+                                 {"lineno": 90, "name": twice, "execution_count": 3}]
     report = os.path.join(root, "report.json")
     with open(report, "w") as f:
         json.dump({"files": [{"file": p, "functions": fns} for p, fns in files.items()]}, f)
@@ -76,6 +81,9 @@ with tempfile.TemporaryDirectory() as root:
                          check=True).stdout
 
 failed = 0
+if "Twice" in out:
+    print(f"FAIL a function entered in one of its copies is listed\n{out}")
+    failed += 1
 for line, (name, _, want) in enumerate(CASES, 1):
     if f" {want}{line}: {name}\n" not in out:
         print(f"FAIL {name}: wanted sort {want!r}\n{out}")
