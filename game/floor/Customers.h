@@ -19,6 +19,7 @@ double ProductMag();
 int32_t ScreenRandom(int32_t n);
 
 void ComeShop(int32_t id, bool enterShop);
+// Nothing calls these two. The band and the call-in pass every argument.
 void ComeShop(int32_t id, bool enterShop, bool forceEnter);
 void ComeShop(int32_t id, bool enterShop, bool forceEnter, bool ignoreInvalidTime, int32_t nowBand);
 void ComeShop(int32_t id, bool enterShop, bool forceEnter, bool ignoreInvalidTime, int32_t nowBand,
@@ -60,6 +61,7 @@ void EraseAllCustomerRootToShelf(int32_t shelfId);
 void EraseAllTargetStock(int32_t id);
 
 void InitPreparePhase();
+// Nothing calls it. Only a developer switch that no menu row sets asks for it.
 void FullChargeShelf(int32_t id);
 void UpdatePopular();
 void CustomerTrendMonth();

@@ -152,7 +152,7 @@ void GameForm::ProgressTime(int32_t /*add*/, int32_t /*frameCount*/) {
     if (n > 0 && floor::GetExistCustomer() < n) {
         const int32_t r = std::abs(NextScreenRandom() % 100);
         if (r < PASSER_RATIO)
-            floor::ComeShop(floor::GetComePasserId(), false, false, false, 0, false);
+            floor::ComeShop(floor::GetComePasserId(), false);
     }
 
     w.errCode_ = 2014;
@@ -191,7 +191,7 @@ void GameForm::ProgressTime(int32_t /*add*/, int32_t /*frameCount*/) {
                 int32_t id = floor::GetComeAvailableId();
                 if (state::AppData::Random(1000) == 1)
                     id = 67 + state::AppData::Random(4);
-                floor::ComeShop(id, true, false, false, 0, false);
+                floor::ComeShop(id, true);
             }
         }
     }

@@ -558,11 +558,12 @@ class AppData : public core::Object {
     // Never dropped as duplicates.
     void AddPopupMaterialLv(const core::String& text, int32_t frameEnd,
                             const core::Ref<core::Object>& material);
-    // Nothing calls it.
+    // Nothing calls these two. The game queues its notices by their text.
     void AddPopupSales(const core::String& text, int32_t frameEnd,
                        const core::Ref<core::Object>& material);
     void AddPopup(const core::Ref<Popup>& item);
     bool ExistPopup(const core::String& text) const;
+    // Nothing calls it.
     bool ExistPopup(const Popup* popup) const;
     // The notices kept for reuse and the queue's room, made before the shop's
     // hours so that the first notice in one takes no heap.
