@@ -205,6 +205,8 @@ constexpr std::array kValues = {
                [](int32_t) { return int64_t(App().GetMedal()); }},
     WorldValue{"tickets", "premium tickets held", 0,
                [](int32_t) { return int64_t(App().GetPlatinumMedal()); }},
+    WorldValue{"evolve_tickets", "tickets the sweets' evolutions earned, not yet paid out", 0,
+               [](int32_t) { return int64_t(App().GetEvolveGetTicket()); }},
     WorldValue{"trip_level", "the stored sales level", 0,
                [](int32_t) { return int64_t(trip::Trip::GetMoveSaleLv()); }},
     WorldValue{"recipes", "recipes in the recipe box", 0,
