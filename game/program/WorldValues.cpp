@@ -16,6 +16,8 @@
 #include "game/screen/LabBoard.h"
 #include "game/state/AppData.h"
 #include "game/state/WorldState.h"
+#include "game/sweets/HeldItems.h"
+#include "game/sweets/ItemData.h"
 #include "game/travel/TripWindows.h"
 #include "game/trip/TripState.h"
 #include "game/windows/SubForm.h"
@@ -205,6 +207,10 @@ constexpr std::array kValues = {
                [](int32_t) { return int64_t(App().GetMedal()); }},
     WorldValue{"tickets", "premium tickets held", 0,
                [](int32_t) { return int64_t(App().GetPlatinumMedal()); }},
+    WorldValue{"evolve_tickets", "tickets the sweets' evolutions earned, not yet paid out", 0,
+               [](int32_t) { return int64_t(App().GetEvolveGetTicket()); }},
+    WorldValue{"item", "pieces of item N held", sweets::ItemData::AMOUNT_KIND - 1,
+               [](int32_t n) { return int64_t(sweets::GetKindItem(n)); }},
     WorldValue{"trip_level", "the stored sales level", 0,
                [](int32_t) { return int64_t(trip::Trip::GetMoveSaleLv()); }},
     WorldValue{"recipes", "recipes in the recipe box", 0,

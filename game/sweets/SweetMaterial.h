@@ -178,10 +178,9 @@ class Material final : public core::Object, public tovel::vanta::util::ISerializ
                          data::effect::SweetContext& ctx = data::effect::SweetContext::Game());
     void DrawImageColorSample(Graphics* /*g*/, int32_t /*x*/, int32_t /*y*/) {}
     int32_t GetDrawHeight() const;
-    // Colour sets.
+    // Nothing calls these three. A piece takes its colours from its master row.
     void SetImgColorRGBYPKW(int32_t red, int32_t green, int32_t blue, int32_t yellow,
                             int32_t purple, int32_t black, int32_t white);
-    // Nothing calls these two.
     void SetImgColor(int32_t color_name);
     std::array<int32_t, 7>& GetCulcImgColor(int32_t color_name);
 
@@ -207,7 +206,7 @@ class Material final : public core::Object, public tovel::vanta::util::ISerializ
     int32_t NextLvNeedExp() const;
     void AddExp(int32_t add);
     void CheckLv();
-    // Passes the top level; the item-use window levels the piece itself and stops there.
+    // Nothing calls it. The item-use window levels the piece itself and stops at the top level.
     void CheckLvUseItem();
     void LevelUp();
     // The master piece of this piece's id in the world's material list; a

@@ -314,6 +314,7 @@ class Sweets final : public core::Object, public SweetValues {
     int32_t GetPopSum() const;
     int32_t GetSougouRank() const;
     int32_t GetCulcFriendSweetsPrice() const;
+    // Nothing calls it. Only the shelf's interest gauge asks, and nothing draws that.
     int32_t CheckDisInterstAmount(
         data::effect::SweetContext& ctx = data::effect::SweetContext::Game()) const;
     int32_t GetHaveComboAmount() const;
