@@ -206,7 +206,6 @@ class Material final : public core::Object, public tovel::vanta::util::ISerializ
     int32_t NextLvNeedExp() const;
     void AddExp(int32_t add);
     void CheckLv();
-    // Nothing calls it. The item-use window levels the piece itself and stops at the top level.
     void CheckLvUseItem();
     void LevelUp();
     // The master piece of this piece's id in the world's material list; a
