@@ -78,6 +78,18 @@ constexpr std::array kValues = {
                    return int64_t(std::count_if(list.begin(), list.end(),
                                                 [](const auto& s) { return !s.available_; }));
                }},
+    WorldValue{"shelf_bonus",
+               "the shelves' goods' bonus: 1 appearance, 2 taste, 3 flavour, 4 price", 4,
+               [](int32_t index) {
+                   int64_t sum = 0;
+                   for (const auto& shelf : data::ShopObjects::Get().shelf_) {
+                       const auto& g = shelf.goods_;
+                       const std::array<int32_t, 4> bonus{g.bonusAppearance_, g.bonusTaste_,
+                                                          g.bonusFlavor_, g.bonusSellPrice_};
+                       sum += bonus[size_t(index - 1)];
+                   }
+                   return sum;
+               }},
     WorldValue{"shelf_selecting", "1 while a shelf of the floor is selected", 0,
                [](int32_t) { return int64_t(WorldState::Get().selectChelfFlag_); }},
     WorldValue{"remodel", "1 while the shop screen shows the remodel screen", 0,
