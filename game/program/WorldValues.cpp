@@ -6,6 +6,7 @@
 
 #include "game/boot/FormManager.h"
 #include "game/boot/SubFormBase.h"
+#include "game/data/Dendou.h"
 #include "game/data/ShopObjects.h"
 #include "game/floor/Customers.h"
 #include "game/floor/Progress.h"
@@ -77,6 +78,13 @@ constexpr std::array kValues = {
                    const auto& list = data::ShopObjects::Get().sucretOnConveyor;
                    return int64_t(std::count_if(list.begin(), list.end(),
                                                 [](const auto& s) { return !s.available_; }));
+               }},
+    WorldValue{"weekly_challenge", "1 while the hall of fame offers the weekly special", 0,
+               [](int32_t) {
+                   const auto& list = data::DendouOffers::Get().availDendouAll_;
+                   return int64_t(std::any_of(list.begin(), list.end(), [](const data::Dendou& d) {
+                       return d.id_ == data::Dendou::DENDOU_ID_TILL_MEDAL_SPECIAL;
+                   }));
                }},
     WorldValue{"shelf_bonus",
                "the shelves' goods' bonus: 1 appearance, 2 taste, 3 flavour, 4 price", 4,
