@@ -6,6 +6,7 @@
 
 #include "game/boot/FormManager.h"
 #include "game/boot/SubFormBase.h"
+#include "game/data/Dendou.h"
 #include "game/data/ShopObjects.h"
 #include "game/floor/Customers.h"
 #include "game/floor/Progress.h"
@@ -79,6 +80,25 @@ constexpr std::array kValues = {
                    const auto& list = data::ShopObjects::Get().sucretOnConveyor;
                    return int64_t(std::count_if(list.begin(), list.end(),
                                                 [](const auto& s) { return !s.available_; }));
+               }},
+    WorldValue{"weekly_challenge", "1 while the hall of fame offers the weekly special", 0,
+               [](int32_t) {
+                   const auto& list = data::DendouOffers::Get().availDendouAll_;
+                   return int64_t(std::any_of(list.begin(), list.end(), [](const data::Dendou& d) {
+                       return d.id_ == data::Dendou::DENDOU_ID_TILL_MEDAL_SPECIAL;
+                   }));
+               }},
+    WorldValue{"shelf_bonus",
+               "the shelves' goods' bonus: 1 appearance, 2 taste, 3 flavour, 4 price", 4,
+               [](int32_t index) {
+                   int64_t sum = 0;
+                   for (const auto& shelf : data::ShopObjects::Get().shelf_) {
+                       const auto& g = shelf.goods_;
+                       const std::array<int32_t, 4> bonus{g.bonusAppearance_, g.bonusTaste_,
+                                                          g.bonusFlavor_, g.bonusSellPrice_};
+                       sum += bonus[size_t(index - 1)];
+                   }
+                   return sum;
                }},
     WorldValue{"shelf_selecting", "1 while a shelf of the floor is selected", 0,
                [](int32_t) { return int64_t(WorldState::Get().selectChelfFlag_); }},
