@@ -272,6 +272,14 @@ bool AlphaPasses(const RenderState& s, int a) {
 
 // Whether an alpha test passes at every pixel: point-sampled texels (or none)
 // whose alphas all pass it, unscaled by the vertices' alpha.
+// Whether every vertex has one alpha at or above one, which the loops take as
+// one exactly: the texels' alphas then reach the alpha test unscaled.
+bool UnscaledAlpha(std::span<const ScreenVertex> v) {
+    const float a = v[0].a;
+    return std::all_of(v.begin(), v.end(),
+                       [a](const ScreenVertex& p) { return p.a == a && a >= 1.0f; });
+}
+
 bool AlphaTestPasses(const RenderState& s, const Surface* tex, std::span<const ScreenVertex> v) {
     if (s.alphaTest == CompareFunc::Always || v.empty() ||
         s.stage == TextureStage::BlendColorLerp) {
@@ -281,14 +289,8 @@ bool AlphaTestPasses(const RenderState& s, const Surface* tex, std::span<const S
     if (tex && (tex->filter != FilterMode::Point || !tex->Alphas(lo, hi))) {
         return false;
     }
-    if (s.stage == TextureStage::Modulate) {
-        // One alpha at or above one, which the loops take as one exactly.
-        const float a = v[0].a;
-        for (const ScreenVertex& p : v) {
-            if (!(p.a == a && a >= 1.0f)) {
-                return false;
-            }
-        }
+    if (s.stage == TextureStage::Modulate && !UnscaledAlpha(v)) {
+        return false;
     }
     const bool ordered = s.alphaTest != CompareFunc::Equal && s.alphaTest != CompareFunc::NotEqual;
     return (ordered || lo == hi) && AlphaPasses(s, lo) && AlphaPasses(s, hi);
@@ -316,13 +318,8 @@ bool FailsOnlyClearTexels(const RenderState& s, const Surface& target, const Sur
     if (!tex->Alphas(lo, hi, &shown)) {
         return false;
     }
-    if (s.stage == TextureStage::Modulate) {
-        const float a = v[0].a;
-        for (const ScreenVertex& p : v) {
-            if (!(p.a == a && a >= 1.0f)) {
-                return false;
-            }
-        }
+    if (s.stage == TextureStage::Modulate && !UnscaledAlpha(v)) {
+        return false;
     }
     // Every alpha from the lowest shown to the highest passes a test of order.
     return shown > 255 || (AlphaPasses(s, shown) && AlphaPasses(s, hi));

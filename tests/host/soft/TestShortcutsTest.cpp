@@ -37,20 +37,32 @@ class TestShortcuts : public ::testing::Test {
   protected:
     TestShortcuts() : gfx(kW, kH, text) {
         for (const bool holed : {false, true}) {
-            auto& t = textures.emplace_back(gfx.CreateTexture(16, 16, TextureFormat::ARGB32));
-            t->SetPixels32(0, 0, 16, 16, Texels(holed));
-            t->SetFilter(FilterMode::Point);
-            t->SetWrap(WrapMode::Clamp);
+            textures.push_back(Texture16(Texels(holed)));
         }
         // And one opaque throughout, blended or not.
-        auto& t = textures.emplace_back(gfx.CreateTexture(16, 16, TextureFormat::ARGB32));
         std::vector<uint32_t> solid = Texels(false);
         for (uint32_t& texel : solid) {
             texel |= 0xff000000u;
         }
-        t->SetPixels32(0, 0, 16, 16, solid);
+        textures.push_back(Texture16(solid));
+    }
+    // A 16 x 16 texture of the texels, point-sampled and clamped.
+    std::shared_ptr<Texture> Texture16(const std::vector<uint32_t>& texels) {
+        auto t = gfx.CreateTexture(16, 16, TextureFormat::ARGB32);
+        t->SetPixels32(0, 0, 16, 16, texels);
         t->SetFilter(FilterMode::Point);
         t->SetWrap(WrapMode::Clamp);
+        return t;
+    }
+    // The material's texture on a 16 x 16 quad at the origin, over a cleared screen.
+    void DrawQuad16(const Material& m, Color bg) {
+        gfx.Clear(ClearColor | ClearDepth, bg, 1.0f, 0);
+        gfx.LoadPixelMatrix();
+        const Vertex v[4] = {{0, 0, 0, 0, 0, {1, 1, 1, 1}},
+                             {16, 0, 0, 1, 0, {1, 1, 1, 1}},
+                             {16, 16, 0, 1, 1, {1, 1, 1, 1}},
+                             {0, 16, 0, 0, 1, {1, 1, 1, 1}}};
+        gfx.DrawPrimitives(PrimitiveType::Quads, v, m);
     }
     ~TestShortcuts() override { AllowTestShortcuts(true); }
 
@@ -348,24 +360,13 @@ TEST_F(TestShortcuts, TexelWritesThatClearATexelBringTheAlphaTestBack) {
     };
     const Color bg{0, 0, 0, 0};
     for (const auto& w : writes) {
-        auto tex = gfx.CreateTexture(16, 16, TextureFormat::ARGB32);
-        tex->SetPixels32(0, 0, 16, 16, solid);
-        tex->SetFilter(FilterMode::Point);
-        tex->SetWrap(WrapMode::Clamp);
+        auto tex = Texture16(solid);
         Material m;
         m.state = RenderState::Opaque();
         m.state.alphaTest = CompareFunc::Greater;
         m.state.alphaRef = 0.5f;
         m.mainTexture = tex.get();
-        auto draw = [&] {
-            gfx.Clear(ClearColor | ClearDepth, bg, 1.0f, 0);
-            gfx.LoadPixelMatrix();
-            const Vertex v[4] = {{0, 0, 0, 0, 0, {1, 1, 1, 1}},
-                                 {16, 0, 0, 1, 0, {1, 1, 1, 1}},
-                                 {16, 16, 0, 1, 1, {1, 1, 1, 1}},
-                                 {0, 16, 0, 0, 1, {1, 1, 1, 1}}};
-            gfx.DrawPrimitives(PrimitiveType::Quads, v, m);
-        };
+        auto draw = [&] { DrawQuad16(m, bg); };
         draw();
         ASSERT_GT(gfx.Screen().GetPixel(3, 4).a, 0.5f) << w.name;
         w.write(*tex);
@@ -398,24 +399,13 @@ TEST_F(TestShortcuts, AFaintTexelWrittenBringsTheAlphaTestOfClearTexelsBack) {
          }},
     };
     for (const auto& w : writes) {
-        auto tex = gfx.CreateTexture(16, 16, TextureFormat::ARGB32);
-        tex->SetPixels32(0, 0, 16, 16, holed);
-        tex->SetFilter(FilterMode::Point);
-        tex->SetWrap(WrapMode::Clamp);
+        auto tex = Texture16(holed);
         Material m;
         m.state = RenderState::AlphaBlended();
         m.state.alphaTest = CompareFunc::Greater;
         m.state.alphaRef = 0.5f;
         m.mainTexture = tex.get();
-        auto draw = [&] {
-            gfx.Clear(ClearColor | ClearDepth, {0, 0, 0, 1}, 1.0f, 0);
-            gfx.LoadPixelMatrix();
-            const Vertex v[4] = {{0, 0, 0, 0, 0, {1, 1, 1, 1}},
-                                 {16, 0, 0, 1, 0, {1, 1, 1, 1}},
-                                 {16, 16, 0, 1, 1, {1, 1, 1, 1}},
-                                 {0, 16, 0, 0, 1, {1, 1, 1, 1}}};
-            gfx.DrawPrimitives(PrimitiveType::Quads, v, m);
-        };
+        auto draw = [&] { DrawQuad16(m, Color{0, 0, 0, 1}); };
         draw();
         ASSERT_EQ(gfx.Screen().GetPixel(3, 4).r, 0.0f) << w.name;
         w.write(*tex);
