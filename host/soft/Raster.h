@@ -11,6 +11,29 @@
 
 namespace host::soft {
 
+// Whether a passes the comparison f against b, as the depth and alpha tests compare.
+inline bool Compare(CompareFunc f, float a, float b) {
+    switch (f) {
+        case CompareFunc::Never:
+            return false;
+        case CompareFunc::Less:
+            return a < b;
+        case CompareFunc::Equal:
+            return a == b;
+        case CompareFunc::LessEqual:
+            return a <= b;
+        case CompareFunc::Greater:
+            return a > b;
+        case CompareFunc::NotEqual:
+            return a != b;
+        case CompareFunc::GreaterEqual:
+            return a >= b;
+        case CompareFunc::Always:
+            return true;
+    }
+    return false;
+}
+
 // A vertex after the matrices and the viewport: pixels with the origin bottom-left,
 // depth 0 (near) .. 1 (far).
 struct ScreenVertex {

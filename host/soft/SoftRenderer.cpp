@@ -240,34 +240,12 @@ bool DepthTestPasses(const Surface& t, const RenderState& s, std::span<const Scr
     return finite && t.NearerThanAll(area, z);
 }
 
-bool Passes(CompareFunc f, float a, float ref) {
-    switch (f) {
-        case CompareFunc::Never:
-            return false;
-        case CompareFunc::Less:
-            return a < ref;
-        case CompareFunc::Equal:
-            return a == ref;
-        case CompareFunc::LessEqual:
-            return a <= ref;
-        case CompareFunc::Greater:
-            return a > ref;
-        case CompareFunc::NotEqual:
-            return a != ref;
-        case CompareFunc::GreaterEqual:
-            return a >= ref;
-        case CompareFunc::Always:
-            return true;
-    }
-    return false;
-}
-
 // Whether the alpha a (0..255) passes the state's alpha test in every loop: the loops
 // take it as a / 255 or as a times 1 / 255.
 bool AlphaPasses(const RenderState& s, int a) {
-    return Passes(s.alphaTest, float(a) / 255.0f, s.alphaRef) &&
-           Passes(s.alphaTest, float(a) * (1.0f / 255.0f), s.alphaRef) &&
-           (a != 255 || Passes(s.alphaTest, 1.0f, s.alphaRef));
+    return Compare(s.alphaTest, float(a) / 255.0f, s.alphaRef) &&
+           Compare(s.alphaTest, float(a) * (1.0f / 255.0f), s.alphaRef) &&
+           (a != 255 || Compare(s.alphaTest, 1.0f, s.alphaRef));
 }
 
 // Whether an alpha test passes at every pixel: point-sampled texels (or none)

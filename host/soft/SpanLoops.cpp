@@ -19,28 +19,6 @@ namespace {
 
 // ---- per-pixel helpers -------------------------------------------------------------
 
-bool Compare(CompareFunc f, float a, float b) {
-    switch (f) {
-        case CompareFunc::Never:
-            return false;
-        case CompareFunc::Less:
-            return a < b;
-        case CompareFunc::Equal:
-            return a == b;
-        case CompareFunc::LessEqual:
-            return a <= b;
-        case CompareFunc::Greater:
-            return a > b;
-        case CompareFunc::NotEqual:
-            return a != b;
-        case CompareFunc::GreaterEqual:
-            return a >= b;
-        case CompareFunc::Always:
-            return true;
-    }
-    return true;
-}
-
 bool CompareInt(CompareFunc f, int a, int b) {
     switch (f) {
         case CompareFunc::Never:

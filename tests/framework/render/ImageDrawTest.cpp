@@ -320,6 +320,18 @@ TEST(ImageDraw, SourceRectangleCropTableDrawsUnclippedUnderAnImageClip) {
 
 // A picture made at its first draw draws what the same picture loaded at
 // once draws, and is then the loaded picture in every answer.
+// Counts into decoded every picture the image hook decodes from now on; gives
+// back the hook it wraps.
+auto CountDecodes(int& decoded) {
+    auto& hooks = core::Hooks::Get();
+    auto load = hooks.loadImage;
+    hooks.loadImage = [&decoded, load](const Ref<core::Object>& t, const core::ByteArray& d) {
+        ++decoded;
+        return load(t, d);
+    };
+    return load;
+}
+
 TEST(ImageDeferred, DrawsAsTheLoadedPictureFromItsFirstDraw) {
     ImageRig rig;
     constexpr int w = 6, h = 4;
@@ -375,12 +387,7 @@ TEST(ImageDeferred, DrawsAsTheLoadedPictureFromItsFirstDraw) {
 TEST(ImageDeferred, LettingGoBeforeTheFirstDrawDecodesNothing) {
     ImageRig rig;
     int decoded = 0;
-    auto& hooks = core::Hooks::Get();
-    auto load = hooks.loadImage;
-    hooks.loadImage = [&, load](const Ref<core::Object>& t, const core::ByteArray& d) {
-        ++decoded;
-        return load(t, d);
-    };
+    CountDecodes(decoded);
     const auto png = imagetest::Png(3, 3, PNG_FORMAT_RGB, std::vector<uint8_t>(27, 90));
     const Ref<Image> released =
         Image::LoadDeferred(png, Image::Format::Default, Image::Filter::Point);
@@ -405,12 +412,7 @@ TEST(ImageDeferred, LettingGoBeforeTheFirstDrawDecodesNothing) {
 TEST(ImageDeferred, RealizeAllLeavesNoFirstUseToDecode) {
     ImageRig rig;
     int decoded = 0;
-    auto& hooks = core::Hooks::Get();
-    auto load = hooks.loadImage;
-    hooks.loadImage = [&, load](const Ref<core::Object>& t, const core::ByteArray& d) {
-        ++decoded;
-        return load(t, d);
-    };
+    const auto load = CountDecodes(decoded);
     const auto png = imagetest::Png(3, 3, PNG_FORMAT_RGB, std::vector<uint8_t>(27, 90));
     const Ref<Image> a = Image::LoadDeferred(png, Image::Format::Default, Image::Filter::Point);
     const Ref<Image> b = Image::LoadDeferred(png, Image::Format::RGB565, Image::Filter::Point);
@@ -420,7 +422,7 @@ TEST(ImageDeferred, RealizeAllLeavesNoFirstUseToDecode) {
     EXPECT_EQ(decoded, 2);
     EXPECT_FALSE(a->IsDeferred());
     EXPECT_FALSE(b->IsDeferred());
-    hooks.loadImage = load;
+    core::Hooks::Get().loadImage = load;
     EXPECT_NE(a->GetImage(), nullptr);
     EXPECT_EQ(b->GetFormat(), Image::Format::RGB565);
     EXPECT_EQ(gone->GetImage(), nullptr);
